@@ -1,0 +1,18 @@
+#pragma once
+// What a host gives a program: keys, time, sound, and showing the display. The window host
+// and the key-script host implement it.
+
+#include "platform/console/pause_and_sound.h"
+#include "platform/host/date_time.h"
+#include "platform/keyboard/key_source.h"
+
+namespace platform {
+
+class Backend : public KeySource, public PauseAndSound {
+public:
+    virtual DateTime now() = 0;
+    // Milliseconds since the program started (virtual in a key script).
+    virtual long long elapsedMilliseconds() = 0;
+};
+
+}  // namespace platform

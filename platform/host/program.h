@@ -1,0 +1,33 @@
+#pragma once
+// The entry point every program goes through. It reads the host's options before the
+// program's own arguments:
+//   --keys FILE   take the keys from FILE ("-" = standard input) instead of a window
+//   --shots DIR   where the script's "shot" commands write their pictures (default: .)
+//   --window      with --keys: play the script in a visible window
+// then makes the host (a window, or the key script) and calls body with the remaining
+// arguments (without the program name). The result is the program's exit status: body's
+// return value, the status of a ProgramExit (0 when the window is closed, 3 when the key
+// script is used up while the program waits for a key), or 2 for bad options, a bad key
+// script (reported before body starts) or no display and no key script.
+
+#include "platform/host/pc.h"
+#include "platform/host/program_exit.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+using ProgramBody = std::function<int(Pc& pc, const std::vector<std::string>& args)>;
+
+int runProgram(int argc, char** argv, ProgramBody body);
+
+// For tests: runs body with the keys of scriptText (key-script syntax) and no window; shots go
+// to shotsDirectory. Errors of the script are reported on standard error with status 2.
+int runWithScript(std::string_view scriptText, const std::filesystem::path& shotsDirectory,
+                  const std::vector<std::string>& args, ProgramBody body);
+
+}  // namespace platform
