@@ -1,0 +1,3 @@
+controllab_test(bitmap_fonts_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/bitmap_fonts_test.cpp
+  LIBS platform_fonts)

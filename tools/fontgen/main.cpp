@@ -1,0 +1,51 @@
+// fontgen: turns Debian's font files into C++ sources of the platform's font library.
+//   fontgen bitmap PSF_FILE FUNCTION OUTPUT.cpp SOURCE_NAME
+//   fontgen stroked triplex|small HERSHEY_DIR OUTPUT.cpp
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bitmap_font_source.h"
+#include "psf_font.h"
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+void writeOutput(const std::filesystem::path& path, const auto& writeContents) {
+    std::ofstream out(path);
+    if (!out) throw std::runtime_error("cannot create " + path.string());
+    writeContents(out);
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+void generateBitmapFont(const Arguments& args) {
+    if (args.size() != 5) throw std::runtime_error("usage: fontgen bitmap PSF FUNCTION OUT NAME");
+    const fontgen::PsfFont font = fontgen::readPsfFont(args[1]);
+    writeOutput(args[3], [&](std::ostream& out) {
+        fontgen::writeBitmapFontSource(out, font, args[2], args[4]);
+    });
+}
+
+void run(const Arguments& args) {
+    if (!args.empty() && args[0] == "bitmap") return generateBitmapFont(args);
+    throw std::runtime_error("usage: fontgen bitmap|stroked ...");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        run(Arguments(argv + 1, argv + argc));
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "fontgen: " << error.what() << '\n';
+        return 1;
+    }
+}
