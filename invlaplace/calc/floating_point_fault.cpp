@@ -1,0 +1,18 @@
+#include "invlaplace/calc/floating_point_fault.h"
+
+namespace invlaplace {
+
+FaultWatch::FaultWatch() { std::feholdexcept(&saved_); }
+
+// Faults raised meanwhile stay visible to an outer watch.
+FaultWatch::~FaultWatch() { std::feupdateenv(&saved_); }
+
+FloatingPointFault FaultWatch::fault() const {
+    const int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+    if (raised & FE_DIVBYZERO) return FloatingPointFault::divisionByZero;
+    if (raised & FE_OVERFLOW) return FloatingPointFault::overflow;
+    if (raised & FE_INVALID) return FloatingPointFault::invalidOperation;
+    return FloatingPointFault::none;
+}
+
+}  // namespace invlaplace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace invlaplace {
+
+// A field text read as a number.
+struct NumberText {
+    long double value = 0;
+    int errorPosition = 0;  // 0 when the text is a number, else the 1-based first bad character
+    int length = 0;         // of the text without its trailing spaces
+};
+
+// Reads "-ddd.ddd" (a leading minus, digits, a decimal point with digits; ".5" and "5." are
+// numbers, "-" and "." are not). Trailing spaces are dropped first; an empty text reads as 0.
+NumberText readNumberText(std::string_view text);
+
+// The value with at most 4 decimals and no redundant zeros: 2.5 -> "2.5", 7 -> "7",
+// 0.00001 -> "0". This is the form in which typed numbers are kept.
+std::string normaliseNumberText(long double value);
+
+// Width of a stored field text (normalised texts are padded with spaces to it).
+inline constexpr int kFieldTextWidth = 8;
+
+// One field of an input screen read as the editor reads it when the student finishes.
+struct FieldReading {
+    NumberText number;
+    int movedSpaces = 0;     // leading spaces moved behind the text before reading
+    std::string storedText;  // what the field keeps: its normalised number, or the cells if empty
+
+    bool valid() const { return number.errorPosition == 0; }
+    // Offsets from the field's first cell: the offending character, and the blinking marker.
+    int errorCellOffset() const { return number.errorPosition + movedSpaces - 1; }
+    int markerCellOffset() const { return number.length + movedSpaces; }
+};
+
+// cells: the characters of the field's cells, an empty cell given as a space.
+FieldReading readField(std::string_view cells);
+
+}  // namespace invlaplace

@@ -1,0 +1,260 @@
+#include "invlaplace/calc/polynomial_roots.h"
+
+#include <cmath>
+#include <utility>
+
+namespace invlaplace {
+namespace {
+
+// The finder's arrays run from index −2; entries −2 and −1 stay zero, so the recurrences and
+// the starting factor read zeros below the leading coefficient.
+class WorkArray {
+public:
+    long double& operator[](int k) { return data_[k + kLowest]; }
+    long double operator[](int k) const { return data_[k + kLowest]; }
+
+private:
+    static constexpr int kLowest = 2;
+    std::array<long double, kMaxRootFinderDegree + 1 + kLowest> data_{};
+};
+
+enum class Exit { quadratic, realRoot, exhausted };
+
+class RootFinder {
+public:
+    RootFinder(int n, int maxIterations, int digits, std::span<const long double> poly)
+        : maxIterations_(maxIterations), digits_(digits), top_(n) {
+        for (int k = 0; k <= n; ++k) a_[k] = poly[k];
+        setAccuracy(digits_);
+    }
+
+    PolynomialRoots run() {
+        storeZeroRoots();
+        while (top_ > 0 && extractFactor()) {
+        }
+        roots_.fault = watch_.fault();
+        return roots_;
+    }
+
+private:
+    // big = 10^digits, built by multiplication; eps = 1/big.
+    void setAccuracy(int digits) {
+        big_ = 1;
+        for (int i = 0; i < digits; ++i) big_ *= 10;
+        eps_ = 1 / big_;
+    }
+
+    void storeRoot(int index, long double re, long double im) {
+        roots_.re[index - 1] = re;
+        roots_.im[index - 1] = im;
+    }
+
+    // Only at entry: the zero roots shown by a vanishing constant term.
+    void storeZeroRoots() {
+        while (std::fabs(a_[top_]) < eps_ && top_ > 0) {
+            storeRoot(top_, 0, 0);
+            --top_;
+        }
+    }
+
+    // One pass of the factor loop: stores one or two roots (more when real roots come one
+    // after another). False when a floating-point fault stopped the search.
+    bool extractFactor() {
+        resetPass();
+        if (top_ == 1) {
+            m_ = -a_[1] / a_[0];
+            storeRealRoot();
+            return true;
+        }
+        scale();
+        if (std::fabs(a_[top_ - 1] / a_[top_]) > std::fabs(a_[1] / a_[0])) reverse();
+        for (;;) {
+            Exit exit = startingFactorSolvesQuadratic() ? Exit::quadratic : iterate();
+            while (exit == Exit::realRoot) {
+                storeRealRoot();
+                if (top_ == 0) return true;
+                exit = iterate();
+            }
+            if (exit == Exit::quadratic) {
+                storeQuadratic();
+                return true;
+            }
+            // A fault makes every later test fail, so without this the attempts never end.
+            if (watch_.fault() != FloatingPointFault::none) return false;
+            recordFailedAttempt();
+            reverse();
+        }
+    }
+
+    void resetPass() {
+        p1_ = q1_ = p2_ = q2_ = 0;
+        retryParity_ = 1;
+        setAccuracy(digits_);
+    }
+
+    // Divides by the geometric mean of the non-negligible coefficients.
+    void scale() {
+        long double logSum = 0;
+        for (int k = 0; k <= top_; ++k) {
+            if (std::fabs(a_[k]) > eps_) logSum += std::log(std::fabs(a_[k]));
+        }
+        const long double mean = std::exp(logSum / (top_ + 1));
+        for (int k = 0; k <= top_; ++k) a_[k] /= mean;
+    }
+
+    void reverse() {
+        orientation_ = -orientation_;
+        for (int k = 0; k <= (top_ - 1) / 2; ++k) std::swap(a_[k], a_[top_ - k]);
+    }
+
+    // Sets p, q (and M) for the next attempt. True when the polynomial is itself the quadratic.
+    bool startingFactorSolvesQuadratic() {
+        if (std::fabs(q2_) > eps_) {
+            p_ = p2_;
+            q_ = q2_;
+            return false;
+        }
+        if (std::fabs(a_[top_ - 2]) < eps_) {
+            q_ = 1;
+            p_ = -2;
+        } else {
+            q_ = a_[top_] / a_[top_ - 2];
+            p_ = (a_[top_ - 1] - a_[top_ - 3] * q_) / a_[top_ - 2];
+            if (std::fabs(p_) < eps_) p_ = eps_;
+        }
+        if (top_ == 2) return true;
+        m_ = 0;
+        return false;
+    }
+
+    Exit iterate() {
+        for (int iteration = 1; iteration <= maxIterations_; ++iteration) {
+            divideByQuadratic();
+            // A linear polynomial has no quadratic factor; its quotient would be stored at index 0.
+            if (top_ >= 2 && quadraticConverged()) return Exit::quadratic;
+            divideByLinear();
+            if (std::fabs(u_[top_]) < eps_ || std::fabs(a_[top_] / u_[top_]) > big_) {
+                return Exit::realRoot;
+            }
+            correctQuadratic();
+            correctRealRoot();
+        }
+        return Exit::exhausted;
+    }
+
+    void divideByQuadratic() {
+        for (int k = 0; k <= top_; ++k) {
+            b_[k] = a_[k] - p_ * b_[k - 1] - q_ * b_[k - 2];
+            c_[k] = b_[k] - p_ * c_[k - 1] - q_ * c_[k - 2];
+        }
+    }
+
+    bool quadraticConverged() {
+        bool linearRemainderNegligible = false;
+        if (std::fabs(a_[top_ - 1]) < eps_ || std::fabs(b_[top_ - 1]) < eps_) {
+            linearRemainderNegligible = true;
+        } else if (std::fabs(a_[top_ - 1] / b_[top_ - 1]) >= big_) {
+            b_[top_] = a_[top_] - q_ * b_[top_ - 2];
+            linearRemainderNegligible = true;
+        }
+        return linearRemainderNegligible &&
+               (std::fabs(b_[top_]) < eps_ || std::fabs(a_[top_] / b_[top_]) > big_);
+    }
+
+    void divideByLinear() {
+        for (int k = 0; k <= top_; ++k) {
+            u_[k] = a_[k] + m_ * u_[k - 1];
+            v_[k] = u_[k] + m_ * v_[k - 1];
+        }
+    }
+
+    void correctQuadratic() {
+        c_[top_ - 1] = -p_ * c_[top_ - 2] - q_ * c_[top_ - 3];
+        const long double d = c_[top_ - 2] * c_[top_ - 2] - c_[top_ - 3] * c_[top_ - 1];
+        if (std::fabs(d) < eps_) {
+            p_ -= 2;
+            q_ *= 1 + q_;
+        } else {
+            p_ += (b_[top_ - 1] * c_[top_ - 2] - b_[top_] * c_[top_ - 3]) / d;
+            q_ += (b_[top_] * c_[top_ - 2] - b_[top_ - 1] * c_[top_ - 1]) / d;
+        }
+    }
+
+    void correctRealRoot() {
+        if (std::fabs(v_[top_ - 1]) < eps_) {
+            m_ -= 1;
+        } else {
+            m_ -= u_[top_] / v_[top_ - 1];
+        }
+    }
+
+    // The attempt used up its iterations: remember its factor, and lose a digit every second time.
+    void recordFailedAttempt() {
+        p2_ = p1_;
+        q2_ = q1_;
+        p1_ = p_;
+        q1_ = q_;
+        if (retryParity_ == -1) {
+            big_ /= 10;
+            eps_ = 1 / big_;
+        }
+        retryParity_ = -retryParity_;
+    }
+
+    void storeQuadratic() {
+        if (orientation_ == -1) {
+            p_ /= q_;
+            q_ = 1 / q_;
+        }
+        const long double d = q_ - (p_ / 2) * (p_ / 2);
+        if (d > 0) {
+            storeRoot(top_, -p_ / 2, std::sqrt(d));
+            storeRoot(top_ - 1, -p_ / 2, -std::sqrt(d));
+        } else {
+            const long double r = std::sqrt(-d);
+            const long double larger = p_ >= 0 ? -p_ / 2 - r : -p_ / 2 + r;
+            storeRoot(top_, larger, 0);
+            storeRoot(top_ - 1, q_ / larger, 0);
+        }
+        top_ -= 2;
+        if (top_ > 0) deflate(b_);
+    }
+
+    void storeRealRoot() {
+        if (orientation_ == -1) m_ = 1 / m_;
+        storeRoot(top_, m_, 0);
+        --top_;
+        if (top_ > 0) deflate(u_);
+    }
+
+    // The quotient replaces the polynomial; coefficients lost in rounding become zero.
+    void deflate(const WorkArray& quotient) {
+        for (int k = 0; k <= top_; ++k) {
+            const bool kept =
+                std::fabs(quotient[k]) > eps_ && std::fabs(a_[k] / quotient[k]) < big_;
+            a_[k] = kept ? quotient[k] : 0;
+        }
+    }
+
+    const int maxIterations_;
+    const int digits_;
+    WorkArray a_, b_, c_, u_, v_;
+    int top_;
+    int orientation_ = 1;
+    long double big_ = 1;
+    long double eps_ = 1;
+    long double p_ = 0, q_ = 0, m_ = 0;
+    long double p1_ = 0, q1_ = 0, p2_ = 0, q2_ = 0;
+    int retryParity_ = 1;
+    PolynomialRoots roots_;
+    FaultWatch watch_;
+};
+
+}  // namespace
+
+PolynomialRoots findPolynomialRoots(int n, int maxIterations, int digits,
+                                    std::span<const long double> poly) {
+    return RootFinder(n, maxIterations, digits, poly).run();
+}
+
+}  // namespace invlaplace

@@ -1,0 +1,51 @@
+#include "invlaplace/calc/time_function.h"
+
+#include <cmath>
+
+namespace invlaplace {
+namespace {
+
+constexpr long double kRateCutOff = 100;
+constexpr long double kOverflowStandIn = 1e20L;
+// Below this |im| a term has no oscillating factor when evaluated.
+constexpr long double kOscillationThreshold = 0.00001L;
+
+long double termValue(const TimeFunction& function, int i, long double t) {
+    long double v = 1;
+    for (int k = 0; k < function.power[i]; ++k) v *= t;
+    const long double rate = function.re[i] * t;
+    if (rate < -kRateCutOff) {
+        v = 0;
+    } else if (rate > kRateCutOff) {
+        v = kOverflowStandIn;
+    } else {
+        v *= std::exp(rate);
+    }
+    const long double im = function.im[i];
+    if (im > kOscillationThreshold) {
+        v *= std::cos(im * t);
+    } else if (im < -kOscillationThreshold) {
+        v *= std::sin(-im * t);
+    }
+    return v * function.coef[i];
+}
+
+}  // namespace
+
+long double evaluateTimeFunction(const TimeFunction& function, int n, long double t) {
+    long double sum = 0;
+    for (int i = 0; i < n; ++i) sum += termValue(function, i, t);
+    return sum;
+}
+
+CheckedValue evaluateTimeFunctionChecked(const TimeFunction& function, int n, long double t) {
+    const FaultWatch watch;
+    CheckedValue checked{evaluateTimeFunction(function, n, t), FloatingPointFault::none};
+    checked.fault = watch.fault();
+    if (checked.fault == FloatingPointFault::none && !std::isfinite(checked.value)) {
+        checked.fault = FloatingPointFault::invalidOperation;
+    }
+    return checked;
+}
+
+}  // namespace invlaplace
