@@ -1,0 +1,200 @@
+#include "platform/host/key_script.h"
+
+#include "platform/host/key_names.h"
+#include "platform/text/cp866.h"
+
+#include <cctype>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+constexpr long long longestWaitMs = 24LL * 60 * 60 * 1000;
+
+struct Token {
+    std::string text;  // a quoted token without its quotes and escapes
+    bool quoted = false;
+    int line = 0;
+};
+
+class Tokenizer {
+public:
+    explicit Tokenizer(std::string_view script) : script_(script) {}
+
+    std::optional<Token> next() {
+        skipBlanksAndComments();
+        if (position_ >= script_.size()) return std::nullopt;
+        if (script_[position_] == '"') return quoted();
+        return bare();
+    }
+
+private:
+    bool isBlank(char character) const {
+        return std::isspace(static_cast<unsigned char>(character)) != 0;
+    }
+
+    void skipBlanksAndComments() {
+        while (position_ < script_.size()) {
+            const char character = script_[position_];
+            if (character == '#') {
+                while (position_ < script_.size() && script_[position_] != '\n') ++position_;
+            } else if (isBlank(character)) {
+                if (character == '\n') ++line_;
+                ++position_;
+            } else {
+                return;
+            }
+        }
+    }
+
+    Token bare() {
+        Token token{{}, false, line_};
+        while (position_ < script_.size() && !isBlank(script_[position_]) &&
+               script_[position_] != '#')
+            token.text += script_[position_++];
+        if (token.text.find('"') != std::string::npos)
+            throw KeyScriptError(line_, "stray quote in '" + token.text + "'");
+        return token;
+    }
+
+    Token quoted() {
+        Token token{{}, true, line_};
+        ++position_;
+        while (true) {
+            if (position_ >= script_.size() || script_[position_] == '\n')
+                throw KeyScriptError(token.line, "text \"" + token.text + "\" is not closed");
+            const char character = script_[position_++];
+            if (character == '"') return token;
+            if (character == '\\') {
+                const char escaped = position_ < script_.size() ? script_[position_] : '\0';
+                if (escaped != '"' && escaped != '\\')
+                    throw KeyScriptError(line_, "only \\\" and \\\\ may follow \\ in \"" +
+                                                    token.text + "\"");
+                ++position_;
+                token.text += escaped;
+            } else {
+                token.text += character;
+            }
+        }
+    }
+
+    std::string_view script_;
+    std::size_t position_ = 0;
+    int line_ = 1;
+};
+
+// Length of the UTF-8 sequence that starts with this byte (1 for a stray byte).
+std::size_t utf8Length(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+void appendTypedText(const Token& token, std::vector<ScriptStep>& steps) {
+    std::string_view text = token.text;
+    while (!text.empty()) {
+        const std::size_t length = std::min(utf8Length(static_cast<unsigned char>(text[0])),
+                                            text.size());
+        const std::string_view character = text.substr(0, length);
+        const std::string code = utf8ToCp866(character);
+        const bool typeable = code.size() == 1 && (code != "?" || character == "?") &&
+                              static_cast<unsigned char>(code[0]) >= 32;
+        if (!typeable)
+            throw KeyScriptError(token.line, "no key types '" + std::string(character) +
+                                                 "' in \"" + token.text + "\"");
+        ScriptStep step;
+        step.key = keyTyping(static_cast<std::uint8_t>(code[0]));
+        step.line = token.line;
+        steps.push_back(step);
+        text.remove_prefix(length);
+    }
+}
+
+bool isWord(const Token& token, std::string_view word) {
+    if (token.quoted || token.text.size() != word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(token.text[i])) != word[i]) return false;
+    return true;
+}
+
+long long waitMilliseconds(const std::optional<Token>& argument, int line) {
+    if (!argument || argument->quoted || argument->text.empty() || argument->text.size() > 9)
+        throw KeyScriptError(line, "wait needs a number of milliseconds");
+    long long milliseconds = 0;
+    for (const char digit : argument->text) {
+        if (digit < '0' || digit > '9')
+            throw KeyScriptError(line, "wait needs a number of milliseconds, not '" +
+                                           argument->text + "'");
+        milliseconds = milliseconds * 10 + (digit - '0');
+    }
+    if (milliseconds > longestWaitMs)
+        throw KeyScriptError(line, "wait " + argument->text + " is longer than a day");
+    return milliseconds;
+}
+
+class Parser {
+public:
+    explicit Parser(std::string_view script) : tokens_(script) {}
+
+    std::vector<ScriptStep> parse() {
+        while (auto token = tokens_.next()) step(*token);
+        if (busyLine_) throw KeyScriptError(*busyLine_, "busy must be followed by a key");
+        return std::move(steps_);
+    }
+
+private:
+    void step(const Token& token) {
+        if (token.quoted) {
+            if (token.text.empty()) throw KeyScriptError(token.line, "empty text \"\"");
+            appendKeys([&] { appendTypedText(token, steps_); });
+            return;
+        }
+        if (isWord(token, "wait")) {
+            const long long milliseconds = waitMilliseconds(tokens_.next(), token.line);
+            append(ScriptStep{ScriptStep::Kind::Wait, {}, false, milliseconds, {}, token.line});
+            return;
+        }
+        if (isWord(token, "shot")) {
+            const auto name = tokens_.next();
+            if (!name || name->text.empty())
+                throw KeyScriptError(token.line, "shot needs a name");
+            append(ScriptStep{ScriptStep::Kind::Shot, {}, false, 0, name->text, token.line});
+            return;
+        }
+        if (isWord(token, "busy")) {
+            if (busyLine_) throw KeyScriptError(token.line, "busy must be followed by a key");
+            busyLine_ = token.line;
+            return;
+        }
+        const auto key = keyNamed(token.text);
+        if (!key) throw KeyScriptError(token.line, "unknown token '" + token.text + "'");
+        appendKeys([&] { steps_.push_back(ScriptStep{ScriptStep::Kind::Key, *key, false, 0, {},
+                                                     token.line}); });
+    }
+
+    void append(ScriptStep step) {
+        if (busyLine_) throw KeyScriptError(*busyLine_, "busy must be followed by a key");
+        steps_.push_back(std::move(step));
+    }
+
+    // Adds keys; a busy before them marks the first.
+    template <typename AddKeys>
+    void appendKeys(AddKeys addKeys) {
+        const std::size_t first = steps_.size();
+        addKeys();
+        if (busyLine_) steps_[first].busy = true;
+        busyLine_.reset();
+    }
+
+    Tokenizer tokens_;
+    std::vector<ScriptStep> steps_;
+    std::optional<int> busyLine_;
+};
+
+}  // namespace
+
+std::vector<ScriptStep> parseKeyScript(std::string_view script) { return Parser(script).parse(); }
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#include "platform/host/program.h"
+
+#include "platform/graphics/graphics.h"
+#include "platform/host/host_options.h"
+#include "platform/host/key_script.h"
+#include "platform/host/script_host.h"
+#include "platform/host/sdl_window.h"
+#include "platform/host/window_host.h"
+
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+constexpr int badStartStatus = 2;
+constexpr int failureStatus = 1;
+
+std::string programName(int argc, char** argv) {
+    if (argc < 1 || !argv[0]) return "program";
+    return std::filesystem::path(argv[0]).filename().string();
+}
+
+std::optional<std::string> readKeyScript(const std::string& file) {
+    if (file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+int runOnHost(Backend& backend, Display& display, const ProgramBody& body,
+              const std::vector<std::string>& args, const std::string& name) {
+    try {
+        Graphics graphics(display);
+        Console console(display.text(), backend);
+        Keyboard keyboard(backend);
+        Pc pc(backend, display, graphics, console, keyboard);
+        return body(pc, args);
+    } catch (const ProgramExit& exit) {
+        return exit.status;
+    } catch (const std::exception& error) {
+        std::cerr << name << ": " << error.what() << '\n';
+        return failureStatus;
+    }
+}
+
+int runScript(std::string_view scriptText, const std::filesystem::path& shotsFolder,
+              bool visible, const ProgramBody& body, const std::vector<std::string>& args,
+              const std::string& name) {
+    std::vector<ScriptStep> steps;
+    try {
+        steps = parseKeyScript(scriptText);
+    } catch (const KeyScriptError& error) {
+        std::cerr << name << ": " << error.what() << '\n';
+        return badStartStatus;
+    }
+    Display display;
+    std::unique_ptr<SdlWindow> window;
+    if (visible) {
+        std::string error;
+        window = SdlWindow::open(display, name, error);
+        if (!window) {
+            std::cerr << name << ": cannot open a window to play the key script in: " << error
+                      << '\n';
+            return badStartStatus;
+        }
+    }
+    ScriptHost host(std::move(steps), display, shotsFolder, window.get());
+    return runOnHost(host, display, body, args, name);
+}
+
+int runInWindow(const ProgramBody& body, const std::vector<std::string>& args,
+                const std::string& name) {
+    Display display;
+    std::string error;
+    auto window = SdlWindow::open(display, name, error);
+    if (!window) {
+        std::cerr << name << " needs a display or a key script (--keys FILE): " << error << '\n';
+        return badStartStatus;
+    }
+    WindowHost host(*window);
+    return runOnHost(host, display, body, args, name);
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv, ProgramBody body) {
+    const std::string name = programName(argc, argv);
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + std::max(argc, 1));
+    std::string error;
+    const auto options = parseHostOptions(args, error);
+    if (!options) {
+        std::cerr << name << ": " << error << '\n';
+        return badStartStatus;
+    }
+    if (!options->keysFile) return runInWindow(body, options->programArgs, name);
+    const auto script = readKeyScript(*options->keysFile);
+    if (!script) {
+        std::cerr << name << ": cannot read the key script " << *options->keysFile << '\n';
+        return badStartStatus;
+    }
+    return runScript(*script, options->shotsFolder, options->window, body, options->programArgs,
+                     name);
+}
+
+int runWithScript(std::string_view scriptText, const std::filesystem::path& shotsDirectory,
+                  const std::vector<std::string>& args, ProgramBody body) {
+    return runScript(scriptText, shotsDirectory, false, body, args, "program");
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// The host of a key script. Keys come as a patient typist gives them: the next key is there
+// when the program waits for one (it blocks reading a key, or it has paused with a delay and
+// then asks whether a key is waiting); a program that only asks while it computes sees no key,
+// except one the script marks busy. Time is the virtual clock. Shots are taken when the
+// program next waits.
+
+#include "platform/host/backend.h"
+#include "platform/host/key_script.h"
+#include "platform/host/presenter.h"
+#include "platform/host/virtual_clock.h"
+#include "platform/video/display.h"
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class ScriptHost : public Backend {
+public:
+    // presenter: where to play the script visibly (--window), or nullptr.
+    ScriptHost(std::vector<ScriptStep> steps, const Display& display,
+               std::filesystem::path shotsFolder, Presenter* presenter = nullptr);
+
+    KeyEvent waitKey() override;
+    bool keyWaiting() override;
+    void delay(int milliseconds) override;
+    void beep(int frequencyHz, int durationMs) override;
+    DateTime now() override { return clock_.now(); }
+    long long elapsedMilliseconds() override { return clock_.elapsedMilliseconds(); }
+
+private:
+    // Runs the shots and waits in front of the next key. Returns whether a key is next; with
+    // letTimePass false it stops at a wait that has not run out yet.
+    bool reachNextKey(bool letTimePass);
+    void takeShot(const std::string& name);
+    void passTime(long long milliseconds);
+    [[noreturn]] void scriptUsedUp();
+    bool nextKeyIsBusy() const;
+
+    std::deque<ScriptStep> steps_;
+    const Display& display_;
+    std::filesystem::path shotsFolder_;
+    Presenter* presenter_;
+    VirtualClock clock_;
+    std::optional<long long> waitEndsAt_;  // of the wait in front, once the program got to it
+    bool pausedSincePoll_ = false;
+    bool nextKeyTyped_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+// The SDL2 window a program is shown in: a 4:3 picture of the current mode, integer-scaled when
+// it fits and otherwise scaled to fit (letterboxed), Alt-Enter for full screen, blinking at the
+// PC's rate, key strokes translated to the PC's codes, a beep through the audio device.
+
+#include "platform/host/presenter.h"
+#include "platform/keyboard/keys.h"
+#include "platform/video/display.h"
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace platform {
+
+class SdlWindow : public Presenter {
+public:
+    // nullptr, with the reason in error, when there is no display to open a window on.
+    static std::unique_ptr<SdlWindow> open(const Display& display, const std::string& title,
+                                           std::string& error);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    void pass(int milliseconds) override;
+    void sound(int frequencyHz, int durationMs) override;
+
+    // Waits for events (showing the display) until a key is there or the time is over.
+    void waitForKey(int milliseconds);
+    std::optional<KeyEvent> takeKey();
+    bool hasKey() const { return !keys_.empty(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    SdlWindow(const Display& display, SDL_Window* window, SDL_Renderer* renderer);
+    void openAudio();
+    void present();
+    void handle(const SDL_Event& event);
+    void handleKeyDown(const SDL_Event& event);
+    void handleText(const char* utf8);
+    void pumpEvents(int waitMs);
+    void throwIfClosed() const;
+    bool blinkPhaseOn() const;
+    bool frameDue() const;
+
+    const Display& display_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
+    Display::Picture picture_;
+    unsigned audioDevice_ = 0;
+    std::deque<KeyEvent> keys_;
+    bool closed_ = false;
+    bool textOfKeyHandled_ = false;  // the text event of a key already taken as a key stroke
+    Clock::time_point opened_ = Clock::now();
+    Clock::time_point lastShown_{};
+};
+
+}  // namespace platform

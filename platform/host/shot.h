@@ -1,0 +1,24 @@
+#pragma once
+// Screen shots of a scripted run: the picture as PNG at the mode's own pixel size and, in
+// text mode, the cells as UTF-8 text.
+
+#include "platform/video/display.h"
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// Writes the picture as an 8-bit RGB PNG; false (with the reason in error) when it cannot.
+bool writePng(const Display::Picture& picture, const std::filesystem::path& file,
+              std::string& error);
+
+// The 25 rows of 80 cells as UTF-8 glyphs, each row without its trailing blanks and ended by
+// a line feed.
+std::string textScreenDump(const TextScreen& screen);
+
+// NAME.png, and in text mode NAME.txt, in the folder (made when missing).
+bool writeShot(const Display& display, const std::filesystem::path& folder,
+               const std::string& name, std::string& error);
+
+}  // namespace platform

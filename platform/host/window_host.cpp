@@ -1,0 +1,51 @@
+#include "platform/host/window_host.h"
+
+#include <ctime>
+
+namespace platform {
+
+namespace {
+
+constexpr int blinkCheckMs = 16;  // how often a waiting program's screen is looked at again
+
+}  // namespace
+
+KeyEvent WindowHost::waitKey() {
+    while (true) {
+        if (auto key = window_.takeKey()) return *key;
+        window_.waitForKey(blinkCheckMs);
+    }
+}
+
+bool WindowHost::keyWaiting() {
+    window_.pass(0);
+    return window_.hasKey();
+}
+
+void WindowHost::delay(int milliseconds) { window_.pass(milliseconds); }
+
+void WindowHost::beep(int frequencyHz, int durationMs) {
+    window_.sound(frequencyHz, durationMs);
+    delay(durationMs);
+}
+
+DateTime WindowHost::now() {
+    const auto wallClock = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(wallClock);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto sinceEpoch = wallClock.time_since_epoch();
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000;
+    return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                    local.tm_min,         local.tm_sec,     static_cast<int>(milliseconds),
+                    local.tm_wday};
+}
+
+long long WindowHost::elapsedMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 started_)
+        .count();
+}
+
+}  // namespace platform

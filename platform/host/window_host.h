@@ -1,0 +1,27 @@
+#pragma once
+// The host of an interactive run: keys from the window, real time, the local calendar clock.
+
+#include "platform/host/backend.h"
+#include "platform/host/sdl_window.h"
+
+#include <chrono>
+
+namespace platform {
+
+class WindowHost : public Backend {
+public:
+    explicit WindowHost(SdlWindow& window) : window_(window) {}
+
+    KeyEvent waitKey() override;
+    bool keyWaiting() override;
+    void delay(int milliseconds) override;
+    void beep(int frequencyHz, int durationMs) override;
+    DateTime now() override;
+    long long elapsedMilliseconds() override;
+
+private:
+    SdlWindow& window_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace platform
