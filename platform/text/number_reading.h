@@ -1,0 +1,26 @@
+#pragma once
+// Reading number texts as the old runtime read them.
+
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+struct NumberReading {
+    bool ok = false;
+    long double value = 0;
+    int errorPosition = 0;  // 1-based index of the first character that could not be read; 0 when ok
+};
+
+// Leading blanks (spaces, tabs), then an optional sign, digits with an optional point (".5" and
+// "5." are numbers), an optional exponent ("1e-3", "1.2E+04"); nothing may follow, not even a
+// blank. An empty text is refused at position 1, a text that ends too early at its length + 1.
+// A value beyond the range of long double is refused at the number's first character; one too
+// small to represent reads as 0.
+NumberReading readNumber(std::string_view text);
+
+// A number on a line of a data file: as readNumber, but trailing blanks and a CR (or LF) are
+// allowed. None when the line holds no number or the value is beyond the range of double.
+std::optional<double> readNumberLine(std::string_view line);
+
+}  // namespace platform

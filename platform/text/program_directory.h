@@ -1,0 +1,17 @@
+#pragma once
+// Where the running program lies: the default file names are built on it.
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// The folder of the running executable (from /proc/self/exe); the current folder when the
+// system does not tell.
+std::filesystem::path programDirectory();
+
+// The same folder as CP866 text ending in "/", ready for a file name to be appended (the presets
+// of the file dialogs). Characters CP866 lacks become '?'.
+std::string programDirectoryText();
+
+}  // namespace platform
