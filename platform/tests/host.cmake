@@ -1,0 +1,18 @@
+# Tests of the console, the keyboard and the hosts.
+set(here ${CMAKE_CURRENT_LIST_DIR})
+find_package(SDL2 REQUIRED)
+find_package(PNG REQUIRED)
+
+controllab_test(platform_console_tests SOURCES ${here}/console_test.cpp LIBS platform_console)
+controllab_test(platform_keyboard_tests SOURCES ${here}/keyboard_test.cpp LIBS platform_keyboard)
+controllab_test(platform_host_tests
+  SOURCES ${here}/key_script_test.cpp ${here}/script_host_test.cpp ${here}/program_test.cpp ${here}/sdl_window_test.cpp
+  LIBS platform_host platform_text SDL2::SDL2 PNG::PNG)
+
+# The window test starts this program under Xvfb.
+add_executable(host_echo ${here}/host_echo_program.cpp)
+target_link_libraries(host_echo PRIVATE platform_host)
+set_target_properties(host_echo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+controllab_test(platform_window_tests SOURCES ${here}/window_end_to_end_test.cpp LIBS PNG::PNG)
+target_compile_definitions(platform_window_tests PRIVATE HOST_ECHO_PROGRAM="$<TARGET_FILE:host_echo>")
+add_dependencies(platform_window_tests host_echo)
