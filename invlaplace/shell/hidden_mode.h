@@ -1,0 +1,17 @@
+#pragma once
+// Started with the single argument "@", the program only tells its version and authors.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace invlaplace {
+
+inline constexpr std::string_view hiddenModeCode = "@";
+
+bool isHiddenModeCall(const std::vector<std::string>& args);
+
+// The 29 characters (CP866) kept scrambled in the program.
+std::string hiddenModeText();
+
+}  // namespace invlaplace

@@ -1,0 +1,17 @@
+#pragma once
+// The life of the program after the title: the degree screen, the coefficient screen, the
+// computation and the graph screen, then the degree screen again, until the program ends.
+
+#include "invlaplace/shell/session.h"
+
+#include <functional>
+
+namespace invlaplace {
+
+// Shows the graph screen for the session's result; returns for a new problem.
+using GraphScreen = std::function<void(Session&)>;
+
+// Returns only by an exception: ProgramEnd, RunTimeError, or the host's end.
+[[noreturn]] void runMainLoop(Session& session, const GraphScreen& showGraphScreen);
+
+}  // namespace invlaplace
