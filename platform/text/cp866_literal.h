@@ -75,14 +75,19 @@ constexpr Cp866Text<Size> encodeCp866(std::string_view utf8) {
 
 }  // namespace cp866_detail
 
+// A literal every character of which CP866 has.
+template <Utf8Literal literal>
+concept EncodableInCp866 = cp866_detail::countCp866Characters(literal.view())
+>= 0;
+
 namespace literals {
 
 template <Utf8Literal literal>
+requires EncodableInCp866<literal>
 constexpr auto operator""_cp866() {
-    constexpr long count = cp866_detail::countCp866Characters(literal.view());
-    static_assert(count >= 0, "the text holds a character that CP866 does not have");
-    return cp866_detail::encodeCp866<static_cast<std::size_t>(count < 0 ? 0 : count)>(
-        literal.view());
+    constexpr auto size =
+        static_cast<std::size_t>(cp866_detail::countCp866Characters(literal.view()));
+    return cp866_detail::encodeCp866<size>(literal.view());
 }
 
 }  // namespace literals

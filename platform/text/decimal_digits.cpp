@@ -7,9 +7,10 @@
 namespace platform {
 namespace {
 
-// Correctly rounded digits far beyond the ones kept, so that rounding them once more halfway
-// decides as the exact value does.
-constexpr int kWorkingDigits = 41;
+// Every decimal of 18 significant digits survives a trip through long double, so these digits
+// are the value as written; what lies beyond them is binary noise that must not decide a
+// halfway case.
+constexpr int kWorkingDigits = 18;
 
 void dropTrailingZeros(DecimalDigits& number) {
     while (!number.digits.empty() && number.digits.back() == '0') number.digits.pop_back();

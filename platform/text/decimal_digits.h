@@ -13,7 +13,8 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
-// The finite `value` to `significant` digits (1..40).
+// The finite `value` to `significant` digits (1..18): first as written to 18 significant
+// digits, then rounded half away from zero.
 DecimalDigits decimalDigits(long double value, int significant);
 
 // Keeps the digits down to 10^(exponent - keep), rounding half away from zero; keep may be 0 or

@@ -44,7 +44,8 @@ std::string fixedDigits(const DecimalDigits& number, int decimals) {
 
 // sign position, d.ddd…, "E", exponent sign, exponent digits.
 std::string exponentForm(long double value, int mantissaDigits, int exponentDigits) {
-    if (!std::isfinite(value)) return padLeft(nonFiniteText(value), mantissaDigits + 6 + exponentDigits);
+    if (!std::isfinite(value))
+        return padLeft(nonFiniteText(value), mantissaDigits + 4 + exponentDigits);
     DecimalDigits number = decimalDigits(value, kSignificantDigits);
     roundDigits(number, mantissaDigits);
     const int exponent = number.digits.empty() ? 0 : number.exponent - 1;
@@ -70,8 +71,12 @@ std::string formatFixed(long double value, int width, int decimals) {
     return padLeft(fixedDigits(number, decimals), width);
 }
 
-std::string formatShortExponent(long double value) { return exponentForm(value, 11, 2); }
+std::string formatShortExponent(long double value) {
+    return exponentForm(value, 11, 2);
+}
 
-std::string formatLongExponent(long double value) { return exponentForm(value, 15, 4); }
+std::string formatLongExponent(long double value) {
+    return exponentForm(value, 15, 4);
+}
 
 }  // namespace platform

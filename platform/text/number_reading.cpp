@@ -8,9 +8,15 @@
 namespace platform {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSign(char c) { return c == '+' || c == '-'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isSign(char c) {
+    return c == '+' || c == '-';
+}
 
 std::size_t skipDigits(std::string_view text, std::size_t i) {
     while (i < text.size() && isDigit(text[i])) ++i;
@@ -67,8 +73,7 @@ long leadingPower(std::string_view mantissa) {
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     const std::size_t first = mantissa.find_first_of("123456789");
     if (first == std::string_view::npos) return 0;
-    return first < point ? static_cast<long>(point - first) - 1
-                         : -static_cast<long>(first - point);
+    return first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
 }
 
 // Out of range either way: too large (true) or too small.
@@ -90,8 +95,7 @@ NumberReading readNumber(std::string_view text) {
         const std::string_view mantissa = text.substr(from, shape.mantissaEnd - from);
         const std::string_view exponentText =
             shape.mantissaEnd < shape.end ? text.substr(shape.mantissaEnd + 1) : std::string_view{};
-        if (tooLarge(mantissa, exponentText))
-            return {false, 0, static_cast<int>(shape.start) + 1};
+        if (tooLarge(mantissa, exponentText)) return {false, 0, static_cast<int>(shape.start) + 1};
         value = text[from] == '-' ? -0.0L : 0.0L;
     }
     return {true, value, 0};

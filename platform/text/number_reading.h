@@ -9,7 +9,8 @@ namespace platform {
 struct NumberReading {
     bool ok = false;
     long double value = 0;
-    int errorPosition = 0;  // 1-based index of the first character that could not be read; 0 when ok
+    int errorPosition =
+        0;  // 1-based index of the first character that could not be read; 0 when ok
 };
 
 // Leading blanks (spaces, tabs), then an optional sign, digits with an optional point (".5" and

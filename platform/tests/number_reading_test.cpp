@@ -1,0 +1,104 @@
+#include "platform/text/number_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace platform {
+namespace {
+
+struct AcceptedCase {
+    const char* text;
+    long double value;
+};
+
+TEST(ReadNumber, AcceptsFixedAndExponentForms) {
+    const AcceptedCase cases[] = {
+        {"1.5", 1.5L},
+        {"-2", -2},
+        {".5", 0.5L},
+        {"5.", 5},
+        {"1e-3", 1e-3L},
+        {"1.2E+04", 12000},
+        {"+3", 3},
+        {"   7", 7},
+        {"\t-0.25", -0.25L},
+        {"-.5e1", -5},
+        {"00012", 12},
+        {"0.1", 0.1L},
+        {" 1.2345678900E+01", 12.3456789L},
+        {" 6.66666666666667E-0001", 0.666666666666667L},
+        {"1e-5000", 0},
+        {"0e99999999999999999999", 0},
+    };
+    for (const AcceptedCase& c : cases) {
+        const NumberReading reading = readNumber(c.text);
+        EXPECT_TRUE(reading.ok) << c.text;
+        EXPECT_EQ(reading.value, c.value) << c.text;
+        EXPECT_EQ(reading.errorPosition, 0) << c.text;
+    }
+}
+
+struct RefusedCase {
+    std::string text;
+    int errorPosition;
+};
+
+TEST(ReadNumber, RefusesAtTheFirstCharacterThatDoesNotFit) {
+    const RefusedCase cases[] = {
+        {"", 1},
+        {"   ", 4},
+        {"7 ", 2},
+        {"1.5\r", 4},
+        {"-", 2},
+        {"+", 2},
+        {".", 2},
+        {"-.", 3},
+        {".e5", 2},
+        {"e5", 1},
+        {"1e", 3},
+        {"1e+", 4},
+        {"1ex", 3},
+        {"1.2.3", 4},
+        {"1,5", 2},
+        {"--1", 2},
+        {"1e5.0", 4},
+        {"0x10", 2},
+        {"inf", 1},
+        {"nan", 1},
+        {"  12a", 5},
+        {"1 2", 2},
+        {std::string("1\0", 2), 2},
+        {"1e5000", 1},
+        {" -1e5000", 2},  // beyond long double
+        {std::string(5000, '9'), 1},
+    };
+    for (const RefusedCase& c : cases) {
+        const NumberReading reading = readNumber(c.text);
+        EXPECT_FALSE(reading.ok) << c.text;
+        EXPECT_EQ(reading.errorPosition, c.errorPosition) << c.text;
+    }
+}
+
+TEST(ReadNumber, TinyNegativeKeepsItsSign) {
+    const NumberReading reading = readNumber("-1e-5000");
+    ASSERT_TRUE(reading.ok);
+    EXPECT_EQ(reading.value, 0);
+    EXPECT_TRUE(std::signbit(reading.value));
+}
+
+TEST(ReadNumberLine, ToleratesTrailingBlanksAndLineEnds) {
+    EXPECT_EQ(readNumberLine("  0.125\r"), 0.125);
+    EXPECT_EQ(readNumberLine("3 \r\n"), 3.0);
+    EXPECT_EQ(readNumberLine("-7.5"), -7.5);
+    EXPECT_EQ(readNumberLine(" 5.00000000000000E-0002\r"), 0.05);
+}
+
+TEST(ReadNumberLine, NoneForLinesWithoutANumber) {
+    for (const char* line : {"", "\r", "   \r\n", "abc", "1 2", "1e400", "-1e400", "12;"})
+        EXPECT_EQ(readNumberLine(line), std::nullopt) << line;
+}
+
+}  // namespace
+}  // namespace platform
