@@ -12,6 +12,8 @@
 
 #include "bitmap_font_source.h"
 #include "psf_font.h"
+#include "stroked_font.h"
+#include "stroked_font_source.h"
 
 namespace {
 
@@ -33,8 +35,17 @@ void generateBitmapFont(const Arguments& args) {
     });
 }
 
+void generateStrokedFont(const Arguments& args) {
+    if (args.size() != 4) throw std::runtime_error("usage: fontgen stroked NAME HERSHEY_DIR OUT");
+    const fontgen::StrokedFontData font = fontgen::buildStrokedFont(args[1], args[2]);
+    writeOutput(args[3], [&](std::ostream& out) {
+        fontgen::writeStrokedFontSource(out, font, args[1] + "Font");
+    });
+}
+
 void run(const Arguments& args) {
     if (!args.empty() && args[0] == "bitmap") return generateBitmapFont(args);
+    if (!args.empty() && args[0] == "stroked") return generateStrokedFont(args);
     throw std::runtime_error("usage: fontgen bitmap|stroked ...");
 }
 

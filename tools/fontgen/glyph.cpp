@@ -1,0 +1,57 @@
+#include "glyph.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace fontgen {
+
+Bounds boundsOf(const std::vector<Stroke>& strokes) {
+    Bounds bounds{INT_MAX, INT_MIN, INT_MAX, INT_MIN};
+    bool any = false;
+    for (const Stroke& stroke : strokes) {
+        for (const Point& p : stroke) {
+            any = true;
+            bounds.left = std::min(bounds.left, p.x);
+            bounds.right = std::max(bounds.right, p.x);
+            bounds.bottom = std::min(bounds.bottom, p.y);
+            bounds.top = std::max(bounds.top, p.y);
+        }
+    }
+    return any ? bounds : Bounds{};
+}
+
+Bounds boundsOf(const Glyph& glyph) { return boundsOf(glyph.strokes); }
+
+std::vector<Stroke> translated(std::vector<Stroke> strokes, int dx, int dy) {
+    for (Stroke& stroke : strokes)
+        for (Point& p : stroke) p = {p.x + dx, p.y + dy};
+    return strokes;
+}
+
+Glyph mirrored(Glyph glyph) {
+    for (Stroke& stroke : glyph.strokes)
+        for (Point& p : stroke) p.x = glyph.advance - p.x;
+    return glyph;
+}
+
+std::vector<Stroke> strokesNotIn(const Glyph& glyph, const Glyph& base) {
+    std::vector<Stroke> marks;
+    for (const Stroke& stroke : glyph.strokes)
+        if (std::find(base.strokes.begin(), base.strokes.end(), stroke) == base.strokes.end())
+            marks.push_back(stroke);
+    return marks;
+}
+
+Glyph withMarksCentred(Glyph base, const std::vector<Stroke>& marks, int dy) {
+    const Bounds ink = boundsOf(base);
+    const Bounds mark = boundsOf(marks);
+    const int dx = (ink.left + ink.right - mark.left - mark.right) / 2;
+    append(base.strokes, translated(marks, dx, dy));
+    return base;
+}
+
+void append(std::vector<Stroke>& strokes, const std::vector<Stroke>& more) {
+    strokes.insert(strokes.end(), more.begin(), more.end());
+}
+
+}  // namespace fontgen

@@ -1,0 +1,90 @@
+#include "stroked_font.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "box_drawing.h"
+#include "cp866_symbols.h"
+#include "hershey_font.h"
+#include "russian_letters.h"
+
+namespace fontgen {
+
+namespace {
+
+struct FaceChoice {
+    const char* name;
+    const char* latinFile;
+    int textHeightAtSize4;  // pixels from the top of a capital to the lowest descender
+};
+
+// The Cyrillic faces are Hershey's complex weight: Times Roman matches them stroke for stroke.
+// The small font serves subscripts, where a plain single-stroke face reads best.
+constexpr FaceChoice faceChoices[] = {
+    {"triplex", "timesr.jhf", 32},
+    {"small", "futural.jhf", 16},
+};
+
+constexpr int boxLineGap = 2;
+
+const FaceChoice& faceChoice(const std::string& name) {
+    for (const FaceChoice& choice : faceChoices)
+        if (name == choice.name) return choice;
+    throw std::runtime_error("unknown stroked font " + name);
+}
+
+HersheyFaces readFaces(const FaceChoice& choice, const std::filesystem::path& dir) {
+    return {readHersheyFont(dir / choice.latinFile), readHersheyFont(dir / "cyrillic.jhf"),
+            readHersheyFont(dir / "cyrilc_1.jhf")};
+}
+
+// Box-drawing glyphs span the line as the brackets do, so that rows of them join.
+BoxCell boxCell(const HersheyFaces& faces) {
+    const Bounds bracket = boundsOf(glyphAt(faces.latin, '['));
+    return {glyphAt(faces.latin, '0').advance, bracket.bottom, bracket.top, boxLineGap};
+}
+
+void addAscii(StrokedFontData& font, const HersheyFaces& faces) {
+    for (int code = ' '; code <= '~'; ++code)
+        font.glyphs[code] = glyphAt(faces.latin, static_cast<char>(code));
+}
+
+void addBoxDrawing(StrokedFontData& font, const HersheyFaces& faces) {
+    const BoxCell cell = boxCell(faces);
+    for (int code = 0; code < 256; ++code)
+        if (isBoxDrawing(static_cast<std::uint8_t>(code)))
+            font.glyphs[code] = boxDrawingGlyph(static_cast<std::uint8_t>(code), cell);
+}
+
+void addAll(StrokedFontData& font, const std::map<std::uint8_t, Glyph>& glyphs) {
+    for (const auto& [code, glyph] : glyphs) font.glyphs[code] = glyph;
+}
+
+void measure(StrokedFontData& font, const FaceChoice& choice, const HersheyFaces& faces) {
+    font.capitalHeight = boundsOf(glyphAt(faces.latin, 'H')).top;
+    for (const std::optional<Glyph>& glyph : font.glyphs) {
+        if (!glyph) continue;
+        const Bounds bounds = boundsOf(*glyph);
+        font.ascent = std::max(font.ascent, bounds.top);
+        font.descent = std::max(font.descent, -bounds.bottom);
+    }
+    font.pixelsPerUnitAtSize4 =
+        static_cast<double>(choice.textHeightAtSize4) / (font.capitalHeight + font.descent);
+}
+
+}  // namespace
+
+StrokedFontData buildStrokedFont(const std::string& name, const std::filesystem::path& hersheyDir) {
+    const FaceChoice& choice = faceChoice(name);
+    const HersheyFaces faces = readFaces(choice, hersheyDir);
+    StrokedFontData font;
+    font.name = name;
+    addAscii(font, faces);
+    addAll(font, cp866Letters(faces));
+    addBoxDrawing(font, faces);
+    addAll(font, cp866Symbols(faces));
+    measure(font, choice, faces);
+    return font;
+}
+
+}  // namespace fontgen
