@@ -19,6 +19,7 @@ KeyEvent ScriptHost::waitKey() {
     if (!reachNextKey(true)) scriptUsedUp();
     const KeyEvent key = steps_.front().key;
     steps_.pop_front();
+    previousStepDoneAt_ = clock_.elapsedMilliseconds();
     pausedSincePoll_ = false;
     nextKeyTyped_ = nextKeyIsBusy();
     if (presenter_) presenter_->pass(0);
@@ -56,11 +57,11 @@ bool ScriptHost::reachNextKey(bool letTimePass) {
             case ScriptStep::Kind::Key: return true;
             case ScriptStep::Kind::Shot: takeShot(step.shotName); break;
             case ScriptStep::Kind::Wait: {
-                if (!waitEndsAt_) waitEndsAt_ = clock_.elapsedMilliseconds() + step.milliseconds;
-                const long long left = *waitEndsAt_ - clock_.elapsedMilliseconds();
+                const long long endsAt = previousStepDoneAt_ + step.milliseconds;
+                const long long left = endsAt - clock_.elapsedMilliseconds();
                 if (left > 0 && !letTimePass) return false;
                 passTime(left);
-                waitEndsAt_.reset();
+                previousStepDoneAt_ = std::max(endsAt, clock_.elapsedMilliseconds());
                 break;
             }
         }

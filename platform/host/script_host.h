@@ -13,7 +13,6 @@
 
 #include <deque>
 #include <filesystem>
-#include <optional>
 #include <vector>
 
 namespace platform {
@@ -45,7 +44,7 @@ private:
     std::filesystem::path shotsFolder_;
     Presenter* presenter_;
     VirtualClock clock_;
-    std::optional<long long> waitEndsAt_;  // of the wait in front, once the program got to it
+    long long previousStepDoneAt_ = 0;  // a wait counts from here
     bool pausedSincePoll_ = false;
     bool nextKeyTyped_ = false;
 };

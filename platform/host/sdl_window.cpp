@@ -151,34 +151,30 @@ void SdlWindow::pumpEvents(int waitMs) {
 }
 
 void SdlWindow::handle(const SDL_Event& event) {
+    // A chord's own text, if the system sends one, comes as the very next event.
+    const bool textIsTheChords = chordJustPressed_;
+    chordJustPressed_ = false;
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
-        case SDL_KEYDOWN: handleKeyDown(event); break;
-        case SDL_TEXTINPUT: handleText(event.text.text); break;
+        case SDL_KEYDOWN: handleKeyDown(event.key.keysym); break;
+        case SDL_TEXTINPUT:
+            if (!textIsTheChords) handleText(event.text.text);
+            break;
         default: break;
     }
 }
 
-void SdlWindow::handleKeyDown(const SDL_Event& event) {
-    const SDL_Keysym& key = event.key.keysym;
-    textOfKeyHandled_ = false;
+void SdlWindow::handleKeyDown(const SDL_Keysym& key) {
+    chordJustPressed_ = (key.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
     if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) {
         const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        textOfKeyHandled_ = true;
         return;
     }
-    if (const auto pcKey = pcKeyFor(key)) {
-        keys_.push_back(*pcKey);
-        textOfKeyHandled_ = true;
-    }
+    if (const auto pcKey = pcKeyFor(key)) keys_.push_back(*pcKey);
 }
 
 void SdlWindow::handleText(const char* utf8) {
-    if (textOfKeyHandled_) {
-        textOfKeyHandled_ = false;
-        return;
-    }
     for (const char code : utf8ToCp866(utf8)) {
         const auto cp866 = static_cast<std::uint8_t>(code);
         if (cp866 >= 32) keys_.push_back(keyTyping(cp866));

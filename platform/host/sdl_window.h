@@ -17,6 +17,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
+struct SDL_Keysym;
 
 namespace platform {
 
@@ -44,7 +45,7 @@ private:
     void openAudio();
     void present();
     void handle(const SDL_Event& event);
-    void handleKeyDown(const SDL_Event& event);
+    void handleKeyDown(const SDL_Keysym& key);
     void handleText(const char* utf8);
     void pumpEvents(int waitMs);
     void throwIfClosed() const;
@@ -61,7 +62,7 @@ private:
     unsigned audioDevice_ = 0;
     std::deque<KeyEvent> keys_;
     bool closed_ = false;
-    bool textOfKeyHandled_ = false;  // the text event of a key already taken as a key stroke
+    bool chordJustPressed_ = false;  // the last event was a key pressed with Ctrl or Alt
     Clock::time_point opened_ = Clock::now();
     Clock::time_point lastShown_{};
 };

@@ -106,8 +106,10 @@ TEST_F(DummyWindowTest, TypedTextArrivesInCp866AndChordsOnlyOnce) {
     pushKeyDown(SDL_SCANCODE_SEMICOLON, 0x436);
     pushText("Жж");
     pushKeyDown(SDL_SCANCODE_F1, SDLK_F1);
+    pushText("я");  // a key SDL has no scan code for sends only its text
     EXPECT_EQ(takeAll(), (std::vector<KeyEvent>{{'a', 0x1E, 0}, {0, 0x2D, shift::Alt},
-                                                {0x86, 0, 0}, {0xA6, 0, 0}, {0, 0x3B, 0}}));
+                                                {0x86, 0, 0}, {0xA6, 0, 0}, {0, 0x3B, 0},
+                                                {0xEF, 0, 0}}));
 }
 
 TEST_F(DummyWindowTest, AltEnterIsTheWindowsOwn) {

@@ -134,7 +134,7 @@ protected:
 };
 
 TEST_F(WindowEndToEndTest, TheWindowShowsWhatTheScriptShowsForTheSameKeys) {
-    std::ofstream(folder / "keys.txt") << "\"ab\" F1 Ctrl-A Alt-X Left \"Жж\" shot expected Esc\n";
+    std::ofstream(folder / "keys.txt") << "\"ab\" F1 Ctrl-A Alt-X Left \"жЖ\" shot expected Esc\n";
     Child scripted;
     ASSERT_TRUE(scripted.start({HOST_ECHO_PROGRAM, "--keys", (folder / "keys.txt").string(),
                                 "--shots", folder.string()}, {}));
@@ -153,7 +153,7 @@ TEST_F(WindowEndToEndTest, TheWindowShowsWhatTheScriptShowsForTheSameKeys) {
     std::this_thread::sleep_for(300ms);
     ASSERT_EQ(runTool(*display, "xdotool mousemove 320 240 type ab"), 0);
     ASSERT_EQ(runTool(*display, "xdotool key F1 ctrl+a alt+x Left"), 0);
-    ASSERT_EQ(runTool(*display, "xdotool type Жж"), 0);
+    ASSERT_EQ(runTool(*display, "xdotool type жЖ"), 0);
 
     const fs::path screenFile = folder / "screen.png";
     bool matched = false;
