@@ -98,9 +98,8 @@ void appendTypedText(const Token& token, std::vector<ScriptStep>& steps) {
         const std::size_t length = std::min(utf8Length(static_cast<unsigned char>(text[0])),
                                             text.size());
         const std::string_view character = text.substr(0, length);
-        const std::string code = utf8ToCp866(character);
-        const bool typeable = code.size() == 1 && (code != "?" || character == "?") &&
-                              static_cast<unsigned char>(code[0]) >= 32;
+        const std::string code = utf8ToCp866(character, '\0');
+        const bool typeable = code.size() == 1 && static_cast<unsigned char>(code[0]) >= 32;
         if (!typeable)
             throw KeyScriptError(token.line, "no key types '" + std::string(character) +
                                                  "' in \"" + token.text + "\"");

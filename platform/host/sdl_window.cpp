@@ -175,7 +175,7 @@ void SdlWindow::handleKeyDown(const SDL_Keysym& key) {
 }
 
 void SdlWindow::handleText(const char* utf8) {
-    for (const char code : utf8ToCp866(utf8)) {
+    for (const char code : utf8ToCp866(utf8, '\0')) {
         const auto cp866 = static_cast<std::uint8_t>(code);
         if (cp866 >= 32) keys_.push_back(keyTyping(cp866));
     }
