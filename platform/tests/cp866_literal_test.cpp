@@ -9,10 +9,11 @@ namespace {
 
 using namespace platform::literals;
 
-constexpr auto kMessage = "Нет исходных данных"_cp866;
+constexpr const auto& kMessage = "Нет исходных данных"_cp866;
+constexpr std::string_view kMessageView = "Нет исходных данных"_cp866;
 
 // Everything below is decided by the compiler.
-static_assert(kMessage.size() == 19);
+static_assert(kMessage.size() == 19 && kMessageView.size() == 19);
 static_assert(kMessage.view() ==
               "\x8D\xA5\xE2 \xA8\xE1\xE5\xAE\xA4\xAD\xEB\xE5 \xA4\xA0\xAD\xAD\xEB\xE5");
 static_assert(""_cp866.size() == 0);

@@ -2,7 +2,7 @@
 // Russian texts stand in the source as they read (UTF-8) and become CP866 bytes at compile
 // time:
 //     using namespace platform::literals;
-//     constexpr auto message = "Нет исходных данных"_cp866;
+//     constexpr std::string_view message = "Нет исходных данных"_cp866;
 // A literal with a character outside CP866 does not compile.
 
 #include <array>
@@ -73,21 +73,25 @@ constexpr Cp866Text<Size> encodeCp866(std::string_view utf8) {
     return text;
 }
 
+// The converted text of each literal lives for the whole run, so views of it never dangle.
+template <Utf8Literal literal>
+inline constexpr auto kEncoded =
+    encodeCp866<static_cast<std::size_t>(countCp866Characters(literal.view()))>(literal.view());
+
 }  // namespace cp866_detail
 
 // A literal every character of which CP866 has.
+// clang-format off
 template <Utf8Literal literal>
-concept EncodableInCp866 = cp866_detail::countCp866Characters(literal.view())
->= 0;
+concept EncodableInCp866 = cp866_detail::countCp866Characters(literal.view()) >= 0;
 
 namespace literals {
 
 template <Utf8Literal literal>
-requires EncodableInCp866<literal>
-constexpr auto operator""_cp866() {
-    constexpr auto size =
-        static_cast<std::size_t>(cp866_detail::countCp866Characters(literal.view()));
-    return cp866_detail::encodeCp866<size>(literal.view());
+    requires EncodableInCp866<literal>
+// clang-format on
+constexpr const auto& operator""_cp866() {
+    return cp866_detail::kEncoded<literal>;
 }
 
 }  // namespace literals

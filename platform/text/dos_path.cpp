@@ -1,6 +1,5 @@
 #include "platform/text/dos_path.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>

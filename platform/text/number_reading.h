@@ -17,7 +17,7 @@ struct NumberReading {
 // "5." are numbers), an optional exponent ("1e-3", "1.2E+04"); nothing may follow, not even a
 // blank. An empty text is refused at position 1, a text that ends too early at its length + 1.
 // A value beyond the range of long double is refused at the number's first character; one too
-// small to represent reads as 0.
+// small for its normal range reads as 0, keeping its sign.
 NumberReading readNumber(std::string_view text);
 
 // A number on a line of a data file: as readNumber, but trailing blanks and a CR (or LF) are
