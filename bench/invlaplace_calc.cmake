@@ -1,0 +1,2 @@
+add_executable(invlaplace_calc_bench ${CMAKE_CURRENT_LIST_DIR}/invlaplace_calc_bench.cpp)
+target_link_libraries(invlaplace_calc_bench PRIVATE invlaplace_calc benchmark::benchmark benchmark::benchmark_main)

@@ -1,0 +1,52 @@
+// computeTimeFunction for denominators of degree 5, 10 and 20, and a plot's worth (400 points)
+// of evaluateTimeFunction.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "invlaplace/calc/time_function_computation.h"
+
+namespace {
+
+using invlaplace::RationalFunction;
+
+// Pairs −k/2 ± k·i (and one real pole −1 for odd n), numerator 1 + s + … + s^(n−1) halved.
+RationalFunction problemOfDegree(int n) {
+    std::vector<long double> b{1};
+    auto multiply = [&b](std::vector<long double> factor) {
+        std::vector<long double> product(b.size() + factor.size() - 1, 0);
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            for (std::size_t j = 0; j < factor.size(); ++j) product[i + j] += b[i] * factor[j];
+        }
+        b = product;
+    };
+    for (int k = 1; k <= n / 2; ++k) multiply({1, static_cast<long double>(k), 1.25L * k * k});
+    if (n % 2 == 1) multiply({1, 1});
+    RationalFunction problem;
+    problem.n = static_cast<std::int16_t>(n);
+    problem.m = static_cast<std::int16_t>(n - 1);
+    std::fill(problem.a.begin(), problem.a.begin() + n, 0.5L);
+    std::copy(b.begin(), b.end(), problem.b.begin());
+    return problem;
+}
+
+void computeTimeFunctionOfDegree(benchmark::State& state) {
+    const RationalFunction problem = problemOfDegree(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(invlaplace::computeTimeFunction(problem));
+}
+BENCHMARK(computeTimeFunctionOfDegree)->Arg(5)->Arg(10)->Arg(20);
+
+void evaluateFourHundredPoints(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const invlaplace::TimeFunction function =
+        invlaplace::computeTimeFunction(problemOfDegree(n)).function;
+    for (auto _ : state) {
+        long double sum = 0;
+        for (int i = 0; i < 400; ++i) sum += invlaplace::evaluateTimeFunction(function, n, i * 0.025L);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(evaluateFourHundredPoints)->Arg(5)->Arg(10)->Arg(20);
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "invlaplace/calc/polynomial_roots.h"
+
+namespace invlaplace {
+namespace {
+
+constexpr int kIterations = 200;
+constexpr int kDigits = 18;
+
+PolynomialRoots rootsOf(const std::vector<long double>& poly, int iterations = kIterations) {
+    return findPolynomialRoots(static_cast<int>(poly.size()) - 1, iterations, kDigits, poly);
+}
+
+// Expected roots by their stored index: element k − 1 is root k.
+struct StoredRootsCase {
+    std::string name;
+    std::vector<long double> poly;
+    std::vector<long double> re;
+    std::vector<long double> im;
+};
+
+void PrintTo(const StoredRootsCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredRoots : public testing::TestWithParam<StoredRootsCase> {};
+
+TEST_P(StoredRoots, AreStoredFromTheTopIndexDown) {
+    const StoredRootsCase& c = GetParam();
+    const PolynomialRoots roots = rootsOf(c.poly);
+    EXPECT_EQ(roots.fault, FloatingPointFault::none);
+    for (std::size_t k = 0; k < c.re.size(); ++k) {
+        EXPECT_NEAR(roots.re[k], c.re[k], 1e-18L) << "root " << k + 1;
+        EXPECT_NEAR(roots.im[k], c.im[k], 1e-18L) << "root " << k + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredRoots,
+    testing::Values(
+        // Both zero roots come from the vanishing constant term, with no iteration.
+        StoredRootsCase{"TwoZeroRoots", {1, 0, 0}, {0, 0}, {0, 0}},
+        // The starting factor is the polynomial itself; the larger root goes to the top index.
+        StoredRootsCase{"StartingFactorExact", {1, 3, 2}, {-1, -2}, {0, 0}},
+        StoredRootsCase{"ComplexPair", {1, 2, 5}, {-1, -1}, {-2, 2}},
+        // A zero root, then p = 0 is raised to 1e-18: the pair's real part is −5e-19.
+        StoredRootsCase{"ZeroRootAndImaginaryPair", {1, 0, 1, 0}, {-5e-19L, -5e-19L, 0},
+                        {-1, 1, 0}}),
+    [](const testing::TestParamInfo<StoredRootsCase>& info) { return info.param.name; });
+
+TEST(PolynomialRoots, ZeroRootAndImaginaryPairCarryTheRaisedP) {
+    const PolynomialRoots roots = rootsOf({1, 0, 1, 0});
+    EXPECT_EQ(roots.re[0], -0.5L / 1e18L);
+    EXPECT_EQ(roots.re[1], roots.re[0]);
+}
+
+// |A[2]/A[3]| = 150 exceeds |A[1]/A[0]| = 100.03, so the finder works on the reversed polynomial
+// and turns every root back.
+TEST(PolynomialRoots, ReversedPolynomialGivesTheRootsOfTheInput) {
+    const PolynomialRoots roots = rootsOf({1, -100.03L, 3.0002L, -0.02L});
+    std::vector<long double> found(roots.re.begin(), roots.re.begin() + 3);
+    std::sort(found.begin(), found.end());
+    EXPECT_NEAR(found[0], 0.01L, 1e-19L);
+    EXPECT_NEAR(found[1], 0.02L, 1e-19L);
+    EXPECT_NEAR(found[2], 100, 1e-16L);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(roots.im[k], 0);
+}
+
+// The ten roots of Wilkinson's polynomial of degree 10: (x − 1)…(x − 10).
+const std::vector<long double> kWilkinson10{1,        -55,       1320,     -18150,
+                                            157773,   -902055,   3416930,  -8409500,
+                                            12753576, -10628640, 3628800};
+
+TEST(PolynomialRoots, FindsAllRootsOfWilkinson10) {
+    const PolynomialRoots roots = rootsOf(kWilkinson10);
+    std::vector<long double> found(roots.re.begin(), roots.re.begin() + 10);
+    std::sort(found.begin(), found.end());
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_NEAR(found[k], k + 1, 1e-11L);
+        EXPECT_EQ(roots.im[k], 0);
+    }
+}
+
+// With one iteration per attempt every attempt fails; the accuracy falls until the tests pass,
+// so the search still ends with a root per index.
+TEST(PolynomialRoots, FailedAttemptsRelaxTheAccuracyUntilTheSearchEnds) {
+    const PolynomialRoots roots = rootsOf({1, 6, 11, 6}, 1);
+    EXPECT_EQ(roots.fault, FloatingPointFault::none);
+    std::vector<long double> found(roots.re.begin(), roots.re.begin() + 3);
+    std::sort(found.begin(), found.end());
+    EXPECT_NEAR(found[0], -3, 1e-3L);
+    EXPECT_NEAR(found[1], -2, 1e-3L);
+    EXPECT_NEAR(found[2], -1, 1e-3L);
+}
+
+TEST(PolynomialRoots, LeavesTheInputAlone) {
+    const std::vector<long double> poly{2, -4, 6, -8};
+    const std::vector<long double> copy = poly;
+    rootsOf(poly);
+    EXPECT_EQ(poly, copy);
+}
+
+// Where the old program stopped with a run-time error the search stops and names the fault.
+struct FaultCase {
+    std::string name;
+    std::vector<long double> poly;
+    int iterations;
+    FloatingPointFault fault;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class Faults : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(Faults, StopTheSearch) {
+    const FaultCase& c = GetParam();
+    EXPECT_EQ(rootsOf(c.poly, c.iterations).fault, c.fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Faults,
+    testing::Values(
+        // Roots spread over twenty decades.
+        FaultCase{"DivisionByZero",
+                  {1, -2000000010000.01000011L, 1.00000002000002000021e+24L,
+                   -1.00000100001002000021e+28L, 1.00001000001000000035e+26L,
+                   -10000000000000000001.0L},
+                  kIterations, FloatingPointFault::divisionByZero},
+        FaultCase{"InvalidOperation",
+                  {1, 100000000000.0L, -1e+24L, -9.99999999999999999979e+34L, -1e+26L},
+                  kIterations, FloatingPointFault::invalidOperation},
+        // No attempt can succeed: the accuracy is relaxed until 1/big overflows.
+        FaultCase{"NoIterations", {1, 6, 11, 6}, 0, FloatingPointFault::overflow}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace invlaplace

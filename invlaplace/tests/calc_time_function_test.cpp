@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "invlaplace/calc/linear_system.h"
+#include "invlaplace/calc/pole_grouping.h"
+#include "invlaplace/calc/time_function_computation.h"
+
+namespace invlaplace {
+namespace {
+
+RationalFunction problemOf(const std::vector<long double>& a, const std::vector<long double>& b) {
+    RationalFunction problem;
+    problem.m = static_cast<std::int16_t>(a.size() - 1);
+    problem.n = static_cast<std::int16_t>(b.size() - 1);
+    std::copy(a.begin(), a.end(), problem.a.begin());
+    std::copy(b.begin(), b.end(), problem.b.begin());
+    return problem;
+}
+
+struct Term {
+    long double coef, re, im;
+    int power;
+};
+
+struct TransformCase {
+    std::string name;
+    std::vector<long double> a, b;
+    std::vector<Term> terms;  // in the order of the result
+};
+
+void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
+
+class Transforms : public testing::TestWithParam<TransformCase> {};
+
+TEST_P(Transforms, GiveTheTermsInOrder) {
+    const TransformCase& c = GetParam();
+    const TimeFunctionResult result = computeTimeFunction(problemOf(c.a, c.b));
+    ASSERT_TRUE(result.ok());
+    const TimeFunction& f = result.function;
+    for (std::size_t j = 0; j < c.terms.size(); ++j) {
+        SCOPED_TRACE("term " + std::to_string(j + 1));
+        EXPECT_NEAR(f.coef[j], c.terms[j].coef, 1e-8L * (1 + std::fabs(c.terms[j].coef)));
+        EXPECT_NEAR(f.re[j], c.terms[j].re, 1e-8L);
+        EXPECT_NEAR(f.im[j], c.terms[j].im, 1e-8L);
+        EXPECT_EQ(f.power[j], c.terms[j].power);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Transforms,
+    testing::Values(
+        TransformCase{"SimplePole", {1}, {1, 1}, {{1, -1, 0, 0}}},
+        TransformCase{"DoublePole", {1}, {1, 2, 1}, {{0, -1, 0, 0}, {1, -1, 0, 1}}},
+        // Equal real parts stay in the finder's order: the sine (im −1) comes first.
+        TransformCase{"Sine", {1}, {1, 0, 1}, {{1, 0, -1, 0}, {0, 0, 1, 0}}},
+        TransformCase{"Cosine", {1, 0}, {1, 0, 1}, {{0, 0, -1, 0}, {1, 0, 1, 0}}},
+        TransformCase{"Integrator", {1}, {1, 0}, {{1, 0, 0, 0}}},
+        // (s+3)/((s+1)²(s²+4))
+        TransformCase{"MixedPoles",
+                      {1, 3},
+                      {1, 2, 5, 8, 4},
+                      {{-0.02L, 0, -2, 0}, {-0.36L, 0, 2, 0}, {0.36L, -1, 0, 0}, {0.4L, -1, 0, 1}}},
+        // 1/(s²+2s+5)²
+        TransformCase{"RepeatedComplexPair",
+                      {1},
+                      {1, 4, 14, 20, 25},
+                      {{0.0625L, -1, -2, 0}, {0, -1, 2, 0}, {0, -1, -2, 1}, {-0.125L, -1, 2, 1}}},
+        // 1/((s+1)(s+1.0002)): 0.0002 apart, two distinct poles.
+        TransformCase{"ClosePolesStayDistinct",
+                      {1},
+                      {1, 2.0002L, 1.0002L},
+                      {{5000, -1, 0, 0}, {-5000, -1.0002L, 0, 0}}}),
+    [](const testing::TestParamInfo<TransformCase>& info) { return info.param.name; });
+
+TEST(Transforms, ImaginaryPoleKeepsTheRaisedRealPart) {
+    const TimeFunction f = computeTimeFunction(problemOf({1, 0}, {1, 0, 1})).function;
+    EXPECT_EQ(f.re[0], -0.5L / 1e18L);
+    EXPECT_EQ(f.coef[0], f.re[0]);  // the sine term of s/(s²+1) gets the pole's real part
+}
+
+TEST(PoleGrouping, PolesCloserThanTheToleranceAreOneRepeatedPole) {
+    std::vector<long double> re{-1, -1.00005L, -1.0002L};
+    std::vector<long double> im{0, 0, 0};
+    const auto power = repeatedPolePowers(3, re, im);
+    EXPECT_EQ(power[0], 0);
+    EXPECT_EQ(power[1], 1);
+    EXPECT_EQ(power[2], 0);
+}
+
+TEST(PoleGrouping, SortSwapsTheLargestRealPartForward) {
+    std::vector<long double> re{-3, 1, -3, 2};
+    std::vector<long double> im{1, 0, -1, 5};
+    sortRootsByRealPart(4, re, im);
+    EXPECT_EQ(re, (std::vector<long double>{2, 1, -3, -3}));
+    // Equal real parts are never exchanged with each other, but a swap may carry one past another.
+    EXPECT_EQ(im, (std::vector<long double>{5, 0, -1, 1}));
+}
+
+TEST(ComputeTimeFunction, ClosePolesBecomeATermWithT) {
+    const TimeFunction f = computeTimeFunction(problemOf({1}, {1, 2.00005L, 1.00005L})).function;
+    EXPECT_EQ(f.power[0], 0);
+    EXPECT_EQ(f.power[1], 1);
+}
+
+TEST(ComputeTimeFunction, RefusesWhatIsNotStrictlyProper) {
+    EXPECT_TRUE(computeTimeFunction(problemOf({1, 0}, {1, 1})).failed);
+    EXPECT_TRUE(computeTimeFunction(problemOf({1}, {1e-11L, 1})).failed);
+    EXPECT_TRUE(computeTimeFunction(problemOf({1e-11L}, {1, 1})).failed);
+}
+
+// Poles −10^k, k = −4..5: a pivot column falls below the absolute threshold.
+TEST(ComputeTimeFunction, SingularSystemKeepsThePolesAndNoCoefficients) {
+    std::vector<long double> b{1};
+    for (int k = -4; k <= 5; ++k) {
+        const long double pole = std::pow(10.0L, k);
+        b.push_back(0);
+        for (std::size_t i = b.size() - 1; i > 0; --i) b[i] += pole * b[i - 1];
+    }
+    const TimeFunctionResult result = computeTimeFunction(problemOf({1}, b));
+    EXPECT_TRUE(result.failed);
+    EXPECT_EQ(result.fault, FloatingPointFault::none);
+    EXPECT_NEAR(result.function.re[0], -1e-4L, 1e-18L);
+    EXPECT_NEAR(result.function.re[9], -1e5L, 1e-9L);
+    for (int j = 0; j < 10; ++j) EXPECT_EQ(result.function.coef[j], 0);
+}
+
+TEST(ComputeTimeFunction, ReportsTheFaultOfTheRootFinder) {
+    const TimeFunctionResult result = computeTimeFunction(problemOf(
+        {1}, {1, -2000000010000.01000011L, 1.00000002000002000021e+24L,
+              -1.00000100001002000021e+28L, 1.00001000001000000035e+26L,
+              -10000000000000000001.0L}));
+    EXPECT_EQ(result.fault, FloatingPointFault::divisionByZero);
+    EXPECT_FALSE(result.ok());
+}
+
+TEST(ComputeTimeFunction, LeavesNoFaultFlagsBehind) {
+    computeTimeFunction(problemOf({1}, {1, 0, 1}));
+    const FaultWatch outer;
+    {
+        const FaultWatch inner;
+        volatile long double zero = 0;
+        volatile long double quotient = 1 / zero;
+        static_cast<void>(quotient);
+        EXPECT_EQ(inner.fault(), FloatingPointFault::divisionByZero);
+    }
+    EXPECT_EQ(outer.fault(), FloatingPointFault::divisionByZero);  // seen by the outer watch too
+}
+
+TimeFunction oneTerm(long double coef, long double re, long double im, int power) {
+    TimeFunction f;
+    f.coef[0] = coef;
+    f.re[0] = re;
+    f.im[0] = im;
+    f.power[0] = static_cast<std::int16_t>(power);
+    return f;
+}
+
+TEST(EvaluateTimeFunction, CutsOffRatesBeyondAHundred) {
+    // re·t = 150: 1e20 replaces t^power·e^(re·t); the trigonometric factor still applies.
+    EXPECT_EQ(evaluateTimeFunction(oneTerm(2, 75, 0, 3), 1, 2), 2e20L);
+    EXPECT_NEAR(evaluateTimeFunction(oneTerm(2, 75, 1, 3), 1, 2), 2e20L * std::cos(2.0L), 1e6L);
+    EXPECT_EQ(evaluateTimeFunction(oneTerm(2, -75, 0, 3), 1, 2), 0);
+}
+
+TEST(EvaluateTimeFunction, WritesEachKindOfTerm) {
+    const long double t = 0.7L;
+    EXPECT_NEAR(evaluateTimeFunction(oneTerm(3, -0.5L, 2, 0), 1, t),
+                3 * std::exp(-0.5L * t) * std::cos(2 * t), 1e-18L);
+    EXPECT_NEAR(evaluateTimeFunction(oneTerm(3, -0.5L, -2, 2), 1, t),
+                3 * t * t * std::exp(-0.5L * t) * std::sin(2 * t), 1e-18L);
+    // |im| up to 0.00001 has no oscillating factor.
+    EXPECT_NEAR(evaluateTimeFunction(oneTerm(3, 0, 0.00001L, 1), 1, t), 3 * t, 1e-18L);
+}
+
+TEST(EvaluateTimeFunction, CheckedEvaluationReportsOverflow) {
+    const CheckedValue value = evaluateTimeFunctionChecked(oneTerm(1e4930L, 75, 0, 0), 1, 2);
+    EXPECT_EQ(value.fault, FloatingPointFault::overflow);
+    EXPECT_EQ(evaluateTimeFunctionChecked(oneTerm(1, -1, 0, 0), 1, 1).fault,
+              FloatingPointFault::none);
+}
+
+Matrix matrixOf(const std::vector<std::vector<long double>>& rows) {
+    Matrix m{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = 0; j < rows[i].size(); ++j) m[i][j] = rows[i][j];
+    }
+    return m;
+}
+
+TEST(SolveLinearSystem, SolvesWithRowExchanges) {
+    const Matrix a = matrixOf({{0, 2, 1}, {1, 1, 1}, {4, 0, 3}});
+    const Vector y{5, 5, 13};  // x = (1, 1, 3)
+    const LinearSolution solution = solveLinearSystem(3, a, y);
+    ASSERT_FALSE(solution.failed);
+    EXPECT_NEAR(solution.x[0], 1, 1e-18L);
+    EXPECT_NEAR(solution.x[1], 1, 1e-18L);
+    EXPECT_NEAR(solution.x[2], 3, 1e-18L);
+}
+
+TEST(SolveLinearSystem, FailsOnAPivotColumnWithinTheThreshold) {
+    // Merely badly scaled, but no entry of the first column exceeds 0.0001.
+    const Matrix a = matrixOf({{0.0001L, 1}, {-0.0001L, 1}});
+    EXPECT_TRUE(solveLinearSystem(2, a, Vector{1, 1}).failed);
+    EXPECT_FALSE(solveLinearSystem(2, matrixOf({{0.00011L, 1}, {0, 1}}), Vector{1, 1}).failed);
+}
+
+}  // namespace
+}  // namespace invlaplace
