@@ -85,6 +85,13 @@ TEST(BitmapFonts, GlyphsMatchRowsDrawnByHand) {
         {"8x8 Zhe", platform::fonts::font8x8, 0x86,
          {"##.##.##", "##.##.##", ".######.", "..####..", ".######.", "##.##.##", "##.##.##",
           "........"}},
+        {"8x16 Yi", platform::fonts::font8x16, 0xF4,
+         {".##..##.", ".##..##.", "........", "..####..", "...##...", "...##...", "...##...",
+          "...##...", "...##...", "...##...", "...##...", "..####..", "........", "........",
+          "........", "........"}},
+        {"8x8 numero", platform::fonts::font8x8, 0xFC,
+         {"#..#....", "##.#..#.", "##.#.#.#", "#.##..#.", "#.##....", "#..#.###", "#..#....",
+          "........"}},
         {"8x8 double cross", platform::fonts::font8x8, 0xCE,
          {"..##.##.", "####.###", "........", "####.###", "..##.##.", "..##.##.", "..##.##.",
           "..##.##."}},
@@ -92,12 +99,12 @@ TEST(BitmapFonts, GlyphsMatchRowsDrawnByHand) {
     for (const GlyphCase& c : cases) EXPECT_EQ(glyphArt(c.font(), c.code), c.rows) << c.name;
 }
 
-// In CP866 the Russian letters fill 0x80-0xAF and 0xE0-0xF1; a font in another order would
+// In CP866 the Cyrillic letters fill 0x80-0xAF and 0xE0-0xF7; a font in another order would
 // have blanks or repeated shapes there.
-TEST(BitmapFonts, RussianLettersAreDistinctShapes) {
+TEST(BitmapFonts, CyrillicLettersAreDistinctShapes) {
     std::vector<std::uint8_t> letters;
     for (int code = 0x80; code <= 0xAF; ++code) letters.push_back(static_cast<std::uint8_t>(code));
-    for (int code = 0xE0; code <= 0xF1; ++code) letters.push_back(static_cast<std::uint8_t>(code));
+    for (int code = 0xE0; code <= 0xF7; ++code) letters.push_back(static_cast<std::uint8_t>(code));
     for (const FontCase& c : allFonts) {
         const BitmapFont& font = c.font();
         std::set<std::vector<std::string>> shapes;

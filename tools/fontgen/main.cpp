@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bitmap_font_source.h"
+#include "cp866_bitmap_glyphs.h"
 #include "psf_font.h"
 #include "stroked_font.h"
 #include "stroked_font_source.h"
@@ -29,7 +30,8 @@ void writeOutput(const std::filesystem::path& path, const auto& writeContents) {
 
 void generateBitmapFont(const Arguments& args) {
     if (args.size() != 5) throw std::runtime_error("usage: fontgen bitmap PSF FUNCTION OUT NAME");
-    const fontgen::PsfFont font = fontgen::readPsfFont(args[1]);
+    fontgen::PsfFont font = fontgen::readPsfFont(args[1]);
+    fontgen::drawMissingCp866Glyphs(font);
     writeOutput(args[3], [&](std::ostream& out) {
         fontgen::writeBitmapFontSource(out, font, args[2], args[4]);
     });
