@@ -21,33 +21,38 @@ std::string pageOfText() {
     return line;
 }
 
-void writeFullScreen(benchmark::State& state) {
+// A text screen with its console and a line of 80 Cyrillic letters to write.
+struct ScreenToWrite {
     platform::TextScreen screen;
     NoPause machine;
-    platform::Console console(screen, machine);
-    const std::string line = pageOfText();
-    for (auto _ : state) {
-        console.gotoXY(1, 1);
-        for (int row = 0; row < platform::TextScreen::rows; ++row) console.write(line);
-        benchmark::DoNotOptimize(screen.cells().data());
-    }
+    platform::Console console{screen, machine};
+    std::string line = pageOfText();
+};
+
+void countCells(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * platform::TextScreen::columns *
                             platform::TextScreen::rows);
+}
+
+void writeFullScreen(benchmark::State& state) {
+    ScreenToWrite target;
+    for (auto _ : state) {
+        target.console.gotoXY(1, 1);
+        for (int row = 0; row < platform::TextScreen::rows; ++row) target.console.write(target.line);
+        benchmark::DoNotOptimize(target.screen.cells().data());
+    }
+    countCells(state);
 }
 BENCHMARK(writeFullScreen);
 
 void writeFullScreenDirectly(benchmark::State& state) {
-    platform::TextScreen screen;
-    NoPause machine;
-    platform::Console console(screen, machine);
-    const std::string line = pageOfText();
+    ScreenToWrite target;
     for (auto _ : state) {
         for (int row = 1; row <= platform::TextScreen::rows; ++row)
-            console.writeAt(1, row, line, 0x1E);
-        benchmark::DoNotOptimize(screen.cells().data());
+            target.console.writeAt(1, row, target.line, 0x1E);
+        benchmark::DoNotOptimize(target.screen.cells().data());
     }
-    state.SetItemsProcessed(state.iterations() * platform::TextScreen::columns *
-                            platform::TextScreen::rows);
+    countCells(state);
 }
 BENCHMARK(writeFullScreenDirectly);
 

@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace platform {
@@ -159,6 +161,27 @@ TEST(WindowProgram, ClosingTheWindowUnwindsTheProgramWithStatusZero) {
     if (!started) GTEST_SKIP() << "SDL's dummy video driver gives no window";
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(unwound);
+}
+
+TEST(WindowProgram, AScriptPlaysInAVisibleWindowWithTheVirtualClock) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string script = (std::filesystem::path(::testing::TempDir()) / "window_keys.txt").string();
+    std::ofstream(script) << "wait 30 \"x\" Esc";
+    std::string keys[] = {"visible", "--keys", script, "--window"};
+    char* argv[] = {keys[0].data(), keys[1].data(), keys[2].data(), keys[3].data(), nullptr};
+    std::vector<int> read;
+    long long elapsed = 0;
+    const int status = runProgram(4, argv, [&](Pc& pc, const std::vector<std::string>&) {
+        read.push_back(pc.keyboard().readKey());
+        elapsed = pc.elapsedMilliseconds();
+        read.push_back(pc.keyboard().readKey());
+        return 5;
+    });
+    std::filesystem::remove(script);
+    EXPECT_EQ(status, 5);
+    EXPECT_EQ(read, (std::vector<int>{'x', 27}));
+    EXPECT_EQ(elapsed, 30);
 }
 
 }  // namespace
