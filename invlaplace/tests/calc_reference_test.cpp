@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "invlaplace/calc/time_function_computation.h"
+#include "invlaplace/tests/calc_test_problems.h"
 
 namespace invlaplace {
 namespace {
 
 using Complex = std::complex<long double>;
-using Polynomial = std::vector<long double>;  // highest power first
+using test::multiply;
+using test::Polynomial;
+using test::problemOf;
 using MatrixL = Eigen::Matrix<long double, Eigen::Dynamic, Eigen::Dynamic>;
 using VectorL = Eigen::Matrix<long double, Eigen::Dynamic, 1>;
 
@@ -38,14 +41,6 @@ struct ReferenceCase {
     bool singular = false;       // the computation is to report a singular system
 };
 
-Polynomial multiply(const Polynomial& p, const Polynomial& q) {
-    Polynomial product(p.size() + q.size() - 1, 0);
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        for (std::size_t j = 0; j < q.size(); ++j) product[i + j] += p[i] * q[j];
-    }
-    return product;
-}
-
 Polynomial denominatorOf(const std::vector<Pole>& poles) {
     Polynomial d{1};
     for (const Pole& pole : poles) {
@@ -55,15 +50,6 @@ Polynomial denominatorOf(const std::vector<Pole>& poles) {
         for (int k = 0; k < pole.multiplicity; ++k) d = multiply(d, factor);
     }
     return d;
-}
-
-RationalFunction problemOf(const Polynomial& numerator, const Polynomial& denominator) {
-    RationalFunction problem;
-    problem.m = static_cast<std::int16_t>(numerator.size() - 1);
-    problem.n = static_cast<std::int16_t>(denominator.size() - 1);
-    std::copy(numerator.begin(), numerator.end(), problem.a.begin());
-    std::copy(denominator.begin(), denominator.end(), problem.b.begin());
-    return problem;
 }
 
 // C·e^(A·t)·B for the controllable companion form of N/D. The state is scaled by powers of
@@ -86,9 +72,19 @@ public:
         inputScale_ = 1 / scale[n_ - 1];
     }
 
-    long double at(long double t) const {
-        const MatrixL e = (a_ * t).exp();
-        return c_.dot(e.col(n_ - 1)) * inputScale_;
+    // Values at i·span/steps, i = 0..steps. Every tenth comes straight from e^(A·t); the ones
+    // between step on from it with e^(A·Δt), which keeps the suite fast.
+    std::vector<long double> onGrid(long double span, int steps) const {
+        constexpr int kStride = 10;
+        const MatrixL step = (a_ * (span / steps)).exp();
+        std::vector<long double> values;
+        VectorL state;
+        for (int i = 0; i <= steps; ++i) {
+            state = i % kStride == 0 ? VectorL((a_ * (span * i / steps)).exp().col(n_ - 1))
+                                     : VectorL(step * state);
+            values.push_back(c_.dot(state) * inputScale_);
+        }
+        return values;
     }
 
 private:
@@ -116,11 +112,12 @@ long double valueError(const ReferenceCase& c, const TimeFunction& f, int n) {
     const CompanionImpulseResponse reference(c.numerator, denominatorOf(c.poles),
                                              meanMagnitude(c.poles));
     constexpr int kSteps = 500;
+    const std::vector<long double> values = reference.onGrid(c.timeSpan, kSteps);
     long double worstDifference = 0;
     long double largest = 0;
     for (int i = 0; i <= kSteps; ++i) {
         const long double t = c.timeSpan * i / kSteps;
-        const long double expected = reference.at(t);
+        const long double expected = values[i];
         worstDifference = std::max(worstDifference, std::fabs(evaluateTimeFunction(f, n, t) - expected));
         largest = std::max(largest, std::fabs(expected));
     }

@@ -7,18 +7,12 @@
 #include "invlaplace/calc/linear_system.h"
 #include "invlaplace/calc/pole_grouping.h"
 #include "invlaplace/calc/time_function_computation.h"
+#include "invlaplace/tests/calc_test_problems.h"
 
 namespace invlaplace {
 namespace {
 
-RationalFunction problemOf(const std::vector<long double>& a, const std::vector<long double>& b) {
-    RationalFunction problem;
-    problem.m = static_cast<std::int16_t>(a.size() - 1);
-    problem.n = static_cast<std::int16_t>(b.size() - 1);
-    std::copy(a.begin(), a.end(), problem.a.begin());
-    std::copy(b.begin(), b.end(), problem.b.begin());
-    return problem;
-}
+using test::problemOf;
 
 struct Term {
     long double coef, re, im;
@@ -113,12 +107,8 @@ TEST(ComputeTimeFunction, RefusesWhatIsNotStrictlyProper) {
 
 // Poles −10^k, k = −4..5: a pivot column falls below the absolute threshold.
 TEST(ComputeTimeFunction, SingularSystemKeepsThePolesAndNoCoefficients) {
-    std::vector<long double> b{1};
-    for (int k = -4; k <= 5; ++k) {
-        const long double pole = std::pow(10.0L, k);
-        b.push_back(0);
-        for (std::size_t i = b.size() - 1; i > 0; --i) b[i] += pole * b[i - 1];
-    }
+    test::Polynomial b{1};
+    for (int k = -4; k <= 5; ++k) b = test::multiply(b, {1, std::pow(10.0L, k)});
     const TimeFunctionResult result = computeTimeFunction(problemOf({1}, b));
     EXPECT_TRUE(result.failed);
     EXPECT_EQ(result.fault, FloatingPointFault::none);
