@@ -7,6 +7,7 @@
 #include "cp866_symbols.h"
 #include "hershey_font.h"
 #include "russian_letters.h"
+#include "single_stroke.h"
 
 namespace fontgen {
 
@@ -16,13 +17,15 @@ struct FaceChoice {
     const char* name;
     const char* latinFile;
     int textHeightAtSize4;  // pixels from the top of a capital to the lowest descender
+    bool singleStrokeCyrillic;
 };
 
 // The Cyrillic faces are Hershey's complex weight: Times Roman matches them stroke for stroke.
-// The small font serves subscripts, where a plain single-stroke face reads best.
+// The small font serves subscripts, where a plain single-stroke face reads best; its Russian
+// letters are thinned to the same weight.
 constexpr FaceChoice faceChoices[] = {
-    {"triplex", "timesr.jhf", 32},
-    {"small", "futural.jhf", 16},
+    {"triplex", "timesr.jhf", 32, false},
+    {"small", "futural.jhf", 16, true},
 };
 
 constexpr int boxLineGap = 2;
@@ -80,7 +83,10 @@ StrokedFontData buildStrokedFont(const std::string& name, const std::filesystem:
     StrokedFontData font;
     font.name = name;
     addAscii(font, faces);
-    addAll(font, cp866Letters(faces));
+    std::map<std::uint8_t, Glyph> letters = cp866Letters(faces);
+    if (choice.singleStrokeCyrillic)
+        for (auto& [code, glyph] : letters) glyph = singleStroked(glyph);
+    addAll(font, letters);
     addBoxDrawing(font, faces);
     addAll(font, cp866Symbols(faces));
     measure(font, choice, faces);
