@@ -43,7 +43,8 @@ void evaluateFourHundredPoints(benchmark::State& state) {
         invlaplace::computeTimeFunction(problemOfDegree(n)).function;
     for (auto _ : state) {
         long double sum = 0;
-        for (int i = 0; i < 400; ++i) sum += invlaplace::evaluateTimeFunction(function, n, i * 0.025L);
+        for (int i = 0; i < 400; ++i)
+            sum += invlaplace::evaluateTimeFunction(function, n, i * 0.025L);
         benchmark::DoNotOptimize(sum);
     }
 }

@@ -21,7 +21,8 @@ bool degreesAdmissible(long double m, long double n) {
 }
 
 bool leadingCoefficientsAdmissible(long double a0, long double b0) {
-    return std::fabs(a0) >= kLeadingCoefficientMinimum && std::fabs(b0) >= kLeadingCoefficientMinimum;
+    return std::fabs(a0) >= kLeadingCoefficientMinimum &&
+           std::fabs(b0) >= kLeadingCoefficientMinimum;
 }
 
 std::optional<Degrees> acceptDegrees(std::string_view mText, std::string_view nText,

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kMovableLeadingSpaces = 5;
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // Skips digits from position i; returns the position after them.
 std::size_t skipDigits(std::string_view text, std::size_t i) {
@@ -75,7 +77,8 @@ FieldReading readField(std::string_view cells) {
     field.number = readNumberText(text);
     if (field.valid() && field.number.length > 0) {
         field.storedText = normaliseNumberText(field.number.value);
-        field.storedText.resize(std::max<std::size_t>(field.storedText.size(), kFieldTextWidth), ' ');
+        field.storedText.resize(std::max<std::size_t>(field.storedText.size(), kFieldTextWidth),
+                                ' ');
     } else {
         field.storedText = std::string(cells);
     }

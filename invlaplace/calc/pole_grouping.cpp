@@ -19,7 +19,7 @@ void sortRootsByRealPart(int n, std::span<long double> re, std::span<long double
 }
 
 std::array<std::int16_t, kMaxDegree> repeatedPolePowers(int n, std::span<const long double> re,
-                                                         std::span<const long double> im) {
+                                                        std::span<const long double> im) {
     std::array<std::int16_t, kMaxDegree> power{};
     for (int j = 0; j < n; ++j) {
         for (int i = 0; i < j; ++i) {

@@ -17,6 +17,6 @@ void sortRootsByRealPart(int n, std::span<long double> re, std::span<long double
 
 // For each pole, how many earlier poles are the same one: the power of t of its term.
 std::array<std::int16_t, kMaxDegree> repeatedPolePowers(int n, std::span<const long double> re,
-                                                         std::span<const long double> im);
+                                                        std::span<const long double> im);
 
 }  // namespace invlaplace

@@ -21,7 +21,8 @@ bool integerPartFits(std::string_view fixed) {
 std::string exponentForm(long double x) {
     std::array<char, 32> buffer{};
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                   std::chars_format::scientific, 1).ptr;
+                                   std::chars_format::scientific, 1)
+                         .ptr;
     std::string text(buffer.data(), end);
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;

@@ -9,7 +9,7 @@
 namespace invlaplace {
 
 struct TermNumber {
-    std::string text;  // "" for a factor of 1, "-" for −1
+    std::string text;     // "" for a factor of 1, "-" for −1
     bool present = true;  // false when the number shows as zero and its factor is left out
 };
 

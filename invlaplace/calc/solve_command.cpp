@@ -67,7 +67,8 @@ NumberList parseNumbers(std::string_view text) {
 std::string significant(long double value) {
     std::array<char, 64> buffer{};
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::general, kSignificantDigits).ptr;
+                                   std::chars_format::general, kSignificantDigits)
+                         .ptr;
     return std::string(buffer.data(), end);
 }
 
@@ -92,10 +93,14 @@ std::string plainResultLine(std::string_view line) {
 
 std::string faultText(FloatingPointFault fault) {
     switch (fault) {
-        case FloatingPointFault::divisionByZero: return "деление на ноль";
-        case FloatingPointFault::overflow: return "переполнение";
-        case FloatingPointFault::invalidOperation: return "недопустимая операция";
-        case FloatingPointFault::none: break;
+        case FloatingPointFault::divisionByZero:
+            return "деление на ноль";
+        case FloatingPointFault::overflow:
+            return "переполнение";
+        case FloatingPointFault::invalidOperation:
+            return "недопустимая операция";
+        case FloatingPointFault::none:
+            break;
     }
     return "";
 }
@@ -120,9 +125,9 @@ std::optional<Request> readRequest(std::span<const std::string_view> args, std::
     const NumberList numerator = parseNumbers(args[0]);
     const NumberList denominator = parseNumbers(args[1]);
     const NumberList times = withTimes ? parseNumbers(args[3]) : NumberList{};
-    for (const auto& [list, what] : {std::pair{&numerator, "числителе"},
-                                     std::pair{&denominator, "знаменателе"},
-                                     std::pair{&times, "списке моментов времени"}}) {
+    for (const auto& [list, what] :
+         {std::pair{&numerator, "числителе"}, std::pair{&denominator, "знаменателе"},
+          std::pair{&times, "списке моментов времени"}}) {
         if (!list->badToken.empty()) {
             err << "В " << what << " не число: \"" << list->badToken << "\"\n";
             return std::nullopt;

@@ -29,8 +29,8 @@ Vector numeratorPowers(const RationalFunction& problem) {
 
 // Poles in decreasing real part with the power of t of each.
 FloatingPointFault findPoles(const RationalFunction& problem, TimeFunction& function) {
-    const PolynomialRoots roots = findPolynomialRoots(
-        problem.n, kRootIterations, kRootDigits, std::span(problem.b).first(problem.n + 1));
+    const PolynomialRoots roots = findPolynomialRoots(problem.n, kRootIterations, kRootDigits,
+                                                      std::span(problem.b).first(problem.n + 1));
     const int n = problem.n;
     for (int j = 0; j < n; ++j) {
         function.re[j] = roots.re[j];

@@ -46,7 +46,8 @@ std::vector<std::string> fields(std::initializer_list<const char*> texts) {
 TEST(AcceptCoefficients, ReadsTheFieldsAndKeepsTheirTexts) {
     CoefficientTexts texts;
     texts.numerator[5] = "9       ";
-    const std::vector<std::string> typed = fields({"1       ", "      ", "1       ", "3       ", "2.5     "});
+    const std::vector<std::string> typed =
+        fields({"1       ", "      ", "1       ", "3       ", "2.5     "});
     const std::optional<RationalFunction> problem = acceptCoefficients(typed, {1, 2}, texts);
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->m, 1);

@@ -27,19 +27,16 @@ TEST_P(ReadNumberText, ReadsOrPointsAtTheFirstBadCharacter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadNumberText,
-                         testing::Values(ReadCase{"", 0, 0, 0}, ReadCase{"      ", 0, 0, 0},
-                                         ReadCase{"2.5     ", 2.5L, 0, 3},
-                                         ReadCase{"-0.25", -0.25L, 0, 5},
-                                         ReadCase{"123456", 123456, 0, 6},
-                                         ReadCase{".5", 0.5L, 0, 2}, ReadCase{"5.", 5, 0, 2},
-                                         ReadCase{"-.5", -0.5L, 0, 3},
-                                         ReadCase{"1 2", 0, 2, 3}, ReadCase{"1.2.3", 0, 4, 5},
-                                         ReadCase{"--1", 0, 2, 3}, ReadCase{"5-", 0, 2, 2},
-                                         ReadCase{" 5", 0, 1, 2},
-                                         // A digit was still to come.
-                                         ReadCase{"-", 0, 2, 1}, ReadCase{".", 0, 2, 1},
-                                         ReadCase{"-.  ", 0, 3, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadNumberText,
+    testing::Values(ReadCase{"", 0, 0, 0}, ReadCase{"      ", 0, 0, 0},
+                    ReadCase{"2.5     ", 2.5L, 0, 3}, ReadCase{"-0.25", -0.25L, 0, 5},
+                    ReadCase{"123456", 123456, 0, 6}, ReadCase{".5", 0.5L, 0, 2},
+                    ReadCase{"5.", 5, 0, 2}, ReadCase{"-.5", -0.5L, 0, 3}, ReadCase{"1 2", 0, 2, 3},
+                    ReadCase{"1.2.3", 0, 4, 5}, ReadCase{"--1", 0, 2, 3}, ReadCase{"5-", 0, 2, 2},
+                    ReadCase{" 5", 0, 1, 2},
+                    // A digit was still to come.
+                    ReadCase{"-", 0, 2, 1}, ReadCase{".", 0, 2, 1}, ReadCase{"-.  ", 0, 3, 2}));
 
 TEST(ReadNumberText, KeepsTheSignOfMinusZero) {
     EXPECT_TRUE(std::signbit(readNumberText("-0").value));
@@ -56,16 +53,13 @@ TEST_P(NormaliseNumberText, KeepsFourDecimalsWithoutRedundantZeros) {
     EXPECT_EQ(normaliseNumberText(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NormaliseNumberText,
-                         testing::Values(NormaliseCase{2.5L, "2.5"}, NormaliseCase{7, "7"},
-                                         NormaliseCase{-0.25L, "-0.25"},
-                                         NormaliseCase{0.00001L, "0"},
-                                         NormaliseCase{-99999, "-99999"},
-                                         NormaliseCase{100, "100"},
-                                         NormaliseCase{123456, "123456"},
-                                         NormaliseCase{0.12344L, "0.1234"},
-                                         NormaliseCase{1.99996L, "2"},
-                                         NormaliseCase{-999999, "-999999"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NormaliseNumberText,
+    testing::Values(NormaliseCase{2.5L, "2.5"}, NormaliseCase{7, "7"},
+                    NormaliseCase{-0.25L, "-0.25"}, NormaliseCase{0.00001L, "0"},
+                    NormaliseCase{-99999, "-99999"}, NormaliseCase{100, "100"},
+                    NormaliseCase{123456, "123456"}, NormaliseCase{0.12344L, "0.1234"},
+                    NormaliseCase{1.99996L, "2"}, NormaliseCase{-999999, "-999999"}));
 
 TEST(ReadField, MovesLeadingSpacesBehindAndNormalises) {
     const FieldReading field = readField("  2.50");

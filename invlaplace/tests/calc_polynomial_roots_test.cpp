@@ -24,7 +24,9 @@ struct StoredRootsCase {
     std::vector<long double> im;
 };
 
-void PrintTo(const StoredRootsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StoredRootsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StoredRoots : public testing::TestWithParam<StoredRootsCase> {};
 
@@ -47,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoredRootsCase{"StartingFactorExact", {1, 3, 2}, {-1, -2}, {0, 0}},
         StoredRootsCase{"ComplexPair", {1, 2, 5}, {-1, -1}, {-2, 2}},
         // A zero root, then p = 0 is raised to 1e-18: the pair's real part is −5e-19.
-        StoredRootsCase{"ZeroRootAndImaginaryPair", {1, 0, 1, 0}, {-5e-19L, -5e-19L, 0},
-                        {-1, 1, 0}}),
+        StoredRootsCase{
+            "ZeroRootAndImaginaryPair", {1, 0, 1, 0}, {-5e-19L, -5e-19L, 0}, {-1, 1, 0}}),
     [](const testing::TestParamInfo<StoredRootsCase>& info) { return info.param.name; });
 
 TEST(PolynomialRoots, ZeroRootAndImaginaryPairCarryTheRaisedP) {
@@ -70,9 +72,8 @@ TEST(PolynomialRoots, ReversedPolynomialGivesTheRootsOfTheInput) {
 }
 
 // The ten roots of Wilkinson's polynomial of degree 10: (x − 1)…(x − 10).
-const std::vector<long double> kWilkinson10{1,        -55,       1320,     -18150,
-                                            157773,   -902055,   3416930,  -8409500,
-                                            12753576, -10628640, 3628800};
+const std::vector<long double> kWilkinson10{1,       -55,      1320,     -18150,    157773, -902055,
+                                            3416930, -8409500, 12753576, -10628640, 3628800};
 
 TEST(PolynomialRoots, FindsAllRootsOfWilkinson10) {
     const PolynomialRoots roots = rootsOf(kWilkinson10);
@@ -111,7 +112,9 @@ struct FaultCase {
     FloatingPointFault fault;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Faults : public testing::TestWithParam<FaultCase> {};
 
@@ -124,14 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Faults,
     testing::Values(
         // Roots spread over twenty decades.
-        FaultCase{"DivisionByZero",
-                  {1, -2000000010000.01000011L, 1.00000002000002000021e+24L,
-                   -1.00000100001002000021e+28L, 1.00001000001000000035e+26L,
-                   -10000000000000000001.0L},
-                  kIterations, FloatingPointFault::divisionByZero},
+        FaultCase{
+            "DivisionByZero",
+            {1, -2000000010000.01000011L, 1.00000002000002000021e+24L, -1.00000100001002000021e+28L,
+             1.00001000001000000035e+26L, -10000000000000000001.0L},
+            kIterations,
+            FloatingPointFault::divisionByZero},
         FaultCase{"InvalidOperation",
                   {1, 100000000000.0L, -1e+24L, -9.99999999999999999979e+34L, -1e+26L},
-                  kIterations, FloatingPointFault::invalidOperation},
+                  kIterations,
+                  FloatingPointFault::invalidOperation},
         // No attempt can succeed: the accuracy is relaxed until 1/big overflows.
         FaultCase{"NoIterations", {1, 6, 11, 6}, 0, FloatingPointFault::overflow}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });

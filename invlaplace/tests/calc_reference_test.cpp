@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <Eigen/Dense>
-#include <unsupported/Eigen/MatrixFunctions>
 #include <algorithm>
 #include <cmath>
 #include <complex>
 #include <iostream>
 #include <string>
+#include <unsupported/Eigen/MatrixFunctions>
 #include <vector>
 
 #include "invlaplace/calc/time_function_computation.h"
@@ -45,8 +45,9 @@ Polynomial denominatorOf(const std::vector<Pole>& poles) {
     Polynomial d{1};
     for (const Pole& pole : poles) {
         const bool real = pole.value.imag() == 0;
-        const Polynomial factor = real ? Polynomial{1, -pole.value.real()}
-                                       : Polynomial{1, -2 * pole.value.real(), std::norm(pole.value)};
+        const Polynomial factor =
+            real ? Polynomial{1, -pole.value.real()}
+                 : Polynomial{1, -2 * pole.value.real(), std::norm(pole.value)};
         for (int k = 0; k < pole.multiplicity; ++k) d = multiply(d, factor);
     }
     return d;
@@ -56,7 +57,7 @@ Polynomial denominatorOf(const std::vector<Pole>& poles) {
 // the poles' mean magnitude ρ (state i times ρ^i), which keeps the entries of A near ρ and the
 // matrix exponential accurate even for the Wilkinson polynomials.
 class CompanionImpulseResponse {
-public:
+  public:
     CompanionImpulseResponse(const Polynomial& numerator, const Polynomial& denominator,
                              long double rho)
         : n_(static_cast<int>(denominator.size()) - 1), a_(MatrixL::Zero(n_, n_)), c_(n_) {
@@ -87,7 +88,7 @@ public:
         return values;
     }
 
-private:
+  private:
     int n_;
     MatrixL a_;
     VectorL c_;
@@ -118,7 +119,8 @@ long double valueError(const ReferenceCase& c, const TimeFunction& f, int n) {
     for (int i = 0; i <= kSteps; ++i) {
         const long double t = c.timeSpan * i / kSteps;
         const long double expected = values[i];
-        worstDifference = std::max(worstDifference, std::fabs(evaluateTimeFunction(f, n, t) - expected));
+        worstDifference =
+            std::max(worstDifference, std::fabs(evaluateTimeFunction(f, n, t) - expected));
         largest = std::max(largest, std::fabs(expected));
     }
     return worstDifference / largest;
@@ -195,7 +197,11 @@ const ReferenceCase kCases[] = {
     {"repeated complex", {1, 2}, {{Complex(0, 2), 2}}, 10, 1e-7L, 1e-17L},
     {"768/(s2+6s+25)2", {768}, {{Complex(-3, 4), 2}}, 5, 1e-8L, 1e-17L},
     {"1/(s3(s+2))", {1}, {{Complex(0, 0), 3}, {Complex(-2, 0), 1}}, 10, 1e-16L, 1e-17L},
-    {"(s2+s+1)/(s3-5s2+8s-4)", {1, 1, 1}, {{Complex(1, 0), 1}, {Complex(2, 0), 2}}, 3, 3e-8L,
+    {"(s2+s+1)/(s3-5s2+8s-4)",
+     {1, 1, 1},
+     {{Complex(1, 0), 1}, {Complex(2, 0), 2}},
+     3,
+     3e-8L,
      1e-17L},
     {"Wilkinson 10", {1}, wilkinson(10), 1, 3e-13L, 4e-13L},
     {"Wilkinson 20", {1}, wilkinson(20), 1, 2e-5L, 3e-6L},
@@ -206,7 +212,9 @@ const ReferenceCase kCases[] = {
     {"twenty complex", {1, 2, 3, 4, 5}, twentyComplex(), 10, 3e-3L, 1e-13L},
 };
 
-void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReferenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReferenceSuite : public testing::TestWithParam<ReferenceCase> {};
 

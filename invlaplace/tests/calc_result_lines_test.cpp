@@ -28,8 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{-1, "-", true}, NumberCase{0.00004L, "", false},
                     NumberCase{-0.00004L, "", false}, NumberCase{-5e-19L, "", false},
                     NumberCase{12345.6789L, "12345.6", true}, NumberCase{100, "100", true},
-                    NumberCase{-123456.7L, "-123456", true}, NumberCase{1234567.8L, "1234567", true},
-                    NumberCase{1.00004L, "", true}, NumberCase{0.99996L, "", true},
+                    NumberCase{-123456.7L, "-123456", true},
+                    NumberCase{1234567.8L, "1234567", true}, NumberCase{1.00004L, "", true},
+                    NumberCase{0.99996L, "", true},
                     // An integer part wider than seven characters is not cut: exponent form.
                     NumberCase{12345678, "1.2E+07", true}, NumberCase{1e20L, "1.0E+20", true},
                     NumberCase{-2500000, "-2.5E+06", true}));
@@ -57,16 +58,17 @@ TEST_P(ResultLine, ShowsEachFactorThatIsPresent) {
     EXPECT_EQ(resultLine(oneTerm(c.coef, c.power, c.re, c.im), 0), c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ResultLine,
-    testing::Values(LineCase{2, 0, -1, 0, "2exp(-t)"},
-                    LineCase{-1, 1, -0.5L, 3, "-t exp(-0.5t)cos(3t)"},
-                    LineCase{0.25L, 2, 0, -2, "0.25t^2sin(2t)"}, LineCase{1, 0, 0, 0, "1"},
-                    LineCase{1, 0, 0, -1, "sin(t)"}, LineCase{1, 0, 0, 1, "cos(t)"},
-                    LineCase{3, 0, 0, 0.00004L, "3"}, LineCase{1, 12, 0, 0, "t^1^2"},
-                    LineCase{1, 1, 0, 0, "t "}, LineCase{1, 0, 1, 0, "exp(t)"},
-                    // A constant −1 is written out, not left as a lone minus.
-                    LineCase{-1, 0, 0, 0, "-1"}));
+INSTANTIATE_TEST_SUITE_P(Cases, ResultLine,
+                         testing::Values(LineCase{2, 0, -1, 0, "2exp(-t)"},
+                                         LineCase{-1, 1, -0.5L, 3, "-t exp(-0.5t)cos(3t)"},
+                                         LineCase{0.25L, 2, 0, -2, "0.25t^2sin(2t)"},
+                                         LineCase{1, 0, 0, 0, "1"}, LineCase{1, 0, 0, -1, "sin(t)"},
+                                         LineCase{1, 0, 0, 1, "cos(t)"},
+                                         LineCase{3, 0, 0, 0.00004L, "3"},
+                                         LineCase{1, 12, 0, 0, "t^1^2"}, LineCase{1, 1, 0, 0, "t "},
+                                         LineCase{1, 0, 1, 0, "exp(t)"},
+                                         // A constant −1 is written out, not left as a lone minus.
+                                         LineCase{-1, 0, 0, 0, "-1"}));
 
 TEST(ResultLine, SkipsATermThatRoundsToZero) {
     EXPECT_FALSE(resultLine(oneTerm(0.00004L, 0, -1, 0), 0));

@@ -75,15 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"", "1 1"}, "В числителе"}, BadInput{{"1", "5"}, "Степени"},
                     BadInput{{"1 1", "1 1"}, "Степени"},
                     BadInput{{"1", "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}, "Степени"},
-                    BadInput{{"0.000009", "1 1"}, "a0 и b0"},
-                    BadInput{{"1", "0 1 1"}, "a0 и b0"}));
+                    BadInput{{"0.000009", "1 1"}, "a0 и b0"}, BadInput{{"1", "0 1 1"}, "a0 и b0"}));
 
 TEST(SolveCommand, ReportsASingularSystemWithStatusOne) {
     // Poles −10^k, k = −4..5.
-    const Outcome run = solve({"1",
-                           "1 111111.1111 1122334454.433221 1123457901110.9875 112357014577977.55 "
-                           "1123580258012210.0 1123570145779775.6 112345790111098.77 "
-                           "1122334454433.2212 1111111111.0000002 100000.00000000003"});
+    const Outcome run =
+        solve({"1",
+               "1 111111.1111 1122334454.433221 1123457901110.9875 112357014577977.55 "
+               "1123580258012210.0 1123570145779775.6 112345790111098.77 "
+               "1122334454433.2212 1111111111.0000002 100000.00000000003"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("вырождена"), std::string::npos);
@@ -91,9 +91,9 @@ TEST(SolveCommand, ReportsASingularSystemWithStatusOne) {
 
 TEST(SolveCommand, ReportsAFloatingPointFaultWithItsNumber) {
     const Outcome run = solve({"1",
-                           "1 -2000000010000.01000011 1.00000002000002000021e+24 "
-                           "-1.00000100001002000021e+28 1.00001000001000000035e+26 "
-                           "-10000000000000000001"});
+                               "1 -2000000010000.01000011 1.00000002000002000021e+24 "
+                               "-1.00000100001002000021e+28 1.00001000001000000035e+26 "
+                               "-10000000000000000001"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Ошибка счета 200"), std::string::npos) << run.err;
 }

@@ -25,7 +25,9 @@ struct TransformCase {
     std::vector<Term> terms;  // in the order of the result
 };
 
-void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TransformCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Transforms : public testing::TestWithParam<TransformCase> {};
 
@@ -119,9 +121,9 @@ TEST(ComputeTimeFunction, SingularSystemKeepsThePolesAndNoCoefficients) {
 
 TEST(ComputeTimeFunction, ReportsTheFaultOfTheRootFinder) {
     const TimeFunctionResult result = computeTimeFunction(problemOf(
-        {1}, {1, -2000000010000.01000011L, 1.00000002000002000021e+24L,
-              -1.00000100001002000021e+28L, 1.00001000001000000035e+26L,
-              -10000000000000000001.0L}));
+        {1},
+        {1, -2000000010000.01000011L, 1.00000002000002000021e+24L, -1.00000100001002000021e+28L,
+         1.00001000001000000035e+26L, -10000000000000000001.0L}));
     EXPECT_EQ(result.fault, FloatingPointFault::divisionByZero);
     EXPECT_FALSE(result.ok());
 }
