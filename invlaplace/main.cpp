@@ -3,12 +3,17 @@
 #include <vector>
 
 #include "invlaplace/calc/solve_command.h"
+#include "invlaplace/plot/program_parts.h"
+#include "invlaplace/shell/program.h"
+#include "platform/host/program.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "--solve") {
         return invlaplace::runSolveCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     }
-    std::cerr << "invlaplace: the interactive program is not built yet; use --solve \"NUM\" \"DEN\"\n";
-    return 2;
+    return platform::runProgram(argc, argv, [](platform::Pc& pc, const std::vector<std::string>& rest) {
+        return invlaplace::runInvlaplace(pc, rest, invlaplace::plotProgramParts(),
+                                         invlaplace::defaultProgramFiles(), std::cout, std::cerr);
+    });
 }

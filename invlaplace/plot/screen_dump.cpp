@@ -80,7 +80,8 @@ platform::Display::Picture dumpPicture(const DumpLayout& layout, const InkRow& i
 }
 
 DumpResult ScreenDumper::dump(const platform::Display& display, DumpKind kind,
-                              const InkColours& inks) {
+                              const InkColours& inks, const std::filesystem::path& folder,
+                              const std::function<void()>& bell) {
     DumpResult result;
     if (display.mode() != platform::VideoMode::Graphics640x350x16) return result;
     if (page_ >= lastPage) {
@@ -89,15 +90,15 @@ DumpResult ScreenDumper::dump(const platform::Display& display, DumpKind kind,
     }
     ++page_;
     result.fileName = dumpFileName(page_, "prn");
-    if (bell_) bell_();
+    if (bell) bell();
     DumpLayout layout =
         kind == DumpKind::GraphWindow ? graphWindowDumpLayout() : fullScreenDumpLayout();
     InkRow ink = inkRowsOf(display.graphics(), kind, inks);
-    bool written = writeBytes(folder_ / result.fileName, encodeDump(layout, ink), result.error) &&
+    bool written = writeBytes(folder / result.fileName, encodeDump(layout, ink), result.error) &&
                    platform::writePng(dumpPicture(layout, ink),
-                                      folder_ / dumpFileName(page_, "png"), result.error);
+                                      folder / dumpFileName(page_, "png"), result.error);
     result.outcome = written ? DumpOutcome::Written : DumpOutcome::Failed;
-    if (written && bell_) bell_();
+    if (written && bell) bell();
     return result;
 }
 

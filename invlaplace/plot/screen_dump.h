@@ -38,16 +38,13 @@ class ScreenDumper {
 public:
     static constexpr int lastPage = 99;
 
-    // bell sounds when a file is begun and when it is complete.
-    ScreenDumper(std::filesystem::path folder, std::function<void()> bell)
-        : folder_(std::move(folder)), bell_(std::move(bell)) {}
-
-    DumpResult dump(const platform::Display& display, DumpKind kind, const InkColours& inks);
+    // Writes the next page into the folder; bell sounds when a file is begun and when it is
+    // complete.
+    DumpResult dump(const platform::Display& display, DumpKind kind, const InkColours& inks,
+                    const std::filesystem::path& folder, const std::function<void()>& bell);
     int pagesWritten() const { return page_; }
 
 private:
-    std::filesystem::path folder_;
-    std::function<void()> bell_;
     int page_ = 0;
 };
 

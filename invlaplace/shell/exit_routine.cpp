@@ -1,5 +1,6 @@
 #include "invlaplace/shell/exit_routine.h"
 
+#include "platform/graphics/graphics.h"
 #include "platform/text/cp866_literal.h"
 
 #include <cstdio>
@@ -37,7 +38,7 @@ void runExitRoutine(Session& session, std::optional<int> runTimeError) {
         }
         session.keys().readKeyDirectly();
     }
-    session.pc().display().setMode(platform::VideoMode::Text80x25);
+    session.graphics().close();
 }
 
 }  // namespace invlaplace

@@ -1,0 +1,248 @@
+#include "invlaplace/plot/graph_screen.h"
+
+#include "invlaplace/calc/time_function.h"
+#include "invlaplace/plot/coordinate_cursor.h"
+#include "invlaplace/plot/plot_area_dialog.h"
+#include "invlaplace/shell/menu_selector.h"
+#include "invlaplace/shell/program_end.h"
+#include "invlaplace/shell/result_formula_screen.h"
+#include "platform/graphics/graphics.h"
+#include "platform/keyboard/keys.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/text/number_format.h"
+
+#include <cmath>
+#include <vector>
+
+namespace invlaplace {
+namespace {
+
+using namespace platform::literals;
+
+constexpr int menuColumn = 4;
+constexpr int firstItemRow = 5;
+
+enum MenuItem { Continue = 1, ChooseArea, Formula, Cursor, NewProblem, Exit };
+
+std::vector<std::string> menuItems() {
+    return {" Продолжить     "_cp866, " Выбор области  "_cp866, " Аналитич. ф-ла "_cp866,
+            " Курсор         "_cp866, " Повторить счет "_cp866, " Выход - F10    "_cp866};
+}
+
+// F5 dumps the graph window only while the menu waits.
+class GraphMenuActive {
+public:
+    explicit GraphMenuActive(CommonKeys& keys) : keys_(keys) { keys_.setGraphMenuActive(true); }
+    ~GraphMenuActive() { keys_.setGraphMenuActive(false); }
+    GraphMenuActive(const GraphMenuActive&) = delete;
+    GraphMenuActive& operator=(const GraphMenuActive&) = delete;
+
+private:
+    CommonKeys& keys_;
+};
+
+class GraphScreen {
+public:
+    explicit GraphScreen(Session& session)
+        : session_(session), graphics_(session.graphics()), ch_(session.cellHeight()) {}
+
+    void run() {
+        area_ = initialPlotArea(static_cast<double>(session_.result.re[0]));
+        session_.clearTextArea();
+        writeTitle();
+        replot();
+        while (true) {
+            int choice = menu();
+            switch (choice) {
+                case Continue: continueCurve(); break;
+                case ChooseArea: chooseArea(); break;
+                case Formula:
+                    showResultFormula(session_);
+                    writeTitle();
+                    replot();
+                    break;
+                case Cursor:
+                    setPlotViewport();
+                    runCursor(session_, scales_);
+                    resetViewport();
+                    break;
+                case Exit: throw ProgramEnd{};
+                default: return;  // a new problem, or Esc
+            }
+        }
+    }
+
+private:
+    int colour(std::uint8_t c) const { return session_.geometry().twoColour ? (c != 0) : c; }
+
+    void writeTitle() { session_.write(3, menuColumn, " ГРАФИК ФУНКЦИИ "_cp866); }
+
+    void setPlotViewport() { graphics_.setViewport(224, 2 * ch_, 624, 22 * ch_, true); }
+
+    void resetViewport() {
+        graphics_.setViewport(0, 0, graphics_.maxX(), graphics_.maxY(), true);
+        graphics_.setFillStyle(platform::FillStyle::Solid, colour(session_.settings().background()));
+    }
+
+    void clearPanel() {
+        session_.fillPixels(22, 4 * ch_ - 5, 153, 10 * ch_ + 5, session_.settings().background());
+    }
+
+    void writeWaitTexts() {
+        session_.write(
+            25, 3,
+            "  Прекратить счет - Esc                                              "_cp866);
+        session_.write(6, 5, "Подождите,"_cp866);
+        session_.write(7, 5, "идет счет..."_cp866);
+    }
+
+    // The panel, the graph's background, the axis names, the wait texts and the grid.
+    void drawScreen() {
+        const Settings& settings = session_.settings();
+        resetViewport();
+        clearPanel();
+        graphics_.setLineStyle(platform::LineStyle::Solid, 0, platform::LineThickness::Normal);
+        graphics_.setColour(colour(settings.letters()));
+        graphics_.rectangle(21, 4 * ch_ - 6, 154, 10 * ch_ + 6);
+        session_.fillPixels(167, ch_, 631, 23 * ch_, settings.graphBackground());
+        session_.write(23, 77, session_.attributes().graphText, "t");
+        session_.write(3, 27, session_.attributes().graphText, "y");
+        writeWaitTexts();
+        drawAxesAndGrid();
+        dt_ = curveTimeStep(settings.curveStep, scales_.x);
+    }
+
+    void drawAxesAndGrid() {
+        setPlotViewport();
+        const int height = 20 * ch_;
+        graphics_.setColour(colour(session_.settings().drawing()));
+        graphics_.setLineStyle(platform::LineStyle::Dotted, 0, platform::LineThickness::Normal);
+        for (int i = 1; i <= 4; ++i) {
+            graphics_.line(0, i * rowsPerYStep * ch_, plotWidth - 1, i * rowsPerYStep * ch_);
+            graphics_.line(i * pixelsPerXStep, 0, i * pixelsPerXStep, height - 1);
+        }
+        graphics_.setLineStyle(platform::LineStyle::Solid, 0, platform::LineThickness::Normal);
+        scales_ = scalesOf(area_);
+        const std::uint8_t labels = session_.attributes().graphText;
+        for (int i = 0; i <= 4; ++i) {
+            double t = scales_.x.at(i);
+            if (std::fabs(t) < 0.001 && i != 0) {
+                graphics_.line(i * pixelsPerXStep, 0, i * pixelsPerXStep, height);
+            }
+            session_.write(23, 24 + 10 * i, labels,
+                           smallGlyphLabel(platform::formatFixed(t, 7, scales_.x.decimals)));
+            double y = scales_.y.at(i);
+            if (std::fabs(y) < 0.001 && i != 0) {
+                int py = (5 - i) * rowsPerYStep * ch_;
+                graphics_.line(0, py, plotWidth, py);
+            }
+            session_.write(22 - 4 * i, 22, labels,
+                           smallGlyphLabel(platform::formatFixed(y, 7, scales_.y.decimals)));
+        }
+        graphics_.rectangle(0, 0, plotWidth, height);
+    }
+
+    PlotPoint pointAt(double t) {
+        CheckedValue value = evaluateTimeFunctionChecked(session_.result, session_.degrees.n, t);
+        if (value.fault != FloatingPointFault::none) {
+            throw RunTimeError{runTimeErrorNumber(value.fault)};
+        }
+        return mapToScreen(t, static_cast<double>(value.value), scales_, ch_);
+    }
+
+    // A point so far left of the window that it is mapped off the plot: it neither ends the
+    // curve nor starts a line.
+    bool farLeft(PlotPoint point, double t) const {
+        return point.x == offPlot && t < scales_.x.start;
+    }
+
+    // Draws from the current time until the right edge, or until Esc.
+    void plotCurve() {
+        setPlotViewport();
+        graphics_.setColour(colour(session_.settings().drawing()));
+        PlotPoint previous = pointAt(t_);
+        bool previousFarLeft = farLeft(previous, t_);
+        while (true) {
+            t_ += dt_;
+            PlotPoint point = pointAt(t_);
+            bool pointFarLeft = farLeft(point, t_);
+            if (point.x >= 0 && !pointFarLeft && !previousFarLeft) {
+                graphics_.line(previous.x, previous.y, point.x, point.y);
+            }
+            previous = point;
+            previousFarLeft = pointFarLeft;
+            last_ = point;
+            Key key = session_.keys().pollKey();
+            if (key.is(platform::keys::Esc) || (point.x >= plotWidth && !pointFarLeft)) break;
+        }
+    }
+
+    void replot() {
+        t_ = 0;
+        drawScreen();
+        plotCurve();
+    }
+
+    int menu() {
+        resetViewport();
+        graphics_.setColour(colour(session_.settings().letters()));
+        session_.write(4, menuColumn, std::string(16, ' '));
+        std::vector<std::string> items = menuItems();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            session_.write(firstItemRow + static_cast<int>(i), menuColumn, items[i]);
+        }
+        int choice = 0;
+        {
+            GraphMenuActive f5(session_.keys());
+            choice = selectMenuItem(session_, menuColumn, firstItemRow, items);
+        }
+        resetViewport();
+        return choice;
+    }
+
+    void continueCurve() {
+        if (last_.x < plotWidth) {
+            clearPanel();
+            writeWaitTexts();
+        } else {
+            double start = scales_.x.at(5);
+            area_.tMin = start;
+            area_.tMax = start + 5 * scales_.x.step;
+            drawScreen();
+        }
+        plotCurve();
+    }
+
+    void chooseArea() {
+        std::optional<RequestedArea> requested = editPlotArea(session_);
+        if (!requested) return;
+        if (!adoptRequestedArea(*requested, area_)) return;
+        replot();
+    }
+
+    Session& session_;
+    platform::Graphics& graphics_;
+    const int ch_;
+    PlotArea area_;
+    PlotScales scales_;
+    double t_ = 0;
+    double dt_ = 0;
+    PlotPoint last_;
+};
+
+}  // namespace
+
+std::string smallGlyphLabel(const std::string& text) {
+    std::string label;
+    for (char c : text) {
+        if (c != ' ') label += '~';
+        label += c;
+    }
+    return label;
+}
+
+double curveTimeStep(double curveStep, const AxisScale& x) { return curveStep * x.step / 4; }
+
+void showGraphScreen(Session& session) { GraphScreen(session).run(); }
+
+}  // namespace invlaplace

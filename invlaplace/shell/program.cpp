@@ -1,0 +1,56 @@
+#include "invlaplace/shell/program.h"
+
+#include "invlaplace/shell/exit_routine.h"
+#include "invlaplace/shell/help_viewer.h"
+#include "invlaplace/shell/hidden_mode.h"
+#include "invlaplace/shell/program_end.h"
+#include "invlaplace/shell/start_up.h"
+#include "platform/graphics/graphics.h"
+#include "platform/text/cp866.h"
+#include "platform/text/program_directory.h"
+
+namespace invlaplace {
+
+ProgramFiles defaultProgramFiles() {
+    ProgramFiles files;
+    files.setup = "setup.dat";
+    files.help = helpFileFor(platform::programDirectory() / "invlaplace");
+    files.dumps = ".";
+    return files;
+}
+
+int runInvlaplace(platform::Pc& pc, const std::vector<std::string>& args, const ProgramParts& parts,
+                  const ProgramFiles& files, std::ostream& out, std::ostream& err) {
+    if (isHiddenModeCall(args)) {
+        out << platform::cp866ToUtf8(hiddenModeText()) << '\n';
+        return 0;
+    }
+    ScreenGeometry geometry = screenFor(args);
+    SetupReading setup = loadSetup(files.setup, geometry.twoColour);
+    if (!setup.settings) {
+        err << "invlaplace: " << setup.error << '\n';
+        return 1;
+    }
+    pc.graphics().start(geometry.twoColour ? platform::VideoMode::Graphics640x200x2
+                                           : platform::VideoMode::Graphics640x350x16);
+    Session session(pc, geometry, *setup.settings, files);
+    session.keys().setActions({
+        [&session] { showHelp(session); },
+        [&session, &parts](DumpRequest request) {
+            if (parts.dumpScreen) parts.dumpScreen(session, request);
+        },
+    });
+    try {
+        drawFrame(session);
+        if (session.settings().showTitle) showTitle(session);
+        runMainLoop(session, parts.showGraphScreen);
+    } catch (const ProgramEnd&) {
+        runExitRoutine(session, std::nullopt);
+        return 0;
+    } catch (const RunTimeError& error) {
+        runExitRoutine(session, error.number);
+        return error.number;
+    }
+}
+
+}  // namespace invlaplace

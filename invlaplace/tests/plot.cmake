@@ -1,0 +1,4 @@
+controllab_test(invlaplace_plot_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/plot_axes_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/plot_dump_encoder_test.cpp
+  LIBS invlaplace_plot)
