@@ -8,7 +8,7 @@ namespace platform {
 
 Graphics::Graphics(Display& display) : display_(display) {}
 
-void Graphics::report(GraphicsResult result) { result_ = result; }
+void Graphics::report(GraphicsResult result) const { result_ = result; }
 
 GraphicsResult Graphics::graphicsResult() {
     const GraphicsResult result = result_;
@@ -54,6 +54,8 @@ int Graphics::maxColour() const { return geometryOf(graphicsMode_).colours - 1; 
 
 void Graphics::resetState() {
     state_ = DrawingState{};
+    state_.colour = maxColour();
+    state_.fill.colour = maxColour();
     state_.viewport = Viewport{0, 0, maxX(), maxY(), true};
     display_.graphics().setPaletteEntry(0, egaPalette()[0]);
 }

@@ -20,10 +20,14 @@
 
 namespace platform {
 
+namespace raster {
+class Canvas;
+struct Point64;
+}  // namespace raster
+
 // What the last call that can fail reported; reading it with graphicsResult() clears it.
 enum class GraphicsResult {
     Ok,
-    NotInitialised,  // a drawing call before any graphics mode was started
     InvalidMode,     // asked for a mode that is not a graphics mode
     InvalidFont,     // a font number the library does not know (triplex is used instead)
     InvalidInput,    // a bad argument: a size, thickness, pattern or colour out of range
@@ -251,13 +255,19 @@ public:
     const Display& display() const { return display_; }
 
 private:
-    void report(GraphicsResult result);
+    void report(GraphicsResult result) const;
+    // Drawing through the viewport (clipped to it when its flag is on) or to the whole screen.
+    raster::Canvas canvas() const;
+    raster::Canvas screenCanvas() const;
+    raster::Point64 toScreen(long long x, long long y) const;
+    void drawStyledLine(raster::Point64 from, raster::Point64 to);
+    void drawTextAt(long long x, long long y, std::string_view text);
 
     Display& display_;
     DrawingState state_;
     VideoMode graphicsMode_ = VideoMode::Graphics640x480x16;
     bool started_ = false;
-    GraphicsResult result_ = GraphicsResult::Ok;
+    mutable GraphicsResult result_ = GraphicsResult::Ok;  // a diagnostic, set by const calls too
 };
 
 }  // namespace platform
