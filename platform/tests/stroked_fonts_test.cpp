@@ -157,6 +157,28 @@ TEST(StrokedFonts, CyrillicLettersAreDistinct) {
     }
 }
 
+int lowestPoint(const StrokedGlyph& glyph) {
+    int lowest = 127;
+    for (const StrokeMove& m : glyph.moves) lowest = std::min<int>(lowest, m.y);
+    return lowest;
+}
+
+// Only Д, Ц, Щ and the small д р у ф ц щ reach below the baseline: a shifted or mixed-up
+// mapping of the Hershey order breaks this at once.
+TEST(StrokedFonts, CyrillicDescendersSitOnTheRightLetters) {
+    const std::set<int> withDescender = {0x84, 0x96, 0x99, 0xA4, 0xE0, 0xE3, 0xE4, 0xE6, 0xE9};
+    std::vector<int> letters;
+    for (int code = 0x80; code <= 0xAF; ++code) letters.push_back(code);
+    for (int code = 0xE0; code <= 0xEF; ++code) letters.push_back(code);
+    for (const FontCase& c : allFonts) {
+        const StrokedFont& font = c.font();
+        for (int code : letters) {
+            const bool descends = lowestPoint(font.glyphs[code]) < -1;
+            EXPECT_EQ(descends, withDescender.count(code) == 1) << c.name << " code " << code;
+        }
+    }
+}
+
 // Box-drawing glyphs share one advance and reach the cell's edges, so that rows join.
 TEST(StrokedFonts, BoxLinesJoinTheirNeighbours) {
     for (const FontCase& c : allFonts) {

@@ -20,12 +20,19 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
+// Writes beside the target and renames at the end, so that a failed run leaves no file that
+// the build would take for finished.
 void writeOutput(const std::filesystem::path& path, const auto& writeContents) {
-    std::ofstream out(path);
-    if (!out) throw std::runtime_error("cannot create " + path.string());
-    writeContents(out);
-    out.close();
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+    std::filesystem::path partial = path;
+    partial += ".partial";
+    {
+        std::ofstream out(partial);
+        if (!out) throw std::runtime_error("cannot create " + partial.string());
+        writeContents(out);
+        out.close();
+        if (!out) throw std::runtime_error("cannot write " + partial.string());
+    }
+    std::filesystem::rename(partial, path);
 }
 
 void generateBitmapFont(const Arguments& args) {
