@@ -1,0 +1,242 @@
+#include "phaseplane/kit/plant_card.h"
+
+#include "phaseplane/kit/text_fit.h"
+#include "phaseplane/kit/tidy_number.h"
+
+namespace phaseplane {
+namespace {
+
+using platform::HorizontalJustify;
+using platform::VerticalJustify;
+using H = HorizontalJustify;
+using V = VerticalJustify;
+
+// Kinds 1 and 3: (Tp+-1)p.
+class IntegratorCard final : public PlantModel {
+public:
+    IntegratorCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2)
+        : PlantModel(pc, kind, x1, y1, x2, y2),
+          sign_(kind == PlantKind::LagIntegrator ? '+' : '-') {}
+    void Draw() override {
+        drawSymbolicNumerator();
+        const std::string text = std::string("(Tp") + sign_ + "1)p";
+        graphics().outTextXY(x1 + (width - graphics().textWidth(text)) / 2, cy(), text);
+    }
+    void DrawWithValues() override {
+        drawValueNumerator();
+        drawCentredValues("(" + timeConstantText(T1) + "p" + sign_ + "1)p");
+    }
+
+private:
+    char sign_;
+};
+
+// Kinds 2 and 4: T1p^2 +- T2p + 1.
+class SquareCard final : public PlantModel {
+public:
+    SquareCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2)
+        : PlantModel(pc, kind, x1, y1, x2, y2),
+          sign_(kind == PlantKind::SecondOrder ? '+' : '-') {}
+    void Draw() override {
+        drawSymbolicNumerator();
+        const std::string text = std::string("T p") + sign_ + "T p+1";
+        const std::string second = std::string(1, sign_) + "T";
+        drawTwoIndexDenominator(text.c_str(), " p", second.c_str());
+    }
+    void DrawWithValues() override {
+        drawValueNumerator();
+        drawSquaredValueDenominator(sign_ == '+' ? " +" : " -");
+    }
+
+private:
+    char sign_;
+};
+
+class DoubleIntegratorCard final : public PlantModel {
+public:
+    DoubleIntegratorCard(platform::Pc& pc, int x1, int y1, int x2, int y2)
+        : PlantModel(pc, PlantKind::DoubleIntegrator, x1, y1, x2, y2) {}
+    void Draw() override {
+        drawSymbolicNumerator();
+        drawSquare("p");
+    }
+    void DrawWithValues() override {
+        drawValueNumerator();
+        drawValueSquare();
+    }
+};
+
+// Kinds 6, 7, 8: (T1p+-1)(T2p+-1).
+class ProductCard final : public PlantModel {
+public:
+    ProductCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2)
+        : PlantModel(pc, kind, x1, y1, x2, y2),
+          first_(kind == PlantKind::TwoLags ? '+' : '-'),
+          second_(kind == PlantKind::TwoUnstable ? '-' : '+') {}
+    void Draw() override {
+        drawSymbolicNumerator();
+        const std::string text = std::string("(T p") + first_ + "1)(T p" + second_ + "1)";
+        const std::string between = std::string(" p") + first_ + "1)(T";
+        drawProductDenominator(text.c_str(), between.c_str());
+    }
+    void DrawWithValues() override {
+        drawValueNumerator();
+        drawCentredValues("(" + timeConstantText(T1) + "p" + first_ + "1)(" +
+                          timeConstantText(T2) + "p" + second_ + "1)");
+    }
+
+private:
+    char first_;
+    char second_;
+};
+
+}  // namespace
+
+PlantModel::PlantModel(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2)
+    : Window(pc, x1, y1, x2, y2), plantKind(kind) {
+    fontSize = largestFittingSize(graphics(), font, "T", height * 5 / 13);
+}
+
+std::string PlantModel::numberText(double value) { return tidyFixed(value, 10, 6); }
+
+std::string PlantModel::timeConstantText(double value) {
+    return value == 1 ? std::string() : numberText(value);
+}
+
+void PlantModel::drawSymbolicNumerator() {
+    platform::Graphics& g = graphics();
+    Window::Draw();
+    g.setLineStyle(platform::LineStyle::Solid, 0, platform::LineThickness::Normal);
+    g.setColour(colors[entry::text]);
+    g.line(x1 + 4, cy(), x2 - 4, cy());
+    selectFont(g, font, fontSize - 1);
+    g.setTextJustify(H::Centre, V::Bottom);
+    g.outTextXY(cx(), cy() - 3, "1");
+    g.setTextJustify(H::Left, V::Top);
+}
+
+void PlantModel::drawSquare(const char* base) {
+    platform::Graphics& g = graphics();
+    g.setTextJustify(H::Centre, V::Top);
+    g.outTextXY(cx(), cy(), base);
+    const int indexX = cx() + g.textWidth(base) / 2;
+    selectFont(g, smallFont(), fontSize);
+    g.setTextJustify(H::Left, V::Top);
+    g.outTextXY(indexX, cy(), "2");
+}
+
+void PlantModel::drawTwoIndexDenominator(const char* text, const char* beforeFirstSquare,
+                                         const char* beforeSecond) {
+    platform::Graphics& g = graphics();
+    g.setUserCharSize(7, 8, 1, 1);
+    g.setTextStyle(font, platform::TextDirection::Horizontal, 0);
+    g.setTextJustify(H::Centre, V::Top);
+    g.outTextXY(cx(), cy(), text);
+    const int left = cx() - g.textWidth(text) / 2;
+    const int first = left + g.textWidth("T");
+    const int square = first + g.textWidth(beforeFirstSquare);
+    const int second = square + g.textWidth(beforeSecond);
+    const int indexRow = cy() + g.textHeight("Tp");
+    selectFont(g, smallFont(), fontSize);
+    g.setTextJustify(H::Left, V::Centre);
+    g.outTextXY(first, indexRow, "1");
+    g.outTextXY(second, indexRow, "2");
+    g.setTextJustify(H::Left, V::Top);
+    g.outTextXY(square, cy(), "2");
+}
+
+void PlantModel::drawProductDenominator(const char* text, const char* betweenIndices) {
+    platform::Graphics& g = graphics();
+    g.setUserCharSize(5, 8, 1, 1);
+    g.setTextStyle(font, platform::TextDirection::Horizontal, 0);
+    g.setTextJustify(H::Centre, V::Top);
+    g.outTextXY(cx(), cy(), text);
+    const int left = cx() - g.textWidth(text) / 2;
+    const int first = left + g.textWidth("(T");
+    const int second = first + g.textWidth(betweenIndices);
+    const int indexRow = cy() + g.textHeight("T");
+    selectFont(g, smallFont(), fontSize);
+    g.setTextJustify(H::Left, V::Centre);
+    g.outTextXY(first, indexRow, "1");
+    g.outTextXY(second, indexRow, "2");
+    g.setTextJustify(H::Left, V::Top);
+}
+
+void PlantModel::drawValueNumerator() {
+    platform::Graphics& g = graphics();
+    g.setFillStyle(platform::FillStyle::Solid, colors[entry::background]);
+    g.bar(x1, y1, x2, y2);
+    DrawFrame();
+    g.setColour(colors[entry::text]);
+    g.setLineStyle(platform::LineStyle::Solid, 0, platform::LineThickness::Normal);
+    g.line(x1 + 5, cy(), x2 - 5, cy());
+
+    const bool delayed = tau > 0;
+    std::string numerator = numberText(K);
+    if (delayed) numerator = K == 1 ? "e" : numerator + "e";
+    const std::string exponent = numberText(-tau) + "p";
+    int exponentWidth = 0;
+    if (delayed) {
+        selectFont(g, smallFont(), fontSize - 1);
+        exponentWidth = g.textWidth(exponent);
+    }
+    selectFont(g, smallFont(), fontSize);
+    const int numeratorHeight = g.textHeight(numerator);
+    g.moveTo(x1 + (width - (g.textWidth(numerator) + exponentWidth)) / 2, cy() - 3);
+    g.setTextJustify(H::Left, V::Bottom);
+    g.outText(numerator);
+    if (delayed) {
+        selectFont(g, smallFont(), fontSize - 1);
+        g.setTextJustify(H::Left, V::Centre);
+        g.outTextXY(g.x(), cy() - 3 - numeratorHeight, exponent);
+    }
+    g.setTextJustify(H::Left, V::Top);
+    selectFont(g, smallFont(), fontSize);
+}
+
+void PlantModel::drawCentredValues(const std::string& text) {
+    platform::Graphics& g = graphics();
+    g.setTextJustify(H::Centre, V::Top);
+    g.outTextXY(cx(), cy(), text);
+    g.setTextJustify(H::Left, V::Top);
+}
+
+void PlantModel::drawValueSquare() {
+    platform::Graphics& g = graphics();
+    g.moveTo(cx(), cy());
+    g.outText("p");
+    selectFont(g, smallFont(), fontSize - 1);
+    g.outText("2");
+}
+
+void PlantModel::drawSquaredValueDenominator(const char* sign) {
+    platform::Graphics& g = graphics();
+    const std::string first = timeConstantText(T1) + "p";
+    const std::string text = first + sign + timeConstantText(T2) + "p+1";
+    const int left = x1 + (width - g.textWidth(text)) / 2;
+    g.outTextXY(left, cy(), text);
+    const int squareX = left + g.textWidth(first);
+    selectFont(g, smallFont(), fontSize - 1);
+    g.outTextXY(squareX, cy(), "2");
+}
+
+std::unique_ptr<PlantModel> makePlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1,
+                                          int x2, int y2) {
+    switch (kind) {
+        case PlantKind::LagIntegrator:
+        case PlantKind::UnstableIntegrator:
+            return std::make_unique<IntegratorCard>(pc, kind, x1, y1, x2, y2);
+        case PlantKind::SecondOrder:
+        case PlantKind::NegativeDamping:
+            return std::make_unique<SquareCard>(pc, kind, x1, y1, x2, y2);
+        case PlantKind::DoubleIntegrator:
+            return std::make_unique<DoubleIntegratorCard>(pc, x1, y1, x2, y2);
+        case PlantKind::TwoLags:
+        case PlantKind::UnstableAndLag:
+        case PlantKind::TwoUnstable:
+            return std::make_unique<ProductCard>(pc, kind, x1, y1, x2, y2);
+    }
+    return nullptr;
+}
+
+}  // namespace phaseplane

@@ -1,0 +1,71 @@
+#pragma once
+// The cards of the eight plant kinds: each shows the plant's transfer function as a written
+// fraction, symbolic (Draw: 1 over the denominator with letters) or with the student's
+// numbers (DrawWithValues: K*e^(-tau*p) over the denominator with numbers). The chosen card
+// is also the plant of a run, which reads its parameters.
+
+#include "phaseplane/kit/window.h"
+
+#include <memory>
+#include <string>
+
+namespace phaseplane {
+
+// The kinds by the denominator their card shows.
+enum class PlantKind : std::uint8_t {
+    LagIntegrator = 1,        // (Tp+1)p
+    SecondOrder = 2,          // T1p^2 + T2p + 1
+    UnstableIntegrator = 3,   // (Tp-1)p
+    NegativeDamping = 4,      // T1p^2 - T2p + 1
+    DoubleIntegrator = 5,     // p^2
+    TwoLags = 6,              // (T1p+1)(T2p+1)
+    UnstableAndLag = 7,       // (T1p-1)(T2p+1)
+    TwoUnstable = 8,          // (T1p-1)(T2p-1)
+};
+
+class PlantModel : public Window {
+public:
+    PlantModel(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2);
+
+    // After Done, Draw, DrawFrame and SetBounds: the formula with the numbers.
+    virtual void DrawWithValues() = 0;
+
+    const PlantKind plantKind;
+    double A = 0, B = 0, C = 0;  // the denominator A*p^2 + B*p + C
+    double K = 1;                // gain
+    double tau = 0;              // pure delay
+    double T1 = 1;
+    double T2 = 0;
+
+protected:
+    int cx() const { return x1 + width / 2; }
+    int cy() const { return y1 + height / 2; }  // the fraction bar
+
+    // The window, the bar and the "1" above it; leaves the card font at the size below.
+    void drawSymbolicNumerator();
+    // The background, border, bar and K*e^(-tau*p); leaves the small font selected.
+    void drawValueNumerator();
+
+    // Symbolic denominators: centred under the bar, with small index digits.
+    void drawCentredText(const std::string& text);
+    void drawSquare(const char* base);
+    void drawTwoIndexDenominator(const char* text, const char* beforeFirstSquare,
+                                 const char* beforeSecond);
+    void drawProductDenominator(const char* text, const char* betweenIndices);
+
+    // Denominators with numbers.
+    void drawCentredValues(const std::string& text);
+    void drawValueSquare();
+    void drawSquaredValueDenominator(const char* sign);
+
+    // A number as the cards write it: 10 characters with 6 decimals, tidied.
+    static std::string numberText(double value);
+    // A time constant: left out when it is 1.
+    static std::string timeConstantText(double value);
+    int smallFont() const { return int(platform::Font::Small); }
+};
+
+std::unique_ptr<PlantModel> makePlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1,
+                                          int x2, int y2);
+
+}  // namespace phaseplane

@@ -1,0 +1,62 @@
+#pragma once
+// The cards of the seven relay elements: each draws the static characteristic of its element
+// (output against input, thresholds, hysteresis arrows) or, for kind 7, the block diagram of
+// a relay acting on x + T*y. The chosen card is also the relay element of a run, which reads
+// its thresholds a and b.
+
+#include "phaseplane/kit/window.h"
+
+#include <memory>
+
+namespace phaseplane {
+
+class PlantModel;
+
+enum class RelayKind : std::uint8_t {
+    Ideal = 1,
+    DeadZone = 2,
+    Hysteresis = 3,
+    NegativeHysteresis = 4,
+    DeadZoneHysteresis = 5,
+    DeadZoneNegativeHysteresis = 6,
+    Lead = 7,  // ideal relay on x + T*y
+};
+
+class RelayCharacteristic : public Window {
+public:
+    RelayCharacteristic(platform::Pc& pc, RelayKind kind, int x1, int y1, int x2, int y2);
+    // Also recomputes the centre and the amplitude.
+    void SetBounds(int x1, int y1, int x2, int y2) override;
+
+    RelayKind relayKind() const { return RelayKind(kind); }
+
+    double a = 0;  // threshold a; the time constant T of kind 7
+    double b = 0;  // threshold b (kinds 5 and 6)
+    PlantModel* plantLink = nullptr;  // kind 7: the plant drawn in the loop; not owned
+    int centerX;
+    int centerY;
+    int amplitude;  // pixel height of the output levels +-1
+
+protected:
+    // Background, border, both axes with arrow heads and their names; leaves the colour red
+    // for the characteristic.
+    void drawAxes();
+    // Half the width of the band around the output axis (a tenth of the card).
+    int thresholdPixels() const { return width / 10; }
+    void arrowUp(int x, int y);
+    void arrowDown(int x, int y);
+    void caption(int x, int y, const char* text, platform::HorizontalJustify horizontal,
+                 platform::VerticalJustify vertical);
+    // An outline whose corners may come in any order.
+    void box(int xa, int ya, int xb, int yb);
+    void polyline(std::initializer_list<platform::Point> points);
+
+private:
+    void place();
+};
+
+// The card of the kind.
+std::unique_ptr<RelayCharacteristic> makeRelayCard(platform::Pc& pc, RelayKind kind, int x1,
+                                                   int y1, int x2, int y2);
+
+}  // namespace phaseplane

@@ -1,0 +1,35 @@
+#pragma once
+// The bar across the bottom of a screen that names the keys that work, and the table that
+// turns function keys into commands.
+
+#include "phaseplane/kit/label.h"
+
+#include <array>
+#include <cstdint>
+
+namespace phaseplane {
+
+inline constexpr int commandHelp = 10;  // F1: the help viewer
+inline constexpr int commandQuit = 11;  // F10: end the program
+
+class StatusLine : public Label {
+public:
+    static constexpr std::size_t tableSize = 20;
+
+    // Spans the screen width at the bottom, h pixels high.
+    StatusLine(platform::Pc& pc, int h, std::string text);
+    // A screen's status line that goes away is no longer the current one.
+    ~StatusLine() override;
+
+    // The command of the first entry whose key has the scan code; 0 when there is none.
+    int commandOf(int scanCode) const;
+
+    std::array<std::uint8_t, tableSize> hotKeys{};  // scan codes of extended keys
+    std::array<int, tableSize> commands{};
+};
+
+// The status line of the screen being shown; each screen sets it when it draws its own. The
+// input error message draws over it and puts it back. Not owned.
+inline StatusLine* currentStatusLine = nullptr;
+
+}  // namespace phaseplane

@@ -1,0 +1,92 @@
+#include "phaseplane/kit/plant_card.h"
+#include "phaseplane/kit/relay_card.h"
+#include "phaseplane/tests/kit_fixture.h"
+
+namespace phaseplane {
+namespace {
+
+using testing::KitTest;
+
+using CardsTest = KitTest;
+
+TEST_F(CardsTest, EveryRelayKindDrawsItsCharacteristic) {
+    for (int k = 1; k <= 6; ++k) {
+        graphics.clearDevice();
+        const auto card = makeRelayCard(pc, RelayKind(k), 10, 10, 210, 160);
+        EXPECT_EQ(card->kind, k);
+        EXPECT_EQ(card->centerX, 110);
+        EXPECT_EQ(card->centerY, 85);
+        EXPECT_EQ(card->amplitude, 37);
+        card->Draw();
+        EXPECT_EQ(pixel(110, 20), 7) << "output axis, kind " << k;
+        EXPECT_EQ(pixel(200, 85), 7) << "input axis, kind " << k;
+        EXPECT_EQ(pixel(195, 85 - 37), 4) << "the +1 level at the right, kind " << k;
+        EXPECT_EQ(pixel(25, 85 + 37), 4) << "the -1 level at the left, kind " << k;
+    }
+}
+
+TEST_F(CardsTest, NarrowRelayCardCollapsesItsThresholds) {
+    const auto card = makeRelayCard(pc, RelayKind::DeadZone, 100, 100, 109, 200);
+    card->Draw();
+    // a = 0: every vertical red line lies on the output axis (column 104).
+    for (int x = 100; x <= 109; ++x) {
+        if (x == 104) continue;
+        EXPECT_LE(count(4, x, 101, x, 199), 2) << x;
+    }
+}
+
+TEST_F(CardsTest, LeadRelayCardMovesItsPlantAlong) {
+    const auto plant = makePlantCard(pc, PlantKind::TwoLags, 0, 0, 100, 60);
+    const auto card = makeRelayCard(pc, RelayKind::Lead, 20, 20, 620, 220);
+    card->plantLink = plant.get();
+    card->Draw();
+    // q = 150, s = 37, e = 25: the third block from x 433 to 583, y 45 to 145.
+    EXPECT_EQ(plant->x1, 433);
+    EXPECT_EQ(plant->y1, 45);
+    EXPECT_EQ(plant->x2, 583);
+    EXPECT_EQ(plant->y2, 145);
+    EXPECT_EQ(plant->colors[0], 0);
+    EXPECT_EQ(plant->colors[5], 14);
+    EXPECT_GT(count(14, 433, 45, 583, 145), 20);
+    card->SetBounds(20, 250, 620, 450);
+    card->Draw();
+    EXPECT_EQ(plant->y1, 275);
+    EXPECT_GT(count(14, 433, 275, 583, 375), 20);
+}
+
+TEST_F(CardsTest, PlantCardsDrawBothFormulas) {
+    for (int k = 1; k <= 8; ++k) {
+        const auto card = makePlantCard(pc, PlantKind(k), 10, 10, 160, 130);
+        EXPECT_EQ(card->K, 1);
+        EXPECT_EQ(card->tau, 0);
+        EXPECT_EQ(card->T1, 1);
+        EXPECT_EQ(card->T2, 0);
+        EXPECT_GT(card->fontSize, 1);
+        graphics.clearDevice();
+        card->Draw();
+        EXPECT_EQ(pixel(85, 70), 14) << "fraction bar, kind " << k;
+        EXPECT_GT(count(14, 11, 11, 159, 65), 10) << "numerator, kind " << k;
+        EXPECT_GT(count(14, 11, 72, 159, 129), 20) << "denominator, kind " << k;
+        graphics.clearDevice();
+        card->K = 2;
+        card->tau = 0.5;
+        card->T2 = 0.25;
+        card->DrawWithValues();
+        EXPECT_EQ(pixel(85, 70), 14) << "fraction bar with values, kind " << k;
+        EXPECT_GT(count(14, 11, 11, 159, 65), 10) << "numerator with values, kind " << k;
+        EXPECT_GT(count(14, 11, 72, 159, 129), 10) << "denominator with values, kind " << k;
+    }
+}
+
+TEST_F(CardsTest, DelayAddsTheExponent) {
+    const auto card = makePlantCard(pc, PlantKind::LagIntegrator, 10, 10, 310, 210);
+    card->DrawWithValues();
+    const int withoutDelay = count(14, 11, 11, 309, 105);
+    graphics.clearDevice();
+    card->tau = 0.5;
+    card->DrawWithValues();
+    EXPECT_GT(count(14, 11, 11, 309, 105), withoutDelay);
+}
+
+}  // namespace
+}  // namespace phaseplane
