@@ -6,6 +6,7 @@
 #include "platform/host/window_host.h"
 
 #include <SDL.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -166,7 +167,7 @@ TEST(WindowProgram, ClosingTheWindowUnwindsTheProgramWithStatusZero) {
 TEST(WindowProgram, AScriptPlaysInAVisibleWindowWithTheVirtualClock) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string script = (std::filesystem::path(::testing::TempDir()) / "window_keys.txt").string();
+    const std::string script = (std::filesystem::path(::testing::TempDir()) / ("window_keys_" + std::to_string(getpid()) + ".txt")).string();
     std::ofstream(script) << "wait 30 \"x\" Esc";
     std::string keys[] = {"visible", "--keys", script, "--window"};
     char* argv[] = {keys[0].data(), keys[1].data(), keys[2].data(), keys[3].data(), nullptr};

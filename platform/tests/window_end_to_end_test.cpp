@@ -124,7 +124,7 @@ protected:
         for (const char* tool : {"Xvfb", "xdotool"})
             if (!onPath(tool)) GTEST_SKIP() << tool << " is not installed; the window test needs Xvfb and xdotool";
         if (!onPath("import")) GTEST_SKIP() << "import (imagemagick) is not installed";
-        folder = fs::path(::testing::TempDir()) / "host_window_test";
+        folder = fs::path(::testing::TempDir()) / ("host_window_test_" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
