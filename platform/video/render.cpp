@@ -23,7 +23,7 @@ std::array<std::uint32_t, 256> colourTable(const GraphicsScreen& screen, bool tw
     std::array<std::uint32_t, 256> table{};
     for (std::size_t index = 0; index < table.size(); ++index) {
         if (twoColours) {
-            table[index] = index == 0 ? argbOf(screen.palette()[0]) : argbOf({0xFF, 0xFF, 0xFF});
+            table[index] = index == 0 ? opaque : argbOf({0xFF, 0xFF, 0xFF});
         } else {
             table[index] = argbOf(screen.palette()[index & 0x0F]);
         }
