@@ -1,0 +1,19 @@
+#pragma once
+// firno --approximate KIND FILE.dat [--out DIR]: loads the data file, runs the approximation of
+// the model kind with the default answer of every dialog, writes a new protocol Otchet.txt and the
+// graph files Results.grf and Mistakes.grf into DIR (default: the current folder) and prints the
+// protocol in UTF-8.
+
+#include <ostream>
+#include <span>
+#include <string_view>
+
+namespace firno {
+
+// `args` are the arguments after "--approximate". Returns 0 when done; 1 when the run is refused
+// (no data, a series that cannot be standardised, an inadmissible model); 2 for bad arguments or
+// a file that cannot be read or written. Messages go to `err` in UTF-8.
+int runApproximateCommand(std::span<const std::string_view> args, std::ostream& out,
+                          std::ostream& err);
+
+}  // namespace firno

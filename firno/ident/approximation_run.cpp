@@ -1,0 +1,167 @@
+#include "firno/ident/approximation_run.h"
+
+#include <sstream>
+
+#include "firno/ident/areas.h"
+#include "firno/ident/delay_search.h"
+#include "firno/ident/error_statistics.h"
+#include "firno/ident/lower_order_parameters.h"
+#include "firno/ident/model_response.h"
+#include "firno/ident/third_order_parameters.h"
+#include "firno/lab/graph_file.h"
+#include "firno/lab/text_lines.h"
+#include "firno/report/protocol.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/text/program_directory.h"
+
+namespace firno {
+
+using namespace platform::literals;
+
+namespace {
+
+void writeHeader(std::ostream& out, const LabState& state) {
+    writeLine(out, "  АППРОКСИМАЦИЯ : "_cp866);
+    writeLine(out);
+    writeLine(out, "  Аппроксимация кривых разгона с использованием "_cp866);
+    writeLine(out, "          метода площадей Cимою"_cp866);
+    writeLine(out);
+    writeLine(out, "  Исходные данные содержатся в файле "_cp866 + state.dataFileName);
+    writeLine(out);
+    writeLine(out, "  Данные для построения графика экспериментальной"_cp866);
+    writeLine(out, "    кривой разгона в файле "_cp866 + state.experimentalGraphFileName);
+    writeLine(out);
+    writeLine(out, "  Данные для построения графика расчетной "_cp866);
+    writeLine(out, "    кривой разгона в файле "_cp866 + state.computedGraphFileName);
+    writeLine(out);
+    writeLine(out, "  Данные для построения графика ошибок аппроксимации"_cp866);
+    writeLine(out, "    кривой разгона в файле "_cp866 + state.errorGraphFileName);
+    writeLine(out);
+}
+
+// The areas a model of the kind needs must be positive: S1 is its first-order time constant
+// (and with S1 <= 0 the roots lie in the right half-plane), and S2 = 0 or S3 = 0 would leave the
+// second- or third-order equation without its leading term.
+bool admissible(const ModelParameters& m, ModelKind kind) {
+    switch (modelOrder(kind)) {
+        case 1: return m.S1 > 0;
+        case 2: return m.S1 > 0 && m.S2 > 0;
+        default: return m.S1 > 0 && m.S2 >= 0 && m.S3 > 0;
+    }
+}
+
+void writeFirstReportHeading(std::ostream& out, ModelKind kind) {
+    switch (kind) {
+        case ModelKind::firstOrderWithDelay:
+            writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
+            writeLine(out, "            модели первого порядка"_cp866);
+            break;
+        case ModelKind::secondOrder:
+            writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
+            writeLine(out, "          модели второго порядка"_cp866);
+            break;
+        case ModelKind::thirdOrder:
+            writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
+            writeLine(out, "            модели третьего порядка"_cp866);
+            break;
+        default: break;  // the models with a delay report without these lines
+    }
+}
+
+void computeParameters(ModelParameters& m, int order, std::ostream& out) {
+    switch (order) {
+        case 1: computeFirstOrderParameters(m, out); break;
+        case 2: computeSecondOrderParameters(m, out); break;
+        default: computeThirdOrderParameters(m, out); break;
+    }
+}
+
+std::string graphText(const LabState& state, std::string title, std::string valueTitle,
+                      const Ordinates& values) {
+    return formatGraphFile(sampledGraph(std::move(title), "Время"_cp866, std::move(valueTitle),
+                                        state.sampleInterval, values.data(), state.ordinateCount),
+                           NumberForm::longExponent, NumberForm::longExponent);
+}
+
+ApproximationOutcome fileFailure(std::string_view name) {
+    return {ApproximationStatus::fileFailed, "Не удается записать файл "_cp866 + std::string(name)};
+}
+
+ApproximationOutcome writeResultGraphs(const LabState& state, const ResultFileNames& files) {
+    if (!writeWholeFile(pathOf(files.computedGraph),
+                        graphText(state, "Расчетная переходная хар-ка"_cp866, "Y расч."_cp866,
+                                  state.computedOrdinates))) {
+        return fileFailure(files.computedGraph);
+    }
+    if (!writeWholeFile(pathOf(files.errorGraph),
+                        graphText(state, "Ошибки аппроксимации"_cp866, "Ошибка"_cp866,
+                                  state.approximationErrors))) {
+        return fileFailure(files.errorGraph);
+    }
+    return {ApproximationStatus::done, "          Расчет закончен    "_cp866};
+}
+
+}  // namespace
+
+ResultFileNames defaultResultFileNames() {
+    const std::string folder = platform::programDirectoryText();
+    return {folder + "Results.grf", folder + "Mistakes.grf"};
+}
+
+std::string noSourceDataMessage() {
+    return "        Нет исходных данных"_cp866;
+}
+
+std::string cannotApproximateMessage(int order) {
+    return std::string("     Переходная характеристика \r"_cp866) + "  не может быть аппроксимированна  \r"_cp866 +
+           "    моделью инерционного звена\r"_cp866 + "           " + std::to_string(order) +
+           "-го порядка"_cp866;
+}
+
+ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& files,
+                                      std::ostream& protocol) {
+    if (!state.dataReady) return {ApproximationStatus::noData, noSourceDataMessage()};
+    if (!(state.sampleInterval > 0)) {
+        return {ApproximationStatus::unusable,
+                "Интервал дискретности должен быть больше нуля"_cp866};
+    }
+    if (!canStandardise(state)) {
+        return {ApproximationStatus::unusable,
+                "Последняя ордината равна первой: кривую нельзя стандартизировать"_cp866};
+    }
+
+    LabState work = state;
+    work.computedGraphFileName = files.computedGraph;
+    work.errorGraphFileName = files.errorGraph;
+    work.model.tau = 0;
+    std::ostringstream section;
+    writeHeader(section, work);
+    standardiseAndComputeAreas(work, kind, section);
+
+    const int order = modelOrder(kind);
+    if (admissible(work.model, kind)) {
+        computeParameters(work.model, order, section);
+        writeFirstReportHeading(section, kind);
+        computeModelResponse(work, order);
+    }
+    if (!admissible(work.model, kind) || !responseIsFinite(work)) {
+        protocol << section.str();
+        // No graph file was written: the names keep pointing at the files of the last model.
+        work.computedGraphFileName = state.computedGraphFileName;
+        work.errorGraphFileName = state.errorGraphFileName;
+        state = work;
+        return {ApproximationStatus::inadmissible, cannotApproximateMessage(order)};
+    }
+    computeErrorStatistics(work);
+    writeResultTable(section, work);
+    if (searchesDelay(kind)) searchDelay(work, kind, section);
+
+    const ApproximationOutcome written = writeResultGraphs(work, files);
+    if (written.status != ApproximationStatus::done) return written;
+    writeClosingLine(section, kApproximationClosingWidth);
+    protocol << section.str();
+    state = work;
+    return written;
+}
+
+}  // namespace firno

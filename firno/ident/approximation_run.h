@@ -1,0 +1,47 @@
+#pragma once
+// One approximation of the current series by a model of the area method: the protocol section,
+// the graph files of the computed curve and of the errors, and for the models with a delay the
+// search of the delay with the smallest maximum error.
+
+#include <ostream>
+#include <string>
+
+#include "firno/ident/model_kind.h"
+#include "firno/lab/lab_state.h"
+
+namespace firno {
+
+struct ResultFileNames {
+    std::string computedGraph;  // CP866
+    std::string errorGraph;     // CP866
+};
+
+// programDirectory + "Results.grf" and "Mistakes.grf", the presets of the names dialog.
+ResultFileNames defaultResultFileNames();
+
+enum class ApproximationStatus {
+    done,          // message: "Расчет закончен"
+    noData,        // nothing written
+    unusable,      // the series cannot be standardised; nothing written
+    inadmissible,  // the protocol section ends after the areas; no graph file written
+    fileFailed,    // a graph file could not be written; state and protocol unchanged
+};
+
+struct ApproximationOutcome {
+    ApproximationStatus status;
+    std::string message;  // CP866, for the message box
+};
+
+// "        Нет исходных данных"
+std::string noSourceDataMessage();
+// The four lines (separated by CR) that say the series cannot be approximated by the model of
+// `order`.
+std::string cannotApproximateMessage(int order);
+
+// The whole run: the protocol section goes to `protocol` (nothing of it when the run is refused
+// or a file fails), the graph files are written under `files`, whose names the state records.
+// The state keeps the last computed model.
+ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& files,
+                                      std::ostream& protocol);
+
+}  // namespace firno

@@ -1,0 +1,24 @@
+#pragma once
+// Standardisation of the series to a curve from 0 to 1, and the areas S1, S2, S3: the
+// coefficients of the model's characteristic equation S3·p³ + S2·p² + S1·p + 1 = 0.
+
+#include <ostream>
+
+#include "firno/ident/model_kind.h"
+#include "firno/lab/lab_state.h"
+
+namespace firno {
+
+// The standardisation divides by the rise from the first to the last ordinate.
+bool canStandardise(const LabState& state);
+
+// Fills standardOrdinates and model.S1..S3 (needs canStandardise).
+void computeAreas(LabState& state);
+
+// Sections 1 and 2 of the approximation: the table of standardised ordinates and the areas the
+// kind uses.
+void writeStandardisation(std::ostream& protocol, const LabState& state, ModelKind kind);
+
+void standardiseAndComputeAreas(LabState& state, ModelKind kind, std::ostream& protocol);
+
+}  // namespace firno

@@ -1,0 +1,75 @@
+#include "firno/ident/error_statistics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "firno/lab/text_lines.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/text/number_format.h"
+
+namespace firno {
+
+using namespace platform::literals;
+using platform::formatFixed;
+
+namespace {
+
+// A signed value of the table: a blank in place of the sign when not negative, then blanks that
+// keep the columns for values below 100 and below 10.
+std::string signedCell(double value) {
+    std::string cell = value >= 0 ? " " : "";
+    cell += formatFixed(value, 3, 3);
+    if (value < 100) cell += ' ';
+    if (value < 10) cell += ' ';
+    return cell;
+}
+
+std::string resultRow(int i, double t, double y, double e) {
+    std::string row = "    │     "_cp866 + std::to_string(i);
+    if (i < 10) row += ' ';
+    if (i < 100) row += ' ';
+    row += "   │     "_cp866 + formatFixed(t, 3, 3);
+    if (t < 10) row += ' ';
+    if (t < 100) row += ' ';
+    row += "   │   "_cp866 + signedCell(y) + " │  "_cp866 + signedCell(e) + "   │"_cp866;
+    return row;
+}
+
+}  // namespace
+
+void computeErrorStatistics(LabState& state) {
+    const int n = state.ordinateCount;
+    const Ordinates& e = state.approximationErrors;
+    double sum = 0, largest = 0;
+    for (int i = 0; i < n; ++i) {
+        sum += e[i];
+        largest = std::max(largest, std::abs(e[i]));
+    }
+    const double mean = sum / n;
+    double squares = 0;
+    for (int i = 0; i < n; ++i) squares += (e[i] - mean) * (e[i] - mean);
+    state.errors.meanError = mean;
+    state.errors.errorDeviation = n > 1 ? std::sqrt(squares / (n - 1)) : 0;
+    state.errors.maxAbsError = largest;
+}
+
+void writeResultTable(std::ostream& protocol, const LabState& state) {
+    const ErrorStatistics& s = state.errors;
+    writeLine(protocol, "  Математическое ожидание "_cp866 + formatFixed(s.meanError, 10, 8));
+    writeLine(protocol,
+              "  Среднеквадратическое отклонение "_cp866 + formatFixed(s.errorDeviation, 3, 3));
+    writeLine(protocol,
+              "  Максимальная ошибка аппроксимации "_cp866 + formatFixed(s.maxAbsError, 3, 3));
+    writeLine(protocol, "  Расчетные ординаты и ошибки аппроксимации"_cp866);
+    writeLine(protocol, "    ┌───────────┬───────────────┬────────────┬─────────────┐"_cp866);
+    writeLine(protocol, "    │   Номер   │               │  Расчетная │   Ошибка    │"_cp866);
+    writeLine(protocol, "    │ ординаты  │     Время     │  ордината  │аппроксимации│"_cp866);
+    writeLine(protocol, "    ├───────────┼───────────────┼────────────┼─────────────┤"_cp866);
+    for (int i = 0; i < state.ordinateCount; ++i) {
+        writeLine(protocol, resultRow(i, i * state.sampleInterval, state.computedOrdinates[i],
+                                      state.approximationErrors[i]));
+    }
+    writeLine(protocol, "    └───────────┴───────────────┴────────────┴─────────────┘"_cp866);
+}
+
+}  // namespace firno

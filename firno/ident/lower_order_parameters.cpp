@@ -1,0 +1,68 @@
+#include "firno/ident/lower_order_parameters.h"
+
+#include <cmath>
+
+#include "firno/lab/text_lines.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/text/number_format.h"
+
+namespace firno {
+
+using namespace platform::literals;
+
+namespace {
+
+std::string fixed(double value) {
+    return platform::formatFixed(value, 6, 3);
+}
+
+}  // namespace
+
+void solveFirstOrder(ModelParameters& m) {
+    m.rootA = m.S1;
+}
+
+void solveSecondOrder(ModelParameters& m) {
+    m.rootA = m.rootB = m.OM = 0;
+    m.DK2 = 4 * m.S2 - m.S1 * m.S1;
+    if (m.DK2 <= 0) {
+        const double root = std::sqrt(m.S1 * m.S1 - 4 * m.S2);
+        m.rootA = (-m.S1 + root) / (2 * std::abs(m.S2));
+        m.rootB = (-m.S1 - root) / (2 * std::abs(m.S2));
+    } else {
+        m.rootA = -m.S1 / (2 * m.S2);
+        m.OM = std::sqrt(m.DK2) / (2 * m.S2);
+    }
+}
+
+void computeFirstOrderParameters(ModelParameters& m, std::ostream& protocol) {
+    solveFirstOrder(m);
+    writeLine(protocol);
+    writeLine(protocol, "  3. Параметры модели 1 порядка"_cp866);
+    writeLine(protocol, "  A1=S1   ");
+    writeLine(protocol, "  Чистое запаздывание "_cp866 + fixed(m.tau));
+    writeLine(protocol);
+    writeLine(protocol, "  3.1 Решение характеристического уравнения"_cp866);
+    writeLine(protocol, "  Корень вещественный"_cp866);
+    writeLine(protocol, "  Al=" + fixed(m.rootA));
+}
+
+void computeSecondOrderParameters(ModelParameters& m, std::ostream& protocol) {
+    solveSecondOrder(m);
+    writeLine(protocol);
+    writeLine(protocol, "  3. Параметры модели 2 порядка"_cp866);
+    writeLine(protocol, "  A1=S1   A2=S2   ");
+    writeLine(protocol, "  Чистое запаздывание "_cp866 + fixed(m.tau));
+    writeLine(protocol);
+    writeLine(protocol, "  3.1 Решение квадратичного характеристического уравнения"_cp866);
+    writeLine(protocol, "  Дискриминант  DK2="_cp866 + fixed(m.DK2));
+    if (m.OM == 0) {
+        writeLine(protocol, "  Корни вещественные"_cp866);
+        writeLine(protocol, "  Al=" + fixed(m.rootA) + "   BT=" + fixed(m.rootB));
+    } else {
+        writeLine(protocol, "  Корни комплексные"_cp866);
+        writeLine(protocol, "  Al=" + fixed(m.rootA) + "   OM=" + fixed(m.OM));
+    }
+}
+
+}  // namespace firno

@@ -1,0 +1,16 @@
+#pragma once
+// The model's step response at the sample times, with the pure delay tau, and its errors
+// against the standardised series.
+
+#include "firno/lab/lab_state.h"
+
+namespace firno {
+
+// Fills computedOrdinates and approximationErrors 0..N-1 for the model of `order` (1, 2 or 3)
+// from the roots in state.model. The model is 0 up to and including t = tau.
+void computeModelResponse(LabState& state, int order);
+
+// Whether every computed ordinate is a finite number (an unstable model can overflow).
+bool responseIsFinite(const LabState& state);
+
+}  // namespace firno

@@ -1,0 +1,25 @@
+#pragma once
+// Roots of S3·p³ + S2·p² + S1·p + 1 = 0 in closed form (Cardano's substitution p = y - V with the
+// trigonometric or hyperbolic solution), and section 3 of the protocol for the third order.
+
+#include <ostream>
+
+#include "firno/lab/lab_state.h"
+
+namespace firno {
+
+enum class CubicCase {
+    threeReal,       // P < 0, DK3 <= 0: trigonometric solution
+    complexPairPpos, // P > 0: hyperbolic sine
+    complexPairPneg, // P < 0, DK3 > 0: hyperbolic cosine
+    complexPairP0,   // P = 0: y³ = -Q
+    repeated,        // DK3 = 0 to rounding: a double or triple real root
+};
+
+// Needs S3 > 0. Fills P, Q, DK3, signQ, R, U, V, phi and the roots: OM = 0 with three real roots
+// rootA, rootB, rootC, or a complex pair rootA ± j·OM and the real root rootC.
+CubicCase solveThirdOrder(ModelParameters& m);
+
+void computeThirdOrderParameters(ModelParameters& m, std::ostream& protocol);
+
+}  // namespace firno

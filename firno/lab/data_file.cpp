@@ -1,0 +1,94 @@
+#include "firno/lab/data_file.h"
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+#include "firno/lab/text_lines.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/text/number_format.h"
+#include "platform/text/number_reading.h"
+
+namespace firno {
+
+using namespace platform::literals;
+
+namespace {
+
+constexpr std::size_t kLoadNameLength = 79;
+
+std::string lineMessage(std::size_t lineNumber, std::string_view what) {
+    return "Строка "_cp866 + std::to_string(lineNumber) + ": " + std::string(what);
+}
+
+std::optional<int> readOrdinateCount(std::string_view text) {
+    const std::optional<double> value = platform::readNumberLine(text);
+    if (!value || *value != std::floor(*value)) return std::nullopt;
+    if (*value < 1 || *value > kMaxOrdinates) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+}  // namespace
+
+std::string formatDataFile(const LabState& state) {
+    std::ostringstream out;
+    writeLine(out, state.sampleIntervalText);
+    writeLine(out, state.ordinateCountText);
+    for (int i = 0; i < state.ordinateCount; ++i) {
+        writeLine(out, platform::formatFixed(state.ordinates[i], 6, 3));
+    }
+    return out.str();
+}
+
+std::variant<DataFileContents, std::string> parseDataFile(std::string_view content) {
+    const std::vector<std::string> lines = splitLines(content);
+    if (lines.size() < 2) return std::string("В файле нет интервала и числа ординат"_cp866);
+
+    DataFileContents data;
+    data.sampleIntervalText = lines[0];
+    data.ordinateCountText = lines[1];
+    const std::optional<double> interval = platform::readNumberLine(lines[0]);
+    if (!interval || !(*interval > 0)) {
+        return lineMessage(1, "интервал дискретности должен быть числом больше 0"_cp866);
+    }
+    data.sampleInterval = *interval;
+    const std::optional<int> count = readOrdinateCount(lines[1]);
+    if (!count) return lineMessage(2, "число ординат должно быть целым от 1 до 100"_cp866);
+    data.ordinateCount = *count;
+    if (lines.size() < 2 + static_cast<std::size_t>(*count)) {
+        return std::string("В файле меньше ординат, чем указано во второй строке"_cp866);
+    }
+    for (int i = 0; i < *count; ++i) {
+        const std::string& text = lines[2 + i];
+        const std::optional<double> ordinate = platform::readNumberLine(text);
+        if (!ordinate) return lineMessage(3 + i, "ордината не читается как число"_cp866);
+        data.ordinateTexts.push_back(text);
+        data.ordinates.push_back(*ordinate);
+    }
+    return data;
+}
+
+Outcome readDataFile(LabState& state, std::string_view fileName) {
+    const std::string name(fileName.substr(0, kLoadNameLength));
+    const std::optional<std::string> content = readWholeFile(pathOf(name));
+    if (!content) return Outcome::failure("Не удается прочитать файл "_cp866 + name);
+    auto parsed = parseDataFile(*content);
+    if (const auto* message = std::get_if<std::string>(&parsed)) {
+        return Outcome::failure(name + ": " + *message);
+    }
+    auto& data = std::get<DataFileContents>(parsed);
+    state.sampleIntervalText = data.sampleIntervalText;
+    state.ordinateCountText = data.ordinateCountText;
+    state.sampleInterval = data.sampleInterval;
+    state.ordinateCount = data.ordinateCount;
+    for (int i = 0; i < data.ordinateCount; ++i) {
+        state.ordinateTexts[i] = data.ordinateTexts[i];
+        state.sourceOrdinates[i] = data.ordinates[i];
+        state.ordinates[i] = data.ordinates[i];
+    }
+    state.dataFileName = name;
+    state.dataReady = true;
+    return Outcome::success();
+}
+
+}  // namespace firno

@@ -1,0 +1,74 @@
+#include "firno/lab/series_files.h"
+
+#include "firno/lab/data_file.h"
+#include "firno/lab/graph_file.h"
+#include "firno/lab/text_lines.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/text/program_directory.h"
+
+namespace firno {
+
+using namespace platform::literals;
+
+namespace {
+
+std::string cannotWrite(std::string_view name) {
+    return "Не удается записать файл "_cp866 + std::string(name);
+}
+
+GraphFile experimentalGraph(const LabState& state, std::string title, const Ordinates& values) {
+    return sampledGraph(std::move(title), "ВРЕМЯ"_cp866, "Y ЭКСП"_cp866, state.sampleInterval,
+                        values.data(), state.ordinateCount);
+}
+
+}  // namespace
+
+SeriesFileNames defaultSeriesFileNames(SeriesKind kind) {
+    const std::string folder = platform::programDirectoryText();
+    switch (kind) {
+        case SeriesKind::entry: return {folder + "Model.dat", folder + "Model.grf"};
+        case SeriesKind::noise: return {folder + "ZashMod.dat", folder + "ZashMod.grf"};
+        case SeriesKind::smoothing: return {folder + "SglMod.dat", folder + "SglMod.grf"};
+    }
+    return {};
+}
+
+std::string seriesNotReadyMessage() {
+    return "Данные для записи не подготовлены."_cp866;
+}
+
+Outcome writeSeriesFiles(LabState& state, std::ostream& protocol, const SeriesFileNames& names,
+                         std::string_view title) {
+    if (!state.dataReady) return Outcome::failure(seriesNotReadyMessage());
+    const std::string graph = formatGraphFile(
+        experimentalGraph(state, std::string(title), state.ordinates), NumberForm::shortExponent,
+        NumberForm::fixed6_3);
+    if (!writeWholeFile(pathOf(names.dataFileName), formatDataFile(state))) {
+        return Outcome::failure(cannotWrite(names.dataFileName));
+    }
+    if (!writeWholeFile(pathOf(names.graphFileName), graph)) {
+        return Outcome::failure(cannotWrite(names.graphFileName));
+    }
+    state.dataFileName = names.dataFileName;
+    state.experimentalGraphFileName = names.graphFileName;
+    writeLine(protocol, "   Файл данных                       : "_cp866 + names.dataFileName);
+    writeLine(protocol, "   Файл с графиком                   : "_cp866 + names.graphFileName);
+    return Outcome::success();
+}
+
+Outcome writeExperimentalGraph(LabState& state, std::string_view fileName) {
+    const std::string name(fileName);
+    const std::string graph = formatGraphFile(
+        experimentalGraph(state, "ЭКСПЕРИМЕНТАЛЬНАЯ ПЕРЕХОДНАЯ ХАРАКТЕРИСТИКА"_cp866,
+                          state.sourceOrdinates),
+        NumberForm::longExponent, NumberForm::fixed6_3);
+    if (!writeWholeFile(pathOf(name), graph)) return Outcome::failure(cannotWrite(name));
+    state.experimentalGraphFileName = name;
+    return Outcome::success();
+}
+
+std::string defaultExperimentalGraphName() {
+    return platform::programDirectoryText() + "Model.grf";
+}
+
+}  // namespace firno

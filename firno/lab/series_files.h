@@ -1,0 +1,40 @@
+#pragma once
+// Saving the current series (after entry, modelling, noise, smoothing) and the graph of a loaded
+// series.
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "firno/lab/file_outcome.h"
+#include "firno/lab/lab_state.h"
+
+namespace firno {
+
+// Which action saves: selects the default names.
+enum class SeriesKind { entry = 1, noise = 2, smoothing = 3 };
+
+struct SeriesFileNames {
+    std::string dataFileName;   // CP866
+    std::string graphFileName;  // CP866
+};
+
+// programDirectory + "Model.dat"/"Model.grf", "ZashMod...", "SglMod..." (the dialog's presets).
+SeriesFileNames defaultSeriesFileNames(SeriesKind kind);
+
+// "Данные для записи не подготовлены.", the refusal when no series is ready.
+std::string seriesNotReadyMessage();
+
+// Writes the data file and the graph file (`title` on its line 2) of `state.ordinates`, then
+// remembers the names and appends their two lines to `protocol`. Refused with a message when
+// `dataReady` is false; when a file cannot be written, the state and the protocol are unchanged.
+Outcome writeSeriesFiles(LabState& state, std::ostream& protocol, const SeriesFileNames& names,
+                         std::string_view title);
+
+// The graph of the loaded series (`sourceOrdinates`) under `fileName`; remembers the name.
+Outcome writeExperimentalGraph(LabState& state, std::string_view fileName);
+
+// programDirectory + "Model.grf", the preset of the name asked after a load.
+std::string defaultExperimentalGraphName();
+
+}  // namespace firno

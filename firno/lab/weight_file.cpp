@@ -1,0 +1,76 @@
+#include "firno/lab/weight_file.h"
+
+#include "firno/lab/text_lines.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/text/dos_path.h"
+
+namespace firno {
+
+using namespace platform::literals;
+
+namespace {
+
+std::uint32_t readLittleEndian(std::string_view bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (int b = 3; b >= 0; --b) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[offset + b]);
+    }
+    return value;
+}
+
+void appendLittleEndian(std::string& bytes, std::uint32_t value) {
+    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((value >> (8 * b)) & 0xFF));
+}
+
+}  // namespace
+
+std::string weightFileDosName(int window) {
+    return "ves\\ves" + std::to_string(window) + ".dat";
+}
+
+std::variant<WeightTable, std::string> parseWeightFile(std::string_view bytes) {
+    if (bytes.size() != kWeightFileSize) {
+        return "Файл весов должен иметь длину 4840 байт, а имеет "_cp866 +
+               std::to_string(bytes.size());
+    }
+    WeightTable table;
+    std::size_t offset = 0;
+    for (int p = 1; p <= kWeightOrders; ++p) {
+        for (int k = 1; k <= kWeightRows; ++k) {
+            for (int m = 1; m <= kWeightColumns; ++m, offset += 4) {
+                table.set(p, k, m, static_cast<std::int32_t>(readLittleEndian(bytes, offset)));
+            }
+        }
+    }
+    return table;
+}
+
+std::string formatWeightFile(const WeightTable& table) {
+    std::string bytes;
+    bytes.reserve(kWeightFileSize);
+    for (int p = 1; p <= kWeightOrders; ++p) {
+        for (int k = 1; k <= kWeightRows; ++k) {
+            for (int m = 1; m <= kWeightColumns; ++m) {
+                appendLittleEndian(bytes, static_cast<std::uint32_t>(table.at(p, k, m)));
+            }
+        }
+    }
+    return bytes;
+}
+
+std::variant<WeightTable, std::string> readWeightFile(const std::filesystem::path& folder,
+                                                      int window, int order) {
+    const std::string dosName = weightFileDosName(window);
+    const std::optional<std::string> bytes =
+        readWholeFile(platform::resolveDosPath(folder, dosName));
+    if (!bytes) return "Не найден файл весов "_cp866 + dosName;
+    auto parsed = parseWeightFile(*bytes);
+    if (auto* message = std::get_if<std::string>(&parsed)) return dosName + ": " + *message;
+    const WeightTable& table = std::get<WeightTable>(parsed);
+    for (int m = 1; m <= (window + 1) / 2; ++m) {
+        if (table.divisor(order, m) == 0) return "В файле весов нулевой делитель: "_cp866 + dosName;
+    }
+    return parsed;
+}
+
+}  // namespace firno

@@ -1,0 +1,89 @@
+#include "firno/prep/noise.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "firno/lab/text_lines.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/text/number_format.h"
+
+namespace firno {
+
+using namespace platform::literals;
+
+namespace {
+
+double uniform(std::mt19937& generator) {
+    return generator() / 4294967296.0;  // [0, 1)
+}
+
+std::string kindText(NoiseKind kind) {
+    switch (kind) {
+        case NoiseKind::additiveWhite: return "аддитивный белый шум"_cp866;
+        case NoiseKind::multiplicativeWhite: return "мультипликативный белый шум"_cp866;
+        case NoiseKind::autoregressive: return "аддитивный шум с авторегрессией"_cp866;
+    }
+    return {};
+}
+
+// The noisy series, in `ordinates` and `noise` (the autoregressive values).
+void applyNoise(Ordinates& ordinates, Ordinates& noise, int n, const NoiseRequest& request,
+                std::mt19937& generator) {
+    const double s = std::sqrt(request.variance);
+    for (int i = 0; i < n; ++i) {
+        const double e = standardNormal(generator);
+        if (request.variance == 0) continue;  // the numbers are drawn all the same
+        switch (request.kind) {
+            case NoiseKind::additiveWhite: ordinates[i] += s * e; break;
+            case NoiseKind::multiplicativeWhite: ordinates[i] *= 1 + s * e; break;
+            case NoiseKind::autoregressive:
+                noise[i] = i == 0 ? s * e : s * e + request.autoregression * -noise[i - 1];
+                ordinates[i] += noise[i];
+                break;
+        }
+    }
+}
+
+void writeNoiseLines(std::ostream& protocol, const LabState& state, const NoiseRequest& request) {
+    writeLine(protocol);
+    writeLine(protocol, "   ЗАШУМЛЕНИЕ :"_cp866);
+    writeLine(protocol);
+    writeLine(protocol, "   Исходные данные находятся в файле : "_cp866 + state.dataFileName);
+    writeLine(protocol, "   Характер шума - "_cp866 + kindText(request.kind));
+    writeLine(protocol, "   Дисперсия шума                    :"_cp866 +
+                            platform::formatFixed(request.variance, 7, 4));
+    if (request.kind == NoiseKind::autoregressive) {
+        writeLine(protocol, "   Коэффициент авторегрессии         :"_cp866 +
+                                platform::formatFixed(request.autoregression, 7, 4));
+    }
+}
+
+}  // namespace
+
+double standardNormal(std::mt19937& generator) {
+    double sum = 0;
+    for (int j = 0; j < 12; ++j) sum += uniform(generator) - 0.5;
+    return sum;
+}
+
+Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& generator,
+                 std::ostream& protocol) {
+    if (!(request.variance >= 0) || !std::isfinite(request.variance)) {
+        return Outcome::failure("Дисперсия шума не может быть отрицательной"_cp866);
+    }
+    const int n = state.ordinateCount;
+    Ordinates ordinates = state.ordinates;
+    Ordinates noise = state.workOrdinates;
+    applyNoise(ordinates, noise, n, request, generator);
+    if (!std::all_of(ordinates.begin(), ordinates.begin() + n,
+                     [](double y) { return std::isfinite(y); })) {
+        return Outcome::failure("Шум с такими параметрами выводит ординаты за пределы чисел"_cp866);
+    }
+    state.ordinates = ordinates;
+    state.workOrdinates = noise;
+    state.dataReady = true;
+    writeNoiseLines(protocol, state, request);
+    return Outcome::success();
+}
+
+}  // namespace firno

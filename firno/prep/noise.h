@@ -1,0 +1,30 @@
+#pragma once
+// Random noise added to the current series in place, so that it accumulates over runs.
+
+#include <ostream>
+#include <random>
+
+#include "firno/lab/file_outcome.h"
+#include "firno/lab/lab_state.h"
+
+namespace firno {
+
+enum class NoiseKind { additiveWhite = 0, multiplicativeWhite = 1, autoregressive = 2 };
+
+struct NoiseRequest {
+    NoiseKind kind = NoiseKind::additiveWhite;
+    double variance = 0.01;        // D
+    double autoregression = 0.5;   // a, for the autoregressive kind
+};
+
+// An approximately standard normal number: twelve uniform numbers in [0, 1) less 6.
+double standardNormal(std::mt19937& generator);
+
+// Adds the noise to ordinates 0..N-1 (the autoregressive values go to workOrdinates), sets
+// dataReady and writes the noise lines to `protocol`. The caller seeds the generator (from the
+// clock in the program). Refused with a message and nothing changed for a negative variance, or
+// when the noisy series would not be finite.
+Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& generator,
+                 std::ostream& protocol);
+
+}  // namespace firno

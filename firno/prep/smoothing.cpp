@@ -1,0 +1,75 @@
+#include "firno/prep/smoothing.h"
+
+#include <variant>
+
+#include "firno/lab/text_lines.h"
+#include "platform/text/cp866_literal.h"
+
+namespace firno {
+
+using namespace platform::literals;
+
+namespace {
+
+constexpr int kSmallestWindow = 3;
+constexpr int kLargestWindow = 21;
+
+bool validWindow(int window) {
+    return window % 2 == 1 && window >= kSmallestWindow && window <= kLargestWindow;
+}
+
+void writeSmoothingLines(std::ostream& protocol, const LabState& state, int order, int window) {
+    writeLine(protocol);
+    writeLine(protocol, "   СГЛАЖИВАНИЕ :"_cp866);
+    writeLine(protocol);
+    writeLine(protocol, "   Исходные данные находятся в файле : "_cp866 + state.dataFileName);
+    writeLine(protocol, "   Сглаживание производилось полиномом "_cp866 + std::to_string(order) +
+                            "-го порядка с N = "_cp866 + std::to_string(window));
+}
+
+}  // namespace
+
+Ordinates smoothedOrdinates(const Ordinates& source, int n, const WeightTable& weights, int order,
+                            int window) {
+    const int half = window / 2;
+    auto weight = [&](int k, int m) { return weights.weight(order, k, m); };
+    Ordinates smoothed = source;
+    for (int i = half; i <= n - 1 - half; ++i) {
+        double sum = 0;
+        for (int k = 1; k <= window; ++k) sum += weight(k, half + 1) * source[i - half + k - 1];
+        smoothed[i] = sum;
+    }
+    for (int i = 0; i < half; ++i) {
+        double sum = 0;
+        for (int k = 1; k <= window; ++k) sum += weight(k, i + 1) * source[k - 1];
+        smoothed[i] = sum;
+    }
+    for (int i = n - half; i <= n - 1; ++i) {
+        double sum = 0;
+        for (int k = 1; k <= window; ++k) sum += weight(k, n - i) * source[n - k];
+        smoothed[i] = sum;
+    }
+    return smoothed;
+}
+
+Outcome smoothSeries(LabState& state, int order, int window,
+                     const std::filesystem::path& weightFolder, std::ostream& protocol) {
+    if (order < 1 || order > kWeightOrders || !validWindow(window)) {
+        return Outcome::failure("Нет такого сглаживания"_cp866);
+    }
+    if (state.ordinateCount < window) {
+        return Outcome::failure("Ординат меньше, чем точек сглаживания"_cp866);
+    }
+    const auto weights = readWeightFile(weightFolder, window, order);
+    if (const auto* message = std::get_if<std::string>(&weights)) {
+        return Outcome::failure(*message);
+    }
+    state.workOrdinates = state.ordinates;
+    state.ordinates = smoothedOrdinates(state.workOrdinates, state.ordinateCount,
+                                        std::get<WeightTable>(weights), order, window);
+    state.dataReady = true;
+    writeSmoothingLines(protocol, state, order, window);
+    return Outcome::success();
+}
+
+}  // namespace firno

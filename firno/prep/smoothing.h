@@ -1,0 +1,26 @@
+#pragma once
+// Smoothing by a moving least-squares polynomial: each ordinate becomes a weighted sum of W
+// neighbouring ordinates of the unsmoothed series, with the weights of a weight file; near both
+// ends the first and the last W points are used with the weights of an off-centre point.
+
+#include <filesystem>
+#include <ostream>
+
+#include "firno/lab/file_outcome.h"
+#include "firno/lab/lab_state.h"
+#include "firno/lab/weight_file.h"
+
+namespace firno {
+
+// The smoothed series from `source` 0..N-1 (N >= window).
+Ordinates smoothedOrdinates(const Ordinates& source, int n, const WeightTable& weights, int order,
+                            int window);
+
+// Smooths `ordinates` with the weights of "ves\ves<W>.dat" under `weightFolder` (the current
+// folder in the program), sets dataReady and writes the smoothing lines to `protocol`. Refused
+// with a message and nothing changed when the weight file is missing or short, the order is not
+// 1..5, the window not odd in 3..21, or the series shorter than the window.
+Outcome smoothSeries(LabState& state, int order, int window,
+                     const std::filesystem::path& weightFolder, std::ostream& protocol);
+
+}  // namespace firno

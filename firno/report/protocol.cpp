@@ -1,0 +1,65 @@
+#include "firno/report/protocol.h"
+
+#include "firno/lab/text_lines.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/text/program_directory.h"
+
+namespace firno {
+
+using namespace platform::literals;
+
+namespace {
+
+constexpr std::size_t kProtocolNameLength = 79;
+constexpr char kDoubleLine = "═"_cp866.view()[0];
+
+}  // namespace
+
+bool protocolAsksRenewal(const LabState& state) {
+    return state.protocolStarted;
+}
+
+bool protocolStartsNewFile(const LabState& state, bool renewalAnswer) {
+    return state.protocolRestart || (state.protocolStarted && renewalAnswer);
+}
+
+std::string defaultProtocolFileName() {
+    return platform::programDirectoryText() + "Otchet.txt";
+}
+
+ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
+                             std::string_view newFileName) {
+    ProtocolSession session;
+    session.startsNewFile_ = protocolStartsNewFile(state, renewalAnswer);
+    session.fileName_ = session.startsNewFile_
+                            ? std::string(newFileName.substr(0, kProtocolNameLength))
+                            : state.protocolFileName;
+    return session;
+}
+
+Outcome closeProtocol(LabState& state, const ProtocolSession& session) {
+    const std::string text = session.section_.str();
+    bool written = false;
+    if (session.startsNewFile_) {
+        std::ostringstream file;
+        writeLine(file, "            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ "_cp866);
+        written = writeWholeFile(pathOf(session.fileName_), file.str() + text);
+    } else {
+        written = appendToFile(pathOf(session.fileName_), text);
+    }
+    if (!written) {
+        return Outcome::failure("Не удается записать протокол в файл "_cp866 + session.fileName_);
+    }
+    if (session.startsNewFile_) {
+        state.protocolFileName = session.fileName_;
+        state.protocolRestart = false;
+        state.protocolStarted = true;
+    }
+    return Outcome::success();
+}
+
+void writeClosingLine(std::ostream& out, int width) {
+    writeLine(out, std::string(static_cast<std::size_t>(width), kDoubleLine));
+}
+
+}  // namespace firno

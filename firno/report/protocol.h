@@ -1,0 +1,56 @@
+#pragma once
+// The lab protocol file: started with its title line by the first action of a run of the program
+// (or when the student asks to renew it), appended to by every later action.
+//
+// An action writes its section into the session first; the file receives it when the session
+// is closed, so that an action that fails part-way leaves the file as it was.
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "firno/lab/file_outcome.h"
+#include "firno/lab/lab_state.h"
+
+namespace firno {
+
+inline constexpr int kActionClosingWidth = 76;         // entry, modelling, noise, smoothing
+inline constexpr int kApproximationClosingWidth = 75;  // approximation
+
+// The renewal question is asked only once a protocol was started in this run.
+bool protocolAsksRenewal(const LabState& state);
+// Whether the next action starts a new file (and so asks its name), given the answer to the
+// renewal question (false when it was not asked).
+bool protocolStartsNewFile(const LabState& state, bool renewalAnswer);
+// programDirectory + "Otchet.txt", the preset of the name.
+std::string defaultProtocolFileName();
+
+class ProtocolSession {
+public:
+    // The stream the action writes its section to.
+    std::ostream& out() { return section_; }
+    std::string text() const { return section_.str(); }
+
+private:
+    friend ProtocolSession openProtocol(const LabState&, bool, std::string_view);
+    friend Outcome closeProtocol(LabState&, const ProtocolSession&);
+
+    bool startsNewFile_ = false;
+    std::string fileName_;
+    std::ostringstream section_;
+};
+
+// Opens the protocol for an action: a new file named `newFileName` (cut to 79 characters) when
+// protocolStartsNewFile(state, renewalAnswer), otherwise the file named earlier.
+ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
+                             std::string_view newFileName);
+
+// Writes the session to its file (a new file gets the title line first) and records the started
+// protocol in the state. When the file cannot be written, the state is unchanged.
+Outcome closeProtocol(LabState& state, const ProtocolSession& session);
+
+// The line of `width` "═" that ends a section.
+void writeClosingLine(std::ostream& out, int width);
+
+}  // namespace firno

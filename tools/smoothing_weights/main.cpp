@@ -1,0 +1,53 @@
+// Writes the smoothing weight files ves3.dat .. ves21.dat into the folder given as argument.
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "firno/lab/text_lines.h"
+#include "firno/lab/weight_file.h"
+#include "tools/smoothing_weights/least_squares_weights.h"
+
+namespace {
+
+constexpr int kSmallestWindow = 3;
+constexpr int kLargestWindow = 21;
+
+firno::WeightTable weightTable(int window) {
+    firno::WeightTable table;
+    for (int order = 1; order <= firno::kWeightOrders; ++order) {
+        const smoothing_weights::WindowWeights weights =
+            smoothing_weights::leastSquaresWeights(window, order);
+        // Points past the middle exist in the file's columns only up to 11.
+        const int columns = std::min(window, firno::kWeightColumns);
+        for (int m = 1; m <= firno::kWeightColumns; ++m) {
+            const bool used = m <= columns;
+            table.set(order, firno::kWeightRows, m,
+                      used ? static_cast<std::int32_t>(weights.divisors[m - 1]) : 1);
+            for (int k = 1; used && k <= window; ++k) {
+                table.set(order, k, m, static_cast<std::int32_t>(weights.numerators[m - 1][k - 1]));
+            }
+        }
+    }
+    return table;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: smoothing_weights OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const std::filesystem::path folder(argv[1]);
+    std::filesystem::create_directories(folder);
+    for (int window = kSmallestWindow; window <= kLargestWindow; window += 2) {
+        const std::filesystem::path file = folder / ("ves" + std::to_string(window) + ".dat");
+        if (!firno::writeWholeFile(file, firno::formatWeightFile(weightTable(window)))) {
+            std::fprintf(stderr, "smoothing_weights: cannot write %s\n", file.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
