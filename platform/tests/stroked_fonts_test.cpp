@@ -203,8 +203,8 @@ TEST(StrokedFonts, BoxLinesJoinTheirNeighbours) {
         EXPECT_EQ(extent(0xC4)[1], advance) << c.name;
         EXPECT_EQ(extent(0xB3)[2], cross[2]) << c.name;  // │
         EXPECT_EQ(extent(0xB3)[3], cross[3]) << c.name;
-        EXPECT_EQ(extent(0xC9)[1], advance) << c.name;    // ╔ goes right
-        EXPECT_EQ(extent(0xC9)[2], cross[2]) << c.name;   // and down
+        EXPECT_EQ(extent(0xC9)[1], advance) << c.name;                    // ╔ goes right
+        EXPECT_EQ(extent(0xC9)[2], cross[2]) << c.name;                   // and down
         EXPECT_GT(extent(0xC9)[3], (cross[2] + cross[3]) / 2) << c.name;  // not up
     }
 }
@@ -225,8 +225,7 @@ TEST(StrokedFonts, WriteGlyphSheets) {
             const int baseline = y + 12 + static_cast<int>(font.ascent * scale);
             const int advance = static_cast<int>(std::lround(font.glyphs[code].advance * scale));
             sheet.line(originX, baseline, originX + advance, baseline, 220);
-            drawGlyph(sheet, font.glyph(static_cast<std::uint8_t>(code)), originX, baseline,
-                      scale);
+            drawGlyph(sheet, font.glyph(static_cast<std::uint8_t>(code)), originX, baseline, scale);
         }
         EXPECT_TRUE(sheet.writePng(std::string("stroked_") + c.name + ".png")) << c.name;
     }

@@ -14,8 +14,10 @@ std::vector<Stroke> diagonals(const Bounds& box, int spacing, bool rising) {
     const int first = rising ? box.left - box.top : box.left + box.bottom;
     const int last = rising ? box.right - box.bottom : box.right + box.top;
     for (int c = first + spacing / 2; c <= last; c += spacing) {
-        const int x0 = rising ? std::max(box.left, box.bottom + c) : std::max(box.left, c - box.top);
-        const int x1 = rising ? std::min(box.right, box.top + c) : std::min(box.right, c - box.bottom);
+        const int x0 =
+            rising ? std::max(box.left, box.bottom + c) : std::max(box.left, c - box.top);
+        const int x1 =
+            rising ? std::min(box.right, box.top + c) : std::min(box.right, c - box.bottom);
         if (x0 >= x1) continue;
         const int y0 = rising ? x0 - c : c - x0;
         const int y1 = rising ? x1 - c : c - x1;
@@ -26,7 +28,9 @@ std::vector<Stroke> diagonals(const Bounds& box, int spacing, bool rising) {
 
 }  // namespace
 
-Stroke line(Point from, Point to) { return {from, to}; }
+Stroke line(Point from, Point to) {
+    return {from, to};
+}
 
 Stroke dot(Point centre, int radius) {
     const auto [x, y] = centre;

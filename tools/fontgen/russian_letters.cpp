@@ -58,7 +58,8 @@ void addRussianAlphabet(std::map<std::uint8_t, Glyph>& letters, const HersheyFac
         letters[static_cast<std::uint8_t>(capitalA + i)] =
             shortI ? glyphAt(faces.cyrillicAlphabetical, capitalShortIKey)
                    : glyphAt(faces.cyrillic, capitalKeys[i]);
-        if (smallKeys[i] != '*') letters[smallLetterCode(i)] = glyphAt(faces.cyrillic, smallKeys[i]);
+        if (smallKeys[i] != '*')
+            letters[smallLetterCode(i)] = glyphAt(faces.cyrillic, smallKeys[i]);
     }
     letters[0xED] = mirrored(withMiddleBar(letters[0xE1], smallMiddleY));  // э from с
 }
