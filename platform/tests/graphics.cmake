@@ -1,0 +1,5 @@
+# Tests of the drawing library, pixel by pixel.
+set(here ${CMAKE_CURRENT_LIST_DIR})
+controllab_test(platform_graphics_tests
+  SOURCES ${here}/graphics_lines_test.cpp ${here}/graphics_fills_test.cpp ${here}/graphics_circles_test.cpp
+  LIBS platform_graphics)
