@@ -60,8 +60,9 @@ void runCursor(Session& session, const PlotScales& scales) {
     const int bottom = 20 * ch;
     session.write(25, 4,
                   "Двигайте курсор стрелками. Выход в меню - Esc                      "_cp866);
-    session.write(6, 5, "Переключение "_cp866);
-    session.write(7, 5, "скорости - F2"_cp866);
+    // Padded over the whole width of the menu items they cover.
+    session.write(6, 5, "Переключение   "_cp866);
+    session.write(7, 5, "скорости - F2  "_cp866);
     int cursorColour = session.geometry().twoColour ? 1 : session.settings().cursor();
     Cross cross(session.graphics(), cursorColour);
     platform::Point at{40, 2 * ch};
