@@ -19,12 +19,12 @@ public:
           sign_(kind == PlantKind::LagIntegrator ? '+' : '-') {}
     void Draw() override {
         drawSymbolicNumerator();
-        const std::string text = std::string("(Tp") + sign_ + "1)p";
-        graphics().outTextXY(x1 + (width - graphics().textWidth(text)) / 2, cy(), text);
+        drawPlainDenominator(std::string("(Tp") + sign_ + "1)p");
     }
     void DrawWithValues() override {
-        drawValueNumerator();
-        drawCentredValues("(" + timeConstantText(T1) + "p" + sign_ + "1)p");
+        const std::string denominator = "(" + timeConstantText(T1) + "p" + sign_ + "1)p";
+        drawValueNumerator(denominator);
+        drawCentredValues(denominator);
     }
 
 private:
@@ -39,13 +39,14 @@ public:
           sign_(kind == PlantKind::SecondOrder ? '+' : '-') {}
     void Draw() override {
         drawSymbolicNumerator();
-        const std::string text = std::string("T p") + sign_ + "T p+1";
-        const std::string second = std::string(1, sign_) + "T";
-        drawTwoIndexDenominator(text.c_str(), " p", second.c_str());
+        // The blank after each T holds its index, the one after the first p its square.
+        drawTwoIndexDenominator(std::string("T p ") + sign_ + "T p+1", " p",
+                                std::string(" ") + sign_ + "T");
     }
     void DrawWithValues() override {
-        drawValueNumerator();
-        drawSquaredValueDenominator(sign_ == '+' ? " +" : " -");
+        const char* sign = sign_ == '+' ? " +" : " -";
+        drawValueNumerator(timeConstantText(T1) + "p2" + sign + timeConstantText(T2) + "p+1");
+        drawSquaredValueDenominator(sign);
     }
 
 private:
@@ -61,7 +62,7 @@ public:
         drawSquare("p");
     }
     void DrawWithValues() override {
-        drawValueNumerator();
+        drawValueNumerator("p2");
         drawValueSquare();
     }
 };
@@ -75,14 +76,14 @@ public:
           second_(kind == PlantKind::TwoUnstable ? '-' : '+') {}
     void Draw() override {
         drawSymbolicNumerator();
-        const std::string text = std::string("(T p") + first_ + "1)(T p" + second_ + "1)";
-        const std::string between = std::string(" p") + first_ + "1)(T";
-        drawProductDenominator(text.c_str(), between.c_str());
+        drawProductDenominator(std::string("(T p") + first_ + "1)(T p" + second_ + "1)",
+                               std::string(" p") + first_ + "1)(T");
     }
     void DrawWithValues() override {
-        drawValueNumerator();
-        drawCentredValues("(" + timeConstantText(T1) + "p" + first_ + "1)(" +
-                          timeConstantText(T2) + "p" + second_ + "1)");
+        const std::string denominator = "(" + timeConstantText(T1) + "p" + first_ + "1)(" +
+                                        timeConstantText(T2) + "p" + second_ + "1)";
+        drawValueNumerator(denominator);
+        drawCentredValues(denominator);
     }
 
 private:
@@ -115,6 +116,17 @@ void PlantModel::drawSymbolicNumerator() {
     g.setTextJustify(H::Left, V::Top);
 }
 
+void PlantModel::drawPlainDenominator(const std::string& text) {
+    platform::Graphics& g = graphics();
+    int size = drawableSize(fontSize - 1);
+    for (; size > 1; --size) {
+        selectFont(g, font, size);
+        if (fitsAcross(g.textWidth(text))) break;
+    }
+    selectFont(g, font, size);
+    g.outTextXY(x1 + (width - g.textWidth(text)) / 2, cy(), text);
+}
+
 void PlantModel::drawSquare(const char* base) {
     platform::Graphics& g = graphics();
     g.setTextJustify(H::Centre, V::Top);
@@ -125,11 +137,30 @@ void PlantModel::drawSquare(const char* base) {
     g.outTextXY(indexX, cy(), "2");
 }
 
-void PlantModel::drawTwoIndexDenominator(const char* text, const char* beforeFirstSquare,
-                                         const char* beforeSecond) {
+void PlantModel::selectCondensed(const std::string& text, int eighths) {
     platform::Graphics& g = graphics();
-    g.setUserCharSize(7, 8, 1, 1);
-    g.setTextStyle(font, platform::TextDirection::Horizontal, 0);
+    // In sixteenths of the normal size, from the normal size down to a quarter of it.
+    for (int sixteenths = 16; sixteenths >= 4; --sixteenths) {
+        g.setUserCharSize(eighths * sixteenths, 8 * 16, sixteenths, 16);
+        g.setTextStyle(font, platform::TextDirection::Horizontal, 0);
+        if (fitsAcross(g.textWidth(text))) return;
+    }
+}
+
+void PlantModel::selectIndexFont(int room) {
+    platform::Graphics& g = graphics();
+    int size = drawableSize(fontSize);
+    for (; size > 1; --size) {
+        selectFont(g, smallFont(), size);
+        if (g.textWidth("2") <= room) break;
+    }
+    selectFont(g, smallFont(), size);
+}
+
+void PlantModel::drawTwoIndexDenominator(const std::string& text, const char* beforeFirstSquare,
+                                         const std::string& beforeSecond) {
+    platform::Graphics& g = graphics();
+    selectCondensed(text, 7);
     g.setTextJustify(H::Centre, V::Top);
     g.outTextXY(cx(), cy(), text);
     const int left = cx() - g.textWidth(text) / 2;
@@ -137,7 +168,7 @@ void PlantModel::drawTwoIndexDenominator(const char* text, const char* beforeFir
     const int square = first + g.textWidth(beforeFirstSquare);
     const int second = square + g.textWidth(beforeSecond);
     const int indexRow = cy() + g.textHeight("Tp");
-    selectFont(g, smallFont(), fontSize);
+    selectIndexFont(g.textWidth(" "));
     g.setTextJustify(H::Left, V::Centre);
     g.outTextXY(first, indexRow, "1");
     g.outTextXY(second, indexRow, "2");
@@ -145,24 +176,24 @@ void PlantModel::drawTwoIndexDenominator(const char* text, const char* beforeFir
     g.outTextXY(square, cy(), "2");
 }
 
-void PlantModel::drawProductDenominator(const char* text, const char* betweenIndices) {
+void PlantModel::drawProductDenominator(const std::string& text,
+                                        const std::string& betweenIndices) {
     platform::Graphics& g = graphics();
-    g.setUserCharSize(5, 8, 1, 1);
-    g.setTextStyle(font, platform::TextDirection::Horizontal, 0);
+    selectCondensed(text, 5);
     g.setTextJustify(H::Centre, V::Top);
     g.outTextXY(cx(), cy(), text);
     const int left = cx() - g.textWidth(text) / 2;
     const int first = left + g.textWidth("(T");
     const int second = first + g.textWidth(betweenIndices);
     const int indexRow = cy() + g.textHeight("T");
-    selectFont(g, smallFont(), fontSize);
+    selectIndexFont(g.textWidth(" "));
     g.setTextJustify(H::Left, V::Centre);
     g.outTextXY(first, indexRow, "1");
     g.outTextXY(second, indexRow, "2");
     g.setTextJustify(H::Left, V::Top);
 }
 
-void PlantModel::drawValueNumerator() {
+void PlantModel::drawValueNumerator(const std::string& denominator) {
     platform::Graphics& g = graphics();
     g.setFillStyle(platform::FillStyle::Solid, colors[entry::background]);
     g.bar(x1, y1, x2, y2);
@@ -175,23 +206,32 @@ void PlantModel::drawValueNumerator() {
     std::string numerator = numberText(K);
     if (delayed) numerator = K == 1 ? "e" : numerator + "e";
     const std::string exponent = numberText(-tau) + "p";
-    int exponentWidth = 0;
-    if (delayed) {
-        selectFont(g, smallFont(), fontSize - 1);
-        exponentWidth = g.textWidth(exponent);
+    auto exponentWidth = [&](int size) {
+        if (!delayed) return 0;
+        selectFont(g, smallFont(), size - 1);
+        return g.textWidth(exponent);
+    };
+    // Shrink the numbers until both lines of the fraction fit the card.
+    for (valueSize_ = drawableSize(fontSize); valueSize_ > 1; --valueSize_) {
+        const int raised = exponentWidth(valueSize_);
+        selectFont(g, smallFont(), valueSize_);
+        if (fitsAcross(g.textWidth(numerator) + raised) && fitsAcross(g.textWidth(denominator))) {
+            break;
+        }
     }
-    selectFont(g, smallFont(), fontSize);
+    const int raised = exponentWidth(valueSize_);
+    selectFont(g, smallFont(), valueSize_);
     const int numeratorHeight = g.textHeight(numerator);
-    g.moveTo(x1 + (width - (g.textWidth(numerator) + exponentWidth)) / 2, cy() - 3);
+    g.moveTo(x1 + (width - (g.textWidth(numerator) + raised)) / 2, cy() - 3);
     g.setTextJustify(H::Left, V::Bottom);
     g.outText(numerator);
     if (delayed) {
-        selectFont(g, smallFont(), fontSize - 1);
+        selectFont(g, smallFont(), valueSize_ - 1);
         g.setTextJustify(H::Left, V::Centre);
         g.outTextXY(g.x(), cy() - 3 - numeratorHeight, exponent);
     }
     g.setTextJustify(H::Left, V::Top);
-    selectFont(g, smallFont(), fontSize);
+    selectFont(g, smallFont(), valueSize_);
 }
 
 void PlantModel::drawCentredValues(const std::string& text) {
@@ -205,7 +245,7 @@ void PlantModel::drawValueSquare() {
     platform::Graphics& g = graphics();
     g.moveTo(cx(), cy());
     g.outText("p");
-    selectFont(g, smallFont(), fontSize - 1);
+    selectFont(g, smallFont(), valueSize_ - 1);
     g.outText("2");
 }
 
@@ -216,7 +256,7 @@ void PlantModel::drawSquaredValueDenominator(const char* sign) {
     const int left = x1 + (width - g.textWidth(text)) / 2;
     g.outTextXY(left, cy(), text);
     const int squareX = left + g.textWidth(first);
-    selectFont(g, smallFont(), fontSize - 1);
+    selectFont(g, smallFont(), valueSize_ - 1);
     g.outTextXY(squareX, cy(), "2");
 }
 

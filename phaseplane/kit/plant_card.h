@@ -43,17 +43,16 @@ protected:
 
     // The window, the bar and the "1" above it; leaves the card font at the size below.
     void drawSymbolicNumerator();
-    // The background, border, bar and K*e^(-tau*p); leaves the small font selected.
-    void drawValueNumerator();
-
     // Symbolic denominators: centred under the bar, with small index digits.
-    void drawCentredText(const std::string& text);
+    void drawPlainDenominator(const std::string& text);
     void drawSquare(const char* base);
-    void drawTwoIndexDenominator(const char* text, const char* beforeFirstSquare,
-                                 const char* beforeSecond);
-    void drawProductDenominator(const char* text, const char* betweenIndices);
+    void drawTwoIndexDenominator(const std::string& text, const char* beforeFirstSquare,
+                                 const std::string& beforeSecond);
+    void drawProductDenominator(const std::string& text, const std::string& betweenIndices);
 
-    // Denominators with numbers.
+    // The numerator with numbers, sized so that it and the denominator fit the card.
+    void drawValueNumerator(const std::string& denominator);
+    // Denominators with numbers, in the size the numerator chose.
     void drawCentredValues(const std::string& text);
     void drawValueSquare();
     void drawSquaredValueDenominator(const char* sign);
@@ -63,6 +62,18 @@ protected:
     // A time constant: left out when it is 1.
     static std::string timeConstantText(double value);
     int smallFont() const { return int(platform::Font::Small); }
+
+private:
+    // Whether a text of this many pixels fits between the card's edges.
+    bool fitsAcross(int textWidth) const { return textWidth <= width - 10; }
+    // Selects the card font condensed to eighths/8 of its width at the largest size up to
+    // the normal one (4) that lets the text fit.
+    void selectCondensed(const std::string& text, int eighths);
+    // Selects the small font for index digits at the largest size up to fontSize whose
+    // digit fits the room (the width of the blank left for it).
+    void selectIndexFont(int room);
+
+    int valueSize_ = 1;  // the small-font size of the formula with numbers
 };
 
 std::unique_ptr<PlantModel> makePlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1,

@@ -2,6 +2,7 @@ controllab_test(phaseplane_shell_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/help_lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help_viewer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/show_help_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/title_lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/title_screen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/viewer_position_test.cpp

@@ -1,0 +1,189 @@
+// Draws the screens built from the kit — the title box, the relay cards, the plant cards
+// symbolic and with values, the two plot frames with a trajectory and the cursor, input
+// fields under a kind-7 structure card, and the help viewer — one after the other, waiting
+// for a key after each, so that a key script can take a shot of every one:
+//     phaseplane_screens --keys phaseplane_screens.keys --shots DIR
+// Run it in the folder that holds MAIN.HLP and linesys.zas.
+
+#include "phaseplane/kit/number_field.h"
+#include "phaseplane/kit/plant_card.h"
+#include "phaseplane/kit/plot_frame.h"
+#include "phaseplane/kit/relay_card.h"
+#include "phaseplane/kit/status_line.h"
+#include "phaseplane/shell/show_help.h"
+#include "phaseplane/shell/title_screen.h"
+#include "platform/host/program.h"
+#include "platform/text/cp866_literal.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace phaseplane {
+namespace {
+
+using namespace platform::literals;
+
+void header(platform::Pc& pc, const std::string& title) {
+    platform::Graphics& g = pc.graphics();
+    Window bar(pc, 0, 0, g.maxX(), g.maxY() / 12);
+    bar.Draw();
+    g.setColour(14);
+    g.setTextStyle(platform::Font::Triplex, platform::TextDirection::Horizontal, 4);
+    g.setTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
+    g.outTextXY(30, 0, title);
+}
+
+std::unique_ptr<StatusLine> statusLine(platform::Pc& pc, const std::string& text) {
+    auto status = std::make_unique<StatusLine>(pc, pc.graphics().maxY() / 24, text);
+    status->colors[0] = 15;
+    status->colors[5] = 1;
+    status->Draw();
+    currentStatusLine = status.get();
+    return status;
+}
+
+void waitKey(platform::Pc& pc) { pc.keyboard().readKeyEvent(); }
+
+void relayCards(platform::Pc& pc) {
+    platform::Graphics& g = pc.graphics();
+    g.clearDevice();
+    header(pc, "    Выбор    релейной   системы "_cp866);
+    const auto status = statusLine(pc, "F1-помощь Tab-переход Enter-выбор "_cp866);
+    const int w = (g.maxX() - 40) / 3, h = 4 * g.maxY() / 15;
+    const int row1 = g.maxY() / 8, row2 = row1 + h + 10;
+    const RelayKind kinds[] = {RelayKind::Ideal, RelayKind::Hysteresis,
+                               RelayKind::DeadZoneHysteresis, RelayKind::DeadZone,
+                               RelayKind::NegativeHysteresis, RelayKind::DeadZoneNegativeHysteresis};
+    std::vector<std::unique_ptr<RelayCharacteristic>> cards;
+    for (int i = 0; i < 6; ++i) {
+        const int x = 10 + (i % 3) * (w + 20);
+        const int y = i < 3 ? row1 : row2;
+        cards.push_back(makeRelayCard(pc, kinds[i], x, y, x + w - 1, y + h));
+    }
+    cards.push_back(makeRelayCard(pc, RelayKind::Lead, 20, row2 + h + 10, g.maxX() - 20,
+                                  status->y1 - 10));
+    cards.front()->state = 1;
+    for (const auto& card : cards) card->Draw();
+    waitKey(pc);
+}
+
+std::vector<std::unique_ptr<PlantModel>> plantCards(platform::Pc& pc) {
+    platform::Graphics& g = pc.graphics();
+    const int columns[][2] = {{5, 157}, {165, 315}, {325, 477}, {485, 635}};
+    const int h = 3 * (g.maxY() / 12);
+    std::vector<std::unique_ptr<PlantModel>> cards;
+    for (int i = 0; i < 8; ++i) {
+        const int y = i < 4 ? 5 * g.maxY() / 24 : g.maxY() / 2;
+        cards.push_back(
+            makePlantCard(pc, PlantKind(i + 1), columns[i % 4][0], y, columns[i % 4][1], y + h));
+    }
+    cards.front()->state = 1;
+    return cards;
+}
+
+void plantScreens(platform::Pc& pc) {
+    pc.graphics().clearDevice();
+    header(pc, "Выбор передаточной функции объекта "_cp866);
+    const auto status = statusLine(pc, "F1-помощь Tab-переход Enter-выбор "_cp866);
+    auto cards = plantCards(pc);
+    for (const auto& card : cards) card->Draw();
+    waitKey(pc);
+
+    const double values[][4] = {{1, 0, 2.5, 0},   {2, 0.5, 4, 1.5},  {1, 0.1, 0.75, 0},
+                                {3, 0, 2, 0.5},   {1.5, 1, 1, 0},    {2, 0.5, 1, 0.25},
+                                {10, 0, 12.5, 3}, {0.5, 2, 1.25, 1}};
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        cards[i]->K = values[i][0];
+        cards[i]->tau = values[i][1];
+        cards[i]->T1 = values[i][2];
+        cards[i]->T2 = values[i][3];
+        cards[i]->DrawWithValues();
+    }
+    waitKey(pc);
+}
+
+void frames(platform::Pc& pc) {
+    platform::Graphics& g = pc.graphics();
+    g.clearDevice();
+    PlotFrame phase(pc, 20, 10, 620, 2 * g.maxY() / 3, -10, 10, -10, 10, "X", "Y");
+    PlotFrame time(pc, 20, 2 * g.maxY() / 3 + 10, 620, g.maxY() - 5, 0, 100, -10, 10, "t", "X");
+    phase.Draw();
+    time.Draw();
+    g.setColour(14);
+    const auto x = [](double t) { return 9 * std::exp(-0.05 * t) * std::cos(0.5 * t); };
+    const auto y = [](double t) {
+        return 9 * std::exp(-0.05 * t) * (-0.05 * std::cos(0.5 * t) - 0.5 * std::sin(0.5 * t));
+    };
+    phase.PlotPoint(x(0), y(0));
+    time.PlotPoint(0, x(0));
+    for (double t = 0.05; t <= 100; t += 0.05) {
+        phase.LineTo(x(t), y(t));
+        time.LineTo(t, x(t));
+    }
+    g.setFillStyle(platform::FillStyle::Solid, 12);
+    phase.penColor = 12;
+    phase.Mark(x(0), y(0), 3);
+    phase.ShowCursor(2, -3);
+    phase.MoveCursor(15, -10);
+    waitKey(pc);
+
+    PlotFrame small(pc, 40, 40, 600, 300, -0.05, 0.05, 0, 0.02, "X", "Y");
+    g.clearDevice();
+    small.Draw();
+    waitKey(pc);
+}
+
+void fields(platform::Pc& pc) {
+    platform::Graphics& g = pc.graphics();
+    g.clearDevice();
+    header(pc, "    Исследование системы "_cp866);
+    auto plant = makePlantCard(pc, PlantKind::TwoLags, 0, 0, 100, 100);
+    plant->K = 2;
+    plant->tau = 0.5;
+    plant->T2 = 0.25;
+    auto lead = makeRelayCard(pc, RelayKind::Lead, 20, g.maxY() / 12 + 10, g.maxX() - 20,
+                              g.maxY() / 2);
+    lead->plantLink = plant.get();
+    lead->Draw();
+    const auto status = statusLine(pc, "F1-помощь Enter-выбор "_cp866);
+    const std::string captions[] = {"Время процесса T="_cp866, "Начальное X~0~ ="_cp866,
+                                    "Коэффициент усиления K="_cp866};
+    std::vector<std::unique_ptr<NumberField>> items;
+    const int top = g.maxY() / 2 + 10, step = g.maxY() / 20;
+    for (int i = 0; i < 3; ++i) {
+        items.push_back(std::make_unique<NumberField>(pc, 50, top + i * (step + 4), g.maxX() - 50,
+                                                      top + i * (step + 4) + step, captions[i]));
+        items.back()->SetValue(i == 0 ? 100 : 1);
+        items.back()->Draw();
+    }
+    items[0]->SetLimits(0.1, 1000);
+    items[1]->SetLimits(-10, 10);
+    items[0]->state = 1;
+    items[0]->DrawFrame();
+    double value = 0;
+    items[0]->Edit(value);
+    items[1]->Edit(value);
+    waitKey(pc);
+    showHelp(pc);
+    waitKey(pc);
+}
+
+int screens(platform::Pc& pc) {
+    showTitles(pc.console(), pc.keyboard());
+    pc.graphics().start(platform::VideoMode::Graphics640x480x16);
+    relayCards(pc);
+    plantScreens(pc);
+    frames(pc);
+    fields(pc);
+    return 0;
+}
+
+}  // namespace
+}  // namespace phaseplane
+
+int main(int argc, char** argv) {
+    return platform::runProgram(argc, argv, [](platform::Pc& pc, const std::vector<std::string>&) {
+        return phaseplane::screens(pc);
+    });
+}
