@@ -1,0 +1,227 @@
+// The approximation run: golden protocols of every model kind, the refusals, the delay search
+// and the graph files.
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "firno/ident/approximate_command.h"
+#include "firno/ident/approximation_run.h"
+#include "firno/ident/delay_search.h"
+#include "firno/ident/error_statistics.h"
+#include "firno/ident/model_response.h"
+#include "firno/lab/graph_file.h"
+#include "firno/tests/test_support.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/text/number_format.h"
+
+namespace firno {
+namespace {
+
+using namespace platform::literals;
+using testing::TempFolderTest;
+
+const std::filesystem::path kGoldenFolder = FIRNO_GOLDEN_FOLDER;
+
+// The step response of (2p + 1)(4p + 1) at Δt = 1.5, to 3 decimals.
+constexpr std::string_view kGoldenSeries =
+    "1.5\r\n12\r\n 0.000\r\n 0.098\r\n 0.286\r\n 0.469\r\n 0.622\r\n 0.740\r\n 0.826\r\n"
+    " 0.887\r\n 0.931\r\n 0.962\r\n 0.984\r\n 0.998\r\n";
+
+class ApproximateCommandTest : public TempFolderTest {
+protected:
+    int run(std::vector<std::string_view> args) {
+        out_.str("");
+        err_.str("");
+        return runApproximateCommand(args, out_, err_);
+    }
+    // The protocol with the test's folder taken out of the quoted names.
+    std::string protocolWithoutFolder() const {
+        std::string text = read("Otchet.txt");
+        const std::string prefix = folder_.string() + "/";
+        for (std::size_t at; (at = text.find(prefix)) != std::string::npos;) {
+            text.erase(at, prefix.size());
+        }
+        return text;
+    }
+    std::ostringstream out_, err_;
+};
+
+class GoldenProtocolTest : public ApproximateCommandTest,
+                           public ::testing::WithParamInterface<int> {};
+
+TEST_P(GoldenProtocolTest, MatchesByteForByte) {
+    ASSERT_TRUE(writeWholeFile(file("series.dat"), kGoldenSeries));
+    const std::string kind = std::to_string(GetParam());
+    const std::string dataFile = name("series.dat"), outFolder = folder_.string();
+    ASSERT_EQ(run({kind, dataFile, "--out", outFolder}), 0) << err_.str();
+    const std::string golden =
+        readWholeFile(kGoldenFolder / ("approximation_kind" + kind + ".txt")).value_or("");
+    EXPECT_EQ(protocolWithoutFolder(), golden);
+    EXPECT_EQ(err_.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GoldenProtocolTest, ::testing::Values(1, 2, 3, 4, 5));
+
+TEST_F(ApproximateCommandTest, PrintsTheProtocolAndWritesTheGraphFiles) {
+    ASSERT_TRUE(writeWholeFile(file("series.dat"), kGoldenSeries));
+    const std::string dataFile = name("series.dat"), outFolder = folder_.string();
+    ASSERT_EQ(run({"2", dataFile, "--out", outFolder}), 0);
+    EXPECT_EQ(out_.str().rfind("            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ \n", 0), 0u);
+    EXPECT_EQ(out_.str().find('\r'), std::string::npos);
+
+    const std::optional<GraphFile> computed = parseGraphFile(read("Results.grf"));
+    const std::optional<GraphFile> errors = parseGraphFile(read("Mistakes.grf"));
+    ASSERT_TRUE(computed && errors);
+    EXPECT_EQ(computed->title, "Расчетная переходная хар-ка"_cp866);
+    EXPECT_EQ(computed->timeTitle, "Время"_cp866);
+    EXPECT_EQ(computed->valueTitle, "Y расч."_cp866);
+    EXPECT_EQ(errors->title, "Ошибки аппроксимации"_cp866);
+    EXPECT_EQ(errors->valueTitle, "Ошибка"_cp866);
+    ASSERT_EQ(computed->ordinates.size(), 12u);
+    EXPECT_EQ(computed->abscissas[11], 16.5);
+    EXPECT_EQ(splitLines(read("Results.grf"))[6], " 0.00000000000000E+0000");
+}
+
+TEST_F(ApproximateCommandTest, AnInadmissibleModelGoesToStandardErrorWithStatus1) {
+    ASSERT_TRUE(writeWholeFile(file("over.dat"), "1\r\n6\r\n0\r\n1.5\r\n1\r\n1\r\n0.8\r\n1\r\n"));
+    const std::string dataFile = name("over.dat"), outFolder = folder_.string();
+    EXPECT_EQ(run({"3", dataFile, "--out", outFolder}), 1);
+    EXPECT_EQ(err_.str(),
+              "     Переходная характеристика \n  не может быть аппроксимированна  \n"
+              "    моделью инерционного звена\n           3-го порядка\n");
+    EXPECT_EQ(out_.str(), "");
+    // The protocol holds the header and the first two sections, and no graph file was written.
+    const std::string protocol = protocolWithoutFolder();
+    EXPECT_NE(protocol.find("  2. Расчет площадей S1,S2,S3\r\n"_cp866), std::string::npos);
+    EXPECT_EQ(protocol.find("  3. Расчет параметров"_cp866), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(file("Results.grf")));
+    // The first-order model still runs.
+    EXPECT_EQ(run({"1", dataFile, "--out", outFolder}), 0);
+}
+
+TEST_F(ApproximateCommandTest, BadArgumentsAndUnreadableFilesGiveStatus2) {
+    ASSERT_TRUE(writeWholeFile(file("series.dat"), kGoldenSeries));
+    const std::string dataFile = name("series.dat");
+    EXPECT_EQ(run({}), 2);
+    EXPECT_EQ(run({"6", dataFile}), 2);
+    EXPECT_NE(err_.str().find("1, 2, 3, 4 or 5"), std::string::npos);
+    EXPECT_EQ(run({"1", dataFile, "--to", "x"}), 2);
+    EXPECT_EQ(run({"1", dataFile, "--out", name("none")}), 2);
+    EXPECT_EQ(run({"1", name("none.dat")}), 2);
+    EXPECT_NE(err_.str().find("none.dat"), std::string::npos);
+}
+
+TEST_F(ApproximateCommandTest, ASeriesThatEndsWhereItStartedIsRefused) {
+    ASSERT_TRUE(writeWholeFile(file("flat.dat"), "1\r\n3\r\n1\r\n2\r\n1\r\n"));
+    const std::string dataFile = name("flat.dat"), outFolder = folder_.string();
+    EXPECT_EQ(run({"1", dataFile, "--out", outFolder}), 1);
+    EXPECT_NE(err_.str().find("стандартизировать"), std::string::npos);
+}
+
+class ApproximationRunTest : public TempFolderTest {
+protected:
+    ResultFileNames files() const { return {name("r.grf"), name("m.grf")}; }
+};
+
+TEST_F(ApproximationRunTest, WithoutDataNothingHappens) {
+    LabState state;
+    std::ostringstream protocol;
+    const ApproximationOutcome outcome =
+        runApproximation(state, ModelKind::secondOrder, files(), protocol);
+    EXPECT_EQ(outcome.status, ApproximationStatus::noData);
+    EXPECT_EQ(outcome.message, "        Нет исходных данных"_cp866);
+    EXPECT_EQ(protocol.str(), "");
+    EXPECT_FALSE(std::filesystem::exists(file("r.grf")));
+}
+
+TEST_F(ApproximationRunTest, AGraphFileThatCannotBeWrittenLeavesStateAndProtocol) {
+    LabState state = testing::seriesState(1.0, {0, 0.5, 0.8, 0.9, 1});
+    state.computedGraphFileName = "old.grf";
+    const LabState before = state;
+    std::ostringstream protocol;
+    const ApproximationOutcome outcome = runApproximation(
+        state, ModelKind::firstOrderWithDelay, {name("no/r.grf"), name("m.grf")}, protocol);
+    EXPECT_EQ(outcome.status, ApproximationStatus::fileFailed);
+    EXPECT_EQ(outcome.message, "Не удается записать файл "_cp866 + name("no/r.grf"));
+    EXPECT_EQ(protocol.str(), "");
+    EXPECT_EQ(state.computedGraphFileName, "old.grf");
+    EXPECT_EQ(state.model.S1, before.model.S1);
+}
+
+// A first-order lag with a delay of 2 (T = 2, Δt = 0.5): the search finds a delay near 2.
+TEST_F(ApproximationRunTest, TheDelaySearchFindsADelayThatFitsBetter) {
+    std::vector<double> series;
+    for (int i = 0; i < 40; ++i) {
+        const double t = i * 0.5;
+        series.push_back(t <= 2 ? 0 : 1 - std::exp(-(t - 2) / 2));
+    }
+    LabState state = testing::seriesState(0.5, series);
+    std::ostringstream protocol;
+    ASSERT_EQ(runApproximation(state, ModelKind::firstOrderWithDelay, files(), protocol).status,
+              ApproximationStatus::done);
+    EXPECT_GT(state.model.tau, 1);
+    EXPECT_LT(state.model.tau, 3);
+    EXPECT_DOUBLE_EQ(state.model.tau / 0.25, std::round(state.model.tau / 0.25));
+    const std::string text = protocol.str();
+    EXPECT_NE(text.find("  Чистое запаздывание "_cp866 + platform::formatFixed(state.model.tau, 6, 3)),
+              std::string::npos);
+    EXPECT_EQ(text.find("Введение"_cp866), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 77), std::string(75, "═"_cp866.view()[0]) + "\r\n");
+}
+
+TEST_F(ApproximationRunTest, ADelayThatWorsensAtOnceIsReported) {
+    std::vector<double> series;
+    for (int i = 0; i < 40; ++i) series.push_back(1 - std::exp(-i * 0.5 / 2));
+    LabState state = testing::seriesState(0.5, series);
+    std::ostringstream protocol;
+    ASSERT_EQ(runApproximation(state, ModelKind::firstOrderWithDelay, files(), protocol).status,
+              ApproximationStatus::done);
+    EXPECT_EQ(state.model.tau, 0.25);
+    EXPECT_NE(protocol.str().find("  Чистое запаздывание  0.250\r\n"_cp866), std::string::npos);
+    EXPECT_NE(protocol.str().find("Введение запаздывания ухудшает качество аппроксимации\r\n"_cp866),
+              std::string::npos);
+    // The graph files hold the model with that delay.
+    const std::optional<GraphFile> computed = parseGraphFile(read("r.grf"));
+    ASSERT_TRUE(computed);
+    EXPECT_EQ(computed->ordinates[0], 0);
+    EXPECT_NEAR(computed->ordinates[1], state.computedOrdinates[1], 1e-14);
+}
+
+// A step at the very end: no delay makes the error grow, so only the bound ends the search.
+TEST_F(ApproximationRunTest, TheDelaySearchEndsAtTheLastSample) {
+    LabState state = testing::seriesState(1.0, {0, 0, 0, 0, 0, 0, 1});
+    std::ostringstream protocol;
+    ASSERT_EQ(runApproximation(state, ModelKind::firstOrderWithDelay, files(), protocol).status,
+              ApproximationStatus::done);
+    EXPECT_LE(state.model.tau, 6);
+}
+
+// Fast roots make the model exactly 1 after the first sample; an outlier at a late sample then
+// gives the same maximum error with the delay Δt/2 as without it.
+LabState equalMaximumState() {
+    LabState state = testing::seriesState(1.0, std::vector<double>(6, 0.0));
+    for (int j = 1; j < 6; ++j) state.standardOrdinates[j] = 1;
+    state.standardOrdinates[4] = 1.5;
+    state.model.rootA = -50;
+    state.model.rootB = -60;
+    state.model.rootC = -70;
+    return state;
+}
+
+TEST(DelaySearchTest, AnEqualMaximumEndsTheThirdOrderSearchAtOnce) {
+    for (ModelKind kind : {ModelKind::secondOrderWithDelay, ModelKind::thirdOrderWithDelay}) {
+        LabState state = equalMaximumState();
+        computeModelResponse(state, modelOrder(kind));
+        computeErrorStatistics(state);
+        ASSERT_DOUBLE_EQ(state.errors.maxAbsError, 0.5);
+        std::ostringstream protocol;
+        searchDelay(state, kind, protocol);
+        const bool reportedWorse =
+            protocol.str().find("Введение запаздывания"_cp866) != std::string::npos;
+        EXPECT_EQ(reportedWorse, kind == ModelKind::thirdOrderWithDelay);
+        EXPECT_EQ(state.model.tau, 0.5);
+    }
+}
+
+}  // namespace
+}  // namespace firno

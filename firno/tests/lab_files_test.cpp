@@ -1,0 +1,198 @@
+// Data, graph and weight files: exact text, round trip and the refusals.
+
+#include <gtest/gtest.h>
+
+#include "firno/lab/data_file.h"
+#include "firno/lab/graph_file.h"
+#include "firno/lab/series_files.h"
+#include "firno/lab/weight_file.h"
+#include "firno/tests/test_support.h"
+#include "platform/text/cp866_literal.h"
+
+namespace firno {
+namespace {
+
+using namespace platform::literals;
+using testing::TempFolderTest;
+
+class SeriesFilesTest : public TempFolderTest {};
+
+LabState typedSeries() {
+    LabState state = testing::seriesState(1.5, {0, 0.12345, -1.5, 123.4567});
+    state.sampleIntervalText = "1.5";
+    state.ordinateCountText = "4";
+    return state;
+}
+
+TEST_F(SeriesFilesTest, WritesBothFilesAndTheirProtocolLines) {
+    LabState state = typedSeries();
+    std::ostringstream protocol;
+    const Outcome written = writeSeriesFiles(state, protocol, {name("a.dat"), name("a.grf")},
+                                             "Экспериментальная переходная хар-ка"_cp866);
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(read("a.dat"), "1.5\r\n4\r\n 0.000\r\n 0.123\r\n-1.500\r\n123.457\r\n");
+    EXPECT_EQ(read("a.grf"),
+              std::string("0\r\n") + "Экспериментальная переходная хар-ка\r\n"_cp866 +
+                  "ВРЕМЯ\r\nY ЭКСП\r\n"_cp866 + "4\r\n 1.5000000000E+00\r\n" +
+                  " 0.000\r\n 0.123\r\n-1.500\r\n123.457\r\n" +
+                  " 0.0000000000E+00\r\n 1.5000000000E+00\r\n 3.0000000000E+00\r\n"
+                  " 4.5000000000E+00\r\n");
+    EXPECT_EQ(protocol.str(), "   Файл данных                       : "_cp866 + name("a.dat") +
+                                  "\r\n" + "   Файл с графиком                   : "_cp866 +
+                                  name("a.grf") + "\r\n");
+    EXPECT_EQ(state.dataFileName, name("a.dat"));
+    EXPECT_EQ(state.experimentalGraphFileName, name("a.grf"));
+}
+
+TEST_F(SeriesFilesTest, RoundTripKeepsTextsAndOrdinatesToThreeDecimals) {
+    LabState state = typedSeries();
+    std::ostringstream protocol;
+    ASSERT_TRUE(writeSeriesFiles(state, protocol, {name("a.dat"), name("a.grf")}, "t").ok());
+    LabState loaded;
+    ASSERT_TRUE(readDataFile(loaded, name("a.dat")).ok());
+    EXPECT_EQ(loaded.ordinateCount, 4);
+    EXPECT_EQ(loaded.ordinateCountText, "4");
+    EXPECT_EQ(loaded.sampleIntervalText, "1.5");
+    EXPECT_DOUBLE_EQ(loaded.sampleInterval, 1.5);
+    const double expected[] = {0, 0.123, -1.5, 123.457};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(loaded.sourceOrdinates[i], expected[i]);
+        EXPECT_DOUBLE_EQ(loaded.ordinates[i], expected[i]);
+    }
+    EXPECT_EQ(loaded.ordinateTexts[1], " 0.123");
+    EXPECT_TRUE(loaded.dataReady);
+    EXPECT_EQ(loaded.dataFileName, name("a.dat"));
+}
+
+TEST_F(SeriesFilesTest, NothingIsWrittenWithoutASeries) {
+    LabState state = typedSeries();
+    state.dataReady = false;
+    std::ostringstream protocol;
+    const Outcome written = writeSeriesFiles(state, protocol, {name("a.dat"), name("a.grf")}, "t");
+    EXPECT_EQ(written.message(), "Данные для записи не подготовлены."_cp866);
+    EXPECT_FALSE(std::filesystem::exists(file("a.dat")));
+    EXPECT_EQ(protocol.str(), "");
+}
+
+TEST_F(SeriesFilesTest, AFailedWriteChangesNeitherStateNorProtocol) {
+    LabState state = typedSeries();
+    state.dataFileName = "old.dat";
+    std::ostringstream protocol;
+    const Outcome written =
+        writeSeriesFiles(state, protocol, {name("no/such/a.dat"), name("a.grf")}, "t");
+    EXPECT_FALSE(written.ok());
+    EXPECT_NE(written.message().find(name("no/such/a.dat")), std::string::npos);
+    EXPECT_EQ(state.dataFileName, "old.dat");
+    EXPECT_EQ(protocol.str(), "");
+}
+
+TEST_F(SeriesFilesTest, GraphAfterALoadTakesTheLoadedOrdinates) {
+    LabState state = typedSeries();
+    state.ordinates[0] = 99;  // a later noise run
+    ASSERT_TRUE(writeExperimentalGraph(state, name("m.grf")).ok());
+    const std::optional<GraphFile> graph = parseGraphFile(read("m.grf"));
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->title, "ЭКСПЕРИМЕНТАЛЬНАЯ ПЕРЕХОДНАЯ ХАРАКТЕРИСТИКА"_cp866);
+    EXPECT_EQ(graph->ordinates.front(), 0);
+    EXPECT_EQ(splitLines(read("m.grf"))[5], " 1.50000000000000E+0000");
+    EXPECT_EQ(state.experimentalGraphFileName, name("m.grf"));
+}
+
+struct RefusedData {
+    const char* content;
+    const char* reason;
+};
+
+class RefusedDataFileTest : public TempFolderTest,
+                            public ::testing::WithParamInterface<RefusedData> {};
+
+TEST_P(RefusedDataFileTest, LeavesTheStateAsItWas) {
+    ASSERT_TRUE(writeWholeFile(file("bad.dat"), GetParam().content));
+    LabState state = typedSeries();
+    state.dataReady = false;
+    const LabState before = state;
+    const Outcome loaded = readDataFile(state, name("bad.dat"));
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_NE(loaded.message().find(name("bad.dat")), std::string::npos);
+    EXPECT_EQ(state.ordinateCount, before.ordinateCount);
+    EXPECT_EQ(state.sampleIntervalText, before.sampleIntervalText);
+    EXPECT_EQ(state.ordinates, before.ordinates);
+    EXPECT_FALSE(state.dataReady);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedDataFileTest,
+    ::testing::Values(RefusedData{"1\r\n101\r\n", "more than 100 ordinates"},
+                      RefusedData{"1\r\n0\r\n", "no ordinates"},
+                      RefusedData{"1\r\n3\r\n1\r\n2\r\n", "fewer lines than N"},
+                      RefusedData{"1\r\n2\r\n1\r\nx\r\n", "an ordinate that does not read"},
+                      RefusedData{"0\r\n1\r\n1\r\n", "a sampling interval of 0"},
+                      RefusedData{"1\r\n2.5\r\n1\r\n2\r\n3\r\n", "a fractional count"},
+                      RefusedData{"", "an empty file"}));
+
+TEST_F(SeriesFilesTest, AMissingFileIsReported) {
+    LabState state;
+    const Outcome loaded = readDataFile(state, name("none.dat"));
+    EXPECT_EQ(loaded.message(), "Не удается прочитать файл "_cp866 + name("none.dat"));
+}
+
+TEST_F(SeriesFilesTest, LoadAcceptsLineFeedsAloneAndCutsTheNameTo79Characters) {
+    const std::string longName = name(std::string(120, 'x') + ".dat");
+    const std::string cut = longName.substr(0, 79);
+    ASSERT_TRUE(writeWholeFile(cut, "0.5\n2\n1\n3\n"));
+    LabState state;
+    ASSERT_TRUE(readDataFile(state, longName).ok());
+    EXPECT_EQ(state.dataFileName, cut);
+    EXPECT_EQ(state.ordinateCount, 2);
+    EXPECT_EQ(state.ordinates[1], 3);
+}
+
+TEST(GraphFileTest, OnlyAFirstLineOfExactlyZeroMakesAGraphFile) {
+    const std::string body = "t\r\nx\r\ny\r\n1\r\n1\r\n5\r\n0\r\n";
+    EXPECT_TRUE(parseGraphFile("0\r\n" + body));
+    EXPECT_FALSE(parseGraphFile(" 0\r\n" + body));
+    EXPECT_FALSE(parseGraphFile("0 \r\n" + body));
+    EXPECT_FALSE(parseGraphFile("0\r\nt\r\nx\r\ny\r\n2\r\n1\r\n5\r\n0\r\n"));  // short
+}
+
+TEST(GraphFileTest, ReadsAllThreeNumberForms) {
+    const GraphFile graph = sampledGraph("t", "x", "y", 0.25, std::vector<double>{-1.25, 2}.data(), 2);
+    for (NumberForm form : {NumberForm::fixed6_3, NumberForm::shortExponent,
+                            NumberForm::longExponent}) {
+        const std::optional<GraphFile> read = parseGraphFile(formatGraphFile(graph, form, form));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->ordinates, graph.ordinates);
+        EXPECT_EQ(read->abscissas, (std::vector<double>{0, 0.25}));
+        EXPECT_EQ(read->sampleInterval, 0.25);
+    }
+}
+
+TEST(WeightFileTest, ByteLayoutPutsTheColumnFastest) {
+    WeightTable table;
+    table.set(2, 3, 4, -7);
+    const std::string bytes = formatWeightFile(table);
+    ASSERT_EQ(bytes.size(), 4840u);
+    const std::size_t offset = 968 + 2 * 44 + 3 * 4;
+    EXPECT_EQ(bytes.substr(offset, 4), std::string("\xF9\xFF\xFF\xFF", 4));
+    const auto parsed = parseWeightFile(bytes);
+    ASSERT_TRUE(std::holds_alternative<WeightTable>(parsed));
+    EXPECT_EQ(std::get<WeightTable>(parsed).at(2, 3, 4), -7);
+}
+
+class WeightFileReadingTest : public TempFolderTest {};
+
+TEST_F(WeightFileReadingTest, MissingShortOrZeroDivisorFilesAreReported) {
+    EXPECT_EQ(std::get<std::string>(readWeightFile(folder_, 5, 2)),
+              "Не найден файл весов ves\\ves5.dat"_cp866);
+
+    std::filesystem::create_directories(file("VES"));  // found without regard to case
+    ASSERT_TRUE(writeWholeFile(file("VES") / "ves5.dat", std::string(4000, '\0')));
+    EXPECT_EQ(std::get<std::string>(readWeightFile(folder_, 5, 2)),
+              std::string("ves\\ves5.dat: ") + "Файл весов должен иметь длину 4840 байт, а имеет 4000"_cp866);
+
+    ASSERT_TRUE(writeWholeFile(file("VES") / "ves5.dat", std::string(4840, '\0')));
+    EXPECT_TRUE(std::holds_alternative<std::string>(readWeightFile(folder_, 5, 2)));
+}
+
+}  // namespace
+}  // namespace firno

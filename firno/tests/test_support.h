@@ -1,0 +1,66 @@
+#pragma once
+// Helpers shared by the firno tests.
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "firno/lab/lab_state.h"
+#include "firno/lab/text_lines.h"
+
+namespace firno::testing {
+
+// A fresh folder per test, removed afterwards. Its name is short: the load dialog cuts names to
+// 79 characters.
+class TempFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int count = 0;
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("firno" + std::to_string(::getpid()) + "_" + std::to_string(++count));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path file(const std::string& name) const { return folder_ / name; }
+    std::string name(const std::string& fileName) const { return file(fileName).string(); }
+    std::string read(const std::string& fileName) const {
+        return readWholeFile(file(fileName)).value_or("<missing>");
+    }
+
+    std::filesystem::path folder_;
+};
+
+// A series ready for the approximation.
+inline LabState seriesState(double sampleInterval, std::initializer_list<double> ordinates) {
+    LabState state;
+    state.sampleInterval = sampleInterval;
+    state.ordinateCount = static_cast<int>(ordinates.size());
+    int i = 0;
+    for (double y : ordinates) {
+        state.sourceOrdinates[i] = y;
+        state.ordinates[i++] = y;
+    }
+    state.dataReady = true;
+    return state;
+}
+
+inline LabState seriesState(double sampleInterval, const std::vector<double>& ordinates) {
+    LabState state;
+    state.sampleInterval = sampleInterval;
+    state.ordinateCount = static_cast<int>(ordinates.size());
+    for (std::size_t i = 0; i < ordinates.size(); ++i) {
+        state.sourceOrdinates[i] = ordinates[i];
+        state.ordinates[i] = ordinates[i];
+    }
+    state.dataReady = true;
+    return state;
+}
+
+}  // namespace firno::testing
