@@ -44,9 +44,10 @@ void Graphics::ellipse(int x, int y, int startAngle, int endAngle, int xRadius, 
     const raster::ArcRange range{startAngle, endAngle};
     const int spread = state_.line.thickness == LineThickness::Thick ? 1 : 0;
     for (int grow = -spread; grow <= spread; ++grow) {
-        if (xRadius + grow < 0 || yRadius + grow < 0) continue;
-        raster::drawEllipse(target, centre, static_cast<long long>(xRadius) + grow,
-                            static_cast<long long>(yRadius) + grow, range, state_.colour);
+        const long long across = static_cast<long long>(xRadius) + grow;
+        const long long down = static_cast<long long>(yRadius) + grow;
+        if (across < 0 || down < 0) continue;
+        raster::drawEllipse(target, centre, across, down, range, state_.colour);
     }
 }
 

@@ -76,6 +76,10 @@ void Graphics::bar3d(int left, int top, int right, int bottom, int depth, bool t
 }
 
 void Graphics::floodFill(int x, int y, int border) {
+    if (!validColour(border)) {
+        report(GraphicsResult::InvalidInput);
+        return;
+    }
     raster::Canvas target = canvas();
     const raster::Brush brush{patternOf(state_.fill.style, state_.userFillPattern),
                               state_.fill.colour};

@@ -54,7 +54,8 @@ Image Graphics::getImage(int left, int top, int right, int bottom) const {
 }
 
 void Graphics::putImage(int x, int y, const Image& image, PutOperation operation) {
-    if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) {
+    if (image.width < 0 || image.height < 0 ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) {
         report(GraphicsResult::InvalidInput);
         return;
     }

@@ -6,7 +6,9 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/text_raster.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -90,6 +92,12 @@ raster::TextPlacement placementOf(const TextSettings& text, const TextBox& box,
             y + verticalShift(text.vertical, box.across), text.direction};
 }
 
+// Measures of absurdly long or large text stay at the edge of int.
+int wholePixels(double extent) {
+    constexpr double largest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::lround(std::clamp(extent, -largest, largest)));
+}
+
 }  // namespace
 
 void Graphics::setTextStyle(int font, TextDirection direction, int size) {
@@ -126,11 +134,11 @@ void Graphics::setUserCharSize(int multX, int divX, int multY, int divY) {
 }
 
 int Graphics::textWidth(std::string_view text) const {
-    return static_cast<int>(std::lround(textBoxOf(state_.text, state_.userCharSize, text).along));
+    return wholePixels(textBoxOf(state_.text, state_.userCharSize, text).along);
 }
 
 int Graphics::textHeight(std::string_view text) const {
-    return static_cast<int>(std::lround(textBoxOf(state_.text, state_.userCharSize, text).across));
+    return wholePixels(textBoxOf(state_.text, state_.userCharSize, text).across);
 }
 
 void Graphics::drawTextAt(long long x, long long y, std::string_view text) {

@@ -112,6 +112,8 @@ TEST_F(CircleTest, HugeRadiusDrawsOnlyWhatCrossesTheScreen) {
     graphics.clearDevice();
     graphics.circle(-2'000'000'000, 2'000'000'000, 2'000'000'000);
     graphics.circle(70000, 70000, 10);
+    graphics.setLineStyle(LineStyle::Solid, 0, LineThickness::Thick);
+    graphics.circle(-2'147'483'000, 0, 2'147'483'647);
     EXPECT_EQ(ink(), 0);
 }
 
