@@ -182,6 +182,24 @@ TEST_F(ImageTest, ImagesAreViewportRelativeAndPutIsClippedToTheScreenOnly) {
     EXPECT_EQ(ink(), 2 + 4 + 6);
 }
 
+TEST_F(ImageTest, SavedCornerComesBackInEveryMode) {
+    for (const VideoMode mode : {VideoMode::Graphics640x200x16, VideoMode::Graphics640x350x16,
+                                 VideoMode::Graphics640x480x16, VideoMode::Graphics640x200x2}) {
+        graphics.start(mode);
+        const int right = graphics.maxX();
+        const int bottom = graphics.maxY();
+        graphics.setColour(graphics.maxColour());
+        graphics.line(right - 9, bottom - 9, right, bottom);
+        graphics.putPixel(right, bottom - 9, 1);
+        const std::string before = picture(right - 9, bottom - 9, 10, 10);
+        const Image corner = graphics.getImage(right - 9, bottom - 9, right, bottom);
+        graphics.clearDevice();
+        graphics.putImage(right - 9, bottom - 9, corner, PutOperation::Copy);
+        EXPECT_EQ(picture(right - 9, bottom - 9, 10, 10), before) << static_cast<int>(mode);
+        EXPECT_EQ(ink(), 11);
+    }
+}
+
 TEST_F(ImageTest, ImagesInTheTwoColourModeInvertWithNot) {
     graphics.start(VideoMode::Graphics640x200x2);
     graphics.putPixel(0, 0, 1);
