@@ -16,14 +16,22 @@ GraphicsResult Graphics::graphicsResult() {
     return result;
 }
 
-void Graphics::start(VideoMode mode) {
+void Graphics::start(VideoMode mode) { enter(mode, false); }
+
+void Graphics::setGraphicsMode(VideoMode mode) { enter(mode, true); }
+
+void Graphics::enter(VideoMode mode, bool keepPicture) {
     if (!isGraphicsMode(mode)) {
         report(GraphicsResult::InvalidMode);
         return;
     }
     graphicsMode_ = mode;
     started_ = true;
-    display_.setMode(mode);
+    if (keepPicture) {
+        display_.returnToGraphics(mode);
+    } else {
+        display_.setMode(mode);
+    }
     resetState();
     report(GraphicsResult::Ok);
 }
@@ -35,18 +43,6 @@ void Graphics::close() {
 }
 
 void Graphics::restoreTextMode() { display_.setMode(VideoMode::Text80x25); }
-
-void Graphics::setGraphicsMode(VideoMode mode) {
-    if (!isGraphicsMode(mode)) {
-        report(GraphicsResult::InvalidMode);
-        return;
-    }
-    graphicsMode_ = mode;
-    started_ = true;
-    display_.returnToGraphics(mode);
-    resetState();
-    report(GraphicsResult::Ok);
-}
 
 int Graphics::maxX() const { return geometryOf(graphicsMode_).width - 1; }
 int Graphics::maxY() const { return geometryOf(graphicsMode_).height - 1; }

@@ -256,6 +256,7 @@ public:
 
 private:
     void report(GraphicsResult result) const;
+    void enter(VideoMode mode, bool keepPicture);
     // Drawing through the viewport (clipped to it when its flag is on) or to the whole screen.
     raster::Canvas canvas() const;
     raster::Canvas screenCanvas() const;

@@ -5,22 +5,6 @@
 namespace platform::testing {
 namespace {
 
-struct Extent {
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-};
-
-Extent inkExtent(const GraphicsScreen& screen) {
-    Extent extent;
-    for (int y = 0; y < screen.height(); ++y) {
-        for (int x = 0; x < screen.width(); ++x) {
-            if (screen.pixel(x, y) == 0) continue;
-            extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x),
-                      std::max(extent.bottom, y)};
-        }
-    }
-    return extent;
-}
-
 using CircleTest = GraphicsTest;
 
 TEST_F(CircleTest, SmallCircleOnSquarePixels) {
@@ -44,7 +28,7 @@ TEST_F(CircleTest, OutlineIsClosedSoAFillStaysInside) {
         graphics.circle(200, 200, radius);
         graphics.setFillStyle(FillStyle::Solid, 4);
         graphics.floodFill(200, 200, 4);
-        const Extent extent = inkExtent(display.graphics());
+        const InkExtent extent = inkExtent(display.graphics());
         EXPECT_EQ(extent.left, 200 - radius);
         EXPECT_EQ(extent.right, 200 + radius);
         EXPECT_EQ(display.graphics().pixel(0, 0), 0) << radius;
@@ -74,7 +58,7 @@ TEST(CircleAspectTest, VerticalRadiusFollowsThePixelShape) {
         EXPECT_EQ(xAspect, c.xAspect);
         EXPECT_EQ(yAspect, 10000);
         graphics.circle(100, 100, 60);
-        const Extent extent = inkExtent(display.graphics());
+        const InkExtent extent = inkExtent(display.graphics());
         EXPECT_EQ(extent.right - extent.left, 120);
         EXPECT_EQ(extent.bottom - extent.top, 2 * c.verticalRadius);
     }
@@ -82,14 +66,14 @@ TEST(CircleAspectTest, VerticalRadiusFollowsThePixelShape) {
 
 TEST_F(CircleTest, ArcDrawsOnlyItsAngles) {
     graphics.arc(10, 10, 0, 90, 5);
-    const Extent extent = inkExtent(display.graphics());
+    const InkExtent extent = inkExtent(display.graphics());
     EXPECT_EQ(extent.left, 10);
     EXPECT_EQ(extent.top, 5);
     EXPECT_EQ(extent.right, 15);
     EXPECT_EQ(extent.bottom, 10);
     graphics.clearDevice();
     graphics.arc(10, 10, 270, 450, 5);  // wraps past 360: the right half
-    const Extent wrapped = inkExtent(display.graphics());
+    const InkExtent wrapped = inkExtent(display.graphics());
     EXPECT_EQ(wrapped.left, 10);
     EXPECT_EQ(wrapped.top, 5);
     EXPECT_EQ(wrapped.bottom, 15);
@@ -104,7 +88,7 @@ TEST_F(CircleTest, ThickCircleIsThreeRingsWide) {
 
 TEST_F(CircleTest, HugeRadiusDrawsOnlyWhatCrossesTheScreen) {
     graphics.circle(320, 1'000'100, 1'000'000);
-    const Extent extent = inkExtent(display.graphics());
+    const InkExtent extent = inkExtent(display.graphics());
     EXPECT_EQ(extent.left, 0);
     EXPECT_EQ(extent.right, 639);
     EXPECT_EQ(display.graphics().pixel(320, 100), 15);

@@ -8,23 +8,6 @@
 namespace platform::testing {
 namespace {
 
-struct Extent {
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-    bool empty() const { return right < 0; }
-};
-
-Extent inkExtent(const GraphicsScreen& screen) {
-    Extent extent;
-    for (int y = 0; y < screen.height(); ++y) {
-        for (int x = 0; x < screen.width(); ++x) {
-            if (screen.pixel(x, y) == 0) continue;
-            extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x),
-                      std::max(extent.bottom, y)};
-        }
-    }
-    return extent;
-}
-
 int strokedWidth(const fonts::StrokedFont& font, const std::string& text, double scale) {
     double units = 0;
     for (const char c : text) units += font.glyph(static_cast<std::uint8_t>(c)).advance;
@@ -142,7 +125,7 @@ TEST_F(TextTest, JustificationPlacesTheMeasuredBox) {
                     const int top = v == VerticalJustify::Top      ? y
                                     : v == VerticalJustify::Centre ? y - boxHeight / 2
                                                                    : y - boxHeight;
-                    const Extent ink = inkExtent(display.graphics());
+                    const InkExtent ink = inkExtent(display.graphics());
                     SCOPED_TRACE(::testing::Message()
                                  << "font " << static_cast<int>(font) << " size " << size
                                  << (vertical ? " vertical" : " horizontal") << " h "
@@ -203,7 +186,7 @@ TEST_F(TextTest, StrokedTextIsClippedLikeLines) {
     graphics.setTextStyle(Font::Triplex, TextDirection::Horizontal, 4);
     graphics.setViewport(0, 0, 40, 20, true);
     graphics.outTextXY(0, 0, "HHHH");
-    const Extent ink = inkExtent(display.graphics());
+    const InkExtent ink = inkExtent(display.graphics());
     EXPECT_EQ(ink.right, 40) << "cut at the edge, not left out";
     EXPECT_EQ(ink.bottom, 20);
 }

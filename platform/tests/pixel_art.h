@@ -4,6 +4,7 @@
 
 #include "platform/video/display.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -35,6 +36,24 @@ inline int inkCount(const GraphicsScreen& screen) {
     int count = 0;
     for (const std::uint8_t pixel : screen.pixels()) count += pixel != 0;
     return count;
+}
+
+// The smallest rectangle holding every pixel that is not colour 0.
+struct InkExtent {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool empty() const { return right < 0; }
+};
+
+inline InkExtent inkExtent(const GraphicsScreen& screen) {
+    InkExtent extent;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.pixel(x, y) == 0) continue;
+            extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x),
+                      std::max(extent.bottom, y)};
+        }
+    }
+    return extent;
 }
 
 }  // namespace platform::testing
