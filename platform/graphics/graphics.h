@@ -90,15 +90,17 @@ enum class Font { Default = 0, Triplex = 1, Small = 2 };
 
 enum class TextDirection { Horizontal, Vertical };  // vertical: turned 90 degrees to the left
 
-// Where the reference point lies on the text: Left means the text starts at the point.
+// Where the reference point lies on the text box (the box is as wide as textWidth and as
+// high as textHeight): Left means the box starts at the point, Right that it ends there.
+// Justification works in screen axes, also for vertical text, whose box is turned.
 enum class HorizontalJustify { Left, Centre, Right };
-// Bottom means the text stands on the point, Top means it hangs below it.
+// Top means the box hangs from the point, Bottom that it stands on it.
 enum class VerticalJustify { Bottom, Centre, Top };
 
 struct TextSettings {
     Font font = Font::Default;
     TextDirection direction = TextDirection::Horizontal;
-    int size = 1;  // 0 with a stroked font: the user character size
+    int size = 1;  // 0 with a stroked font: the user character size; 0 with the default: 1
     HorizontalJustify horizontal = HorizontalJustify::Left;
     VerticalJustify vertical = VerticalJustify::Top;
     friend bool operator==(const TextSettings&, const TextSettings&) = default;
@@ -170,10 +172,13 @@ public:
     const DrawingState& state() const { return state_; }
     // Puts a saved state back, the background colour and viewport included.
     void setState(const DrawingState& state);
-    // The state after a mode is started: whole-screen viewport with clipping, white solid
-    // lines, solid white fill, the default font at size 1, left/top justification.
+    // The state after a mode is started: whole-screen viewport with clipping, colour and fill
+    // colour maxColour(), solid thin lines, solid fill, the default font at size 1,
+    // left/top justification, background colour 0.
     void resetState();
 
+    // Colours 0..15 in every mode (the 2-colour mode stores all but 0 as 1); others are
+    // refused with InvalidInput.
     void setColour(int colour);
     int colour() const { return state_.colour; }
     // Shows EGA colour `colour` for colour 0.
@@ -181,8 +186,8 @@ public:
     int backgroundColour() const { return state_.backgroundColour; }
 
     // --- Pixels ------------------------------------------------------------------------------
-    void putPixel(int x, int y, int colour);
-    int getPixel(int x, int y) const;
+    void putPixel(int x, int y, int colour);  // clipped as lines are
+    int getPixel(int x, int y) const;         // anywhere on the screen; 0 off it
 
     // --- Lines ---------------------------------------------------------------------------------
     void setLineStyle(LineStyle style, std::uint16_t userPattern, LineThickness thickness);
@@ -237,7 +242,8 @@ public:
     void putImage(int x, int y, const Image& image, PutOperation operation);
 
     // --- Text --------------------------------------------------------------------------------------
-    // Any font number; unknown numbers use triplex and report InvalidFont.
+    // Any font number; unknown numbers use triplex and report InvalidFont. Any size >= 0;
+    // a negative one is refused with InvalidInput.
     void setTextStyle(int font, TextDirection direction, int size);
     void setTextStyle(Font font, TextDirection direction, int size);
     void setTextJustify(HorizontalJustify horizontal, VerticalJustify vertical);
@@ -247,7 +253,8 @@ public:
     // At the current position; left-justified horizontal text moves it past the text.
     void outText(std::string_view text);
     void outTextXY(int x, int y, std::string_view text);
-    // In pixels, with the current font, size and direction ignored (measured along the text).
+    // In pixels with the current font and size: the length along the text and the height
+    // across it, whichever its direction.
     int textWidth(std::string_view text) const;
     int textHeight(std::string_view text) const;
 
