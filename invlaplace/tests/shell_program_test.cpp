@@ -1,0 +1,485 @@
+// The whole program driven by key scripts: the main road through every screen, the refusals
+// and Esc on each screen.
+
+#include "invlaplace/plot/graph_screen.h"
+#include "invlaplace/shell/exit_routine.h"
+#include "invlaplace/shell/program_end.h"
+#include "invlaplace/shell/program_font.h"
+#include "invlaplace/tests/shell_program_harness.h"
+#include "platform/text/cp866.h"
+#include "platform/text/cp866_literal.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace invlaplace {
+namespace {
+
+using namespace platform::literals;
+using testing::ProgramHarness;
+
+constexpr const char* right5 = " Right Right Right Right Right ";
+
+// W(s) = (s + 3) / (s^3 + 2s^2 + 5s): f(t) = 0.6 - 0.6exp(-t)cos(2t) + 0.2exp(-t)sin(2t).
+std::string typeCoefficients() {
+    return std::string(R"("1 3" End "1")") + right5 + R"("3" Down "1")" + right5 + R"("2")" +
+           right5 + R"("5")" + right5 + R"("0")";
+}
+
+std::string typeProblem() { return typeCoefficients() + " End"; }
+
+std::string degreeLine();
+
+// The text from (row, column) with the editor's cursor on its first cell.
+::testing::AssertionResult showsAtCursor(const ProgramHarness& h, int row, int column,
+                                         const std::string& text) {
+    if (auto r = h.shows(row, column, h.attributes().highlight, text.substr(0, 1)); !r) return r;
+    return h.shows(row, column + 1, text.substr(1));
+}
+
+// The degree line with the cursor on the m field.
+::testing::AssertionResult showsDegreeLine(const ProgramHarness& h) {
+    std::string line = degreeLine();
+    if (auto r = h.shows(2, 1, line.substr(0, 27)); !r) return r;
+    if (auto r = h.shows(2, 28, h.attributes().highlight, " "); !r) return r;
+    return h.shows(2, 29, line.substr(28));
+}
+
+std::string degreeLine() {
+    return "║   Порядок числителя  m =   , знаменателя  n =    (m < n "_cp866 +
+           std::string(1, static_cast<char>(glyph::lessOrEqual)) + " 20)";
+}
+
+const std::string inputBottomRow =
+    " По окончании ввода нажмите End            Выход из программы - F10  "_cp866;
+
+// Pixels of the plot viewport (224, 2ch)..(624, 22ch).
+std::vector<std::uint8_t> plotPixels(const ProgramHarness& h) {
+    const int ch = h.geometry().cellHeight;
+    std::vector<std::uint8_t> pixels;
+    for (int y = 2 * ch; y <= 22 * ch; ++y) {
+        for (int x = 224; x <= 624; ++x) pixels.push_back(h.pixel(x, y));
+    }
+    return pixels;
+}
+
+bool curveNear(const ProgramHarness& h, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        if (h.pixel(x, y + dy) == h.settings().drawing()) return true;
+    }
+    return false;
+}
+
+TEST(Program, MainRoadThroughEveryScreen) {
+    ProgramHarness h;
+    const std::uint8_t graphText = h.attributes().graphText;
+    const std::uint8_t highlight = h.attributes().highlight;
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(5, 35, "Версия 1.0"_cp866));
+        EXPECT_TRUE(h.shows(25, 32, "Нажмите  Enter"_cp866));
+        EXPECT_TRUE(h.shows(1, 1, "╔═"_cp866));
+        int stroked = 0;
+        for (int y = 14; y < 60; ++y) {
+            for (int x = 228; x < 440; ++x) stroked += h.pixel(x, y) == h.settings().letters();
+        }
+        EXPECT_GT(stroked, 100);
+    });
+    h.keys("Enter");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(showsDegreeLine(h));
+        EXPECT_TRUE(h.shows(19, 3, " Числа записыв. как целые или в формате с фиксиров. точкой."_cp866));
+        EXPECT_TRUE(h.shows(25, 3, inputBottomRow));
+    });
+    h.keys(typeCoefficients());
+    h.check([&](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(3, 5, "Числитель:"_cp866));
+        EXPECT_TRUE(h.shows(3, 20, "a~0  = 1"));
+        EXPECT_TRUE(h.shows(3, 35, "a~1  = 3"));
+        EXPECT_TRUE(h.shows(8, 5, "Знаменатель:"_cp866));
+        EXPECT_TRUE(h.shows(8, 65, "b~3  = 0"));
+        EXPECT_TRUE(h.shows(8, 72, highlight, " "));
+    });
+    h.keys("End");
+    h.check([&](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(3, 4, " ГРАФИК ФУНКЦИИ "_cp866));
+        EXPECT_TRUE(h.shows(5, 4, highlight, " Продолжить     "_cp866));
+        EXPECT_TRUE(h.shows(6, 4, " Выбор области  "_cp866));
+        EXPECT_TRUE(h.shows(23, 24, graphText, "   ~0~.~0~0", 1));
+        EXPECT_TRUE(h.shows(23, 64, graphText, "   ~8~.~0~0", 1));
+        EXPECT_TRUE(h.shows(22, 22, graphText, "  ~-~2~.~0~0"));
+        EXPECT_TRUE(h.shows(23, 77, graphText, "t", 1));
+        // f(1.2) = 0.774: 48 pixels right, 280 - 155 down in the viewport.
+        EXPECT_TRUE(curveNear(h, 224 + 48, 28 + 125));
+        // The axis y = 0 two grid intervals above the bottom edge.
+        EXPECT_EQ(h.pixel(224 + 33, 28 + 12 * 14), h.settings().drawing());
+    });
+    h.keys("Down Down Enter");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(13, 14, "Обратное преобразование Лапласа равно сумме функций"_cp866));
+        EXPECT_TRUE(h.shows(14, 3, "0.6 "));
+        EXPECT_TRUE(h.shows(15, 3, "-0.6exp(-t)cos(2t)"));
+        EXPECT_TRUE(h.shows(16, 3, "0.2exp(-t)sin(2t)"));
+        EXPECT_TRUE(h.cellBlank(17, 3));
+        EXPECT_TRUE(h.shows(3, 35, "a~1  = 3"));
+    });
+    h.keys("Esc Down Down Down Enter Right Right");
+    h.check([&](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(25, 55, highlight, "   1.05     2.50 "));
+        EXPECT_TRUE(h.shows(7, 5, "скорости - F2  "_cp866));
+        EXPECT_EQ(h.pixel(224 + 42, 28 + 28), h.settings().cursor());
+    });
+    h.keys("Esc Down Enter");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(15, 4, " Границы области "_cp866));
+        EXPECT_TRUE(h.shows(18, 4, " от  "_cp866));
+    });
+    h.keys(R"("2     5" Enter)");
+    h.check([&](ProgramHarness& h) {
+        EXPECT_TRUE(h.cellBlank(15, 5));
+        EXPECT_TRUE(h.shows(23, 24, graphText, "   ~2~.~0~0", 1));
+        EXPECT_TRUE(h.shows(22, 22, graphText, "  ~0~.~0~0~0"));
+        EXPECT_TRUE(h.shows(6, 22, graphText, "  ~0~.~0~4~0"));
+    });
+    h.keys("Down Down Down Down Enter");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(showsAtCursor(h, 2, 28, "1 "));
+        EXPECT_TRUE(h.shows(2, 49, "3 "));
+        EXPECT_TRUE(h.cellBlank(3, 20));
+    });
+    h.keys("F10");
+    EXPECT_EQ(h.run(), 0);
+    EXPECT_EQ(h.display.mode(), platform::VideoMode::Text80x25);
+}
+
+TEST(Program, RefusedDegreesSoundTheBellAndStay) {
+    for (const char* degrees : {"\"0 21\"", "\"0  0\"", "\"3 3\"", "\"-12\"", "\"4 2\""}) {
+        ProgramHarness h;
+        h.keys(std::string("Enter ") + degrees + " End");
+        h.check([degrees](ProgramHarness& h) {
+            EXPECT_EQ(h.backend.beeps, 1) << degrees;
+            EXPECT_TRUE(h.cellBlank(3, 5)) << degrees;
+            EXPECT_TRUE(h.shows(19, 3, " Числа"_cp866)) << degrees;
+        });
+        h.keys("F10");
+        EXPECT_EQ(h.run(), 0);
+    }
+}
+
+TEST(Program, DegreeKeptAfterRefusalAndTruncated) {
+    ProgramHarness h;
+    h.keys(R"(Enter "0 21" End)");
+    h.check([](ProgramHarness& h) { EXPECT_TRUE(h.shows(2, 49, "21")); });
+    h.keys("Right Right \"2 \" End");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(3, 20, "a~0  ="));
+        EXPECT_TRUE(h.shows(8, 20, "b~0  ="));
+        EXPECT_TRUE(h.shows(8, 35, "b~1  ="));
+        EXPECT_TRUE(h.shows(8, 50, "b~2  ="));
+        EXPECT_TRUE(h.cellBlank(8, 65));
+    });
+    h.keys("F10");
+    EXPECT_EQ(h.run(), 0);
+}
+
+TEST(Program, ZeroLeadingCoefficientIsRefusedWithItsMessage) {
+    // Six typed cells move on to b0 by themselves.
+    for (std::string a0 : {"0", ".00001"}) {
+        ProgramHarness h;
+        h.keys(R"(Enter "0 1" End ")" + a0 + (a0.size() < 6 ? "\" Down" : "\"") + R"( "1")" +
+               right5 + R"("1" End)");
+        h.check([a0](ProgramHarness& h) {
+            EXPECT_TRUE(h.shows(15, 15, "Коэффициенты a~0 и b~0 должны быть ненулевыми !"_cp866)) << a0;
+            EXPECT_TRUE(h.shows(25, 3,
+                                "                         Нажмите любую клавишу ...                   "_cp866));
+            EXPECT_EQ(h.backend.beeps, 1);
+        });
+        h.keys("Space");
+        h.check([a0](ProgramHarness& h) {
+            EXPECT_TRUE(h.cellBlank(15, 15));
+            EXPECT_TRUE(h.shows(25, 3, inputBottomRow));
+            EXPECT_TRUE(h.shows(3, 26, h.attributes().highlight, a0.substr(0, 1)));
+        });
+        h.keys("F10");
+        EXPECT_EQ(h.run(), 0);
+    }
+}
+
+TEST(Program, BadFieldPutsTheCursorOnItAndBlinksAMarkBehind) {
+    ProgramHarness h;
+    bool markShown = false;
+    h.keys(R"(Enter "0 1" End "1.2.3" End)");
+    h.check([&](ProgramHarness& h) {
+        // The second point is the first character that does not fit.
+        EXPECT_TRUE(h.shows(3, 29, h.attributes().highlight, "."));
+        EXPECT_TRUE(markShown);
+        h.backend.onDelay = nullptr;
+    });
+    h.backend.onDelay = [&] { markShown = markShown || h.shows(3, 31, "?"); };
+    h.keys(R"("5" End)");
+    h.check([](ProgramHarness& h) {
+        // The field was read again with the mark's cell put back.
+        EXPECT_TRUE(h.shows(3, 26, "1.253 "));
+        EXPECT_TRUE(h.cellBlank(3, 32));
+    });
+    h.keys("F10");
+    EXPECT_EQ(h.run(), 0);
+}
+
+TEST(Program, EscOnTheTitleEndsTheProgram) {
+    ProgramHarness h;
+    h.keys("Esc");
+    EXPECT_EQ(h.run(), 0);
+    EXPECT_EQ(h.display.mode(), platform::VideoMode::Text80x25);
+}
+
+TEST(Program, EscOnTheInputScreensGoesBackToTheLastAcceptedTexts) {
+    ProgramHarness h;
+    h.keys(R"(Enter "0 1" Esc)");
+    h.check([](ProgramHarness& h) { EXPECT_TRUE(showsAtCursor(h, 2, 28, "  ")); });
+    h.keys(R"("0 1" End "5" Esc)");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(showsAtCursor(h, 2, 28, "0 "));
+        EXPECT_TRUE(h.cellBlank(3, 20));
+    });
+    h.keys("End");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(3, 20, "a~0  = "));
+        EXPECT_TRUE(showsAtCursor(h, 3, 26, "      "));
+    });
+    h.keys(R"("2" Down "1" )" + std::string(right5) + R"("1" End)");
+    // The graph menu: Esc goes back to the degree screen with the last degrees.
+    h.keys("Esc");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(showsAtCursor(h, 2, 28, "0 "));
+        EXPECT_TRUE(h.shows(2, 49, "1 "));
+    });
+    h.keys("End");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(showsAtCursor(h, 3, 26, "2 "));
+        EXPECT_TRUE(h.shows(8, 41, "1 "));
+    });
+    h.keys("F10");
+    EXPECT_EQ(h.run(), 0);
+}
+
+TEST(Program, EscInTheAreaDialogAndTheCursorLeaveThePlotAsItWas) {
+    ProgramHarness h;
+    std::vector<std::uint8_t> before;
+    h.keys("Enter " + typeProblem());
+    h.check([&](ProgramHarness& h) { before = plotPixels(h); });
+    h.keys(R"(Down Enter "7" Esc)");
+    h.check([&](ProgramHarness& h) {
+        EXPECT_EQ(plotPixels(h), before);
+        EXPECT_TRUE(h.cellBlank(15, 5));
+        EXPECT_TRUE(h.shows(5, 4, h.attributes().highlight, " Продолжить     "_cp866));
+    });
+    h.keys("Down Down Down Enter Right Down Right Esc");
+    h.check([&](ProgramHarness& h) { EXPECT_EQ(plotPixels(h), before); });
+    h.keys("Down Down Enter Esc");
+    h.check([&](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(3, 4, " ГРАФИК ФУНКЦИИ "_cp866));
+        EXPECT_EQ(plotPixels(h), before);
+    });
+    h.keys("F10");
+    EXPECT_EQ(h.run(), 0);
+}
+
+int curvePixels(const ProgramHarness& h) {
+    int count = 0;
+    for (std::uint8_t c : plotPixels(h)) count += c == h.settings().drawing();
+    return count;
+}
+
+TEST(Program, EscStopsThePlotAndContinueResumesThenScrolls) {
+    ProgramHarness h;
+    int stopped = 0;
+    int full = 0;
+    h.keys("Enter " + typeProblem() + " busy Esc");
+    h.check([&](ProgramHarness& h) { stopped = curvePixels(h); });
+    // The wait keeps the next key from the plot's first look at the keyboard after the
+    // menu's pause.
+    h.keys("Enter wait 1000");
+    h.check([&](ProgramHarness& h) {
+        full = curvePixels(h);
+        EXPECT_GT(full, stopped + 300);
+        EXPECT_TRUE(curveNear(h, 224 + 399, 28 + 280 - 145));
+        EXPECT_TRUE(h.shows(23, 24, h.attributes().graphText, "   ~0~.~0~0", 1));
+    });
+    h.keys("Enter wait 1000");
+    h.check([&](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(23, 24, h.attributes().graphText, "  ~1~0~.~0~0", 1));
+        EXPECT_TRUE(h.shows(23, 64, h.attributes().graphText, "  ~1~8~.~0~0", 1));
+        // f settles at 0.6.
+        EXPECT_TRUE(curveNear(h, 224 + 200, 28 + 280 - 146));
+    });
+    h.keys("F10");
+    EXPECT_EQ(h.run(), 0);
+}
+
+TEST(Program, SlowestPoleChoosesTheTimeWindow) {
+    // 1/((s+1)(s+2)): three time constants of the pole -1.
+    ProgramHarness h;
+    h.keys(R"(Enter "0 2" End "1" Down "1")" + std::string(right5) + R"("3")" + right5 +
+           R"("2" End)");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(23, 24, h.attributes().graphText, "   ~0~.~0~0", 1));
+        EXPECT_TRUE(h.shows(23, 34, h.attributes().graphText, "   ~0~.~6~0", 1));
+        EXPECT_TRUE(h.shows(23, 64, h.attributes().graphText, "   ~2~.~4~0", 1));
+    });
+    h.keys("F10");
+    EXPECT_EQ(h.run(), 0);
+}
+
+TEST(Program, CurveStepSetsThePointsPerGridInterval) {
+    EXPECT_DOUBLE_EQ(niceAxis(0, 3).step / curveTimeStep(0.05, niceAxis(0, 3)), 80);
+    EXPECT_DOUBLE_EQ(niceAxis(0, 3).step / curveTimeStep(0.025, niceAxis(0, 3)), 160);
+}
+
+std::string helpLines(int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) text += "line " + std::to_string(i) + "\r\n";
+    return text;
+}
+
+TEST(Program, HelpPagesTurnAndTheScreenComesBack) {
+    ProgramHarness h;
+    std::ofstream(h.files.help, std::ios::binary) << helpLines(30);
+    std::vector<std::uint8_t> screen;
+    h.keys("Enter");
+    h.check([&](ProgramHarness& h) {
+        const auto pixels = h.display.graphics().pixels();
+        screen.assign(pixels.begin(), pixels.end());
+    });
+    h.keys("F1");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(2, 3, "line 1 "));
+        EXPECT_TRUE(h.shows(23, 3, "line 22 "));
+        EXPECT_TRUE(h.shows(25, 4, "Следующая страница - PgDn, предыдущая - PgUp."_cp866));
+        EXPECT_TRUE(h.shows(25, 56, "Выход - Esc"_cp866));
+    });
+    h.keys("PgUp");
+    h.check([](ProgramHarness& h) { EXPECT_TRUE(h.shows(2, 3, "line 1 ")); });
+    h.keys("PgDn");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(2, 3, "line 23"));
+        EXPECT_TRUE(h.shows(9, 3, "line 30"));
+        EXPECT_TRUE(h.cellBlank(10, 3));
+        EXPECT_TRUE(h.cellBlank(25, 4));
+    });
+    h.keys("PgDn");
+    h.check([](ProgramHarness& h) { EXPECT_TRUE(h.shows(2, 3, "line 1 ")); });
+    h.keys("PgDn PgUp");
+    h.check([](ProgramHarness& h) { EXPECT_TRUE(h.shows(2, 3, "line 1 ")); });
+    h.keys("Esc");
+    h.check([&](ProgramHarness& h) {
+        const auto pixels = h.display.graphics().pixels();
+        EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), screen.begin(), screen.end()));
+    });
+    h.keys("F1 F10");
+    EXPECT_EQ(h.run(), 0);
+}
+
+TEST(Program, NoHelpWithoutTheFileOrOnTheBlackAndWhiteScreen) {
+    for (bool blackAndWhite : {false, true}) {
+        ProgramHarness h;
+        if (blackAndWhite) std::ofstream(h.files.help, std::ios::binary) << helpLines(3);
+        h.keys("Enter F1");
+        h.check([](ProgramHarness& h) {
+            EXPECT_TRUE(showsDegreeLine(h));
+            EXPECT_TRUE(h.shows(25, 3, inputBottomRow));
+        });
+        h.keys("F10");
+        EXPECT_EQ(h.run(blackAndWhite ? std::vector<std::string>{"bw"} : std::vector<std::string>{}),
+                  0);
+    }
+}
+
+TEST(Program, RunTimeErrorShowsItsNumberInTheBoxAndEnds) {
+    ProgramHarness h;
+    h.parts.showGraphScreen = [](Session&) { throw RunTimeError{205}; };
+    h.keys("Enter " + typeProblem());
+    h.check([](ProgramHarness& h) {
+        std::vector<std::string> box = errorBoxLines(205);
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(h.shows(11 + i, 17, 0x4F, box[i]));
+        EXPECT_EQ(platform::cp866ToUtf8(box[1]),
+                  " ║ Ошибка счета 205.  Bероятная причина -  ║ ");
+    });
+    h.keys("Space");
+    EXPECT_EQ(h.run(), 205);
+    EXPECT_EQ(h.display.mode(), platform::VideoMode::Text80x25);
+}
+
+TEST(Program, HiddenModeOnlyTellsWhoMadeIt) {
+    ProgramHarness h;
+    EXPECT_EQ(h.run({"@"}), 0);
+    EXPECT_EQ(h.out.str(), "ЛИР, версия 1.0, кафедра ТАУ.\n");
+    EXPECT_FALSE(std::filesystem::exists(h.files.setup));
+}
+
+TEST(Program, FirstRunWritesSetupAndWithoutTitleStartsOnTheDegreeScreen) {
+    ProgramHarness h;
+    h.check([](ProgramHarness& h) { EXPECT_TRUE(h.shows(5, 35, "Версия 1.0"_cp866)); });
+    h.keys("F10");
+    EXPECT_EQ(h.run(), 0);
+    ASSERT_TRUE(std::filesystem::exists(h.files.setup));
+
+    ProgramHarness noTitle;
+    noTitle.setupText = "0\r\n1 14 3 0 0 3 14 15\r\n0 1 1 0 0 1 1 1\r\n0.05\r\n";
+    noTitle.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(1, 1, "╔═══"_cp866));
+        EXPECT_TRUE(h.shows(24, 80, "╝"_cp866));
+        EXPECT_TRUE(showsDegreeLine(h));
+    });
+    noTitle.keys("F10");
+    EXPECT_EQ(noTitle.run(), 0);
+}
+
+TEST(Program, BlackAndWhiteScreenUsesItsOwnColoursAndSmallCells) {
+    ProgramHarness h;
+    h.check([](ProgramHarness& h) {
+        EXPECT_EQ(h.display.mode(), platform::VideoMode::Graphics640x200x2);
+        EXPECT_EQ(h.attributes().normal, 0x01);
+        EXPECT_TRUE(h.shows(7, 35, "Версия 1.0"_cp866));
+        EXPECT_EQ(h.pixel(0, 0), 0);
+    });
+    h.keys("Enter " + typeProblem());
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(5, 4, h.attributes().highlight, " Продолжить     "_cp866));
+        EXPECT_TRUE(h.shows(23, 24, h.attributes().graphText, "   ~0~.~0~0", 1));
+        // f(1.2) = 0.774 with 8-pixel rows: 160 - 89 down in the viewport at 16.
+        EXPECT_TRUE(curveNear(h, 224 + 48, 16 + 71));
+    });
+    h.keys("F6 F10");
+    EXPECT_EQ(h.run({"bw"}), 0);
+    EXPECT_FALSE(std::filesystem::exists(h.folder / "page01.prn"));
+}
+
+TEST(Program, UnusableSetupFileIsReportedBeforeGraphics) {
+    ProgramHarness h;
+    h.setupText = "1\r\n1 14 3 0 0 3 14 99\r\n0 1 1 0 0 1 1 1\r\n0.05\r\n";
+    EXPECT_EQ(h.run(), 1);
+    EXPECT_NE(h.err.str().find("setup.dat, строка 2"), std::string::npos) << h.err.str();
+    EXPECT_EQ(h.display.mode(), platform::VideoMode::Text80x25);
+}
+
+TEST(Program, FunctionKeysEndTheProgramEverywhere) {
+    const char* roads[] = {
+        "Enter F10",                                     // degree screen
+        "Enter \"0 1\" End Ctrl-C",                      // coefficient screen
+        "Enter \"0 1\" End \"1\" Down \"1\" End F10",    // graph menu
+        "Enter \"0 1\" End \"1\" Down \"1\" End Down Down Down Enter F10",  // cursor
+        "Enter \"0 1\" End \"1\" Down \"1\" End Down Down Enter F10",       // formula
+        "Enter \"0 1\" End \"1\" Down \"1\" End Down Enter F10",            // area dialog
+        "Enter \"0 1\" End \"1\" Down \"1\" End Down Down Down Down Down Enter",  // menu item
+    };
+    for (const char* road : roads) {
+        ProgramHarness h;
+        h.keys(road);
+        EXPECT_EQ(h.run(), 0) << road;
+        EXPECT_EQ(h.display.mode(), platform::VideoMode::Text80x25) << road;
+    }
+}
+
+}  // namespace
+}  // namespace invlaplace
