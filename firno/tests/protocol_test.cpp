@@ -1,0 +1,79 @@
+// The protocol file: started with its title, continued, renewed; failures change nothing.
+
+#include <gtest/gtest.h>
+
+#include "firno/report/protocol.h"
+#include "firno/tests/test_support.h"
+#include "platform/text/cp866_literal.h"
+
+namespace firno {
+namespace {
+
+using namespace platform::literals;
+using testing::TempFolderTest;
+
+const std::string kTitle = "            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ \r\n"_cp866;
+
+class ProtocolTest : public TempFolderTest {
+protected:
+    void act(LabState& state, bool renew, const std::string& newName, const std::string& text) {
+        ProtocolSession session = openProtocol(state, renew, newName);
+        writeLine(session.out(), text);
+        ASSERT_TRUE(closeProtocol(state, session).ok());
+    }
+};
+
+TEST_F(ProtocolTest, TheFirstActionStartsANewFileAndLaterOnesAppend) {
+    LabState state;
+    ASSERT_TRUE(writeWholeFile(file("Otchet.txt"), "old protocol"));
+    EXPECT_FALSE(protocolAsksRenewal(state));
+    EXPECT_TRUE(protocolStartsNewFile(state, false));
+    act(state, false, name("Otchet.txt"), "one");
+    EXPECT_TRUE(state.protocolStarted);
+    EXPECT_FALSE(state.protocolRestart);
+    EXPECT_EQ(state.protocolFileName, name("Otchet.txt"));
+
+    EXPECT_TRUE(protocolAsksRenewal(state));
+    EXPECT_FALSE(protocolStartsNewFile(state, false));
+    act(state, false, "ignored", "two");
+    EXPECT_EQ(read("Otchet.txt"), kTitle + "one\r\ntwo\r\n");
+}
+
+TEST_F(ProtocolTest, RenewalStartsAnotherFile) {
+    LabState state;
+    act(state, false, name("a.txt"), "one");
+    act(state, true, name("b.txt"), "two");
+    EXPECT_EQ(read("a.txt"), kTitle + "one\r\n");
+    EXPECT_EQ(read("b.txt"), kTitle + "two\r\n");
+    EXPECT_EQ(state.protocolFileName, name("b.txt"));
+}
+
+TEST_F(ProtocolTest, AFileThatCannotBeWrittenLeavesTheState) {
+    LabState state;
+    ProtocolSession session = openProtocol(state, false, name("no/such/Otchet.txt"));
+    writeLine(session.out(), "one");
+    const Outcome closed = closeProtocol(state, session);
+    EXPECT_EQ(closed.message(),
+              "Не удается записать протокол в файл "_cp866 + name("no/such/Otchet.txt"));
+    EXPECT_TRUE(state.protocolRestart);
+    EXPECT_FALSE(state.protocolStarted);
+    EXPECT_EQ(state.protocolFileName, "");
+}
+
+TEST_F(ProtocolTest, NamesAreCutTo79Characters) {
+    LabState state;
+    const std::string longName = name(std::string(100, 'p'));
+    act(state, false, longName, "one");
+    EXPECT_EQ(state.protocolFileName, longName.substr(0, 79));
+}
+
+TEST(ClosingLineTest, WidthsOfTheTwoClosingLines) {
+    std::ostringstream out;
+    writeClosingLine(out, kActionClosingWidth);
+    writeClosingLine(out, kApproximationClosingWidth);
+    const char line = "═"_cp866.view()[0];
+    EXPECT_EQ(out.str(), std::string(76, line) + "\r\n" + std::string(75, line) + "\r\n");
+}
+
+}  // namespace
+}  // namespace firno
