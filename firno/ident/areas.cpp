@@ -1,5 +1,6 @@
 #include "firno/ident/areas.h"
 
+#include "firno/ident/table_cells.h"
 #include "firno/lab/text_lines.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
@@ -12,14 +13,8 @@ using platform::formatFixed;
 namespace {
 
 std::string standardRow(int i, double t, double h) {
-    std::string row = "    │    "_cp866 + std::to_string(i);
-    if (i < 10) row += ' ';
-    if (i < 100) row += ' ';
-    row += "    │    "_cp866 + formatFixed(t, 3, 3);
-    if (t < 10) row += ' ';
-    if (t < 100) row += ' ';
-    row += "   │    "_cp866 + formatFixed(h, 4, 3) + "   │"_cp866;
-    return row;
+    return "    │    "_cp866 + indexCell(i) + "    │    "_cp866 + timeCell(t) + "   │    "_cp866 +
+           formatFixed(h, 4, 3) + "   │"_cp866;
 }
 
 std::string areasLine(const ModelParameters& m, ModelKind kind) {

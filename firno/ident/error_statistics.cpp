@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "firno/ident/table_cells.h"
 #include "firno/lab/text_lines.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
@@ -25,14 +26,8 @@ std::string signedCell(double value) {
 }
 
 std::string resultRow(int i, double t, double y, double e) {
-    std::string row = "    │     "_cp866 + std::to_string(i);
-    if (i < 10) row += ' ';
-    if (i < 100) row += ' ';
-    row += "   │     "_cp866 + formatFixed(t, 3, 3);
-    if (t < 10) row += ' ';
-    if (t < 100) row += ' ';
-    row += "   │   "_cp866 + signedCell(y) + " │  "_cp866 + signedCell(e) + "   │"_cp866;
-    return row;
+    return "    │     "_cp866 + indexCell(i) + "   │     "_cp866 + timeCell(t) + "   │   "_cp866 +
+           signedCell(y) + " │  "_cp866 + signedCell(e) + "   │"_cp866;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "firno/ident/lower_order_parameters.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "firno/lab/text_lines.h"
 #include "platform/text/cp866_literal.h"
@@ -14,6 +15,18 @@ namespace {
 
 std::string fixed(double value) {
     return platform::formatFixed(value, 6, 3);
+}
+
+// The lines before the roots: heading, coefficients, delay, the heading of the solution.
+void writeParameterHeading(std::ostream& protocol, std::string_view heading,
+                           std::string_view coefficients, double tau,
+                           std::string_view solutionHeading) {
+    writeLine(protocol);
+    writeLine(protocol, heading);
+    writeLine(protocol, coefficients);
+    writeLine(protocol, "  Чистое запаздывание "_cp866 + fixed(tau));
+    writeLine(protocol);
+    writeLine(protocol, solutionHeading);
 }
 
 }  // namespace
@@ -37,24 +50,16 @@ void solveSecondOrder(ModelParameters& m) {
 
 void computeFirstOrderParameters(ModelParameters& m, std::ostream& protocol) {
     solveFirstOrder(m);
-    writeLine(protocol);
-    writeLine(protocol, "  3. Параметры модели 1 порядка"_cp866);
-    writeLine(protocol, "  A1=S1   ");
-    writeLine(protocol, "  Чистое запаздывание "_cp866 + fixed(m.tau));
-    writeLine(protocol);
-    writeLine(protocol, "  3.1 Решение характеристического уравнения"_cp866);
+    writeParameterHeading(protocol, "  3. Параметры модели 1 порядка"_cp866, "  A1=S1   ", m.tau,
+                          "  3.1 Решение характеристического уравнения"_cp866);
     writeLine(protocol, "  Корень вещественный"_cp866);
     writeLine(protocol, "  Al=" + fixed(m.rootA));
 }
 
 void computeSecondOrderParameters(ModelParameters& m, std::ostream& protocol) {
     solveSecondOrder(m);
-    writeLine(protocol);
-    writeLine(protocol, "  3. Параметры модели 2 порядка"_cp866);
-    writeLine(protocol, "  A1=S1   A2=S2   ");
-    writeLine(protocol, "  Чистое запаздывание "_cp866 + fixed(m.tau));
-    writeLine(protocol);
-    writeLine(protocol, "  3.1 Решение квадратичного характеристического уравнения"_cp866);
+    writeParameterHeading(protocol, "  3. Параметры модели 2 порядка"_cp866, "  A1=S1   A2=S2   ",
+                          m.tau, "  3.1 Решение квадратичного характеристического уравнения"_cp866);
     writeLine(protocol, "  Дискриминант  DK2="_cp866 + fixed(m.DK2));
     if (m.OM == 0) {
         writeLine(protocol, "  Корни вещественные"_cp866);
