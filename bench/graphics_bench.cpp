@@ -52,7 +52,9 @@ std::vector<Segment> randomSegments(int count) {
     std::uniform_int_distribution<int> x(-100, 740);
     std::uniform_int_distribution<int> y(-100, 580);
     std::vector<Segment> segments;
-    for (int i = 0; i < count; ++i) segments.push_back({x(random), y(random), x(random), y(random)});
+    for (int i = 0; i < count; ++i) {
+        segments.push_back({x(random), y(random), x(random), y(random)});
+    }
     return segments;
 }
 

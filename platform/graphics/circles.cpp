@@ -19,7 +19,8 @@ constexpr int aspectUnit = 10000;
 
 void Graphics::aspectRatio(int& xAspect, int& yAspect) const {
     const ModeGeometry geometry = geometryOf(graphicsMode_);
-    xAspect = static_cast<int>(std::lround(4.0 * aspectUnit * geometry.height / (3.0 * geometry.width)));
+    const double pixelShape = 4.0 * geometry.height / (3.0 * geometry.width);
+    xAspect = static_cast<int>(std::lround(aspectUnit * pixelShape));
     yAspect = aspectUnit;
 }
 

@@ -35,10 +35,12 @@ struct ArcTest {
     bool includes(long long dx, long long dy) const {
         if (whole) return true;
         // Angles in the circle the ellipse was stretched from; screen y grows downwards.
-        const long double angle =
-            std::atan2(static_cast<long double>(-dy) * xRadius,
-                       static_cast<long double>(dx) * yRadius) * 180 / std::numbers::pi_v<long double>;
-        long double fromStart = std::fmod(angle - static_cast<long double>(range.start % 360), 360.0L);
+        constexpr long double degreesPerRadian = 180 / std::numbers::pi_v<long double>;
+        const long double up = static_cast<long double>(-dy) * xRadius;
+        const long double right = static_cast<long double>(dx) * yRadius;
+        const long double angle = degreesPerRadian * std::atan2(up, right);
+        const long double start = static_cast<long double>(range.start % 360);
+        long double fromStart = std::fmod(angle - start, 360.0L);
         if (fromStart < 0) fromStart += 360;
         long long span = (range.end - range.start) % 360;
         if (span < 0) span += 360;

@@ -241,7 +241,7 @@ public:
     // Puts an image with its top left corner at (x, y), clipped to the screen only.
     void putImage(int x, int y, const Image& image, PutOperation operation);
 
-    // --- Text --------------------------------------------------------------------------------------
+    // --- Text ----------------------------------------------------------------------------
     // Any font number; unknown numbers use triplex and report InvalidFont. Any size >= 0;
     // a negative one is refused with InvalidInput.
     void setTextStyle(int font, TextDirection direction, int size);

@@ -28,7 +28,8 @@ int combined(int screen, int image, PutOperation operation, int mask) {
 
 std::size_t Graphics::imageSize(int left, int top, int right, int bottom) {
     const long long rows = std::max(0LL, static_cast<long long>(bottom) - top + 1);
-    const long long bytesPerPlaneRow = std::max(0LL, (static_cast<long long>(right) - left + 8) / 8);
+    const long long bytesPerPlaneRow =
+        std::max(0LL, (static_cast<long long>(right) - left + 8) / 8);
     return imageHeaderBytes + planes * static_cast<std::size_t>(rows * bytesPerPlaneRow);
 }
 

@@ -63,9 +63,10 @@ StepRange minorRange(const AxisLine& line, long long low, long long high) {
 
 void drawAxisLine(Canvas& canvas, const AxisLine& line, bool xMajor, const Pen& pen) {
     const ClipRect& clip = canvas.clip();
+    const long long majorLow = xMajor ? clip.left : clip.top;
+    const long long majorHigh = xMajor ? clip.right : clip.bottom;
     const StepRange major =
-        xMajor ? majorRange(line.majorStart, line.majorDirection, line.steps, clip.left, clip.right)
-               : majorRange(line.majorStart, line.majorDirection, line.steps, clip.top, clip.bottom);
+        majorRange(line.majorStart, line.majorDirection, line.steps, majorLow, majorHigh);
     const StepRange minor =
         xMajor ? minorRange(line, clip.top, clip.bottom) : minorRange(line, clip.left, clip.right);
     const StepRange visible{std::max(major.first, minor.first), std::min(major.last, minor.last)};

@@ -135,8 +135,9 @@ TEST_F(LineTest, RectangleIncludesBothCornersInTheLineStyle) {
 // whole screen there, for lines that start far outside in every direction.
 TEST_F(LineTest, ClippedLinesMatchTheirUnclippedPixels) {
     const Viewport view{200, 150, 260, 190, true};
-    const int ends[][4] = {{-500, -300, 900, 470}, {639, 0, 0, 479},      {230, -9000, 231, 9000},
-                           {-7000, 170, 7000, 171}, {100, 400, 400, 10},  {-1'000'000, -700'000, 1'000'000, 800'000}};
+    const int ends[][4] = {{-500, -300, 900, 470},  {639, 0, 0, 479},
+                           {230, -9000, 231, 9000}, {-7000, 170, 7000, 171},
+                           {100, 400, 400, 10},     {-1'000'000, -700'000, 1'000'000, 800'000}};
     for (const auto& e : ends) {
         graphics.clearDevice();
         graphics.setViewport(0, 0, 639, 479, true);

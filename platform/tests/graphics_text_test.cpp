@@ -87,7 +87,8 @@ TEST_F(TextTest, VerticalBitmapTextIsTurnedToTheLeft) {
     graphics.outTextXY(100, 100, "F");
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
-            EXPECT_EQ(display.graphics().pixel(100 + y, 100 + 7 - x), display.graphics().pixel(x, y))
+            EXPECT_EQ(display.graphics().pixel(100 + y, 100 + 7 - x),
+                      display.graphics().pixel(x, y))
                 << x << "," << y;
         }
     }

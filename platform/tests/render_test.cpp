@@ -20,8 +20,9 @@ std::string cellArt(const Display::Picture& picture, int column, int row, int fo
     std::string art;
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 8; ++x) {
-            const std::uint32_t pixel =
-                picture.argb[static_cast<std::size_t>(row * 16 + y) * picture.width + column * 8 + x];
+            const std::size_t index =
+                static_cast<std::size_t>(row * 16 + y) * picture.width + column * 8 + x;
+            const std::uint32_t pixel = picture.argb[index];
             art += pixel == argb(foreground) ? 'F' : pixel == argb(background) ? '.' : '?';
         }
         art += '\n';

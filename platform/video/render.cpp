@@ -53,7 +53,8 @@ CellColours coloursOf(std::uint8_t attribute, bool blinkEnabled, bool blinkPhase
         background &= 0x07;
     }
     const std::uint32_t back = argbOf(palette[static_cast<std::size_t>(background)]);
-    const std::uint32_t fore = hidden ? back : argbOf(palette[static_cast<std::size_t>(foreground)]);
+    const std::uint32_t fore =
+        hidden ? back : argbOf(palette[static_cast<std::size_t>(foreground)]);
     return {fore, back};
 }
 
@@ -77,7 +78,8 @@ void renderCell(const TextScreen& text, int column, int row, bool blinkPhaseOn,
     const TextCell cell = text.cell(column, row);
     const CellColours colours = coloursOf(cell.attribute, text.blinkEnabled(), blinkPhaseOn);
     const std::span<const std::uint8_t> glyph = fonts::font8x16().glyph(cell.code);
-    const bool cursorHere = blinkPhaseOn && column == text.cursorColumn() && row == text.cursorRow();
+    const bool cursorHere =
+        blinkPhaseOn && column == text.cursorColumn() && row == text.cursorRow();
     const CursorRows cursor = cursorHere ? cursorRowsOf(text.cursorShape()) : CursorRows{};
     std::uint32_t* out = picture.argb.data() +
                          static_cast<std::size_t>(row * cellHeight) * picture.width +

@@ -41,7 +41,9 @@ void GraphicsScreen::setPixel(int x, int y, std::uint8_t colour) {
     pixels_[static_cast<std::size_t>(y) * width_ + x] = colour;
 }
 
-void GraphicsScreen::clear(std::uint8_t colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+void GraphicsScreen::clear(std::uint8_t colour) {
+    std::fill(pixels_.begin(), pixels_.end(), colour);
+}
 
 void GraphicsScreen::setPaletteEntry(int index, Rgb colour) {
     if (index < 0 || index >= static_cast<int>(palette_.size())) return;
