@@ -74,11 +74,11 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
         return 2;
     }
 
-    ProtocolSession protocol =
-        openProtocol(state, false, outputName(*arguments, "Otchet.txt"));
+    ProtocolSession protocol = openProtocol(state, false, outputName(*arguments, "Otchet.txt"));
     const ResultFileNames files{outputName(*arguments, "Results.grf"),
                                 outputName(*arguments, "Mistakes.grf")};
-    const ApproximationOutcome run = runApproximation(state, arguments->kind, files, protocol.out());
+    const ApproximationOutcome run =
+        runApproximation(state, arguments->kind, files, protocol.out());
     if (run.status == ApproximationStatus::fileFailed) {
         err << "firno: " << platform::cp866ToUtf8(run.message) << "\n";
         return 2;

@@ -44,9 +44,12 @@ void writeHeader(std::ostream& out, const LabState& state) {
 // second- or third-order equation without its leading term.
 bool admissible(const ModelParameters& m, ModelKind kind) {
     switch (modelOrder(kind)) {
-        case 1: return m.S1 > 0;
-        case 2: return m.S1 > 0 && m.S2 > 0;
-        default: return m.S1 > 0 && m.S2 >= 0 && m.S3 > 0;
+        case 1:
+            return m.S1 > 0;
+        case 2:
+            return m.S1 > 0 && m.S2 > 0;
+        default:
+            return m.S1 > 0 && m.S2 >= 0 && m.S3 > 0;
     }
 }
 
@@ -64,15 +67,22 @@ void writeFirstReportHeading(std::ostream& out, ModelKind kind) {
             writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
             writeLine(out, "            модели третьего порядка"_cp866);
             break;
-        default: break;  // the models with a delay report without these lines
+        default:
+            break;  // the models with a delay report without these lines
     }
 }
 
 void computeParameters(ModelParameters& m, int order, std::ostream& out) {
     switch (order) {
-        case 1: computeFirstOrderParameters(m, out); break;
-        case 2: computeSecondOrderParameters(m, out); break;
-        default: computeThirdOrderParameters(m, out); break;
+        case 1:
+            computeFirstOrderParameters(m, out);
+            break;
+        case 2:
+            computeSecondOrderParameters(m, out);
+            break;
+        default:
+            computeThirdOrderParameters(m, out);
+            break;
     }
 }
 
@@ -113,7 +123,8 @@ std::string noSourceDataMessage() {
 }
 
 std::string cannotApproximateMessage(int order) {
-    return std::string("     Переходная характеристика \r"_cp866) + "  не может быть аппроксимированна  \r"_cp866 +
+    return std::string("     Переходная характеристика \r"_cp866) +
+           "  не может быть аппроксимированна  \r"_cp866 +
            "    моделью инерционного звена\r"_cp866 + "           " + std::to_string(order) +
            "-го порядка"_cp866;
 }

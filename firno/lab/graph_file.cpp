@@ -17,17 +17,20 @@ constexpr std::size_t kHeadLines = 6;
 
 std::string formatNumber(double value, NumberForm form) {
     switch (form) {
-        case NumberForm::fixed6_3: return platform::formatFixed(value, 6, 3);
-        case NumberForm::shortExponent: return platform::formatShortExponent(value);
-        case NumberForm::longExponent: return platform::formatLongExponent(value);
+        case NumberForm::fixed6_3:
+            return platform::formatFixed(value, 6, 3);
+        case NumberForm::shortExponent:
+            return platform::formatShortExponent(value);
+        case NumberForm::longExponent:
+            return platform::formatLongExponent(value);
     }
     return {};
 }
 
 GraphFile sampledGraph(std::string title, std::string timeTitle, std::string valueTitle,
                        double sampleInterval, const double* ordinates, int count) {
-    GraphFile graph{std::move(title), std::move(timeTitle), std::move(valueTitle), sampleInterval,
-                    {}, {}};
+    GraphFile graph{
+        std::move(title), std::move(timeTitle), std::move(valueTitle), sampleInterval, {}, {}};
     for (int i = 0; i < count; ++i) {
         graph.ordinates.push_back(ordinates[i]);
         graph.abscissas.push_back(i * sampleInterval);

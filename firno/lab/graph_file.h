@@ -10,9 +10,9 @@
 namespace firno {
 
 struct GraphFile {
-    std::string title;      // CP866
-    std::string timeTitle;  // CP866
-    std::string valueTitle; // CP866
+    std::string title;       // CP866
+    std::string timeTitle;   // CP866
+    std::string valueTitle;  // CP866
     double sampleInterval = 0;
     std::vector<double> ordinates;
     std::vector<double> abscissas;

@@ -58,12 +58,15 @@ double doubleAndSingleRootStep(double r, double s, double x) {
 
 double lagChainStep(std::span<const double> roots, double x) {
     switch (roots.size()) {
-        case 1: return singleRootStep(roots[0], x);
+        case 1:
+            return singleRootStep(roots[0], x);
         case 2:
             return sameRoot(roots[0], roots[1]) ? doubleRootStep((roots[0] + roots[1]) / 2, x)
                                                 : twoDistinctRootsStep(roots[0], roots[1], x);
-        case 3: return threeRootsStep(roots[0], roots[1], roots[2], x);
-        default: return 1;  // no lag: the gain alone
+        case 3:
+            return threeRootsStep(roots[0], roots[1], roots[2], x);
+        default:
+            return 1;  // no lag: the gain alone
     }
 }
 

@@ -26,9 +26,12 @@ GraphFile experimentalGraph(const LabState& state, std::string title, const Ordi
 SeriesFileNames defaultSeriesFileNames(SeriesKind kind) {
     const std::string folder = platform::programDirectoryText();
     switch (kind) {
-        case SeriesKind::entry: return {folder + "Model.dat", folder + "Model.grf"};
-        case SeriesKind::noise: return {folder + "ZashMod.dat", folder + "ZashMod.grf"};
-        case SeriesKind::smoothing: return {folder + "SglMod.dat", folder + "SglMod.grf"};
+        case SeriesKind::entry:
+            return {folder + "Model.dat", folder + "Model.grf"};
+        case SeriesKind::noise:
+            return {folder + "ZashMod.dat", folder + "ZashMod.grf"};
+        case SeriesKind::smoothing:
+            return {folder + "SglMod.dat", folder + "SglMod.grf"};
     }
     return {};
 }
@@ -40,9 +43,9 @@ std::string seriesNotReadyMessage() {
 Outcome writeSeriesFiles(LabState& state, std::ostream& protocol, const SeriesFileNames& names,
                          std::string_view title) {
     if (!state.dataReady) return Outcome::failure(seriesNotReadyMessage());
-    const std::string graph = formatGraphFile(
-        experimentalGraph(state, std::string(title), state.ordinates), NumberForm::shortExponent,
-        NumberForm::fixed6_3);
+    const std::string graph =
+        formatGraphFile(experimentalGraph(state, std::string(title), state.ordinates),
+                        NumberForm::shortExponent, NumberForm::fixed6_3);
     if (!writeWholeFile(pathOf(names.dataFileName), formatDataFile(state))) {
         return Outcome::failure(cannotWrite(names.dataFileName));
     }

@@ -39,8 +39,7 @@ std::optional<double> sampleInterval(std::string_view text) {
     return static_cast<double>(reading.value);
 }
 
-void writeModellingLines(std::ostream& protocol, const LagModelRequest& request, int n,
-                         double dt) {
+void writeModellingLines(std::ostream& protocol, const LagModelRequest& request, int n, double dt) {
     const std::array<int, 3>& t = request.timeConstants;
     writeLine(protocol);
     writeLine(protocol, "   МОДЕЛИРОВАНИЕ :"_cp866);
@@ -55,7 +54,8 @@ void writeModellingLines(std::ostream& protocol, const LagModelRequest& request,
     }
     writeLine(protocol, constants);
     writeLine(protocol, "   Коэффициент передачи объекта      : "_cp866 + fixed7(request.gain));
-    writeLine(protocol, "   Амплитуда входного воздействия    : "_cp866 + fixed7(request.amplitude));
+    writeLine(protocol,
+              "   Амплитуда входного воздействия    : "_cp866 + fixed7(request.amplitude));
     writeLine(protocol, "   Число ординат (считая с 0)        : "_cp866 + std::to_string(n));
     writeLine(protocol, "   Интервал дискретности             : "_cp866 + fixed7(dt));
 }
@@ -102,11 +102,11 @@ std::string modelGraphTitle(const LagModelRequest& request) {
     const std::array<int, 3>& t = request.timeConstants;
     const std::string gain = platform::formatFixed(request.gain, 5, 2);
     if (request.order == 3) {
-        return "Ин. звено 3 порядка ,T1="_cp866 + std::to_string(t[0]) + ",T2=" +
-               std::to_string(t[1]) + ",T3=" + std::to_string(t[2]) + ",k=" + gain;
+        return "Ин. звено 3 порядка ,T1="_cp866 + std::to_string(t[0]) +
+               ",T2=" + std::to_string(t[1]) + ",T3=" + std::to_string(t[2]) + ",k=" + gain;
     }
-    return "Ин. звено 2 порядка ,T1="_cp866 + std::to_string(t[0]) + " ,T2=" +
-           std::to_string(t[1]) + " ,k=" + gain;
+    return "Ин. звено 2 порядка ,T1="_cp866 + std::to_string(t[0]) +
+           " ,T2=" + std::to_string(t[1]) + " ,k=" + gain;
 }
 
 }  // namespace firno

@@ -12,10 +12,10 @@ namespace firno {
 
 // What the three modelling dialogs return.
 struct LagModelRequest {
-    int order = 2;                     // 2 or 3
+    int order = 2;  // 2 or 3
     std::array<int, 3> timeConstants{2, 4, 6};
-    double gain = 1;                   // k
-    double amplitude = 1;              // A
+    double gain = 1;       // k
+    double amplitude = 1;  // A
     std::string ordinateCountText = "30";
     std::string sampleIntervalText = "1.5";
 };

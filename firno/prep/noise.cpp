@@ -19,9 +19,12 @@ double uniform(std::mt19937& generator) {
 
 std::string kindText(NoiseKind kind) {
     switch (kind) {
-        case NoiseKind::additiveWhite: return "аддитивный белый шум"_cp866;
-        case NoiseKind::multiplicativeWhite: return "мультипликативный белый шум"_cp866;
-        case NoiseKind::autoregressive: return "аддитивный шум с авторегрессией"_cp866;
+        case NoiseKind::additiveWhite:
+            return "аддитивный белый шум"_cp866;
+        case NoiseKind::multiplicativeWhite:
+            return "мультипликативный белый шум"_cp866;
+        case NoiseKind::autoregressive:
+            return "аддитивный шум с авторегрессией"_cp866;
     }
     return {};
 }
@@ -34,8 +37,12 @@ void applyNoise(Ordinates& ordinates, Ordinates& noise, int n, const NoiseReques
         const double e = standardNormal(generator);
         if (request.variance == 0) continue;  // the numbers are drawn all the same
         switch (request.kind) {
-            case NoiseKind::additiveWhite: ordinates[i] += s * e; break;
-            case NoiseKind::multiplicativeWhite: ordinates[i] *= 1 + s * e; break;
+            case NoiseKind::additiveWhite:
+                ordinates[i] += s * e;
+                break;
+            case NoiseKind::multiplicativeWhite:
+                ordinates[i] *= 1 + s * e;
+                break;
             case NoiseKind::autoregressive:
                 noise[i] = i == 0 ? s * e : s * e + request.autoregression * -noise[i - 1];
                 ordinates[i] += noise[i];

@@ -13,8 +13,8 @@ enum class NoiseKind { additiveWhite = 0, multiplicativeWhite = 1, autoregressiv
 
 struct NoiseRequest {
     NoiseKind kind = NoiseKind::additiveWhite;
-    double variance = 0.01;        // D
-    double autoregression = 0.5;   // a, for the autoregressive kind
+    double variance = 0.01;       // D
+    double autoregression = 0.5;  // a, for the autoregressive kind
 };
 
 // An approximately standard normal number: twelve uniform numbers in [0, 1) less 6.

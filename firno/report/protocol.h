@@ -27,12 +27,12 @@ bool protocolStartsNewFile(const LabState& state, bool renewalAnswer);
 std::string defaultProtocolFileName();
 
 class ProtocolSession {
-public:
+  public:
     // The stream the action writes its section to.
     std::ostream& out() { return section_; }
     std::string text() const { return section_.str(); }
 
-private:
+  private:
     friend ProtocolSession openProtocol(const LabState&, bool, std::string_view);
     friend Outcome closeProtocol(LabState&, const ProtocolSession&);
 

@@ -1,8 +1,8 @@
 // The approximation run: golden protocols of every model kind, the refusals, the delay search
 // and the graph files.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "firno/ident/approximate_command.h"
 #include "firno/ident/approximation_run.h"
@@ -28,7 +28,7 @@ constexpr std::string_view kGoldenSeries =
     " 0.887\r\n 0.931\r\n 0.962\r\n 0.984\r\n 0.998\r\n";
 
 class ApproximateCommandTest : public TempFolderTest {
-protected:
+  protected:
     int run(std::vector<std::string_view> args) {
         out_.str("");
         err_.str("");
@@ -119,7 +119,7 @@ TEST_F(ApproximateCommandTest, ASeriesThatEndsWhereItStartedIsRefused) {
 }
 
 class ApproximationRunTest : public TempFolderTest {
-protected:
+  protected:
     ResultFileNames files() const { return {name("r.grf"), name("m.grf")}; }
 };
 
@@ -163,8 +163,9 @@ TEST_F(ApproximationRunTest, TheDelaySearchFindsADelayThatFitsBetter) {
     EXPECT_LT(state.model.tau, 3);
     EXPECT_DOUBLE_EQ(state.model.tau / 0.25, std::round(state.model.tau / 0.25));
     const std::string text = protocol.str();
-    EXPECT_NE(text.find("  Чистое запаздывание "_cp866 + platform::formatFixed(state.model.tau, 6, 3)),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("  Чистое запаздывание "_cp866 + platform::formatFixed(state.model.tau, 6, 3)),
+        std::string::npos);
     EXPECT_EQ(text.find("Введение"_cp866), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 77), std::string(75, "═"_cp866.view()[0]) + "\r\n");
 }
@@ -178,8 +179,9 @@ TEST_F(ApproximationRunTest, ADelayThatWorsensAtOnceIsReported) {
               ApproximationStatus::done);
     EXPECT_EQ(state.model.tau, 0.25);
     EXPECT_NE(protocol.str().find("  Чистое запаздывание  0.250\r\n"_cp866), std::string::npos);
-    EXPECT_NE(protocol.str().find("Введение запаздывания ухудшает качество аппроксимации\r\n"_cp866),
-              std::string::npos);
+    EXPECT_NE(
+        protocol.str().find("Введение запаздывания ухудшает качество аппроксимации\r\n"_cp866),
+        std::string::npos);
     // The graph files hold the model with that delay.
     const std::optional<GraphFile> computed = parseGraphFile(read("r.grf"));
     ASSERT_TRUE(computed);

@@ -1,7 +1,7 @@
 // Standardisation and the areas S1, S2, S3.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "firno/ident/areas.h"
 #include "firno/tests/test_support.h"
@@ -67,8 +67,7 @@ TEST(AreasTest, AreasOfTwoLagsApproachTheirPolynomial) {
     for (double dt : {2.0, 1.0, 0.5}) {
         LabState state = testing::seriesState(dt, lagSeries({2, 4}, dt, 100));
         computeAreas(state);
-        const double error =
-            std::abs(state.model.S1 - 6) + std::abs(state.model.S2 - 8);
+        const double error = std::abs(state.model.S1 - 6) + std::abs(state.model.S2 - 8);
         // The trapezoidal rule: the error falls with Δt².
         EXPECT_LT(error, previous / 3) << "dt " << dt;
         previous = error;

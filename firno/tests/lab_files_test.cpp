@@ -31,12 +31,12 @@ TEST_F(SeriesFilesTest, WritesBothFilesAndTheirProtocolLines) {
                                              "Экспериментальная переходная хар-ка"_cp866);
     ASSERT_TRUE(written.ok());
     EXPECT_EQ(read("a.dat"), "1.5\r\n4\r\n 0.000\r\n 0.123\r\n-1.500\r\n123.457\r\n");
-    EXPECT_EQ(read("a.grf"),
-              std::string("0\r\n") + "Экспериментальная переходная хар-ка\r\n"_cp866 +
-                  "ВРЕМЯ\r\nY ЭКСП\r\n"_cp866 + "4\r\n 1.5000000000E+00\r\n" +
-                  " 0.000\r\n 0.123\r\n-1.500\r\n123.457\r\n" +
-                  " 0.0000000000E+00\r\n 1.5000000000E+00\r\n 3.0000000000E+00\r\n"
-                  " 4.5000000000E+00\r\n");
+    EXPECT_EQ(read("a.grf"), std::string("0\r\n") +
+                                 "Экспериментальная переходная хар-ка\r\n"_cp866 +
+                                 "ВРЕМЯ\r\nY ЭКСП\r\n"_cp866 + "4\r\n 1.5000000000E+00\r\n" +
+                                 " 0.000\r\n 0.123\r\n-1.500\r\n123.457\r\n" +
+                                 " 0.0000000000E+00\r\n 1.5000000000E+00\r\n 3.0000000000E+00\r\n"
+                                 " 4.5000000000E+00\r\n");
     EXPECT_EQ(protocol.str(), "   Файл данных                       : "_cp866 + name("a.dat") +
                                   "\r\n" + "   Файл с графиком                   : "_cp866 +
                                   name("a.grf") + "\r\n");
@@ -156,9 +156,10 @@ TEST(GraphFileTest, OnlyAFirstLineOfExactlyZeroMakesAGraphFile) {
 }
 
 TEST(GraphFileTest, ReadsAllThreeNumberForms) {
-    const GraphFile graph = sampledGraph("t", "x", "y", 0.25, std::vector<double>{-1.25, 2}.data(), 2);
-    for (NumberForm form : {NumberForm::fixed6_3, NumberForm::shortExponent,
-                            NumberForm::longExponent}) {
+    const GraphFile graph =
+        sampledGraph("t", "x", "y", 0.25, std::vector<double>{-1.25, 2}.data(), 2);
+    for (NumberForm form :
+         {NumberForm::fixed6_3, NumberForm::shortExponent, NumberForm::longExponent}) {
         const std::optional<GraphFile> read = parseGraphFile(formatGraphFile(graph, form, form));
         ASSERT_TRUE(read);
         EXPECT_EQ(read->ordinates, graph.ordinates);
@@ -188,7 +189,8 @@ TEST_F(WeightFileReadingTest, MissingShortOrZeroDivisorFilesAreReported) {
     std::filesystem::create_directories(file("VES"));  // found without regard to case
     ASSERT_TRUE(writeWholeFile(file("VES") / "ves5.dat", std::string(4000, '\0')));
     EXPECT_EQ(std::get<std::string>(readWeightFile(folder_, 5, 2)),
-              std::string("ves\\ves5.dat: ") + "Файл весов должен иметь длину 4840 байт, а имеет 4000"_cp866);
+              std::string("ves\\ves5.dat: ") +
+                  "Файл весов должен иметь длину 4840 байт, а имеет 4000"_cp866);
 
     ASSERT_TRUE(writeWholeFile(file("VES") / "ves5.dat", std::string(4840, '\0')));
     EXPECT_TRUE(std::holds_alternative<std::string>(readWeightFile(folder_, 5, 2)));

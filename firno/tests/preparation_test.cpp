@@ -1,7 +1,7 @@
 // Modelling, noise and smoothing of the series.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "firno/lab/lag_step_response.h"
 #include "firno/prep/modelling.h"
@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModelValue{"ThirdOrder", lags({1, 2, 3}, 3),
                    1 - 0.5 * std::exp(-1.5) + 4 * std::exp(-0.75) - 4.5 * std::exp(-0.5)},
         // 1 - (1 + x + x²/2)·e^(-x), x = t/T.
-        ModelValue{"ThreeEqualLags", lags({3, 3, 3}, 3),
-                   1 - (1 + 0.5 + 0.125) * std::exp(-0.5)}),
+        ModelValue{"ThreeEqualLags", lags({3, 3, 3}, 3), 1 - (1 + 0.5 + 0.125) * std::exp(-0.5)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LagStepTest, LimitFormsMatchNearlyEqualRoots) {
@@ -86,7 +85,8 @@ TEST(ModellingTest, WritesTheSeriesAndItsProtocolLines) {
                   "   Число ординат (считая с 0)        : 30\r\n"_cp866 +
                   "   Интервал дискретности             :  1.5000\r\n"_cp866);
     EXPECT_EQ(modelGraphTitle(request), "Ин. звено 2 порядка ,T1=2 ,T2=4 ,k= 2.00"_cp866);
-    EXPECT_EQ(modelGraphTitle(lags({2, 4, 6}, 3)), "Ин. звено 3 порядка ,T1=2,T2=4,T3=6,k= 1.00"_cp866);
+    EXPECT_EQ(modelGraphTitle(lags({2, 4, 6}, 3)),
+              "Ин. звено 3 порядка ,T1=2,T2=4,T3=6,k= 1.00"_cp866);
 }
 
 TEST(ModellingTest, RefusedRequestsChangeNothing) {
@@ -136,7 +136,8 @@ TEST(NoiseTest, MultiplicativeNoiseKeepsZeroAtZero) {
     LabState state = rampSeries();
     std::mt19937 generator(7);
     std::ostringstream protocol;
-    ASSERT_TRUE(addNoise(state, {NoiseKind::multiplicativeWhite, 0.04, 0}, generator, protocol).ok());
+    ASSERT_TRUE(
+        addNoise(state, {NoiseKind::multiplicativeWhite, 0.04, 0}, generator, protocol).ok());
     EXPECT_EQ(state.ordinates[0], 0);
     EXPECT_NE(state.ordinates[3], 3);
 }
@@ -181,7 +182,8 @@ TEST(NoiseTest, ANegativeVarianceIsRefused) {
     LabState state = rampSeries();
     std::mt19937 generator(3);
     std::ostringstream protocol;
-    const Outcome outcome = addNoise(state, {NoiseKind::additiveWhite, -0.01, 0}, generator, protocol);
+    const Outcome outcome =
+        addNoise(state, {NoiseKind::additiveWhite, -0.01, 0}, generator, protocol);
     EXPECT_EQ(outcome.message(), "Дисперсия шума не может быть отрицательной"_cp866);
     EXPECT_EQ(state.ordinates, rampSeries().ordinates);
     EXPECT_EQ(protocol.str(), "");
@@ -201,7 +203,7 @@ TEST(NoiseTest, TheNormalNumbersHaveMeanZeroAndVarianceOne) {
 }
 
 class SmoothingTest : public TempFolderTest {
-protected:
+  protected:
     const std::filesystem::path weights = FIRNO_WEIGHT_FOLDER;
 };
 
@@ -216,9 +218,10 @@ TEST_F(SmoothingTest, AQuadraticIsKeptByTheSecondOrderOverTheWholeSeries) {
     for (int i = 0; i < 7; ++i) EXPECT_NEAR(state.ordinates[i], series[i], 1e-12);
     EXPECT_EQ(state.workOrdinates[3], series[3]);
     EXPECT_TRUE(state.dataReady);
-    EXPECT_EQ(protocol.str(), std::string("\r\n") + "   СГЛАЖИВАНИЕ :\r\n\r\n"_cp866 +
-                                  "   Исходные данные находятся в файле : m.dat\r\n"_cp866 +
-                                  "   Сглаживание производилось полиномом 2-го порядка с N = 7\r\n"_cp866);
+    EXPECT_EQ(protocol.str(),
+              std::string("\r\n") + "   СГЛАЖИВАНИЕ :\r\n\r\n"_cp866 +
+                  "   Исходные данные находятся в файле : m.dat\r\n"_cp866 +
+                  "   Сглаживание производилось полиномом 2-го порядка с N = 7\r\n"_cp866);
 }
 
 TEST_F(SmoothingTest, CentreStartAndEndRulesUseTheirColumns) {

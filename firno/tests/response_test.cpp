@@ -1,8 +1,8 @@
 // Model step responses against the characteristic equation integrated numerically, the listed
 // values, the delay and the exponent floor.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "firno/ident/lower_order_parameters.h"
 #include "firno/ident/model_response.h"
@@ -14,7 +14,7 @@ namespace {
 
 // S3·y''' + S2·y'' + S1·y' + y = 1 from rest, by the classical Runge-Kutta method.
 class StepReference {
-public:
+  public:
     StepReference(int order, double s1, double s2, double s3) : order_(order), a_{s1, s2, s3} {}
 
     double at(double x) const {
@@ -25,7 +25,7 @@ public:
         return state[0];
     }
 
-private:
+  private:
     std::array<double, 3> derivative(const std::array<double, 3>& s) const {
         // s = (y, y', y''); the highest derivative from the equation.
         std::array<double, 3> d{s[1], s[2], 0};
@@ -83,17 +83,14 @@ TEST_P(ResponseTest, FollowsTheCharacteristicEquation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Models, ResponseTest,
-    ::testing::Values(ResponseCase{"FirstOrder", 1, 3, 0, 0},
-                      ResponseCase{"SecondReal", 2, 3, 2, 0},
-                      ResponseCase{"SecondComplex", 2, 2, 2, 0},
-                      ResponseCase{"SecondDoubleRoot", 2, 4, 4, 0},
-                      ResponseCase{"SecondNearlyDouble", 2, 4, 3.9999999999, 0},
-                      ResponseCase{"ThirdReal", 3, 6, 11, 6},
-                      ResponseCase{"ThirdComplexPpositive", 3, 2, 2, 1},
-                      ResponseCase{"ThirdComplexPnegative", 3, 17, 96, 80},
-                      ResponseCase{"ThirdPzero", 3, 2, 3, 1.5},
-                      ResponseCase{"ThirdTriple", 3, 3, 3, 1},
-                      ResponseCase{"ThirdDoubleAndSingle", 3, 4, 5, 2}),
+    ::testing::Values(
+        ResponseCase{"FirstOrder", 1, 3, 0, 0}, ResponseCase{"SecondReal", 2, 3, 2, 0},
+        ResponseCase{"SecondComplex", 2, 2, 2, 0}, ResponseCase{"SecondDoubleRoot", 2, 4, 4, 0},
+        ResponseCase{"SecondNearlyDouble", 2, 4, 3.9999999999, 0},
+        ResponseCase{"ThirdReal", 3, 6, 11, 6}, ResponseCase{"ThirdComplexPpositive", 3, 2, 2, 1},
+        ResponseCase{"ThirdComplexPnegative", 3, 17, 96, 80},
+        ResponseCase{"ThirdPzero", 3, 2, 3, 1.5}, ResponseCase{"ThirdTriple", 3, 3, 3, 1},
+        ResponseCase{"ThirdDoubleAndSingle", 3, 4, 5, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 LabState secondOrderRoots(double a, double b) {

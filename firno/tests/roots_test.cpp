@@ -1,8 +1,8 @@
 // Roots of the second- and third-order characteristic equations.
 
+#include <gtest/gtest.h>
 #include <cmath>
 #include <complex>
-#include <gtest/gtest.h>
 
 #include "firno/ident/lower_order_parameters.h"
 #include "firno/ident/third_order_parameters.h"
@@ -92,17 +92,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CubicRoots{"ThreeLags", 6, 11, 6, CubicCase::threeReal, {-1, -1.0 / 3, -0.5}},
         CubicRoots{"TripleRoot", 3, 3, 1, CubicCase::repeated, {-1, -1, -1}},
-        CubicRoots{"ComplexPairPpositive", 2, 2, 1, CubicCase::complexPairPpos,
+        CubicRoots{"ComplexPairPpositive",
+                   2,
+                   2,
+                   1,
+                   CubicCase::complexPairPpos,
                    {{-0.5, std::sqrt(3.0) / 2}, -1}},
         // (p + 1)²(2p + 1): a double and a single root.
         CubicRoots{"DoubleRoot", 4, 5, 2, CubicCase::repeated, {-1, -1, -0.5}},
         // Slow lags: DK3 is about 1e-13, yet the roots are far apart.
         CubicRoots{"SlowLags", 60, 1100, 6000, CubicCase::threeReal, {-0.1, -0.05, -1.0 / 30}},
         // (p + 1)(80p² + 16p + 1): P < 0 and DK3 > 0.
-        CubicRoots{"ComplexPairPnegative", 17, 96, 80, CubicCase::complexPairPneg,
-                   {{-0.1, 0.05}, -1}},
+        CubicRoots{
+            "ComplexPairPnegative", 17, 96, 80, CubicCase::complexPairPneg, {{-0.1, 0.05}, -1}},
         // S2² = 3·S1·S3 makes P = 0.
-        CubicRoots{"Pzero", 2, 3, 1.5, CubicCase::complexPairP0,
+        CubicRoots{"Pzero",
+                   2,
+                   3,
+                   1.5,
+                   CubicCase::complexPairP0,
                    {{-0.3075942183280194, 0.621931724120688}, -1.3848115633439613}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,7 +1,7 @@
 // The delivered weight files: least-squares polynomial smoothing, exact in integers.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "firno/lab/weight_file.h"
 

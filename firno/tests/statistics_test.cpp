@@ -1,7 +1,7 @@
 // Error statistics and the rows of the result table.
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "firno/ident/error_statistics.h"
 #include "firno/tests/test_support.h"
@@ -35,11 +35,11 @@ TEST_P(StatisticsTest, MeanDeviationAndMaximum) {
     EXPECT_DOUBLE_EQ(state.errors.maxAbsError, c.maximum);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StatisticsTest,
-                         ::testing::Values(StatisticsCase{{0.1, -0.1, 0.2, -0.2}, 0,
-                                                          std::sqrt(0.1 / 3), 0.2},
-                                           StatisticsCase{{0, 0, 0}, 0, 0, 0},
-                                           StatisticsCase{{-0.4}, -0.4, 0, 0.4}));  // N = 1
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StatisticsTest,
+    ::testing::Values(StatisticsCase{{0.1, -0.1, 0.2, -0.2}, 0, std::sqrt(0.1 / 3), 0.2},
+                      StatisticsCase{{0, 0, 0}, 0, 0, 0},
+                      StatisticsCase{{-0.4}, -0.4, 0, 0.4}));  // N = 1
 
 TEST(ResultTableTest, APerfectModel) {
     LabState state = withErrors({0, 0});
