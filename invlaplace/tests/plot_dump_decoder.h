@@ -2,6 +2,7 @@
 // For tests: reads a printer file of a screen dump back into the dots it prints.
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -72,6 +73,25 @@ inline PrintedPage decodePrintedPage(const std::string& file, int width) {
         }
     }
     throw std::runtime_error("no trailer");
+}
+
+// The dots a picture should print as: its ink, except that a dot column of 0x1A prints as 0x12.
+inline std::vector<std::vector<bool>> expectedDots(const std::function<bool(int, int)>& ink,
+                                                   int width, int height) {
+    int bands = (height + 7) / 8;
+    std::vector<std::vector<bool>> dots(static_cast<std::size_t>(8 * bands),
+                                        std::vector<bool>(static_cast<std::size_t>(width)));
+    for (int band = 0; band < bands; ++band) {
+        for (int x = 0; x < width; ++x) {
+            int column = 0;
+            for (int r = 0; r < 8 && 8 * band + r < height; ++r) {
+                if (ink(x, 8 * band + r)) column |= 0x80 >> r;
+            }
+            if (column == 0x1A) column = 0x12;
+            for (int r = 0; r < 8; ++r) dots[8 * band + r][x] = (column & (0x80 >> r)) != 0;
+        }
+    }
+    return dots;
 }
 
 }  // namespace invlaplace::testing
