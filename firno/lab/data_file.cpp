@@ -15,8 +15,6 @@ using namespace platform::literals;
 
 namespace {
 
-constexpr std::size_t kLoadNameLength = 79;
-
 std::string lineMessage(std::size_t lineNumber, std::string_view what) {
     return "Строка "_cp866 + std::to_string(lineNumber) + ": " + std::string(what);
 }
@@ -69,7 +67,7 @@ std::variant<DataFileContents, std::string> parseDataFile(std::string_view conte
 }
 
 Outcome readDataFile(LabState& state, std::string_view fileName) {
-    const std::string name(fileName.substr(0, kLoadNameLength));
+    const std::string name(fileName);
     const std::optional<std::string> content = readWholeFile(pathOf(name));
     if (!content) return Outcome::failure("Не удается прочитать файл "_cp866 + name);
     auto parsed = parseDataFile(*content);

@@ -29,8 +29,8 @@ struct DataFileContents {
 // does not read, N outside 1..100, Δt not above 0, fewer ordinate lines than N.
 std::variant<DataFileContents, std::string> parseDataFile(std::string_view content);
 
-// "Ввод из файла": reads the file named `fileName` (cut to 79 characters) into the series and sets
-// `dataFileName` and `dataReady`. On failure the state is unchanged.
+// "Ввод из файла": reads the file named `fileName` (the dialog's choice cut by shortName) into the
+// series and sets `dataFileName` and `dataReady`. On failure the state is unchanged.
 Outcome readDataFile(LabState& state, std::string_view fileName);
 
 }  // namespace firno

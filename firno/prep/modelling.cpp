@@ -62,6 +62,11 @@ void writeModellingLines(std::ostream& protocol, const LagModelRequest& request,
 
 }  // namespace
 
+void presetSeriesSizeTexts(LabState& state) {
+    state.ordinateCountText = "30";
+    state.sampleIntervalText = "1.5";
+}
+
 double modelledOrdinate(const LagModelRequest& request, double t) {
     std::array<double, 3> roots{};
     const std::span<const int> constants = usedTimeConstants(request);

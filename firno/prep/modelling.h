@@ -20,6 +20,10 @@ struct LagModelRequest {
     std::string sampleIntervalText = "1.5";
 };
 
+// The size dialog edits the texts of N and Δt in the state itself, preset to "30" and "1.5"
+// before it opens; so they keep these texts even when it is cancelled.
+void presetSeriesSizeTexts(LabState& state);
+
 // y(t) = k·A·h(t) at t = i·Δt. Equal time constants take the limit form of the response.
 double modelledOrdinate(const LagModelRequest& request, double t);
 

@@ -10,7 +10,6 @@ using namespace platform::literals;
 
 namespace {
 
-constexpr std::size_t kProtocolNameLength = 79;
 constexpr char kDoubleLine = "═"_cp866.view()[0];
 
 }  // namespace
@@ -31,9 +30,8 @@ ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
                              std::string_view newFileName) {
     ProtocolSession session;
     session.startsNewFile_ = protocolStartsNewFile(state, renewalAnswer);
-    session.fileName_ = session.startsNewFile_
-                            ? std::string(newFileName.substr(0, kProtocolNameLength))
-                            : state.protocolFileName;
+    session.fileName_ =
+        session.startsNewFile_ ? std::string(newFileName) : state.protocolFileName;
     return session;
 }
 

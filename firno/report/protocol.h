@@ -41,7 +41,8 @@ class ProtocolSession {
     std::ostringstream section_;
 };
 
-// Opens the protocol for an action: a new file named `newFileName` (cut to 79 characters) when
+// Opens the protocol for an action: a new file named `newFileName` (the name dialog holds it to
+// 79 characters) when
 // protocolStartsNewFile(state, renewalAnswer), otherwise the file named earlier.
 ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
                              std::string_view newFileName);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "firno/lab/data_file.h"
+#include "firno/lab/file_names.h"
 #include "firno/lab/graph_file.h"
 #include "firno/lab/series_files.h"
 #include "firno/lab/weight_file.h"
@@ -136,12 +137,12 @@ TEST_F(SeriesFilesTest, AMissingFileIsReported) {
     EXPECT_EQ(loaded.message(), "Не удается прочитать файл "_cp866 + name("none.dat"));
 }
 
-TEST_F(SeriesFilesTest, LoadAcceptsLineFeedsAloneAndCutsTheNameTo79Characters) {
+TEST_F(SeriesFilesTest, LoadAcceptsLineFeedsAloneAndTheDialogsNameCutTo79Characters) {
     const std::string longName = name(std::string(120, 'x') + ".dat");
     const std::string cut = longName.substr(0, 79);
     ASSERT_TRUE(writeWholeFile(cut, "0.5\n2\n1\n3\n"));
     LabState state;
-    ASSERT_TRUE(readDataFile(state, longName).ok());
+    ASSERT_TRUE(readDataFile(state, shortName(longName)).ok());
     EXPECT_EQ(state.dataFileName, cut);
     EXPECT_EQ(state.ordinateCount, 2);
     EXPECT_EQ(state.ordinates[1], 3);

@@ -60,11 +60,14 @@ TEST_F(ProtocolTest, AFileThatCannotBeWrittenLeavesTheState) {
     EXPECT_EQ(state.protocolFileName, "");
 }
 
-TEST_F(ProtocolTest, NamesAreCutTo79Characters) {
+TEST_F(ProtocolTest, AnsweringNoToRenewalAppendsToTheFileNamedEarlier) {
     LabState state;
-    const std::string longName = name(std::string(100, 'p'));
+    const std::string longName = name(std::string(100, 'p'));  // the batch command's names
     act(state, false, longName, "one");
-    EXPECT_EQ(state.protocolFileName, longName.substr(0, 79));
+    act(state, false, name("other.txt"), "two");
+    EXPECT_EQ(state.protocolFileName, longName);
+    EXPECT_EQ(read(std::string(100, 'p')), kTitle + "one\r\ntwo\r\n");
+    EXPECT_FALSE(std::filesystem::exists(file("other.txt")));
 }
 
 TEST(ClosingLineTest, WidthsOfTheTwoClosingLines) {
