@@ -1,5 +1,6 @@
 controllab_test(invlaplace_shell_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/shell_settings_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/shell_text_writer_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/shell_program_harness.cpp
           ${CMAKE_CURRENT_LIST_DIR}/shell_program_test.cpp
   LIBS invlaplace_plot invlaplace_shell)
