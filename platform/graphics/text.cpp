@@ -28,12 +28,14 @@ struct StrokeScale {
 };
 
 StrokeScale strokeScale(const TextSettings& text, const UserCharSize& user) {
-    const double perUnit = strokedFontOf(text.font).pixelsPerUnitAtSize4;
+    const fonts::StrokedFont& font = strokedFontOf(text.font);
+    const double perUnit = font.pixelsPerUnitAtSize4;
     if (text.size == 0) {
-        return {perUnit * user.multX / user.divX, perUnit * user.multY / user.divY};
+        return {perUnit * font.widthFactor * user.multX / user.divX,
+                perUnit * user.multY / user.divY};
     }
     const double factor = perUnit * text.size / userSizeBase;
-    return {factor, factor};
+    return {factor * font.widthFactor, factor};
 }
 
 double strokedAdvance(const fonts::StrokedFont& font, std::string_view text) {

@@ -1,4 +1,5 @@
 #include "platform/graphics/fonts/fonts.h"
+#include "platform/text/cp866_literal.h"
 #include "graphics_fixture.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace {
 int strokedWidth(const fonts::StrokedFont& font, const std::string& text, double scale) {
     double units = 0;
     for (const char c : text) units += font.glyph(static_cast<std::uint8_t>(c)).advance;
-    return static_cast<int>(std::lround(units * scale));
+    return static_cast<int>(std::lround(units * scale * font.widthFactor));
 }
 
 int strokedHeight(const fonts::StrokedFont& font, double scale) {
@@ -45,6 +46,12 @@ TEST_F(TextTest, MeasuresAreThoseOfTheFontAndSize) {
         EXPECT_EQ(graphics.textHeight(text), c.height) << static_cast<int>(c.font) << c.size;
     }
     EXPECT_EQ(strokedHeight(triplex, triplex.pixelsPerUnitAtSize4), 32);
+}
+
+TEST_F(TextTest, TheLongestScreenTitleFitsTheWidthAtSizeFour) {
+    using namespace platform::literals;
+    graphics.setTextStyle(Font::Triplex, TextDirection::Horizontal, 4);
+    EXPECT_LE(30 + graphics.textWidth("Выбор передаточной функции объекта "_cp866), 640);
 }
 
 TEST_F(TextTest, SizeZeroUsesTheUserCharacterSize) {
@@ -186,7 +193,8 @@ TEST_F(TextTest, BitmapCharactersThatDoNotFitAClippingViewportAreLeftOut) {
 TEST_F(TextTest, StrokedTextIsClippedLikeLines) {
     graphics.setTextStyle(Font::Triplex, TextDirection::Horizontal, 4);
     graphics.setViewport(0, 0, 40, 20, true);
-    graphics.outTextXY(0, 0, "HHHH");
+    // W has ink in every column it spans, so the cut must land on ink.
+    graphics.outTextXY(0, 0, "WWWW");
     const InkExtent ink = inkExtent(display.graphics());
     EXPECT_EQ(ink.right, 40) << "cut at the edge, not left out";
     EXPECT_EQ(ink.bottom, 20);

@@ -17,6 +17,7 @@ struct FaceChoice {
     const char* name;
     const char* latinFile;
     int textHeightAtSize4;  // pixels from the top of a capital to the lowest descender
+    double widthFactor;     // so that a 35-character title at size 4 fits 640 pixels
     bool singleStrokeCyrillic;
 };
 
@@ -24,8 +25,8 @@ struct FaceChoice {
 // The small font serves subscripts, where a plain single-stroke face reads best; its Russian
 // letters are thinned to the same weight.
 constexpr FaceChoice faceChoices[] = {
-    {"triplex", "timesr.jhf", 32, false},
-    {"small", "futural.jhf", 16, true},
+    {"triplex", "timesr.jhf", 32, 0.72, false},
+    {"small", "futural.jhf", 16, 0.8, true},
 };
 
 constexpr int boxLineGap = 2;
@@ -73,6 +74,7 @@ void measure(StrokedFontData& font, const FaceChoice& choice, const HersheyFaces
     }
     font.pixelsPerUnitAtSize4 =
         static_cast<double>(choice.textHeightAtSize4) / (font.capitalHeight + font.descent);
+    font.widthFactor = choice.widthFactor;
 }
 
 }  // namespace

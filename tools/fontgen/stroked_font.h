@@ -16,6 +16,7 @@ struct StrokedFontData {
     int ascent = 0;
     int descent = 0;
     double pixelsPerUnitAtSize4 = 0;
+    double widthFactor = 1;
     std::array<std::optional<Glyph>, 256> glyphs;
 };
 

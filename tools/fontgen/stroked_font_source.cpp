@@ -59,7 +59,8 @@ void writeStrokedFontSource(std::ostream& out, const StrokedFontData& font,
     }
     out << "};\n\nconstexpr StrokedFont font{\"" << font.name << "\", " << font.capitalHeight
         << ", " << font.ascent << ", " << font.descent << ", "
-        << formatDouble(font.pixelsPerUnitAtSize4) << ", glyphs};\n\n"
+        << formatDouble(font.pixelsPerUnitAtSize4) << ", " << formatDouble(font.widthFactor)
+        << ", glyphs};\n\n"
         << "}  // namespace\n\n"
         << "const StrokedFont& " << functionName << "() { return font; }\n\n"
         << "}  // namespace platform::fonts\n";

@@ -42,6 +42,9 @@ struct StrokedFont {
     int descent;        // font units from the baseline down to the lowest point (positive)
     // Pixels per font unit at character size 4; size s scales by s/4.
     double pixelsPerUnitAtSize4;
+    // Glyphs are drawn this much narrower than high: the Hershey faces are wider than the old
+    // PC's stroked fonts, whose titles had to fit the width of the screen.
+    double widthFactor;
     std::span<const StrokedGlyph> glyphs;  // 256 entries; a code without a glyph has advance 0
 
     // Codes 32..254 all have glyphs; other codes fall back to the glyph of '?'.
