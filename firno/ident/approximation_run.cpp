@@ -122,7 +122,7 @@ std::string noSourceDataMessage() {
     return "        Нет исходных данных"_cp866;
 }
 
-std::string cannotApproximateMessage(int order) {
+std::string cannotApproximate(int order) {
     return std::string("     Переходная характеристика \r"_cp866) +
            "  не может быть аппроксимированна  \r"_cp866 +
            "    моделью инерционного звена\r"_cp866 + "           " + std::to_string(order) +
@@ -161,11 +161,11 @@ ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const Res
         work.computedGraphFileName = state.computedGraphFileName;
         work.errorGraphFileName = state.errorGraphFileName;
         state = work;
-        return {ApproximationStatus::inadmissible, cannotApproximateMessage(order)};
+        return {ApproximationStatus::inadmissible, cannotApproximate(order)};
     }
     computeErrorStatistics(work);
     writeResultTable(section, work);
-    if (searchesDelay(kind)) searchDelay(work, kind, section);
+    if (searchesDelay(kind)) delaySearch(work, kind, section);
 
     const ApproximationOutcome written = writeResultGraphs(work, files);
     if (written.status != ApproximationStatus::done) return written;

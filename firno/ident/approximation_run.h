@@ -36,7 +36,7 @@ struct ApproximationOutcome {
 std::string noSourceDataMessage();
 // The four lines (separated by CR) that say the series cannot be approximated by the model of
 // `order`.
-std::string cannotApproximateMessage(int order);
+std::string cannotApproximate(int order);
 
 // The whole run: the protocol section goes to `protocol` (nothing of it when the run is refused
 // or a file fails), the graph files are written under `files`, whose names the state records.

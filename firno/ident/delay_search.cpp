@@ -25,7 +25,7 @@ void writeDelay(std::ostream& protocol, double tau) {
 
 }  // namespace
 
-void searchDelay(LabState& state, ModelKind kind, std::ostream& protocol) {
+void delaySearch(LabState& state, ModelKind kind, std::ostream& protocol) {
     const int order = modelOrder(kind);
     const int lastHalfStep = 2 * (state.ordinateCount - 1);
     ErrorStatistics& errors = state.errors;

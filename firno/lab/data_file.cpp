@@ -38,11 +38,11 @@ std::string formatDataFile(const LabState& state) {
     return out.str();
 }
 
-std::variant<DataFileContents, std::string> parseDataFile(std::string_view content) {
+std::variant<DataFile, std::string> parseDataFile(std::string_view content) {
     const std::vector<std::string> lines = splitLines(content);
     if (lines.size() < 2) return std::string("В файле нет интервала и числа ординат"_cp866);
 
-    DataFileContents data;
+    DataFile data;
     data.sampleIntervalText = lines[0];
     data.ordinateCountText = lines[1];
     const std::optional<double> interval = platform::readNumberLine(lines[0]);
@@ -74,7 +74,7 @@ Outcome readDataFile(LabState& state, std::string_view fileName) {
     if (const auto* message = std::get_if<std::string>(&parsed)) {
         return Outcome::failure(name + ": " + *message);
     }
-    auto& data = std::get<DataFileContents>(parsed);
+    auto& data = std::get<DataFile>(parsed);
     state.sampleIntervalText = data.sampleIntervalText;
     state.ordinateCountText = data.ordinateCountText;
     state.sampleInterval = data.sampleInterval;

@@ -16,7 +16,7 @@ namespace firno {
 std::string formatDataFile(const LabState& state);
 
 // A series as a data file holds it.
-struct DataFileContents {
+struct DataFile {
     std::string sampleIntervalText;
     std::string ordinateCountText;
     double sampleInterval = 0;
@@ -27,7 +27,7 @@ struct DataFileContents {
 
 // The series of a data file, or the CP866 message that says why it cannot be used: a number that
 // does not read, N outside 1..100, Δt not above 0, fewer ordinate lines than N.
-std::variant<DataFileContents, std::string> parseDataFile(std::string_view content);
+std::variant<DataFile, std::string> parseDataFile(std::string_view content);
 
 // "Ввод из файла": reads the file named `fileName` (the dialog's choice cut by shortName) into the
 // series and sets `dataFileName` and `dataReady`. On failure the state is unchanged.

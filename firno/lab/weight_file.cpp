@@ -28,12 +28,12 @@ std::string weightFileDosName(int window) {
     return "ves\\ves" + std::to_string(window) + ".dat";
 }
 
-std::variant<WeightTable, std::string> parseWeightFile(std::string_view bytes) {
+std::variant<WeightFile, std::string> parseWeightFile(std::string_view bytes) {
     if (bytes.size() != kWeightFileSize) {
         return "Файл весов должен иметь длину 4840 байт, а имеет "_cp866 +
                std::to_string(bytes.size());
     }
-    WeightTable table;
+    WeightFile table;
     std::size_t offset = 0;
     for (int p = 1; p <= kWeightOrders; ++p) {
         for (int k = 1; k <= kWeightRows; ++k) {
@@ -45,7 +45,7 @@ std::variant<WeightTable, std::string> parseWeightFile(std::string_view bytes) {
     return table;
 }
 
-std::string formatWeightFile(const WeightTable& table) {
+std::string formatWeightFile(const WeightFile& table) {
     std::string bytes;
     bytes.reserve(kWeightFileSize);
     for (int p = 1; p <= kWeightOrders; ++p) {
@@ -58,15 +58,15 @@ std::string formatWeightFile(const WeightTable& table) {
     return bytes;
 }
 
-std::variant<WeightTable, std::string> readWeightFile(const std::filesystem::path& folder,
-                                                      int window, int order) {
+std::variant<WeightFile, std::string> readWeightFile(const std::filesystem::path& folder,
+                                                     int window, int order) {
     const std::string dosName = weightFileDosName(window);
     const std::optional<std::string> bytes =
         readWholeFile(platform::resolveDosPath(folder, dosName));
     if (!bytes) return "Не найден файл весов "_cp866 + dosName;
     auto parsed = parseWeightFile(*bytes);
     if (auto* message = std::get_if<std::string>(&parsed)) return dosName + ": " + *message;
-    const WeightTable& table = std::get<WeightTable>(parsed);
+    const WeightFile& table = std::get<WeightFile>(parsed);
     for (int m = 1; m <= (window + 1) / 2; ++m) {
         if (table.divisor(order, m) == 0) return "В файле весов нулевой делитель: "_cp866 + dosName;
     }

@@ -17,7 +17,7 @@ inline constexpr int kWeightRows = 22;
 inline constexpr int kWeightColumns = 11;
 inline constexpr std::size_t kWeightFileSize = kWeightOrders * kWeightRows * kWeightColumns * 4;
 
-class WeightTable {
+class WeightFile {
   public:
     // 1-based indices as the file is described.
     std::int32_t at(int order, int row, int column) const {
@@ -43,15 +43,15 @@ class WeightTable {
 std::string weightFileDosName(int window);
 
 // The table from the bytes of a file; a CP866 message when there are not exactly 4840 bytes.
-std::variant<WeightTable, std::string> parseWeightFile(std::string_view bytes);
+std::variant<WeightFile, std::string> parseWeightFile(std::string_view bytes);
 
 // The bytes of a file holding `table`.
-std::string formatWeightFile(const WeightTable& table);
+std::string formatWeightFile(const WeightFile& table);
 
 // The weights for a window of W points, from "ves\ves<W>.dat" under `folder` (the DOS name
 // resolved without regard to case). A CP866 message when the file is missing or short, or a
 // divisor the window needs (order `order`, columns 1..(W+1)/2) is 0.
-std::variant<WeightTable, std::string> readWeightFile(const std::filesystem::path& folder,
-                                                      int window, int order);
+std::variant<WeightFile, std::string> readWeightFile(const std::filesystem::path& folder,
+                                                     int window, int order);
 
 }  // namespace firno

@@ -29,7 +29,7 @@ void writeSmoothingLines(std::ostream& protocol, const LabState& state, int orde
 
 }  // namespace
 
-Ordinates smoothedOrdinates(const Ordinates& source, int n, const WeightTable& weights, int order,
+Ordinates smoothedOrdinates(const Ordinates& source, int n, const WeightFile& weights, int order,
                             int window) {
     const int half = window / 2;
     auto weight = [&](int k, int m) { return weights.weight(order, k, m); };
@@ -66,7 +66,7 @@ Outcome smoothSeries(LabState& state, int order, int window,
     }
     state.workOrdinates = state.ordinates;
     state.ordinates = smoothedOrdinates(state.workOrdinates, state.ordinateCount,
-                                        std::get<WeightTable>(weights), order, window);
+                                        std::get<WeightFile>(weights), order, window);
     state.dataReady = true;
     writeSmoothingLines(protocol, state, order, window);
     return Outcome::success();

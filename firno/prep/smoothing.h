@@ -13,7 +13,7 @@
 namespace firno {
 
 // The smoothed series from `source` 0..N-1 (N >= window).
-Ordinates smoothedOrdinates(const Ordinates& source, int n, const WeightTable& weights, int order,
+Ordinates smoothedOrdinates(const Ordinates& source, int n, const WeightFile& weights, int order,
                             int window);
 
 // Smooths `ordinates` with the weights of "ves\ves<W>.dat" under `weightFolder` (the current

@@ -30,8 +30,7 @@ ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
                              std::string_view newFileName) {
     ProtocolSession session;
     session.startsNewFile_ = protocolStartsNewFile(state, renewalAnswer);
-    session.fileName_ =
-        session.startsNewFile_ ? std::string(newFileName) : state.protocolFileName;
+    session.fileName_ = session.startsNewFile_ ? std::string(newFileName) : state.protocolFileName;
     return session;
 }
 

@@ -217,7 +217,7 @@ TEST(DelaySearchTest, AnEqualMaximumEndsTheThirdOrderSearchAtOnce) {
         computeErrorStatistics(state);
         ASSERT_DOUBLE_EQ(state.errors.maxAbsError, 0.5);
         std::ostringstream protocol;
-        searchDelay(state, kind, protocol);
+        delaySearch(state, kind, protocol);
         const bool reportedWorse =
             protocol.str().find("Введение запаздывания"_cp866) != std::string::npos;
         EXPECT_EQ(reportedWorse, kind == ModelKind::thirdOrderWithDelay);

@@ -170,15 +170,15 @@ TEST(GraphFileTest, ReadsAllThreeNumberForms) {
 }
 
 TEST(WeightFileTest, ByteLayoutPutsTheColumnFastest) {
-    WeightTable table;
+    WeightFile table;
     table.set(2, 3, 4, -7);
     const std::string bytes = formatWeightFile(table);
     ASSERT_EQ(bytes.size(), 4840u);
     const std::size_t offset = 968 + 2 * 44 + 3 * 4;
     EXPECT_EQ(bytes.substr(offset, 4), std::string("\xF9\xFF\xFF\xFF", 4));
     const auto parsed = parseWeightFile(bytes);
-    ASSERT_TRUE(std::holds_alternative<WeightTable>(parsed));
-    EXPECT_EQ(std::get<WeightTable>(parsed).at(2, 3, 4), -7);
+    ASSERT_TRUE(std::holds_alternative<WeightFile>(parsed));
+    EXPECT_EQ(std::get<WeightFile>(parsed).at(2, 3, 4), -7);
 }
 
 class WeightFileReadingTest : public TempFolderTest {};

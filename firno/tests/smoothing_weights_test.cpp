@@ -10,17 +10,17 @@ namespace {
 
 const std::filesystem::path kWeightFolder = FIRNO_WEIGHT_FOLDER;  // holds ves/
 
-WeightTable weightsFor(int window) {
+WeightFile weightsFor(int window) {
     auto read = readWeightFile(kWeightFolder, window, 1);
     if (auto* message = std::get_if<std::string>(&read)) ADD_FAILURE() << *message;
-    return std::get<WeightTable>(read);
+    return std::get<WeightFile>(read);
 }
 
 class EveryWindowTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryWindowTest, EveryColumnSumsToItsDivisor) {
     const int window = GetParam();
-    const WeightTable table = weightsFor(window);
+    const WeightFile table = weightsFor(window);
     for (int p = 1; p <= 5; ++p) {
         for (int m = 1; m <= (window + 1) / 2; ++m) {
             long long sum = 0;
@@ -35,7 +35,7 @@ TEST_P(EveryWindowTest, EveryColumnSumsToItsDivisor) {
 // values reproduces its value at the estimated point.
 TEST_P(EveryWindowTest, PolynomialsOfTheOrderAreReproduced) {
     const int window = GetParam();
-    const WeightTable table = weightsFor(window);
+    const WeightFile table = weightsFor(window);
     for (int p = 1; p <= 5; ++p) {
         const int degree = std::min(p, window - 1);
         auto value = [degree](double x) {
@@ -57,7 +57,7 @@ TEST_P(EveryWindowTest, PolynomialsOfTheOrderAreReproduced) {
 
 TEST_P(EveryWindowTest, RowsBeyondTheWindowAreEmpty) {
     const int window = GetParam();
-    const WeightTable table = weightsFor(window);
+    const WeightFile table = weightsFor(window);
     for (int p = 1; p <= 5; ++p) {
         for (int k = window + 1; k <= 21; ++k) {
             for (int m = 1; m <= 11; ++m) EXPECT_EQ(table.at(p, k, m), 0);
@@ -69,12 +69,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowTest,
                          ::testing::Values(3, 5, 7, 9, 11, 13, 15, 17, 19, 21));
 
 TEST(SmoothingWeightsTest, KnownColumns) {
-    const WeightTable five = weightsFor(5);
+    const WeightFile five = weightsFor(5);
     const int centre[] = {-3, 12, 17, 12, -3};
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(five.at(2, k, 3), centre[k - 1]);
     EXPECT_EQ(five.divisor(2, 3), 35);
     // A straight line through 3 points at the first point: (5, 2, -1)/6.
-    const WeightTable three = weightsFor(3);
+    const WeightFile three = weightsFor(3);
     EXPECT_EQ(three.at(1, 1, 1), 5);
     EXPECT_EQ(three.at(1, 2, 1), 2);
     EXPECT_EQ(three.at(1, 3, 1), -1);

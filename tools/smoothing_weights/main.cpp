@@ -14,8 +14,8 @@ namespace {
 constexpr int kSmallestWindow = 3;
 constexpr int kLargestWindow = 21;
 
-firno::WeightTable weightTable(int window) {
-    firno::WeightTable table;
+firno::WeightFile weightTable(int window) {
+    firno::WeightFile table;
     for (int order = 1; order <= firno::kWeightOrders; ++order) {
         const smoothing_weights::WindowWeights weights =
             smoothing_weights::leastSquaresWeights(window, order);
