@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "firno/lab/file_outcome.h"
+#include "firno/lab/outcome.h"
 #include "firno/lab/lab_state.h"
 
 namespace firno {

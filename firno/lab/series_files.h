@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "firno/lab/file_outcome.h"
+#include "firno/lab/outcome.h"
 #include "firno/lab/lab_state.h"
 
 namespace firno {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "firno/lab/file_outcome.h"
+#include "firno/lab/outcome.h"
 #include "firno/lab/lab_state.h"
 
 namespace firno {

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <random>
 
-#include "firno/lab/file_outcome.h"
+#include "firno/lab/outcome.h"
 #include "firno/lab/lab_state.h"
 
 namespace firno {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "firno/lab/file_outcome.h"
+#include "firno/lab/outcome.h"
 #include "firno/lab/lab_state.h"
 #include "firno/lab/weight_file.h"
 

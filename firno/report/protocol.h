@@ -3,14 +3,16 @@
 // (or when the student asks to renew it), appended to by every later action.
 //
 // An action writes its section into the session first; the file receives it when the session
-// is closed, so that an action that fails part-way leaves the file as it was.
+// is closed, so that an action that fails part-way leaves the file as it was. A cancelled action
+// closes its session too: a new file then holds its title line and what was written before the
+// cancel, as the old program left it.
 
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 
-#include "firno/lab/file_outcome.h"
+#include "firno/lab/outcome.h"
 #include "firno/lab/lab_state.h"
 
 namespace firno {

@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder(argv[1]);
-    std::filesystem::create_directories(folder);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
     for (int window = kSmallestWindow; window <= kLargestWindow; window += 2) {
         const std::filesystem::path file = folder / ("ves" + std::to_string(window) + ".dat");
         if (!firno::writeWholeFile(file, firno::formatWeightFile(weightTable(window)))) {
