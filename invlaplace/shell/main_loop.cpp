@@ -98,7 +98,8 @@ private:
     void refuse(std::string_view message) {
         session_.write(messageRow, messageColumn, message);
         session_.keys().pressAnyKey();
-        session_.write(messageRow, messageColumn, std::string(message.size(), ' '));
+        session_.fillPixels(8, (messageRow - 1) * ch(), 631, messageRow * ch() - 1,
+                            session_.settings().background());
         writeInputBottomRow(session_);
     }
 

@@ -481,5 +481,22 @@ TEST(Program, FunctionKeysEndTheProgramEverywhere) {
     }
 }
 
+TEST(Program, AProblemThatCannotBeSolvedIsSaidSoAndEditedAgain) {
+    // s(s + 0.0001): two poles 0.0001 apart are neither one repeated pole nor separable.
+    ProgramHarness h;
+    h.keys(R"(Enter "0 2" End "1" Down "1")" + std::string(right5) + R"(".0001" End)");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(15, 15, "Решение не найдено: измените коэффициенты знаменателя !"_cp866));
+        EXPECT_EQ(h.backend.beeps, 1);
+    });
+    h.keys("Space");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.cellBlank(15, 40));
+        EXPECT_TRUE(h.shows(8, 35, "b~1  = .0001"));
+    });
+    h.keys("F10");
+    EXPECT_EQ(h.run(), 0);
+}
+
 }  // namespace
 }  // namespace invlaplace
