@@ -1,5 +1,6 @@
 #include "firno/ident/approximation_run.h"
 
+#include <optional>
 #include <sstream>
 
 #include "firno/ident/areas.h"
@@ -111,6 +112,22 @@ ApproximationOutcome writeResultGraphs(const LabState& state, const ResultFileNa
     return {ApproximationStatus::done, "          Расчет закончен    "_cp866};
 }
 
+// Why the series cannot be approximated at all, before anything is written.
+std::optional<ApproximationOutcome> refusal(const LabState& state) {
+    if (!state.dataReady)
+        return ApproximationOutcome{ApproximationStatus::noData, noSourceDataMessage()};
+    if (!(state.sampleInterval > 0)) {
+        return ApproximationOutcome{ApproximationStatus::unusable,
+                                    "Интервал дискретности должен быть больше нуля"_cp866};
+    }
+    if (!canStandardise(state)) {
+        return ApproximationOutcome{
+            ApproximationStatus::unusable,
+            "Последняя ордината равна первой: кривую нельзя стандартизировать"_cp866};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ResultFileNames defaultResultFileNames() {
@@ -131,15 +148,7 @@ std::string cannotApproximate(int order) {
 
 ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& files,
                                       std::ostream& protocol) {
-    if (!state.dataReady) return {ApproximationStatus::noData, noSourceDataMessage()};
-    if (!(state.sampleInterval > 0)) {
-        return {ApproximationStatus::unusable,
-                "Интервал дискретности должен быть больше нуля"_cp866};
-    }
-    if (!canStandardise(state)) {
-        return {ApproximationStatus::unusable,
-                "Последняя ордината равна первой: кривую нельзя стандартизировать"_cp866};
-    }
+    if (const std::optional<ApproximationOutcome> refused = refusal(state)) return *refused;
 
     LabState work = state;
     work.computedGraphFileName = files.computedGraph;
