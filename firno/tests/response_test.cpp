@@ -129,5 +129,24 @@ TEST(ResponseValuesTest, TheModelIsZeroUpToTheDelay) {
     EXPECT_NEAR(state.computedOrdinates[3], 1 - std::exp(-0.5), 1e-15);
 }
 
+// a·(a - g) = w² puts the phase's denominator at 0; the response is continuous across it.
+TEST(ResponseValuesTest, ThirdOrderPhaseAtAZeroDenominator) {
+    auto responseAt = [](double w) {
+        LabState state = testing::seriesState(0.7, std::vector<double>(5, 0.0));
+        state.model.rootA = -2;
+        state.model.rootC = -1;
+        state.model.OM = w;
+        computeModelResponse(state, 3);
+        return state.computedOrdinates;
+    };
+    const Ordinates exact = responseAt(std::sqrt(2.0));
+    const Ordinates below = responseAt(std::sqrt(2.0) * (1 - 1e-9));
+    const Ordinates above = responseAt(std::sqrt(2.0) * (1 + 1e-9));
+    for (int j = 1; j < 5; ++j) {
+        EXPECT_NEAR(exact[j], below[j], 1e-6) << j;
+        EXPECT_NEAR(exact[j], above[j], 1e-6) << j;
+    }
+}
+
 }  // namespace
 }  // namespace firno
