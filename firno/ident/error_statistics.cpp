@@ -15,11 +15,13 @@ using platform::formatFixed;
 
 namespace {
 
-// A signed value of the table: a blank in place of the sign when not negative, then blanks that
-// keep the columns for values below 100 and below 10.
+// A signed value of the table: a blank in place of the sign when none is written (a small
+// negative value that rounds to 0 is written without one), then blanks that keep the columns for
+// values below 100 and below 10.
 std::string signedCell(double value) {
-    std::string cell = value >= 0 ? " " : "";
-    cell += formatFixed(value, 3, 3);
+    const std::string number = formatFixed(value, 3, 3);
+    std::string cell = number.front() == '-' ? "" : " ";
+    cell += number;
     if (value < 100) cell += ' ';
     if (value < 10) cell += ' ';
     return cell;

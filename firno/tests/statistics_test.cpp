@@ -54,7 +54,7 @@ TEST(ResultTableTest, APerfectModel) {
 }
 
 TEST(ResultTableTest, RowsKeepTheirColumnsForSignedValues) {
-    LabState state = withErrors({0.25, -0.125});
+    LabState state = withErrors({0.25, -0.125, -0.0004});
     state.sampleInterval = 12.5;
     state.computedOrdinates[0] = -0.5;
     state.computedOrdinates[1] = 1.0;
@@ -63,6 +63,7 @@ TEST(ResultTableTest, RowsKeepTheirColumnsForSignedValues) {
     const std::vector<std::string> lines = splitLines(out.str());
     EXPECT_EQ(lines[8], "    │     0     │     0.000     │   -0.500   │   0.250     │"_cp866);
     EXPECT_EQ(lines[9], "    │     1     │     12.500    │    1.000   │  -0.125     │"_cp866);
+    EXPECT_EQ(lines[10], "    │     2     │     25.000    │    0.000   │   0.000     │"_cp866);
 }
 
 }  // namespace
