@@ -12,7 +12,6 @@ Key CommonKeys::readKeyDirectly() {
     Key key;
     key.code = pc_.keyboard().readKey();
     if (key.code == 0) key.scan = pc_.keyboard().readKey();
-    last_ = key;
     return key;
 }
 
@@ -35,12 +34,10 @@ Key CommonKeys::readKey() {
         default:
             break;
     }
-    last_ = key;
     return key;
 }
 
 Key CommonKeys::pollKey() {
-    last_ = noKey;
     if (pc_.keyboard().keyPressed()) return readKey();
     return noKey;
 }

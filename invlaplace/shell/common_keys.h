@@ -48,7 +48,6 @@ public:
     void blinkMarker(int row, int column);
     // The key without the global keys' actions.
     Key readKeyDirectly();
-    Key lastKey() const { return last_; }
 
     void bell();
 
@@ -58,7 +57,6 @@ private:
     std::uint8_t normal_;
     Actions actions_;
     bool graphMenuActive_ = false;
-    Key last_;
 };
 
 }  // namespace invlaplace

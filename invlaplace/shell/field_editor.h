@@ -41,8 +41,6 @@ public:
         cursorRow_ = row;
         cursorColumn_ = column;
     }
-    int cursorRow() const { return cursorRow_; }
-    int cursorColumn() const { return cursorColumn_; }
 
     // Edits until the student finishes with every field valid (the field texts then hold the
     // normalised numbers) or presses Esc. Returns the key that ended it. Fields lie in the

@@ -43,8 +43,6 @@ public:
     SavedCell saveCell(int row, int column) const;
     void restoreCell(const SavedCell& saved);
 
-    const ScreenGeometry& geometry() const { return geometry_; }
-    int cellHeight() const { return geometry_.cellHeight; }
 
 private:
     enum class Shift { None, Raised, Lowered };
