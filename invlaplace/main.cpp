@@ -12,8 +12,10 @@ int main(int argc, char** argv) {
     if (!args.empty() && args.front() == "--solve") {
         return invlaplace::runSolveCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     }
-    return platform::runProgram(argc, argv, [](platform::Pc& pc, const std::vector<std::string>& rest) {
-        return invlaplace::runInvlaplace(pc, rest, invlaplace::plotProgramParts(),
-                                         invlaplace::defaultProgramFiles(), std::cout, std::cerr);
-    });
+    return platform::runProgram(
+        argc, argv, [](platform::Pc& pc, const std::vector<std::string>& rest) {
+            return invlaplace::runInvlaplace(pc, rest, invlaplace::plotProgramParts(),
+                                             invlaplace::defaultProgramFiles(), std::cout,
+                                             std::cerr);
+        });
 }

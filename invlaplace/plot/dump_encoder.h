@@ -9,7 +9,7 @@
 namespace invlaplace {
 
 struct DumpLayout {
-    int firstRow = 0;         // pixel row of the first band
+    int firstRow = 0;  // pixel row of the first band
     int bands = 0;
     int lastBandRows = 8;     // pixel rows of the last band; the rows below it print blank
     int firstByteColumn = 0;  // in 8-pixel columns
@@ -17,7 +17,7 @@ struct DumpLayout {
     bool leftMargin = false;  // the window dump starts 12 columns in
 };
 
-DumpLayout fullScreenDumpLayout();  // 640x350
+DumpLayout fullScreenDumpLayout();   // 640x350
 DumpLayout graphWindowDumpLayout();  // the plot with its labels, pixels 168..631 x 14..321
 
 // The 8 pixels from (8 * byteColumn, row), leftmost in the most significant bit, 1 = ink.

@@ -23,8 +23,14 @@ void drawDialog(Session& session) {
     session.write(25, 3,
                   " Рисовать - Enter           Отменить изменение области - Esc         "_cp866);
     const std::string lines[] = {
-        " Границы области "_cp866, "", " по горизонтали "_cp866, " от  "_cp866,
-        " до  "_cp866, " по вертикали   "_cp866, " от  "_cp866, " до  "_cp866,
+        " Границы области "_cp866,
+        "",
+        " по горизонтали "_cp866,
+        " от  "_cp866,
+        " до  "_cp866,
+        " по вертикали   "_cp866,
+        " от  "_cp866,
+        " до  "_cp866,
     };
     int row = 15;
     for (const std::string& line : lines) session.write(row++, 4, line);
@@ -36,7 +42,9 @@ void drawDialog(Session& session) {
     graphics.rectangle(21, 16 * ch - 4, 154, 22 * ch + 4);
 }
 
-double clamped(double value) { return std::clamp(value, -largestAreaValue, largestAreaValue); }
+double clamped(double value) {
+    return std::clamp(value, -largestAreaValue, largestAreaValue);
+}
 
 }  // namespace
 

@@ -95,8 +95,8 @@ DumpResult ScreenDumper::dump(const platform::Display& display, DumpKind kind,
         kind == DumpKind::GraphWindow ? graphWindowDumpLayout() : fullScreenDumpLayout();
     InkRow ink = inkRowsOf(display.graphics(), kind, inks);
     bool written = writeBytes(folder / result.fileName, encodeDump(layout, ink), result.error) &&
-                   platform::writePng(dumpPicture(layout, ink),
-                                      folder / dumpFileName(page_, "png"), result.error);
+                   platform::writePng(dumpPicture(layout, ink), folder / dumpFileName(page_, "png"),
+                                      result.error);
     result.outcome = written ? DumpOutcome::Written : DumpOutcome::Failed;
     if (written && bell) bell();
     return result;

@@ -60,6 +60,8 @@ void CommonKeys::blinkMarker(int row, int column) {
     }
 }
 
-void CommonKeys::bell() { pc_.console().bell(); }
+void CommonKeys::bell() {
+    pc_.console().bell();
+}
 
 }  // namespace invlaplace

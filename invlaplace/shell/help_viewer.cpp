@@ -15,7 +15,7 @@ constexpr int linesPerPage = 22;
 constexpr int lineWidth = 76;
 
 class HelpPages {
-public:
+  public:
     HelpPages(Session& session, std::vector<std::string> lines)
         : session_(session), lines_(std::move(lines)) {}
 
@@ -39,7 +39,7 @@ public:
         std::copy(saved.begin(), saved.end(), screen.pixels().begin());
     }
 
-private:
+  private:
     bool hasMore() const {
         return static_cast<std::size_t>((page_ + 1) * linesPerPage) < lines_.size();
     }
@@ -57,9 +57,10 @@ private:
             if (line >= lines_.size()) break;
             session_.write(2 + i, 3, lines_[line]);
         }
-        session_.write(25, 4,
-                       hasMore() ? std::string("Следующая страница - PgDn, предыдущая - PgUp.       "_cp866)
-                                 : std::string(52, ' '));
+        session_.write(
+            25, 4,
+            hasMore() ? std::string("Следующая страница - PgDn, предыдущая - PgUp.       "_cp866)
+                      : std::string(52, ' '));
     }
 
     Session& session_;

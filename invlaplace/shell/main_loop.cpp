@@ -18,7 +18,7 @@ constexpr int messageRow = 15;
 constexpr int messageColumn = 15;
 
 class MainLoop {
-public:
+  public:
     MainLoop(Session& session, const GraphScreen& showGraphScreen)
         : session_(session),
           showGraphScreen_(showGraphScreen),
@@ -41,7 +41,7 @@ public:
         }
     }
 
-private:
+  private:
     int ch() const { return session_.cellHeight(); }
 
     // The degree screen until the student gives admissible degrees, or nothing after Esc.
@@ -72,7 +72,7 @@ private:
             Key key = editor_.editFields(coefficientFirstRow, 10, 12);
             if (key.is(platform::keys::Esc)) return std::nullopt;
             std::span<const std::string> typed(editor_.fieldTexts().data(),
-                                                 static_cast<std::size_t>(degrees.m + degrees.n + 2));
+                                               static_cast<std::size_t>(degrees.m + degrees.n + 2));
             std::optional<RationalFunction> problem =
                 acceptCoefficients(typed, degrees, session_.texts);
             if (!problem) {

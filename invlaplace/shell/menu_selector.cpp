@@ -9,8 +9,9 @@ namespace invlaplace {
 using namespace platform::literals;
 
 int selectMenuItem(Session& session, int column, int firstRow, std::span<const std::string> items) {
-    const std::string hint = "   Двигая засветку стрелками "_cp866 + std::string{
-        static_cast<char>(glyph::arrowUp), static_cast<char>(glyph::arrowDown)} +
+    const std::string hint =
+        "   Двигая засветку стрелками "_cp866 +
+        std::string{static_cast<char>(glyph::arrowUp), static_cast<char>(glyph::arrowDown)} +
         ", выберите строку меню и нажмите Enter          "_cp866;
     session.write(25, 1, hint);
     const std::uint8_t normal = session.attributes().normal;

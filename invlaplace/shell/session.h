@@ -23,12 +23,12 @@ namespace invlaplace {
 // Where the program finds and writes its files.
 struct ProgramFiles {
     std::filesystem::path setup = "setup.dat";
-    std::filesystem::path help;          // the help pages; none when empty
-    std::filesystem::path dumps = ".";   // pageNN.prn and pageNN.png
+    std::filesystem::path help;         // the help pages; none when empty
+    std::filesystem::path dumps = ".";  // pageNN.prn and pageNN.png
 };
 
 class Session {
-public:
+  public:
     Session(platform::Pc& pc, ScreenGeometry geometry, const Settings& settings,
             ProgramFiles files);
     Session(const Session&) = delete;
@@ -61,7 +61,7 @@ public:
     Degrees degrees;
     TimeFunction result;
 
-private:
+  private:
     platform::Pc& pc_;
     ScreenGeometry geometry_;
     Settings settings_;

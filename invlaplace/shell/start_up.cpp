@@ -10,8 +10,8 @@ namespace invlaplace {
 using namespace platform::literals;
 
 ScreenGeometry screenFor(const std::vector<std::string>& args) {
-    bool blackAndWhite = !args.empty() && (args[0] == "bw" || args[0] == "BW" ||
-                                           args[0] == "Bw" || args[0] == "bW");
+    bool blackAndWhite =
+        !args.empty() && (args[0] == "bw" || args[0] == "BW" || args[0] == "Bw" || args[0] == "bW");
     return blackAndWhite ? ScreenGeometry::cga() : ScreenGeometry::ega();
 }
 

@@ -96,10 +96,8 @@ TEST(AdoptRequestedArea, KeepsTheWindowPlottable) {
         bool adopted;
         PlotArea expected;
     } cases[] = {
-        {{2, 5, 0, 0}, true, {2, 5, 0, 0}},
-        {{5, 2, -1, 1}, true, {2, 5, -1, 1}},
-        {{-3, 2, -1, 1}, true, {0, 5, -1, 1}},
-        {{0, 100, -1, 1}, true, {0, 40, -1, 1}},
+        {{2, 5, 0, 0}, true, {2, 5, 0, 0}},       {{5, 2, -1, 1}, true, {2, 5, -1, 1}},
+        {{-3, 2, -1, 1}, true, {0, 5, -1, 1}},    {{0, 100, -1, 1}, true, {0, 40, -1, 1}},
         {{-5, -1, -1, 1}, false, {0, 10, -2, 3}},
     };
     for (const Case& c : cases) {

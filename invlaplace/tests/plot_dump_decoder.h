@@ -10,8 +10,8 @@
 namespace invlaplace::testing {
 
 struct PrintedPage {
-    std::string header;  // the commands before the first band
-    int width = 0;       // dots
+    std::string header;                   // the commands before the first band
+    int width = 0;                        // dots
     std::vector<std::vector<bool>> dots;  // [row][column], 8 rows a band
 
     bool dot(int x, int y) const {

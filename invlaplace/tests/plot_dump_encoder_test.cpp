@@ -16,7 +16,9 @@ using Bytes = std::string;
 const Bytes header = "\x1b@\x1bx0\x1b\x33\x18";
 const Bytes trailer = "\x1b@";
 
-Bytes skip(int distance) { return Bytes{'\x1b', '\\', static_cast<char>(distance), '\0'}; }
+Bytes skip(int distance) {
+    return Bytes{'\x1b', '\\', static_cast<char>(distance), '\0'};
+}
 
 Bytes run(const Bytes& dots) {
     return Bytes{'\x1b', '*', '\x04', static_cast<char>(dots.size()), '\0'} + dots;
@@ -34,23 +36,25 @@ struct Band {
     }
 };
 
-DumpLayout oneBand(int columns) { return {0, 1, 8, 0, columns, false}; }
+DumpLayout oneBand(int columns) {
+    return {0, 1, 8, 0, columns, false};
+}
 
 const std::array<std::uint8_t, 8> diagonal = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
 const Bytes diagonalDots = "\x80\x40\x20\x10\x08\x04\x02\x01";
 
 TEST(EncodeDump, TwoGapCellsBecomeASkip) {
     Band band{{{10, diagonal}, {13, diagonal}}};
-    EXPECT_EQ(encodeDump(oneBand(16), band.ink()),
-              header + skip(120) + run(diagonalDots) + skip(24) + run(diagonalDots) + "\r\n" +
-                  trailer);
+    EXPECT_EQ(
+        encodeDump(oneBand(16), band.ink()),
+        header + skip(120) + run(diagonalDots) + skip(24) + run(diagonalDots) + "\r\n" + trailer);
 }
 
 TEST(EncodeDump, OneGapCellPrintsAsBlankDots) {
     Band band{{{10, diagonal}, {12, diagonal}}};
-    EXPECT_EQ(encodeDump(oneBand(16), band.ink()),
-              header + skip(120) + run(diagonalDots + Bytes(8, '\0') + diagonalDots) + "\r\n" +
-                  trailer);
+    EXPECT_EQ(
+        encodeDump(oneBand(16), band.ink()),
+        header + skip(120) + run(diagonalDots + Bytes(8, '\0') + diagonalDots) + "\r\n" + trailer);
 }
 
 TEST(EncodeDump, LongerGapsAddTwelveACell) {
@@ -81,11 +85,12 @@ TEST(EncodeDump, RowsBelowTheLastBandPrintBlank) {
 TEST(EncodeDump, LayoutsOfTheTwoDumps) {
     InkRow blank = [](int, int) -> std::uint8_t { return 0; };
     Bytes screen = encodeDump(fullScreenDumpLayout(), blank);
-    EXPECT_EQ(screen, header + [] {
-        Bytes bands;
-        for (int i = 0; i < 44; ++i) bands += "\r\n";
-        return bands;
-    }() + trailer);
+    EXPECT_EQ(
+        screen, header + [] {
+            Bytes bands;
+            for (int i = 0; i < 44; ++i) bands += "\r\n";
+            return bands;
+        }() + trailer);
     Bytes window = encodeDump(graphWindowDumpLayout(), blank);
     EXPECT_EQ(window.substr(0, 11), Bytes("\x1b@\x1bx0\x1bl\x0c\x1b\x33\x18"));
     EXPECT_EQ(window.size(), 11 + 39 * 2 + 2u);

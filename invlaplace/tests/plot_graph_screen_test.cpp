@@ -10,7 +10,8 @@ namespace {
 using testing::ProgramHarness;
 
 // 1/(s + 1): the window is 0..3, three time constants.
-const char* typeFirstOrderLag = R"(Enter "0 1" End "1" Down "1" Right Right Right Right Right "1" End)";
+const char* typeFirstOrderLag =
+    R"(Enter "0 1" End "1" Down "1" Right Right Right Right Right "1" End)";
 
 std::vector<std::uint8_t> screenPixels(const ProgramHarness& h) {
     auto pixels = h.display.graphics().pixels();
@@ -52,7 +53,8 @@ TEST(Cursor, StopsAtTheEdgesOfThePlot) {
     const std::uint8_t highlight = h.attributes().highlight;
     h.keys(typeFirstOrderLag);
     h.keys("Down Down Down Enter F2 " + repeat("Right", 22));
-    h.check([=](ProgramHarness& h) { EXPECT_TRUE(h.shows(25, 55, highlight, "   2.94     2.50 ")); });
+    h.check(
+        [=](ProgramHarness& h) { EXPECT_TRUE(h.shows(25, 55, highlight, "   2.94     2.50 ")); });
     // 392 + 16 would leave the plot: refused, and no readout is written.
     h.keys("Right");
     h.check([=](ProgramHarness& h) {
@@ -60,9 +62,11 @@ TEST(Cursor, StopsAtTheEdgesOfThePlot) {
         EXPECT_EQ(h.pixel(224 + 392, 28 + 28), h.settings().cursor());
     });
     h.keys("F2 " + repeat("Right", 9) + repeat("Up", 30));
-    h.check([=](ProgramHarness& h) { EXPECT_TRUE(h.shows(25, 55, highlight, "   3.00     3.00 ")); });
+    h.check(
+        [=](ProgramHarness& h) { EXPECT_TRUE(h.shows(25, 55, highlight, "   3.00     3.00 ")); });
     h.keys("F2 " + repeat("Down", 21));
-    h.check([=](ProgramHarness& h) { EXPECT_TRUE(h.shows(25, 55, highlight, "   3.00    -2.00 ")); });
+    h.check(
+        [=](ProgramHarness& h) { EXPECT_TRUE(h.shows(25, 55, highlight, "   3.00    -2.00 ")); });
     h.keys("F2 Down Left Esc F10");
     EXPECT_EQ(h.run(), 0);
 }

@@ -22,7 +22,7 @@ std::string fileText(const std::filesystem::path& file) {
 }
 
 class ScreenDumperTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("invlaplace_dumper_" +
@@ -71,9 +71,9 @@ TEST_F(ScreenDumperTest, OnlyTheSixteenColourScreenIsDumped) {
 
 TEST_F(ScreenDumperTest, FullScreenPrintsTheInkColoursOnly) {
     platform::GraphicsScreen& screen = display_.graphics();
-    screen.setPixel(0, 0, 3);     // ink
-    screen.setPixel(9, 0, 14);    // ink
-    screen.setPixel(10, 0, 1);    // background
+    screen.setPixel(0, 0, 3);      // ink
+    screen.setPixel(9, 0, 14);     // ink
+    screen.setPixel(10, 0, 1);     // background
     screen.setPixel(639, 349, 3);  // last pixel of the last band
     ASSERT_EQ(dump().outcome, DumpOutcome::Written);
     testing::PrintedPage page = testing::decodePrintedPage(fileText(folder_ / "page01.prn"), 640);
@@ -84,7 +84,8 @@ TEST_F(ScreenDumperTest, FullScreenPrintsTheInkColoursOnly) {
     EXPECT_FALSE(page.dot(10, 0));
     EXPECT_TRUE(page.dot(639, 349));
     int dots = 0;
-    for (const auto& row : page.dots) dots += static_cast<int>(std::count(row.begin(), row.end(), true));
+    for (const auto& row : page.dots)
+        dots += static_cast<int>(std::count(row.begin(), row.end(), true));
     EXPECT_EQ(dots, 3);
 }
 
@@ -137,17 +138,20 @@ TEST(ProgramDumps, DumpsDecodeBackToTheScreensInk) {
         std::uint8_t c = degreeScreen[static_cast<std::size_t>(y) * 640 + x];
         return std::find(inks.begin(), inks.end(), c) != inks.end();
     };
-    testing::PrintedPage screen = testing::decodePrintedPage(fileText(h.folder / "page01.prn"), 640);
+    testing::PrintedPage screen =
+        testing::decodePrintedPage(fileText(h.folder / "page01.prn"), 640);
     EXPECT_EQ(screen.dots, testing::expectedDots(screenInk, 640, 350));
 
     auto windowInk = [&](int x, int y) {
         return graphScreen[static_cast<std::size_t>(y + 14) * 640 + x + 168] !=
                h.settings().graphBackground();
     };
-    testing::PrintedPage window = testing::decodePrintedPage(fileText(h.folder / "page02.prn"), 464);
+    testing::PrintedPage window =
+        testing::decodePrintedPage(fileText(h.folder / "page02.prn"), 464);
     EXPECT_EQ(window.dots, testing::expectedDots(windowInk, 464, 308));
     int inked = 0;
-    for (const auto& row : window.dots) inked += static_cast<int>(std::count(row.begin(), row.end(), true));
+    for (const auto& row : window.dots)
+        inked += static_cast<int>(std::count(row.begin(), row.end(), true));
     EXPECT_GT(inked, 1000);
 }
 
@@ -162,8 +166,9 @@ TEST(ProgramDumps, AFailedDumpIsToldOnTheBottomRowAndTheRowComesBack) {
     });
     h.keys("F6");
     h.check([](testing::ProgramHarness& h) {
-        EXPECT_TRUE(h.shows(25, 2, h.attributes().highlight,
-                            "  Не удалось записать файл page01.prn. Нажмите любую клавишу ..."_cp866));
+        EXPECT_TRUE(
+            h.shows(25, 2, h.attributes().highlight,
+                    "  Не удалось записать файл page01.prn. Нажмите любую клавишу ..."_cp866));
     });
     h.keys("Space");
     h.check([&](testing::ProgramHarness& h) {

@@ -34,9 +34,8 @@ std::pair<int, int> cursorCell(const ProgramHarness& h) {
 }
 
 Check cursorAt(int row, int column) {
-    return [row, column](ProgramHarness& h) {
-        EXPECT_EQ(cursorCell(h), std::make_pair(row, column));
-    };
+    return
+        [row, column](ProgramHarness& h) { EXPECT_EQ(cursorCell(h), std::make_pair(row, column)); };
 }
 
 TEST(FieldEditor, DegreeScreenMoves) {

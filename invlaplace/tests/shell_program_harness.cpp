@@ -69,7 +69,9 @@ ProgramHarness::ProgramHarness() {
     parts = plotProgramParts();
 }
 
-ProgramHarness::~ProgramHarness() { std::filesystem::remove_all(folder); }
+ProgramHarness::~ProgramHarness() {
+    std::filesystem::remove_all(folder);
+}
 
 ProgramHarness& ProgramHarness::keys(std::string_view script) {
     for (const platform::ScriptStep& step : platform::parseKeyScript(script)) {
@@ -172,8 +174,7 @@ std::string ProgramHarness::readCells(int row, int column, int count) const {
 }
 
 ::testing::AssertionResult ProgramHarness::shows(int row, int column, std::uint8_t attribute,
-                                                 std::string_view text,
-                                                 int skipTopRows) const {
+                                                 std::string_view text, int skipTopRows) const {
     ScreenGeometry g = geometry();
     platform::GraphicsScreen expected;
     expected.resize(640, g.height());

@@ -29,7 +29,7 @@ using Check = std::function<void(ProgramHarness&)>;
 // Keys are there when the program waits for one, or when it has paused and then asks; a key
 // marked busy is there at once. Checks run when the program next waits.
 class HarnessBackend : public platform::Backend {
-public:
+  public:
     struct Step {
         platform::KeyEvent key;
         bool busy = false;
@@ -58,7 +58,7 @@ public:
     platform::DateTime now() override { return {}; }
     long long elapsedMilliseconds() override { return clock; }
 
-private:
+  private:
     // Runs checks and waits up to the next key; false when the script has none.
     bool reachKey(bool letTimePass);
 
@@ -69,7 +69,7 @@ private:
 };
 
 class ProgramHarness {
-public:
+  public:
     ProgramHarness();
     ~ProgramHarness();
 
@@ -106,7 +106,7 @@ public:
     std::string setupText;
     ProgramParts parts;
 
-private:
+  private:
     Settings settings_;
 };
 

@@ -27,7 +27,9 @@ std::string typeCoefficients() {
            right5 + R"("5")" + right5 + R"("0")";
 }
 
-std::string typeProblem() { return typeCoefficients() + " End"; }
+std::string typeProblem() {
+    return typeCoefficients() + " End";
+}
 
 std::string degreeLine();
 
@@ -88,7 +90,8 @@ TEST(Program, MainRoadThroughEveryScreen) {
     h.keys("Enter");
     h.check([](ProgramHarness& h) {
         EXPECT_TRUE(showsDegreeLine(h));
-        EXPECT_TRUE(h.shows(19, 3, " Числа записыв. как целые или в формате с фиксиров. точкой."_cp866));
+        EXPECT_TRUE(
+            h.shows(19, 3, " Числа записыв. как целые или в формате с фиксиров. точкой."_cp866));
         EXPECT_TRUE(h.shows(25, 3, inputBottomRow));
     });
     h.keys(typeCoefficients());
@@ -189,9 +192,11 @@ TEST(Program, ZeroLeadingCoefficientIsRefusedWithItsMessage) {
         h.keys(R"(Enter "0 1" End ")" + a0 + (a0.size() < 6 ? "\" Down" : "\"") + R"( "1")" +
                right5 + R"("1" End)");
         h.check([a0](ProgramHarness& h) {
-            EXPECT_TRUE(h.shows(15, 15, "Коэффициенты a~0 и b~0 должны быть ненулевыми !"_cp866)) << a0;
-            EXPECT_TRUE(h.shows(25, 3,
-                                "                         Нажмите любую клавишу ...                   "_cp866));
+            EXPECT_TRUE(h.shows(15, 15, "Коэффициенты a~0 и b~0 должны быть ненулевыми !"_cp866))
+                << a0;
+            EXPECT_TRUE(h.shows(
+                25, 3,
+                "                         Нажмите любую клавишу ...                   "_cp866));
             EXPECT_EQ(h.backend.beeps, 1);
         });
         h.keys("Space");
@@ -390,8 +395,8 @@ TEST(Program, NoHelpWithoutTheFileOrOnTheBlackAndWhiteScreen) {
             EXPECT_TRUE(h.shows(25, 3, inputBottomRow));
         });
         h.keys("F10");
-        EXPECT_EQ(h.run(blackAndWhite ? std::vector<std::string>{"bw"} : std::vector<std::string>{}),
-                  0);
+        EXPECT_EQ(
+            h.run(blackAndWhite ? std::vector<std::string>{"bw"} : std::vector<std::string>{}), 0);
     }
 }
 
@@ -402,8 +407,7 @@ TEST(Program, RunTimeErrorShowsItsNumberInTheBoxAndEnds) {
     h.check([](ProgramHarness& h) {
         std::vector<std::string> box = errorBoxLines(205);
         for (int i = 0; i < 5; ++i) EXPECT_TRUE(h.shows(11 + i, 17, 0x4F, box[i]));
-        EXPECT_EQ(platform::cp866ToUtf8(box[1]),
-                  " ║ Ошибка счета 205.  Bероятная причина -  ║ ");
+        EXPECT_EQ(platform::cp866ToUtf8(box[1]), " ║ Ошибка счета 205.  Bероятная причина -  ║ ");
     });
     h.keys("Space");
     EXPECT_EQ(h.run(), 205);
@@ -465,9 +469,9 @@ TEST(Program, UnusableSetupFileIsReportedBeforeGraphics) {
 
 TEST(Program, FunctionKeysEndTheProgramEverywhere) {
     const char* roads[] = {
-        "Enter F10",                                     // degree screen
-        "Enter \"0 1\" End Ctrl-C",                      // coefficient screen
-        "Enter \"0 1\" End \"1\" Down \"1\" End F10",    // graph menu
+        "Enter F10",                                                        // degree screen
+        "Enter \"0 1\" End Ctrl-C",                                         // coefficient screen
+        "Enter \"0 1\" End \"1\" Down \"1\" End F10",                       // graph menu
         "Enter \"0 1\" End \"1\" Down \"1\" End Down Down Down Enter F10",  // cursor
         "Enter \"0 1\" End \"1\" Down \"1\" End Down Down Enter F10",       // formula
         "Enter \"0 1\" End \"1\" Down \"1\" End Down Enter F10",            // area dialog
@@ -486,7 +490,8 @@ TEST(Program, AProblemThatCannotBeSolvedIsSaidSoAndEditedAgain) {
     ProgramHarness h;
     h.keys(R"(Enter "0 2" End "1" Down "1")" + std::string(right5) + R"(".0001" End)");
     h.check([](ProgramHarness& h) {
-        EXPECT_TRUE(h.shows(15, 15, "Решение не найдено: измените коэффициенты знаменателя !"_cp866));
+        EXPECT_TRUE(
+            h.shows(15, 15, "Решение не найдено: измените коэффициенты знаменателя !"_cp866));
         EXPECT_EQ(h.backend.beeps, 1);
     });
     h.keys("Space");

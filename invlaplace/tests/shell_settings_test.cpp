@@ -39,7 +39,8 @@ TEST(Settings, DefaultsReadForEitherScreen) {
 }
 
 TEST(Settings, ReadsFreeFormNumbersWithLineFeedsAlone) {
-    SetupReading reading = parseSetup("0\n  2 15 4 1 7 0 12 13 rest\n0 1 1 0 0 1 1 1\n 0.025\n", false);
+    SetupReading reading =
+        parseSetup("0\n  2 15 4 1 7 0 12 13 rest\n0 1 1 0 0 1 1 1\n 0.025\n", false);
     ASSERT_TRUE(reading.settings) << reading.error;
     EXPECT_FALSE(reading.settings->showTitle);
     EXPECT_EQ(reading.settings->colours, (std::array<std::uint8_t, 8>{2, 15, 4, 1, 7, 0, 12, 13}));
@@ -82,10 +83,11 @@ TEST(Settings, AttributesAndInks) {
 }
 
 class SetupFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("invlaplace_setup_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  ("invlaplace_setup_" +
+                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);

@@ -10,7 +10,7 @@ namespace {
 
 // One line of cells as text, one character per pixel: '#' foreground, '.' background.
 class WriterTest : public ::testing::TestWithParam<ScreenGeometry> {
-protected:
+  protected:
     void SetUp() override {
         screen_.resize(640, GetParam().height());
         screen_.clear(9);
@@ -132,10 +132,10 @@ TEST(ProgramFont, OwnGlyphsStandWhereTheTextsExpectThem) {
         EXPECT_FALSE(inked(glyph::emptyCell));
         EXPECT_FALSE(inked(glyph::blank));
         EXPECT_FALSE(inked(' '));
-        for (std::uint8_t code : {glyph::smallMinus, glyph::smallPoint, glyph::phi, glyph::lambda,
-                                  glyph::tau, glyph::omega, glyph::arrowUp, glyph::arrowDown,
-                                  glyph::arrowLeft, glyph::arrowRight, glyph::lessOrEqual,
-                                  glyph::squareRoot, glyph::spaceMark}) {
+        for (std::uint8_t code :
+             {glyph::smallMinus, glyph::smallPoint, glyph::phi, glyph::lambda, glyph::tau,
+              glyph::omega, glyph::arrowUp, glyph::arrowDown, glyph::arrowLeft, glyph::arrowRight,
+              glyph::lessOrEqual, glyph::squareRoot, glyph::spaceMark}) {
             EXPECT_TRUE(inked(code)) << int(code);
         }
         // Small digits: distinct, and blank in the rows a raise brings up from below.
