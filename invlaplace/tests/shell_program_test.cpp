@@ -5,6 +5,7 @@
 #include "invlaplace/shell/exit_routine.h"
 #include "invlaplace/shell/program_end.h"
 #include "invlaplace/shell/program_font.h"
+#include "invlaplace/shell/result_formula_screen.h"
 #include "invlaplace/tests/shell_program_harness.h"
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
@@ -499,6 +500,34 @@ TEST(Program, AProblemThatCannotBeSolvedIsSaidSoAndEditedAgain) {
         EXPECT_TRUE(h.cellBlank(15, 40));
         EXPECT_TRUE(h.shows(8, 35, "b~1  = .0001"));
     });
+    h.keys("F10");
+    EXPECT_EQ(h.run(), 0);
+}
+
+TEST(Program, FormulaOfTwentyTermsFillsBothColumns) {
+    ProgramHarness h;
+    h.parts.showGraphScreen = [](Session& session) {
+        for (int j = 0; j < 20; ++j) {
+            session.result.coef[j] = j == 4 ? 0.00004L : j + 1;
+            session.result.re[j] = -1;
+            session.result.im[j] = 0;
+            session.result.power[j] = 0;
+        }
+        showResultFormula(session);
+    };
+    h.keys(R"(Enter "0 20" End "1" Down "1" End)");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(14, 3, "exp(-t) "));
+        EXPECT_TRUE(h.shows(17, 3, "4exp(-t) "));
+        EXPECT_TRUE(h.shows(18, 3, "6exp(-t) "));  // the fifth term shows as 0: no line
+        EXPECT_TRUE(h.shows(23, 3, "11exp(-t) "));
+        EXPECT_TRUE(h.shows(14, 43, "12exp(-t) "));
+        EXPECT_TRUE(h.shows(22, 43, "20exp(-t) "));
+        EXPECT_TRUE(h.cellBlank(23, 43));
+        EXPECT_TRUE(h.shows(12, 20, "b~2~0 =       "));
+    });
+    h.keys("Esc");
+    h.check([](ProgramHarness& h) { EXPECT_TRUE(h.shows(2, 49, "20")); });
     h.keys("F10");
     EXPECT_EQ(h.run(), 0);
 }
