@@ -71,5 +71,21 @@ TEST(Cursor, StopsAtTheEdgesOfThePlot) {
     EXPECT_EQ(h.run(), 0);
 }
 
+TEST(GraphScreen, ALateWindowIsDrawnAlthoughItsFirstPointsLieFarOff) {
+    // 1/s: f = 1. From t = 0 the points of a window from 39 lie more than 10000 pixels left.
+    ProgramHarness h;
+    h.keys(R"(Enter "0 1" End "1" Down "1" End)");
+    h.keys(R"(Down Enter "39    40    0     2" Enter)");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(23, 24, h.attributes().graphText, "  ~3~9~.~0~0", 1));
+        // y = 1 lies 2.5 steps of 0.4 up: 280 - 140.
+        int curve = 0;
+        for (int x = 1; x < 400; ++x) curve += h.pixel(224 + x, 28 + 140) == h.settings().drawing();
+        EXPECT_GT(curve, 390);
+    });
+    h.keys("F10");
+    EXPECT_EQ(h.run(), 0);
+}
+
 }  // namespace
 }  // namespace invlaplace
