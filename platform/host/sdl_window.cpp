@@ -8,6 +8,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -53,12 +55,24 @@ SDL_Rect pictureArea(int outputWidth, int outputHeight) {
     return SDL_Rect{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
+// Without a display SDL falls back to drivers that show nothing; a user would wait at an
+// invisible window. They are taken only when asked for by name (as the tests do).
+bool showsNothing(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return (name == "offscreen" || name == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const Display& display, const std::string& title,
                                            std::string& error) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    if (showsNothing(SDL_GetCurrentVideoDriver())) {
+        error = "no display found";
+        SDL_Quit();
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -76,7 +90,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Display& display, const std::st
         return nullptr;
     }
     std::unique_ptr<SdlWindow> opened(new SdlWindow(display, window, renderer));
-    opened->openAudio();
     SDL_StartTextInput();
     opened->present();
     return opened;
@@ -93,7 +106,10 @@ SdlWindow::~SdlWindow() {
     SDL_Quit();
 }
 
+// Opened at the first beep, so a machine without sound hears nothing and its sound library's
+// complaints do not greet every start.
 void SdlWindow::openAudio() {
+    audioTried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound: beeps are silent
     SDL_AudioSpec wanted{};
     wanted.freq = audioRate;
@@ -105,7 +121,9 @@ void SdlWindow::openAudio() {
 }
 
 void SdlWindow::sound(int frequencyHz, int durationMs) {
-    if (audioDevice_ == 0 || frequencyHz <= 0 || durationMs <= 0) return;
+    if (frequencyHz <= 0 || durationMs <= 0) return;
+    if (!audioTried_) openAudio();
+    if (audioDevice_ == 0) return;
     const int samples = static_cast<int>(static_cast<long long>(audioRate) * durationMs / 1000);
     const int halfWave = std::max(1, audioRate / (2 * frequencyHz));
     std::vector<Sint16> tone(static_cast<std::size_t>(samples));

@@ -60,6 +60,7 @@ private:
     int textureHeight_ = 0;
     Display::Picture picture_;
     unsigned audioDevice_ = 0;
+    bool audioTried_ = false;
     std::deque<KeyEvent> keys_;
     bool closed_ = false;
     bool chordJustPressed_ = false;  // the last event was a key pressed with Ctrl or Alt

@@ -92,7 +92,8 @@ TEST_F(ProgramTest, BadStartsEndWithStatusTwoBeforeTheProgramRuns) {
 }
 
 TEST_F(ProgramTest, WithoutADisplayOrAScriptTheProgramDoesNotStart) {
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    // Left to choose, SDL falls back to a driver that shows nothing: that is no display either.
+    unsetenv("SDL_VIDEODRIVER");
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     bool ran = false;
