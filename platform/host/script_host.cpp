@@ -20,7 +20,8 @@ KeyEvent ScriptHost::waitKey() {
     const KeyEvent key = steps_.front().key;
     steps_.pop_front();
     previousStepDoneAt_ = clock_.elapsedMilliseconds();
-    pausedSincePoll_ = false;
+    askedSinceRead_ = false;
+    pausedSinceAsked_ = false;
     nextKeyTyped_ = nextKeyIsBusy();
     if (presenter_) presenter_->pass(0);
     return key;
@@ -29,8 +30,10 @@ KeyEvent ScriptHost::waitKey() {
 bool ScriptHost::keyWaiting() {
     if (presenter_) presenter_->pass(0);
     if (nextKeyTyped_) return true;
-    if (!pausedSincePoll_) return false;
-    pausedSincePoll_ = false;
+    const bool waiting = askedSinceRead_ && pausedSinceAsked_;
+    askedSinceRead_ = true;
+    pausedSinceAsked_ = false;
+    if (!waiting) return false;
     if (reachNextKey(false)) {
         nextKeyTyped_ = true;
         return true;
@@ -42,7 +45,7 @@ bool ScriptHost::keyWaiting() {
 void ScriptHost::delay(int milliseconds) {
     if (milliseconds <= 0) return;
     passTime(milliseconds);
-    pausedSincePoll_ = true;
+    pausedSinceAsked_ = true;
 }
 
 void ScriptHost::beep(int frequencyHz, int durationMs) {

@@ -1,9 +1,10 @@
 #pragma once
 // The host of a key script. Keys come as a patient typist gives them: the next key is there
-// when the program waits for one (it blocks reading a key, or it has paused with a delay and
-// then asks whether a key is waiting); a program that only asks while it computes sees no key,
-// except one the script marks busy. Time is the virtual clock. Shots are taken when the
-// program next waits.
+// when the program waits for one: it blocks reading a key, or it asks whether a key is waiting,
+// pauses with a delay and asks again. A program that only asks while it computes sees no key,
+// except one the script marks busy; so does a computation whose first look at the keyboard
+// follows some earlier pause (a menu's flash before a plot). Time is the virtual clock. Shots
+// are taken when the program next waits.
 
 #include "platform/host/backend.h"
 #include "platform/host/key_script.h"
@@ -45,7 +46,8 @@ private:
     Presenter* presenter_;
     VirtualClock clock_;
     long long previousStepDoneAt_ = 0;  // a wait counts from here
-    bool pausedSincePoll_ = false;
+    bool askedSinceRead_ = false;   // keyWaiting was called since the last key was read
+    bool pausedSinceAsked_ = false;  // a delay has passed since then
     bool nextKeyTyped_ = false;
 };
 

@@ -41,12 +41,26 @@ TEST_F(ScriptHostTest, AComputationThatOnlyPollsSeesNoKey) {
     EXPECT_EQ(host->elapsedMilliseconds(), 0);
 }
 
-TEST_F(ScriptHostTest, AProgramThatPausesAndAsksGetsTheKey) {
+TEST_F(ScriptHostTest, AProgramThatAsksPausesAndAsksAgainGetsTheKey) {
     play("Esc");
+    EXPECT_FALSE(keyboard->keyPressed());
     host->delay(10);
     EXPECT_TRUE(keyboard->keyPressed());
     EXPECT_TRUE(keyboard->keyPressed());  // still there until read
     EXPECT_EQ(keyboard->readKey(), 27);
+}
+
+TEST_F(ScriptHostTest, APauseBeforeAComputationGivesItsPollsNoKey) {
+    // A menu reads Enter, flashes its choice, then a plot looks at the keyboard between points.
+    play("Enter Esc");
+    EXPECT_EQ(keyboard->readKey(), 13);
+    host->delay(500);
+    for (int point = 0; point < 100; ++point) ASSERT_FALSE(keyboard->keyPressed()) << point;
+    EXPECT_EQ(keyboard->readKey(), 27);
+    // A pause at the very start, before the first key, is no wait either.
+    play("Esc");
+    host->delay(2000);
+    EXPECT_FALSE(keyboard->keyPressed());
 }
 
 TEST_F(ScriptHostTest, BusyKeysAreWaitingWhileTheProgramWorks) {
@@ -88,6 +102,7 @@ TEST_F(ScriptHostTest, AUsedUpScriptEndsAWaitingProgramWithStatusThree) {
     EXPECT_FALSE(keyboard->keyPressed());  // computing: no verdict yet
     EXPECT_EQ(exitStatusOf([&] { keyboard->readKey(); }), 3);
     play("");
+    EXPECT_FALSE(keyboard->keyPressed());
     host->delay(125);
     EXPECT_EQ(exitStatusOf([&] { keyboard->keyPressed(); }), 3);
 }
