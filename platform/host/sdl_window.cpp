@@ -89,6 +89,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Display& display, const std::st
         SDL_Quit();
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window, pictureWidth, pictureHeight);
     std::unique_ptr<SdlWindow> opened(new SdlWindow(display, window, renderer));
     SDL_StartTextInput();
     opened->present();
@@ -139,7 +140,21 @@ bool SdlWindow::blinkPhaseOn() const {
 }
 
 void SdlWindow::present() {
-    display_.render(picture_, blinkPhaseOn());
+    lastShown_ = Clock::now();
+    display_.render(rendered_, blinkPhaseOn());
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    // A waiting program's screen rarely changes; drawing it again 60 times a second would
+    // keep a processor busy for nothing.
+    const bool unchanged = !exposed_ && outputWidth == outputWidth_ &&
+                           outputHeight == outputHeight_ && rendered_.width == picture_.width &&
+                           rendered_.height == picture_.height && rendered_.argb == picture_.argb;
+    if (unchanged) return;
+    std::swap(picture_, rendered_);
+    exposed_ = false;
+    outputWidth_ = outputWidth;
+    outputHeight_ = outputHeight;
     if (!texture_ || textureWidth_ != picture_.width || textureHeight_ != picture_.height) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
@@ -147,9 +162,6 @@ void SdlWindow::present() {
         textureWidth_ = picture_.width;
         textureHeight_ = picture_.height;
     }
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (texture_) {
@@ -159,7 +171,6 @@ void SdlWindow::present() {
         SDL_RenderCopy(renderer_, texture_, nullptr, &area);
     }
     SDL_RenderPresent(renderer_);
-    lastShown_ = Clock::now();
 }
 
 void SdlWindow::pumpEvents(int waitMs) {
@@ -174,6 +185,7 @@ void SdlWindow::handle(const SDL_Event& event) {
     chordJustPressed_ = false;
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
+        case SDL_WINDOWEVENT: exposed_ = true; break;
         case SDL_KEYDOWN: handleKeyDown(event.key.keysym); break;
         case SDL_TEXTINPUT:
             if (!textIsTheChords) handleText(event.text.text);

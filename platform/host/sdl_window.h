@@ -1,7 +1,8 @@
 #pragma once
 // The SDL2 window a program is shown in: a 4:3 picture of the current mode, integer-scaled when
-// it fits and otherwise scaled to fit (letterboxed), Alt-Enter for full screen, blinking at the
-// PC's rate, key strokes translated to the PC's codes, a beep through the audio device.
+// it fits and otherwise scaled to fit (letterboxed), the window no smaller than 640x480 so thin
+// lines are never dropped, Alt-Enter for full screen, blinking at the PC's rate, key strokes
+// translated to the PC's codes, a beep through the audio device.
 
 #include "platform/host/presenter.h"
 #include "platform/keyboard/keys.h"
@@ -58,7 +59,11 @@ private:
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0;
     int textureHeight_ = 0;
-    Display::Picture picture_;
+    Display::Picture picture_;   // as shown
+    Display::Picture rendered_;  // the display now, to compare with what is shown
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+    bool exposed_ = true;  // the window asks to be drawn again (shown, resized, uncovered)
     unsigned audioDevice_ = 0;
     bool audioTried_ = false;
     std::deque<KeyEvent> keys_;
