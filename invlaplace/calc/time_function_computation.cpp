@@ -27,7 +27,8 @@ Vector numeratorPowers(const RationalFunction& problem) {
     return powers;
 }
 
-// Poles in decreasing real part with the power of t of each.
+// Poles in decreasing real part with the power of t of each; the copies of a repeated pole
+// share their mean.
 FloatingPointFault findPoles(const RationalFunction& problem, TimeFunction& function) {
     const PolynomialRoots roots = findPolynomialRoots(problem.n, kRootIterations, kRootDigits,
                                                       std::span(problem.b).first(problem.n + 1));
@@ -38,6 +39,7 @@ FloatingPointFault findPoles(const RationalFunction& problem, TimeFunction& func
     }
     sortRootsByRealPart(n, function.re, function.im);
     function.power = repeatedPolePowers(n, function.re, function.im);
+    mergeRepeatedPoles(n, function.re, function.im);
     return roots.fault;
 }
 

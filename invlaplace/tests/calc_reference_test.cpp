@@ -186,29 +186,31 @@ std::vector<Pole> twentyComplex() {
 }
 
 // The tolerances are about ten times the errors measured; where they are large, the method
-// itself loses the digits: the members of a cluster of repeated poles are off by the root of
-// the rounding error and the expansion uses them as they are, two poles closer than 0.0001
-// are taken for one repeated pole, and the Krylov system of many spread poles is ill-conditioned.
+// itself loses the digits: two poles closer than 0.0001 are taken for one repeated pole at
+// their mean, and the Krylov system of many spread poles is ill-conditioned.
 const ReferenceCase kCases[] = {
     {"real", {1, 3}, realPoles({-1, -2, -5}), 8, 1e-16L, 1e-17L},
     {"complex", {1, 1}, {{Complex(-1, 3), 1}}, 8, 1e-16L, 1e-17L},
     {"unstable", {2, 0, 1}, {{Complex(0.5L, 2), 1}, {Complex(1, 0), 1}}, 5, 1e-16L, 1e-17L},
-    {"repeated real", {1}, {{Complex(-1, 0), 3}}, 15, 1e-5L, 1e-17L},
-    {"repeated complex", {1, 2}, {{Complex(0, 2), 2}}, 10, 1e-7L, 1e-17L},
-    {"768/(s2+6s+25)2", {768}, {{Complex(-3, 4), 2}}, 5, 1e-8L, 1e-17L},
+    {"repeated real", {1}, {{Complex(-1, 0), 3}}, 15, 1e-17L, 1e-17L},
+    // The finder gives one copy of the fourfold pole a small imaginary part: a sine to the
+    // evaluation unless the copies share their mean. f = t·e^(−t).
+    {"fourfold real, cancelling numerator", {1, 2, 1}, {{Complex(-1, 0), 4}}, 15, 1e-17L, 1e-17L},
+    {"repeated complex", {1, 2}, {{Complex(0, 2), 2}}, 10, 1e-16L, 1e-17L},
+    {"768/(s2+6s+25)2", {768}, {{Complex(-3, 4), 2}}, 5, 1e-17L, 1e-17L},
     {"1/(s3(s+2))", {1}, {{Complex(0, 0), 3}, {Complex(-2, 0), 1}}, 10, 1e-16L, 1e-17L},
     {"(s2+s+1)/(s3-5s2+8s-4)",
      {1, 1, 1},
      {{Complex(1, 0), 1}, {Complex(2, 0), 2}},
      3,
-     3e-8L,
+     1e-16L,
      1e-17L},
     {"Wilkinson 10", {1}, wilkinson(10), 1, 3e-13L, 4e-13L},
     {"Wilkinson 20", {1}, wilkinson(20), 1, 2e-5L, 3e-6L},
     // Here the reference is the weaker side: its matrix exponential of the stiff companion form.
     {"decades 1e-4, 1e-1, 1e2, 1e5", {1}, decades(-4, 5, 3), 5e4L, 3e-10L, 1e-18L},
     {"decades 1e-4..1e5", {1}, decades(-4, 5, 1), 5e4L, 0, 0, true},
-    {"two poles 1e-4 apart", {1}, realPoles({-1, -1.0001L}), 10, 3e-4L, 1e-14L},
+    {"two poles 1e-4 apart", {1}, realPoles({-1, -1.0001L}), 10, 2e-8L, 6e-5L},
     {"twenty complex", {1, 2, 3, 4, 5}, twentyComplex(), 10, 3e-3L, 1e-13L},
 };
 

@@ -64,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {1},
                       {1, 4, 14, 20, 25},
                       {{0.0625L, -1, -2, 0}, {0, -1, 2, 0}, {0, -1, -2, 1}, {-0.125L, -1, 2, 1}}},
+        // (s+1)²/(s+1)⁴ = 1/(s+1)²: the four copies share one pole.
+        TransformCase{"FourfoldPoleWithCancellingNumerator",
+                      {1, 2, 1},
+                      {1, 4, 6, 4, 1},
+                      {{0, -1, 0, 0}, {1, -1, 0, 1}, {0, -1, 0, 2}, {0, -1, 0, 3}}},
         // 1/((s+1)(s+1.0002)): 0.0002 apart, two distinct poles.
         TransformCase{"ClosePolesStayDistinct",
                       {1},
@@ -84,6 +89,17 @@ TEST(PoleGrouping, PolesCloserThanTheToleranceAreOneRepeatedPole) {
     EXPECT_EQ(power[0], 0);
     EXPECT_EQ(power[1], 1);
     EXPECT_EQ(power[2], 0);
+}
+
+TEST(PoleGrouping, CopiesOfARepeatedPoleShareTheirMean) {
+    // A threefold real pole spread by the finder, a pole of its own, and a pair of copies of −2i.
+    std::vector<long double> re{-0.99999L, -1, -1, -1.00001L, -1.5L, -3, -3};
+    std::vector<long double> im{0, 2e-5L, -2e-5L, 0, 0, -2.00002L, -1.99998L};
+    mergeRepeatedPoles(7, re, im);
+    EXPECT_EQ(re, (std::vector<long double>{-1, -1, -1, -1, -1.5L, -3, -3}));
+    for (int j = 0; j < 5; ++j) EXPECT_EQ(im[j], 0) << j;
+    EXPECT_NEAR(im[5], -2, 1e-18L);
+    EXPECT_EQ(im[6], im[5]);
 }
 
 TEST(PoleGrouping, SortSwapsTheLargestRealPartForward) {
