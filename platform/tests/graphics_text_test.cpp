@@ -161,6 +161,41 @@ TEST_F(TextTest, JustificationPlacesTheMeasuredBox) {
     }
 }
 
+// Every glyph, digits and brackets included, hung from a row stays at or below it, so a
+// label set under a frame line never paints over the line.
+TEST_F(TextTest, TopJustifiedTextNeverRisesAboveItsRow) {
+    struct Style {
+        Font font;
+        TextDirection direction;
+        int size;
+    };
+    const Style styles[] = {
+        {Font::Default, TextDirection::Horizontal, 1}, {Font::Default, TextDirection::Vertical, 2},
+        {Font::Triplex, TextDirection::Horizontal, 1}, {Font::Triplex, TextDirection::Horizontal, 4},
+        {Font::Triplex, TextDirection::Horizontal, 9}, {Font::Triplex, TextDirection::Vertical, 3},
+        {Font::Small, TextDirection::Horizontal, 2},   {Font::Small, TextDirection::Horizontal, 7},
+        {Font::Triplex, TextDirection::Horizontal, 0},
+    };
+    graphics.setUserCharSize(5, 4, 7, 3);
+    const int row = 200;
+    for (const Style& style : styles) {
+        graphics.clearDevice();
+        graphics.setTextStyle(style.font, style.direction, style.size);
+        for (const HorizontalJustify h : {HorizontalJustify::Left, HorizontalJustify::Right}) {
+            graphics.setTextJustify(h, VerticalJustify::Top);
+            for (int first = 32; first <= 254; first += 8) {
+                std::string codes;
+                for (int code = first; code < std::min(first + 8, 255); ++code)
+                    codes += static_cast<char>(code);
+                graphics.outTextXY(320, row, codes);
+            }
+        }
+        EXPECT_GE(inkExtent(display.graphics()).top, row)
+            << "font " << static_cast<int>(style.font) << " size " << style.size
+            << (style.direction == TextDirection::Vertical ? " vertical" : "");
+    }
+}
+
 TEST_F(TextTest, OnlyLeftJustifiedHorizontalTextMovesThePosition) {
     graphics.moveTo(10, 10);
     graphics.outText("AB");

@@ -106,13 +106,14 @@ TEST(StrokedFonts, EveryCoveredCodeHasStrokesAndAnAdvance) {
     }
 }
 
-TEST(StrokedFonts, GlyphsStayWithinAscentAndDescent) {
+// Text hung from a row never reaches above it: no glyph rises over the capitals.
+TEST(StrokedFonts, GlyphsStayWithinCapitalsAndDescent) {
     for (const FontCase& c : allFonts) {
         const StrokedFont& font = c.font();
         EXPECT_EQ(font.glyphs.size(), 256u);
         for (int code : coveredCodes()) {
             for (const StrokeMove& m : font.glyphs[code].moves) {
-                EXPECT_LE(m.y, font.ascent) << c.name << " code " << code;
+                EXPECT_LE(m.y, font.capitalHeight) << c.name << " code " << code;
                 EXPECT_GE(m.y, -font.descent) << c.name << " code " << code;
                 EXPECT_GE(m.x, -1) << c.name << " code " << code;
                 EXPECT_LE(m.x, font.glyphs[code].advance + 1) << c.name << " code " << code;
@@ -139,7 +140,6 @@ TEST(StrokedFonts, TextHeightAtSize4IsAsChosen) {
         const double height = (font.capitalHeight + font.descent) * font.pixelsPerUnitAtSize4;
         EXPECT_NEAR(height, c.textHeightAtSize4, 0.5) << c.name;
         EXPECT_GT(font.capitalHeight, 0) << c.name;
-        EXPECT_LE(font.capitalHeight, font.ascent) << c.name;
     }
 }
 
@@ -222,7 +222,7 @@ TEST(StrokedFonts, WriteGlyphSheets) {
             sheet.line(x, y, x + cell - 1, y, 200);
             sheet.line(x, y, x, y + cell - 1, 200);
             const int originX = x + 8;
-            const int baseline = y + 12 + static_cast<int>(font.ascent * scale);
+            const int baseline = y + 12 + static_cast<int>(font.capitalHeight * scale);
             const int advance = static_cast<int>(std::lround(font.glyphs[code].advance * scale));
             sheet.line(originX, baseline, originX + advance, baseline, 220);
             drawGlyph(sheet, font.glyph(static_cast<std::uint8_t>(code)), originX, baseline, scale);

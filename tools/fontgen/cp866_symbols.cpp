@@ -26,9 +26,9 @@ Glyph middleDot() {
 
 Glyph squareRoot() {
     return {20,
-            {{{2, 10}, {5, 12}, {10, 0}, {16, 25}, {19, 25}},
+            {{{2, 10}, {5, 12}, {10, 0}, {16, 21}, {19, 21}},
              line({6, 12}, {10, 2}),
-             line({10, 1}, {16, 24})}};
+             line({10, 1}, {16, 20})}};
 }
 
 // "N" followed by a raised small o with a bar under it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace fontgen {
 
@@ -54,6 +55,18 @@ Glyph withMarksCentred(Glyph base, const std::vector<Stroke>& marks, int dy) {
 
 void append(std::vector<Stroke>& strokes, const std::vector<Stroke>& more) {
     strokes.insert(strokes.end(), more.begin(), more.end());
+}
+
+Glyph pressedUnder(Glyph glyph, int top) {
+    const Bounds bounds = boundsOf(glyph);
+    if (bounds.top <= top) return glyph;
+    const double factor = static_cast<double>(top - bounds.bottom) / (bounds.top - bounds.bottom);
+    for (Stroke& stroke : glyph.strokes) {
+        for (Point& p : stroke) {
+            p.y = bounds.bottom + static_cast<int>(std::lround((p.y - bounds.bottom) * factor));
+        }
+    }
+    return glyph;
 }
 
 }  // namespace fontgen

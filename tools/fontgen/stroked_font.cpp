@@ -42,10 +42,13 @@ HersheyFaces readFaces(const FaceChoice& choice, const std::filesystem::path& di
             readHersheyFont(dir / "cyrilc_1.jhf")};
 }
 
-// Box-drawing glyphs span the line as the brackets do, so that rows of them join.
+int capitalHeightOf(const HersheyFaces& faces) { return boundsOf(glyphAt(faces.latin, 'H')).top; }
+
+// Box-drawing glyphs span the text box, from the bracket's foot to the top of the capitals,
+// so that rows of them a text height apart join.
 BoxCell boxCell(const HersheyFaces& faces) {
-    const Bounds bracket = boundsOf(glyphAt(faces.latin, '['));
-    return {glyphAt(faces.latin, '0').advance, bracket.bottom, bracket.top, boxLineGap};
+    const int bottom = boundsOf(glyphAt(faces.latin, '[')).bottom;
+    return {glyphAt(faces.latin, '0').advance, bottom, capitalHeightOf(faces), boxLineGap};
 }
 
 void addAscii(StrokedFontData& font, const HersheyFaces& faces) {
@@ -64,14 +67,17 @@ void addAll(StrokedFontData& font, const std::map<std::uint8_t, Glyph>& glyphs) 
     for (const auto& [code, glyph] : glyphs) font.glyphs[code] = glyph;
 }
 
-void measure(StrokedFontData& font, const FaceChoice& choice, const HersheyFaces& faces) {
-    font.capitalHeight = boundsOf(glyphAt(faces.latin, 'H')).top;
-    for (const std::optional<Glyph>& glyph : font.glyphs) {
-        if (!glyph) continue;
-        const Bounds bounds = boundsOf(*glyph);
-        font.ascent = std::max(font.ascent, bounds.top);
-        font.descent = std::max(font.descent, -bounds.bottom);
-    }
+// Text hangs from the top of the capitals: brackets, accented capitals and box lines that
+// rise above it are pressed under it, so that text set at a row never reaches above that row.
+void pressUnderCapitals(StrokedFontData& font, const HersheyFaces& faces) {
+    font.capitalHeight = capitalHeightOf(faces);
+    for (std::optional<Glyph>& glyph : font.glyphs)
+        if (glyph) glyph = pressedUnder(*glyph, font.capitalHeight);
+}
+
+void measure(StrokedFontData& font, const FaceChoice& choice) {
+    for (const std::optional<Glyph>& glyph : font.glyphs)
+        if (glyph) font.descent = std::max(font.descent, -boundsOf(*glyph).bottom);
     font.pixelsPerUnitAtSize4 =
         static_cast<double>(choice.textHeightAtSize4) / (font.capitalHeight + font.descent);
     font.widthFactor = choice.widthFactor;
@@ -91,7 +97,8 @@ StrokedFontData buildStrokedFont(const std::string& name, const std::filesystem:
     addAll(font, letters);
     addBoxDrawing(font, faces);
     addAll(font, cp866Symbols(faces));
-    measure(font, choice, faces);
+    pressUnderCapitals(font, faces);
+    measure(font, choice);
     return font;
 }
 

@@ -13,7 +13,6 @@ namespace fontgen {
 struct StrokedFontData {
     std::string name;
     int capitalHeight = 0;
-    int ascent = 0;
     int descent = 0;
     double pixelsPerUnitAtSize4 = 0;
     double widthFactor = 1;

@@ -58,7 +58,7 @@ void writeStrokedFontSource(std::ostream& out, const StrokedFontData& font,
         offset += count;
     }
     out << "};\n\nconstexpr StrokedFont font{\"" << font.name << "\", " << font.capitalHeight
-        << ", " << font.ascent << ", " << font.descent << ", "
+        << ", " << font.descent << ", "
         << formatDouble(font.pixelsPerUnitAtSize4) << ", " << formatDouble(font.widthFactor)
         << ", glyphs};\n\n"
         << "}  // namespace\n\n"

@@ -37,9 +37,10 @@ struct StrokedGlyph {
 
 struct StrokedFont {
     const char* name;
-    int capitalHeight;  // font units from the baseline to the top of a capital letter
-    int ascent;         // font units from the baseline to the highest point of any glyph
-    int descent;        // font units from the baseline down to the lowest point (positive)
+    // Font units from the baseline to the top of a capital letter, the highest point of any
+    // glyph: text hung from a row stays at or below it.
+    int capitalHeight;
+    int descent;  // font units from the baseline down to the lowest point (positive)
     // Pixels per font unit at character size 4; size s scales by s/4.
     double pixelsPerUnitAtSize4;
     // Glyphs are drawn this much narrower than high: the Hershey faces are wider than the old
