@@ -64,6 +64,7 @@ void mergeRepeatedPoles(int n, std::span<long double> re, std::span<long double>
     for (int j = 0; j < n; ++j) {
         re[j] = reSum[leader[j]] / count[leader[j]];
         im[j] = imSum[leader[j]] / count[leader[j]];
+        if (std::fabs(im[j]) <= kPoleTolerance) im[j] = 0;
     }
 }
 

@@ -19,10 +19,11 @@ void sortRootsByRealPart(int n, std::span<long double> re, std::span<long double
 std::array<std::int16_t, kMaxDegree> repeatedPolePowers(int n, std::span<const long double> re,
                                                         std::span<const long double> im);
 
-// Gives every copy of a repeated pole the mean of its copies. The finder spreads a k-fold root
-// over a small circle (a member of a real one may even get a small imaginary part, which the
-// evaluation would take for a sine); the mean stays accurate. A pole belongs to the group of
-// the first earlier pole that is the same one, as for its power.
+// Gives every copy of a repeated pole the mean of its copies, and makes an imaginary part the
+// computation takes for zero exactly zero. The finder spreads a k-fold root over a small
+// circle, its members may get small imaginary parts (which the evaluation would take for a
+// sine), and a chain of them may have ends further apart than the tolerance; the mean stays
+// accurate. A pole belongs to the group of the first earlier pole that is the same one.
 void mergeRepeatedPoles(int n, std::span<long double> re, std::span<long double> im);
 
 }  // namespace invlaplace

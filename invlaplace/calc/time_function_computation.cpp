@@ -38,8 +38,8 @@ FloatingPointFault findPoles(const RationalFunction& problem, TimeFunction& func
         function.im[j] = roots.im[j];
     }
     sortRootsByRealPart(n, function.re, function.im);
-    function.power = repeatedPolePowers(n, function.re, function.im);
     mergeRepeatedPoles(n, function.re, function.im);
+    function.power = repeatedPolePowers(n, function.re, function.im);
     return roots.fault;
 }
 

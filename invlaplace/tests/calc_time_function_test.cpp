@@ -69,6 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
                       {1, 2, 1},
                       {1, 4, 6, 4, 1},
                       {{0, -1, 0, 0}, {1, -1, 0, 1}, {0, -1, 0, 2}, {0, -1, 0, 3}}},
+        // 1/(s+3)⁴: the finder's copies form a chain whose ends are further apart than the
+        // tolerance; as one group they give t³·e^(−3t)/6.
+        TransformCase{"FourfoldPoleSpreadWiderThanTheTolerance",
+                      {1},
+                      {1, 12, 54, 108, 81},
+                      {{0, -3, 0, 0}, {0, -3, 0, 1}, {0, -3, 0, 2}, {1.0L / 6, -3, 0, 3}}},
+        // Poles −1 ± 0.00006i are real to the computation: a double pole, f ≈ t·e^(−t).
+        TransformCase{"PairWithAnImaginaryPartWithinTheTolerance",
+                      {1},
+                      {1, 2, 1.0000000036L},
+                      {{0, -1, 0, 0}, {1, -1, 0, 1}}},
         // 1/((s+1)(s+1.0002)): 0.0002 apart, two distinct poles.
         TransformCase{"ClosePolesStayDistinct",
                       {1},
