@@ -1,5 +1,6 @@
 controllab_test(phaseplane_shell_tests
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/delivered_files_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help_lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help_viewer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/show_help_test.cpp
@@ -7,3 +8,5 @@ controllab_test(phaseplane_shell_tests
     ${CMAKE_CURRENT_LIST_DIR}/title_screen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/viewer_position_test.cpp
   LIBS phaseplane_shell)
+target_compile_definitions(phaseplane_shell_tests PRIVATE
+  PHASEPLANE_DELIVERED_FOLDER="${CONTROLLAB_BIN_DIR}")

@@ -1,0 +1,77 @@
+// The help text and the title file that are delivered beside the program: they must be what
+// the viewer and the title box can show whole, in the program's code page.
+
+#include "phaseplane/shell/help_lines.h"
+#include "phaseplane/shell/title_lines.h"
+#include "phaseplane/shell/viewer_position.h"
+#include "platform/text/cp866_literal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace phaseplane {
+namespace {
+
+using namespace platform::literals;
+
+std::string delivered(const char* name) {
+    std::ifstream in(std::filesystem::path(PHASEPLANE_DELIVERED_FOLDER) / name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every line ends with CR LF, as the old programs' text files did.
+void expectCrLfLines(const std::string& bytes, const char* name) {
+    ASSERT_FALSE(bytes.empty()) << name;
+    EXPECT_TRUE(bytes.ends_with("\r\n")) << name;
+    for (std::size_t i = bytes.find('\n'); i != std::string::npos; i = bytes.find('\n', i + 1)) {
+        EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << name << ": a bare LF at byte " << i;
+    }
+}
+
+TEST(DeliveredFiles, HelpTextFitsTheViewerPage) {
+    const std::string bytes = delivered("MAIN.HLP");
+    expectCrLfLines(bytes, "MAIN.HLP");
+    EXPECT_NE(bytes.find("фазов"_cp866), std::string::npos) << "written in CP866";
+    std::istringstream in(bytes);
+    const std::vector<std::string> lines = readTextLines(in, helpMaxLines + 1, 1000);
+    EXPECT_LE(lines.size(), helpMaxLines);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::size_t shown = 0;
+        for (const LinePiece& piece : splitHighlight(lines[i])) shown += piece.text.size();
+        EXPECT_LE(shown, std::size_t(ViewerPosition::pageWidth)) << "line " << i + 1;
+        const std::size_t start = lines[i].find("#{#");
+        if (start != std::string::npos) {
+            EXPECT_NE(lines[i].find("#}#", start), std::string::npos) << "line " << i + 1;
+        }
+    }
+}
+
+TEST(DeliveredFiles, HelpTextNamesEveryKey) {
+    const std::string bytes = delivered("MAIN.HLP");
+    const std::string keys[] = {"F1",   "Alt-X", "Esc",  "Enter",     "Tab",      "PgUp",
+                                "PgDn", "Home",  "End",  "Ctrl-Home", "Ctrl-End", "Del",
+                                "Backspace", "Пробел"_cp866};
+    for (const std::string& key : keys) EXPECT_NE(bytes.find(key), std::string::npos) << key;
+}
+
+TEST(DeliveredFiles, TitleFileGivesItsOwnTitle) {
+    const std::string bytes = delivered("linesys.zas");
+    expectCrLfLines(bytes, "linesys.zas");
+    std::istringstream in(bytes);
+    const std::vector<TitleLine> title = readTitleLines(in);
+    ASSERT_FALSE(title.empty());
+    EXPECT_LT(title.size(), titleMaxLines) << "ends with its \"$\" line";
+    for (const TitleLine& line : title) {
+        EXPECT_LE(line.stored.size(), titleMaxLineLength) << line.stored;
+        EXPECT_TRUE(line.centred()) << line.stored;
+    }
+    EXPECT_NE(bytes.find("\r\n$\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace phaseplane
