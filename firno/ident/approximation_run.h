@@ -39,8 +39,9 @@ std::string noSourceDataMessage();
 std::string cannotApproximate(int order);
 
 // The whole run: the protocol section goes to `protocol` (nothing of it when the run is refused
-// or a file fails), the graph files are written under `files`, whose names the state records.
-// The state keeps the last computed model.
+// or a file fails), the graph files are written under `files`, whose names the state records and
+// the protocol quotes. When the names dialog is left with "Выход", the caller passes the presets,
+// so that the protocol names the files that were written. The state keeps the last computed model.
 ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& files,
                                       std::ostream& protocol);
 

@@ -93,4 +93,8 @@ Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& gen
     return Outcome::success();
 }
 
+std::string noisyGraphTitle() {
+    return "Зашумленная переходная хар-ка"_cp866;
+}
+
 }  // namespace firno

@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <random>
+#include <string>
 
 #include "firno/lab/outcome.h"
 #include "firno/lab/lab_state.h"
@@ -26,5 +27,8 @@ double standardNormal(std::mt19937& generator);
 // when the noisy series would not be finite.
 Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& generator,
                  std::ostream& protocol);
+
+// "Зашумленная переходная хар-ка", the title of the noisy series' graph file.
+std::string noisyGraphTitle();
 
 }  // namespace firno

@@ -72,4 +72,8 @@ Outcome smoothSeries(LabState& state, int order, int window,
     return Outcome::success();
 }
 
+std::string smoothedGraphTitle() {
+    return "Сглаженная переходная хар-ка"_cp866;
+}
+
 }  // namespace firno

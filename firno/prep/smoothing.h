@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
 
 #include "firno/lab/outcome.h"
 #include "firno/lab/lab_state.h"
@@ -22,5 +23,8 @@ Ordinates smoothedOrdinates(const Ordinates& source, int n, const WeightFile& we
 // 1..5, the window not odd in 3..21, or the series shorter than the window.
 Outcome smoothSeries(LabState& state, int order, int window,
                      const std::filesystem::path& weightFolder, std::ostream& protocol);
+
+// "Сглаженная переходная хар-ка", the title of the smoothed series' graph file.
+std::string smoothedGraphTitle();
 
 }  // namespace firno

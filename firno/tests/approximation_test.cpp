@@ -189,13 +189,20 @@ TEST_F(ApproximationRunTest, ADelayThatWorsensAtOnceIsReported) {
     EXPECT_NEAR(computed->ordinates[1], state.computedOrdinates[1], 1e-14);
 }
 
-// A step at the very end: no delay makes the error grow, so only the bound ends the search.
-TEST_F(ApproximationRunTest, TheDelaySearchEndsAtTheLastSample) {
-    LabState state = testing::seriesState(1.0, {0, 0, 0, 0, 0, 0, 1});
+// A deep dip at the first sample dominates the maximum error, which then only falls as the delay
+// grows and stays equal once the delay passes that sample: only the bound ends the search, at the
+// last sample time.
+TEST(DelaySearchTest, EndsAtTheLastSampleTime) {
+    LabState state = testing::seriesState(1.0, std::vector<double>(6, 0.0));
+    state.standardOrdinates = {0, -5, 1, 1, 1, 1};
+    state.model.rootA = 2;  // the first-order time constant
+    computeModelResponse(state, 1);
+    computeErrorStatistics(state);
     std::ostringstream protocol;
-    ASSERT_EQ(runApproximation(state, ModelKind::firstOrderWithDelay, files(), protocol).status,
-              ApproximationStatus::done);
-    EXPECT_LE(state.model.tau, 6);
+    delaySearch(state, ModelKind::firstOrderWithDelay, protocol);
+    EXPECT_EQ(state.model.tau, 5);
+    EXPECT_DOUBLE_EQ(state.errors.maxAbsError, 5);
+    EXPECT_NE(protocol.str().find("  Чистое запаздывание  5.000\r\n"_cp866), std::string::npos);
 }
 
 // Fast roots make the model exactly 1 after the first sample; an outlier at a late sample then

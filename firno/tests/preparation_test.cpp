@@ -132,6 +132,10 @@ TEST(NoiseTest, ZeroVarianceLeavesTheSeriesButWritesTheSection) {
     }
 }
 
+TEST(NoiseTest, TheNoisySeriesGraphTitle) {
+    EXPECT_EQ(noisyGraphTitle(), "Зашумленная переходная хар-ка"_cp866);
+}
+
 TEST(NoiseTest, MultiplicativeNoiseKeepsZeroAtZero) {
     LabState state = rampSeries();
     std::mt19937 generator(7);
@@ -243,6 +247,18 @@ TEST_F(SmoothingTest, AConstantStaysConstantAndSmoothingRepeats) {
     ASSERT_TRUE(smoothSeries(state, 1, 3, weights, protocol).ok());
     ASSERT_TRUE(smoothSeries(state, 5, 11, weights, protocol).ok());
     for (int i = 0; i < 12; ++i) EXPECT_NEAR(state.ordinates[i], 2.5, 1e-12);
+}
+
+// The second run reads the series the first one smoothed: a spike spreads twice as far.
+TEST_F(SmoothingTest, SmoothingTwiceSmoothsTheSmoothedSeries) {
+    LabState state = testing::seriesState(1.0, std::vector<double>(9, 0.0));
+    state.ordinates[4] = 9;
+    std::ostringstream protocol;
+    ASSERT_TRUE(smoothSeries(state, 1, 3, weights, protocol).ok());  // centre (1, 1, 1)/3
+    ASSERT_TRUE(smoothSeries(state, 1, 3, weights, protocol).ok());
+    const double expected[] = {0, 0, 1, 2, 3, 2, 1, 0, 0};
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(state.ordinates[i], expected[i], 1e-12) << i;
+    EXPECT_EQ(smoothedGraphTitle(), "Сглаженная переходная хар-ка"_cp866);
 }
 
 TEST_F(SmoothingTest, AMissingWeightFileOrAShortSeriesChangesNothing) {

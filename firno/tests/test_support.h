@@ -38,19 +38,6 @@ class TempFolderTest : public ::testing::Test {
 };
 
 // A series ready for the approximation.
-inline LabState seriesState(double sampleInterval, std::initializer_list<double> ordinates) {
-    LabState state;
-    state.sampleInterval = sampleInterval;
-    state.ordinateCount = static_cast<int>(ordinates.size());
-    int i = 0;
-    for (double y : ordinates) {
-        state.sourceOrdinates[i] = y;
-        state.ordinates[i++] = y;
-    }
-    state.dataReady = true;
-    return state;
-}
-
 inline LabState seriesState(double sampleInterval, const std::vector<double>& ordinates) {
     LabState state;
     state.sampleInterval = sampleInterval;
@@ -61,6 +48,10 @@ inline LabState seriesState(double sampleInterval, const std::vector<double>& or
     }
     state.dataReady = true;
     return state;
+}
+
+inline LabState seriesState(double sampleInterval, std::initializer_list<double> ordinates) {
+    return seriesState(sampleInterval, std::vector<double>(ordinates));
 }
 
 }  // namespace firno::testing
