@@ -6,6 +6,7 @@
 
 #include "firno/ident/lower_order_parameters.h"
 #include "firno/ident/third_order_parameters.h"
+#include "platform/text/cp866.h"
 
 namespace firno {
 namespace {
@@ -123,6 +124,29 @@ TEST(CubicTest, ProtocolOfThreeLags) {
     EXPECT_NE(text.find("  T1= 1.000   T2= 3.000   T3= 2.000\r\n"), std::string::npos);
     EXPECT_NE(text.find("  R="), std::string::npos);
 }
+
+// The heading of the roots tells the solution apart, down to the trailing blank of the case P > 0.
+struct RootHeading {
+    double s1, s2, s3;
+    const char* heading;  // UTF-8
+};
+
+class CubicHeadingTest : public ::testing::TestWithParam<RootHeading> {};
+
+TEST_P(CubicHeadingTest, NamesTheKindOfRoots) {
+    const RootHeading c = GetParam();
+    ModelParameters m = areas(c.s1, c.s2, c.s3);
+    std::ostringstream out;
+    computeThirdOrderParameters(m, out);
+    const std::string line = "\r\n" + platform::utf8ToCp866(c.heading) + "\r\n  AL=";
+    EXPECT_NE(out.str().find(line), std::string::npos) << c.heading;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CubicHeadingTest,
+    ::testing::Values(RootHeading{6, 11, 6, "  Корни характеристического уравнения вещественные"},
+                      RootHeading{2, 2, 1, "  Корни характеристического уравнения комплексные "},
+                      RootHeading{17, 96, 80, "  Корни характеристического уравнения комплексные"}));
 
 TEST(CubicTest, RepeatedRootsPrintNoAuxiliaryLine) {
     ModelParameters m = areas(3, 3, 1);
