@@ -7,6 +7,7 @@
 
 #include "firno/ident/approximation_run.h"
 #include "firno/lab/data_file.h"
+#include "firno/lab/series_files.h"
 #include "firno/lab/text_lines.h"
 #include "firno/report/protocol.h"
 #include "platform/text/cp866.h"
@@ -71,6 +72,13 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     const Outcome loaded = readDataFile(state, platform::utf8ToCp866(arguments->dataFile));
     if (!loaded.ok()) {
         err << "firno: " << platform::cp866ToUtf8(loaded.message()) << "\n";
+        return 2;
+    }
+
+    // The load's question whether to write the graph of the series is answered " Да " too.
+    const Outcome graphWritten = writeExperimentalGraph(state, outputName(*arguments, "Model.grf"));
+    if (!graphWritten.ok()) {
+        err << "firno: " << platform::cp866ToUtf8(graphWritten.message()) << "\n";
         return 2;
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 // firno --approximate KIND FILE.dat [--out DIR]: loads the data file, runs the approximation of
-// the model kind with the default answer of every dialog, writes a new protocol Otchet.txt and the
-// graph files Results.grf and Mistakes.grf into DIR (default: the current folder) and prints the
+// the model kind with the default answer of every dialog, writes a new protocol Otchet.txt, the
+// graph files Results.grf and Mistakes.grf and (as the load's graph question answered " Да " does)
+// the graph of the loaded series Model.grf into DIR (default: the current folder) and prints the
 // protocol in UTF-8.
 
 #include <ostream>

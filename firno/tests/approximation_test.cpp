@@ -80,6 +80,14 @@ TEST_F(ApproximateCommandTest, PrintsTheProtocolAndWritesTheGraphFiles) {
     ASSERT_EQ(computed->ordinates.size(), 12u);
     EXPECT_EQ(computed->abscissas[11], 16.5);
     EXPECT_EQ(splitLines(read("Results.grf"))[6], " 0.00000000000000E+0000");
+
+    // The graph of the loaded series, as the load writes it when its question is answered " Да ".
+    const std::optional<GraphFile> loaded = parseGraphFile(read("Model.grf"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->title, "ЭКСПЕРИМЕНТАЛЬНАЯ ПЕРЕХОДНАЯ ХАРАКТЕРИСТИКА"_cp866);
+    EXPECT_EQ(loaded->ordinates[1], 0.098);
+    EXPECT_NE(read("Otchet.txt").find("    кривой разгона в файле "_cp866 + name("Model.grf")),
+              std::string::npos);
 }
 
 TEST_F(ApproximateCommandTest, AnInadmissibleModelGoesToStandardErrorWithStatus1) {
