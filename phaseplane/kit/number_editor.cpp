@@ -8,8 +8,9 @@ namespace {
 using platform::HorizontalJustify;
 using platform::VerticalJustify;
 
-// The editor's drawing: the typed text stands on the row above the bottom, an underline
-// cursor under the next character.
+// The editor's drawing: the typed text hangs from the top of the rectangle, so that all of it
+// lies inside what the editor clears (its box reaches below the digits, to the descenders),
+// and an underline cursor on the bottom row stands under the next character.
 class EditorPicture {
 public:
     EditorPicture(platform::Graphics& g, int x1, int y1, int x2, int y2)
@@ -20,9 +21,9 @@ public:
         g.bar(x1, y1, x2, y2);
         textColour_ = g.colour();
         backgroundColour_ = g.getPixel(x1 + 1, y2 - 1);
-        g.setTextJustify(HorizontalJustify::Left, VerticalJustify::Bottom);
+        g.setTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
         drawCursor(x1, textColour_);
-        g.moveTo(x1, y2 - 2);
+        g.moveTo(x1, y1);
     }
 
     void append(char c) {
@@ -35,13 +36,11 @@ public:
     void showRemaining(const std::string& text) {
         const int end = x1_ + g_.textWidth(text);
         g_.bar(end, y1_, x2_, y2_);
-        g_.moveTo(end, y2_ - 2);
+        g_.moveTo(end, y1_);
         drawCursor(end, textColour_);
     }
 
     void removeCursor() { g_.bar(g_.x(), y1_, x2_, y2_); }
-
-    void finish() { g_.setTextJustify(HorizontalJustify::Left, VerticalJustify::Top); }
 
 private:
     void drawCursor(int x, int colour) {
@@ -66,17 +65,12 @@ int editNumber(platform::Pc& pc, double& v, int x1, int y1, int x2, int y2) {
         const int key = pc.keyboard().readKey();
         if (key == 0) {
             const int scan = pc.keyboard().readKey();
-            if (scan == platform::scan::F1 || scan == platform::scan::F10) {
-                picture.finish();
-                return scan;
-            }
+            if (scan == platform::scan::F1 || scan == platform::scan::F10) return scan;
         } else if (key == platform::keys::Enter) {
             v = entry.value();
             picture.removeCursor();
-            picture.finish();
             return key;
         } else if (key == platform::keys::Esc) {
-            picture.finish();
             return key;
         } else if (key == platform::keys::Backspace) {
             if (entry.erase()) picture.showRemaining(entry.text());

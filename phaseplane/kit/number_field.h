@@ -32,7 +32,7 @@ private:
 // `digitWidth` as fit less one, at most 8, with three fewer decimals, then tidied.
 std::string fieldValueText(double value, int room, int digitWidth);
 
-// The editor inside a rectangle whose bottom row is the text baseline: digits, one point, a
+// The editor inside a rectangle, the cursor on its bottom row: digits, one point, a
 // leading minus, Backspace. Returns 13 (v := the number typed; an empty or incomplete text
 // reads as 0), 27, or the scan code of F1 (59) or F10 (68), which leave v unchanged. The
 // caller has set the text colour and the fill of the background.

@@ -92,6 +92,22 @@ TEST_F(NumberFieldTest, BackspaceAndRefusedCharacters) {
     EXPECT_EQ(field.value, 3.25);
 }
 
+TEST_F(NumberFieldTest, TypedTextStaysInsideTheEditor) {
+    std::vector keys = typed("-7.5");
+    for (int i = 0; i < 4; ++i) keys.push_back(key(backspace));
+    keys.push_back(key(esc));
+    std::vector<int> aboveField, valueArea;
+    backend.onWait = [&] {
+        aboveField.push_back(count(14, 0, 0, 639, field.y1 - 1));
+        valueArea.push_back(count(14, field.valueColumn, field.y1, field.x2, field.y2));
+    };
+    EXPECT_EQ(edit(keys), 27);
+    ASSERT_EQ(valueArea.size(), 9u);
+    for (int n : aboveField) EXPECT_EQ(n, 0);
+    EXPECT_GT(valueArea[4], valueArea[0]);  // "-7.5" and the cursor
+    EXPECT_EQ(valueArea[8], valueArea[0]);  // every character erased: the cursor alone
+}
+
 TEST_F(NumberFieldTest, EmptyEnterOutOfRangeShowsTheErrorAndEditsAgain) {
     EXPECT_EQ(edit({key(enter), key(' '), key('4'), key(enter)}), 13);
     EXPECT_EQ(field.value, 4);
