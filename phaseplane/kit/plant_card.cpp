@@ -22,7 +22,7 @@ public:
         drawPlainDenominator(std::string("(Tp") + sign_ + "1)p");
     }
     void DrawWithValues() override {
-        const std::string denominator = "(" + timeConstantText(T1) + "p" + sign_ + "1)p";
+        const std::string denominator = valueDenominator(plantKind, T1, T2);
         drawValueNumerator(denominator);
         drawCentredValues(denominator);
     }
@@ -44,9 +44,9 @@ public:
                                 std::string(" ") + sign_ + "T");
     }
     void DrawWithValues() override {
-        const char* sign = sign_ == '+' ? " +" : " -";
-        drawValueNumerator(timeConstantText(T1) + "p2" + sign + timeConstantText(T2) + "p+1");
-        drawSquaredValueDenominator(sign);
+        const std::string denominator = valueDenominator(plantKind, T1, T2);
+        drawValueNumerator(denominator);
+        drawSquaredValueDenominator(denominator, timeConstantText(T1) + "p");
     }
 
 private:
@@ -62,7 +62,7 @@ public:
         drawSquare("p");
     }
     void DrawWithValues() override {
-        drawValueNumerator("p2");
+        drawValueNumerator(valueDenominator(plantKind, T1, T2) + "2");
         drawValueSquare();
     }
 };
@@ -80,10 +80,9 @@ public:
                                std::string(" p") + first_ + "1)(T");
     }
     void DrawWithValues() override {
-        const std::string denominator = "(" + timeConstantText(T1) + "p" + first_ + "1)(" +
-                                        timeConstantText(T2) + "p" + second_ + "1)";
+        const std::string denominator = valueDenominator(plantKind, T1, T2);
         drawValueNumerator(denominator);
-        drawCentredValues(denominator);
+        drawLeftAlignedValues(denominator);
     }
 
 private:
@@ -91,17 +90,40 @@ private:
     char second_;
 };
 
+// A number as the cards write it: 10 characters with 6 decimals, tidied.
+std::string numberText(double value) { return tidyFixed(value, 10, 6); }
+
 }  // namespace
+
+std::string timeConstantText(double value) {
+    return value == 1 ? std::string() : numberText(value);
+}
+
+std::string valueNumerator(double K, double tau) {
+    if (!(tau > 0)) return numberText(K);
+    return K == 1 ? "e" : numberText(K) + "e";
+}
+
+std::string delayExponent(double tau) { return tau > 0 ? numberText(-tau) + "p" : ""; }
+
+std::string valueDenominator(PlantKind kind, double T1, double T2) {
+    const std::string t1 = timeConstantText(T1), t2 = timeConstantText(T2);
+    switch (kind) {
+        case PlantKind::LagIntegrator: return "(" + t1 + "p+1)p";
+        case PlantKind::UnstableIntegrator: return "(" + t1 + "p-1)p";
+        case PlantKind::SecondOrder: return t1 + "p +" + t2 + "p+1";
+        case PlantKind::NegativeDamping: return t1 + "p -" + t2 + "p+1";
+        case PlantKind::DoubleIntegrator: return "p";
+        case PlantKind::TwoLags: return "(" + t1 + "p+1)(" + t2 + "p+1)";
+        case PlantKind::UnstableAndLag: return "(" + t1 + "p-1)(" + t2 + "p+1)";
+        case PlantKind::TwoUnstable: return "(" + t1 + "p-1)(" + t2 + "p-1)";
+    }
+    return {};
+}
 
 PlantModel::PlantModel(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2)
     : Window(pc, x1, y1, x2, y2), plantKind(kind) {
     fontSize = largestFittingSize(graphics(), font, "T", height * 5 / 13);
-}
-
-std::string PlantModel::numberText(double value) { return tidyFixed(value, 10, 6); }
-
-std::string PlantModel::timeConstantText(double value) {
-    return value == 1 ? std::string() : numberText(value);
 }
 
 void PlantModel::drawSymbolicNumerator() {
@@ -202,10 +224,9 @@ void PlantModel::drawValueNumerator(const std::string& denominator) {
     g.setLineStyle(platform::LineStyle::Solid, 0, platform::LineThickness::Normal);
     g.line(x1 + 5, cy(), x2 - 5, cy());
 
-    const bool delayed = tau > 0;
-    std::string numerator = numberText(K);
-    if (delayed) numerator = K == 1 ? "e" : numerator + "e";
-    const std::string exponent = numberText(-tau) + "p";
+    const std::string numerator = valueNumerator(K, tau);
+    const std::string exponent = delayExponent(tau);
+    const bool delayed = !exponent.empty();
     auto exponentWidth = [&](int size) {
         if (!delayed) return 0;
         selectFont(g, smallFont(), size - 1);
@@ -241,6 +262,10 @@ void PlantModel::drawCentredValues(const std::string& text) {
     g.setTextJustify(H::Left, V::Top);
 }
 
+void PlantModel::drawLeftAlignedValues(const std::string& text) {
+    graphics().outTextXY(x1 + (width - graphics().textWidth(text)) / 2, cy(), text);
+}
+
 void PlantModel::drawValueSquare() {
     platform::Graphics& g = graphics();
     g.moveTo(cx(), cy());
@@ -249,13 +274,12 @@ void PlantModel::drawValueSquare() {
     g.outText("2");
 }
 
-void PlantModel::drawSquaredValueDenominator(const char* sign) {
+void PlantModel::drawSquaredValueDenominator(const std::string& text,
+                                             const std::string& beforeSquare) {
     platform::Graphics& g = graphics();
-    const std::string first = timeConstantText(T1) + "p";
-    const std::string text = first + sign + timeConstantText(T2) + "p+1";
     const int left = x1 + (width - g.textWidth(text)) / 2;
     g.outTextXY(left, cy(), text);
-    const int squareX = left + g.textWidth(first);
+    const int squareX = left + g.textWidth(beforeSquare);
     selectFont(g, smallFont(), valueSize_ - 1);
     g.outTextXY(squareX, cy(), "2");
 }

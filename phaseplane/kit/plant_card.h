@@ -52,15 +52,13 @@ protected:
 
     // The numerator with numbers, sized so that it and the denominator fit the card.
     void drawValueNumerator(const std::string& denominator);
-    // Denominators with numbers, in the size the numerator chose.
+    // Denominators with numbers, in the size the numerator chose: centred on the card's
+    // middle, or starting where a text of its width would be centred.
     void drawCentredValues(const std::string& text);
+    void drawLeftAlignedValues(const std::string& text);
     void drawValueSquare();
-    void drawSquaredValueDenominator(const char* sign);
-
-    // A number as the cards write it: 10 characters with 6 decimals, tidied.
-    static std::string numberText(double value);
-    // A time constant: left out when it is 1.
-    static std::string timeConstantText(double value);
+    // The text with the square written after its beginning `beforeSquare`.
+    void drawSquaredValueDenominator(const std::string& text, const std::string& beforeSquare);
     int smallFont() const { return int(platform::Font::Small); }
 
 private:
@@ -75,6 +73,16 @@ private:
 
     int valueSize_ = 1;  // the small-font size of the formula with numbers
 };
+
+// The texts of the formula with numbers (numbers with 6 decimals, tidied): the numerator
+// ("2", "1", or with a delay "2e", "e"), the raised exponent of the delay ("-0.5p"; empty
+// without one) and the denominator as written on its line. Kinds 2 and 4 leave a blank for
+// the square after the first p; kind 5 is "p", its square written apart.
+std::string valueNumerator(double K, double tau);
+std::string delayExponent(double tau);
+std::string valueDenominator(PlantKind kind, double T1, double T2);
+// A time constant as the formula writes it: left out when it is 1.
+std::string timeConstantText(double value);
 
 std::unique_ptr<PlantModel> makePlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1,
                                           int x2, int y2);

@@ -78,6 +78,36 @@ TEST_F(CardsTest, PlantCardsDrawBothFormulas) {
     }
 }
 
+TEST(PlantFormula, TextsWithNumbers) {
+    EXPECT_EQ(valueNumerator(1, 0), "1");
+    EXPECT_EQ(valueNumerator(2.5, 0), "2.5");
+    EXPECT_EQ(valueNumerator(1, 0.5), "e");
+    EXPECT_EQ(valueNumerator(2, 0.5), "2e");
+    EXPECT_EQ(valueNumerator(-3, 0), "-3");
+    EXPECT_EQ(delayExponent(0), "");
+    EXPECT_EQ(delayExponent(0.5), "-0.5p");
+    EXPECT_EQ(delayExponent(0.000001), "-0.000001p");
+
+    const struct {
+        PlantKind kind;
+        double T1, T2;
+        const char* denominator;
+    } cases[] = {
+        {PlantKind::LagIntegrator, 1, 0, "(p+1)p"},
+        {PlantKind::LagIntegrator, 2.5, 0, "(2.5p+1)p"},
+        {PlantKind::UnstableIntegrator, 0.75, 0, "(0.75p-1)p"},
+        {PlantKind::SecondOrder, 4, 1.5, "4p +1.5p+1"},
+        {PlantKind::NegativeDamping, 1, 1, "p -p+1"},
+        {PlantKind::DoubleIntegrator, 3, 3, "p"},
+        {PlantKind::TwoLags, 1, 0.25, "(p+1)(0.25p+1)"},
+        {PlantKind::UnstableAndLag, 12.5, 3, "(12.5p-1)(3p+1)"},
+        {PlantKind::TwoUnstable, 100, 0.00001, "(100p-1)(0.00001p-1)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(valueDenominator(c.kind, c.T1, c.T2), c.denominator) << int(c.kind);
+    }
+}
+
 TEST_F(CardsTest, DelayAddsTheExponent) {
     const auto card = makePlantCard(pc, PlantKind::LagIntegrator, 10, 10, 310, 210);
     card->DrawWithValues();
