@@ -1,7 +1,8 @@
 // Draws the screens built from the kit — the title box, the relay cards, the plant cards
-// symbolic and with values, the two plot frames with a trajectory and the cursor, input
-// fields under a kind-7 structure card, and the help viewer — one after the other, waiting
-// for a key after each, so that a key script can take a shot of every one:
+// symbolic and with values, the two plot frames with a trajectory and the cursor, the
+// structure of a relay system, input fields under a kind-7 structure card, and the help
+// viewer — one after the other, waiting for a key after each, so that a key script can take
+// a shot of every one:
 //     phaseplane_screens --keys phaseplane_screens.keys --shots DIR
 // Run it in the folder that holds MAIN.HLP and linesys.zas.
 
@@ -138,7 +139,9 @@ void fields(platform::Pc& pc) {
     platform::Graphics& g = pc.graphics();
     g.clearDevice();
     header(pc, "    Исследование системы "_cp866);
-    auto plant = makePlantCard(pc, PlantKind::TwoLags, 0, 0, 100, 100);
+    // A plant card sized as on the selection screen, where its font size was chosen.
+    auto plant = makePlantCard(pc, PlantKind::TwoLags, 5, 5 * g.maxY() / 24, 157,
+                               5 * g.maxY() / 24 + 3 * (g.maxY() / 12));
     plant->K = 2;
     plant->tau = 0.5;
     plant->T2 = 0.25;
@@ -169,12 +172,35 @@ void fields(platform::Pc& pc) {
     waitKey(pc);
 }
 
+// The structure of a relay system: the relay card on the left, the plant with its numbers on
+// the right, as the investigation screen places them.
+void relayStructure(platform::Pc& pc) {
+    platform::Graphics& g = pc.graphics();
+    g.clearDevice();
+    header(pc, "    Исследование системы "_cp866);
+    const int middle = 7 * g.maxY() / 24, half = 5 * g.maxY() / 48;
+    auto relay = makeRelayCard(pc, RelayKind::DeadZoneHysteresis, 40, middle - half,
+                               g.maxX() / 3, middle + half);
+    auto plant = makePlantCard(pc, PlantKind::UnstableAndLag, 5, 5 * g.maxY() / 24, 157,
+                               5 * g.maxY() / 24 + 3 * (g.maxY() / 12));
+    plant->K = 10;
+    plant->tau = 0.125;
+    plant->T1 = 12.5;
+    plant->T2 = 0.333333;
+    plant->SetBounds(g.maxX() / 3 + 20, middle - half, g.maxX() - 40, middle + half);
+    relay->Draw();
+    plant->DrawWithValues();
+    const auto status = statusLine(pc, "F1-помощь Enter-выбор "_cp866);
+    waitKey(pc);
+}
+
 int screens(platform::Pc& pc) {
     showTitles(pc.console(), pc.keyboard());
     pc.graphics().start(platform::VideoMode::Graphics640x480x16);
     relayCards(pc);
     plantScreens(pc);
     frames(pc);
+    relayStructure(pc);
     fields(pc);
     return 0;
 }
