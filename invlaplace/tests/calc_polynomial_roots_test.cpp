@@ -60,14 +60,14 @@ TEST(PolynomialRoots, ZeroRootAndImaginaryPairCarryTheRaisedP) {
 }
 
 // |A[2]/A[3]| = 150 exceeds |A[1]/A[0]| = 100.03, so the finder works on the reversed polynomial
-// and turns every root back.
+// (roots 100, 50, 0.01) and turns every root back. Its first factor there holds 0.01 and 100:
+// turned back, the larger root 100 goes to index 3 and 0.01 to index 2; the remaining 50 gives
+// 0.02 at index 1. On the polynomial as given the order would differ.
 TEST(PolynomialRoots, ReversedPolynomialGivesTheRootsOfTheInput) {
     const PolynomialRoots roots = rootsOf({1, -100.03L, 3.0002L, -0.02L});
-    std::vector<long double> found(roots.re.begin(), roots.re.begin() + 3);
-    std::sort(found.begin(), found.end());
-    EXPECT_NEAR(found[0], 0.01L, 1e-19L);
-    EXPECT_NEAR(found[1], 0.02L, 1e-19L);
-    EXPECT_NEAR(found[2], 100, 1e-16L);
+    EXPECT_NEAR(roots.re[0], 0.02L, 1e-19L);
+    EXPECT_NEAR(roots.re[1], 0.01L, 1e-19L);
+    EXPECT_NEAR(roots.re[2], 100, 1e-16L);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(roots.im[k], 0);
 }
 
