@@ -1,5 +1,5 @@
 // Draws the screens built from the kit — the title box, the relay cards, the plant cards
-// symbolic and with values, the two plot frames with a trajectory and the cursor, the
+// symbolic and with values, a plant's parameter fields, the two plot frames with a trajectory and the cursor, the
 // structure of a relay system, input fields under a kind-7 structure card, and the help
 // viewer — one after the other, waiting for a key after each, so that a key script can take
 // a shot of every one:
@@ -172,6 +172,31 @@ void fields(platform::Pc& pc) {
     waitKey(pc);
 }
 
+// The chosen plant with its parameter fields below it, as the plant selection asks them.
+void plantParameters(platform::Pc& pc) {
+    platform::Graphics& g = pc.graphics();
+    g.clearDevice();
+    header(pc, "Выбор передаточной функции объекта "_cp866);
+    auto plant = makePlantCard(pc, PlantKind::SecondOrder, 165, 5 * g.maxY() / 24, 315,
+                               5 * g.maxY() / 24 + 3 * (g.maxY() / 12));
+    Window behind(pc, 60, g.maxY() / 6 + 10, g.maxX() - 40, g.maxY() / 2 + 40);
+    behind.Draw();
+    plant->SetBounds(50, g.maxY() / 6, g.maxX() - 50, g.maxY() / 2);
+    plant->Draw();
+    const auto status = statusLine(pc, "F1-Помощь   0<T~ЗАПАЗДЫВАНИЯ~<100 "_cp866);
+    const std::string captions[] = {" T~1~= "_cp866, " T~2~= "_cp866, "T~ЗАПАЗДЫВАНИЯ~= "_cp866};
+    const double values[] = {2.5, 0.125, 0};
+    const int top = g.maxY() / 2, h = g.maxY() / 16;
+    std::vector<std::unique_ptr<NumberField>> fields;
+    for (int i = 0; i < 3; ++i) {
+        fields.push_back(std::make_unique<NumberField>(pc, 50, top + i * h, g.maxX() - 50,
+                                                       top + (i + 1) * h, captions[i]));
+        fields.back()->SetValue(values[i]);
+        fields.back()->Draw();
+    }
+    waitKey(pc);
+}
+
 // The structure of a relay system: the relay card on the left, the plant with its numbers on
 // the right, as the investigation screen places them.
 void relayStructure(platform::Pc& pc) {
@@ -199,6 +224,7 @@ int screens(platform::Pc& pc) {
     pc.graphics().start(platform::VideoMode::Graphics640x480x16);
     relayCards(pc);
     plantScreens(pc);
+    plantParameters(pc);
     frames(pc);
     relayStructure(pc);
     fields(pc);
