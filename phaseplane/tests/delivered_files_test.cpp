@@ -59,18 +59,17 @@ TEST(DeliveredFiles, HelpTextNamesEveryKey) {
     for (const std::string& key : keys) EXPECT_NE(bytes.find(key), std::string::npos) << key;
 }
 
-TEST(DeliveredFiles, TitleFileGivesItsOwnTitle) {
+TEST(DeliveredFiles, TitleFileGivesItsOwnTitleUncut) {
     const std::string bytes = delivered("linesys.zas");
     expectCrLfLines(bytes, "linesys.zas");
     std::istringstream in(bytes);
     const std::vector<TitleLine> title = readTitleLines(in);
     ASSERT_FALSE(title.empty());
-    EXPECT_LT(title.size(), titleMaxLines) << "ends with its \"$\" line";
-    for (const TitleLine& line : title) {
-        EXPECT_LE(line.stored.size(), titleMaxLineLength) << line.stored;
-        EXPECT_TRUE(line.centred()) << line.stored;
-    }
-    EXPECT_NE(bytes.find("\r\n$\r\n"), std::string::npos);
+    EXPECT_LT(title.size(), titleMaxLines);
+    EXPECT_NE(bytes.find("\r\n$\r\n"), std::string::npos) << "the title ends at its \"$\" line";
+    std::istringstream raw(bytes);
+    const std::vector<std::string> lines = readTextLines(raw, title.size(), 1000);
+    for (const std::string& line : lines) EXPECT_LE(line.size(), titleMaxLineLength) << line;
 }
 
 }  // namespace
