@@ -131,7 +131,7 @@ void PlantModel::drawSymbolicNumerator() {
     Window::Draw();
     g.setLineStyle(platform::LineStyle::Solid, 0, platform::LineThickness::Normal);
     g.setColour(colors[entry::text]);
-    g.line(x1 + 4, cy(), x2 - 4, cy());
+    g.line(x1 + symbolicBarInset, cy(), x2 - symbolicBarInset, cy());
     selectFont(g, font, fontSize - 1);
     g.setTextJustify(H::Centre, V::Bottom);
     g.outTextXY(cx(), cy() - 3, "1");
@@ -143,7 +143,7 @@ void PlantModel::drawPlainDenominator(const std::string& text) {
     int size = drawableSize(fontSize - 1);
     for (; size > 1; --size) {
         selectFont(g, font, size);
-        if (fitsAcross(g.textWidth(text))) break;
+        if (fitsBar(g.textWidth(text), symbolicBarInset)) break;
     }
     selectFont(g, font, size);
     g.outTextXY(x1 + (width - g.textWidth(text)) / 2, cy(), text);
@@ -165,7 +165,7 @@ void PlantModel::selectCondensed(const std::string& text, int eighths) {
     for (int sixteenths = 16; sixteenths >= 4; --sixteenths) {
         g.setUserCharSize(eighths * sixteenths, 8 * 16, sixteenths, 16);
         g.setTextStyle(font, platform::TextDirection::Horizontal, 0);
-        if (fitsAcross(g.textWidth(text))) return;
+        if (fitsBar(g.textWidth(text), symbolicBarInset)) return;
     }
 }
 
@@ -222,7 +222,7 @@ void PlantModel::drawValueNumerator(const std::string& denominator) {
     DrawFrame();
     g.setColour(colors[entry::text]);
     g.setLineStyle(platform::LineStyle::Solid, 0, platform::LineThickness::Normal);
-    g.line(x1 + 5, cy(), x2 - 5, cy());
+    g.line(x1 + valueBarInset, cy(), x2 - valueBarInset, cy());
 
     const std::string numerator = valueNumerator(K, tau);
     const std::string exponent = delayExponent(tau);
@@ -236,7 +236,8 @@ void PlantModel::drawValueNumerator(const std::string& denominator) {
     for (valueSize_ = drawableSize(fontSize); valueSize_ > 1; --valueSize_) {
         const int raised = exponentWidth(valueSize_);
         selectFont(g, smallFont(), valueSize_);
-        if (fitsAcross(g.textWidth(numerator) + raised) && fitsAcross(g.textWidth(denominator))) {
+        if (fitsBar(g.textWidth(numerator) + raised, valueBarInset) &&
+            fitsBar(g.textWidth(denominator), valueBarInset)) {
             break;
         }
     }

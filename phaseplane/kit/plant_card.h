@@ -62,8 +62,12 @@ protected:
     int smallFont() const { return int(platform::Font::Small); }
 
 private:
-    // Whether a text of this many pixels fits between the card's edges.
-    bool fitsAcross(int textWidth) const { return textWidth <= width - 10; }
+    // How far the fraction bar stays from the card's edges: the symbolic formula's and the
+    // one with numbers.
+    static constexpr int symbolicBarInset = 4;
+    static constexpr int valueBarInset = 5;
+    // Whether a text of this many pixels is no wider than a fraction bar with that inset.
+    bool fitsBar(int textWidth, int inset) const { return textWidth <= width - 2 * inset; }
     // Selects the card font condensed to eighths/8 of its width at the largest size up to
     // the normal one (4) that lets the text fit.
     void selectCondensed(const std::string& text, int eighths);

@@ -78,6 +78,56 @@ TEST_F(CardsTest, PlantCardsDrawBothFormulas) {
     }
 }
 
+// The selection screen's cards (152 x 117 pixels) have room for every symbolic formula at its
+// given size: the denominator one size below the card's, the condensed ones at 7/8 and 5/8
+// of the normal width and the normal height.
+TEST_F(CardsTest, SelectionCardsDrawTheGivenSizes) {
+    for (int k = 1; k <= 8; ++k) {
+        const auto card = makePlantCard(pc, PlantKind(k), 5, 99, 157, 216);
+        EXPECT_EQ(card->fontSize, 5);
+        graphics.clearDevice();
+        card->Draw();
+        const platform::UserCharSize user = graphics.userCharSize();
+        switch (PlantKind(k)) {
+            case PlantKind::LagIntegrator:
+            case PlantKind::UnstableIntegrator:
+                EXPECT_EQ(graphics.textSettings().size, card->fontSize - 1) << k;
+                break;
+            case PlantKind::SecondOrder:
+            case PlantKind::NegativeDamping:
+                EXPECT_EQ(user.multX * 8, user.divX * 7) << k;
+                EXPECT_EQ(user.multY, user.divY) << k;
+                break;
+            case PlantKind::TwoLags:
+            case PlantKind::UnstableAndLag:
+            case PlantKind::TwoUnstable:
+                EXPECT_EQ(user.multX * 8, user.divX * 5) << k;
+                EXPECT_EQ(user.multY, user.divY) << k;
+                break;
+            case PlantKind::DoubleIntegrator: break;
+        }
+    }
+}
+
+// Where the given size would run over the card, the formula is drawn smaller and stays on it.
+TEST_F(CardsTest, FormulasTooWideForTheCardStayOnIt) {
+    for (int k = 1; k <= 8; ++k) {
+        const auto card = makePlantCard(pc, PlantKind(k), 200, 150, 300, 260);
+        card->K = 12.5;
+        card->tau = 0.125;
+        card->T1 = 0.333333;
+        card->T2 = 12.75;
+        for (bool withValues : {false, true}) {
+            graphics.clearDevice();
+            withValues ? card->DrawWithValues() : card->Draw();
+            const int onCard = count(14, 200, 150, 300, 260);
+            EXPECT_GT(onCard, 50) << k;
+            EXPECT_EQ(count(14, 0, 0, 639, 479), onCard) << "kind " << k << ", values "
+                                                          << withValues;
+        }
+    }
+}
+
 TEST(PlantFormula, TextsWithNumbers) {
     EXPECT_EQ(valueNumerator(1, 0), "1");
     EXPECT_EQ(valueNumerator(2.5, 0), "2.5");
