@@ -142,14 +142,8 @@ void HelpViewer::drawBox(std::string_view title) {
     for (int row = boxTop; row <= boxBottom; ++row) {
         fillRow(console_, row, boxLeft, boxRight, ' ', textAttribute);
     }
-    fillRow(console_, boxTop, boxLeft + 1, boxRight - 1, box::horizontal, borderAttribute);
-    console_.writeAt(boxLeft, boxTop, std::string(1, box::topLeft), borderAttribute);
-    console_.writeAt(boxRight, boxTop, std::string(1, box::topRight), borderAttribute);
-    for (int row = boxTop + 1; row < boxBottom; ++row) {
-        console_.writeAt(boxLeft, row, std::string(1, box::vertical), borderAttribute);
-    }
-    console_.writeAt(boxLeft, boxBottom, std::string(1, box::bottomLeft), borderAttribute);
-    console_.writeAt(boxRight, boxBottom, std::string(1, box::bottomRight), borderAttribute);
+    // The right side and the bottom line become the scroll bars.
+    drawDoubleBorder(console_, boxLeft, boxTop, boxRight, boxBottom, borderAttribute);
     const int titleColumn =
         boxLeft + (ViewerPosition::pageWidth - int(title.size())) / 2;
     console_.writeAt(titleColumn, boxTop, title, borderAttribute);
@@ -202,16 +196,7 @@ void HelpViewer::showOwnHelp() {
     constexpr int left = 10, top = 5, right = 70, bottom = 20;
     constexpr std::uint8_t frame = makeAttribute(colour::White, colour::Blue);
     for (int row = top; row <= bottom; ++row) fillRow(console_, row, left, right, ' ', frame);
-    fillRow(console_, top, left + 1, right - 1, box::horizontal, frame);
-    fillRow(console_, bottom, left + 1, right - 1, box::horizontal, frame);
-    for (int row = top + 1; row < bottom; ++row) {
-        console_.writeAt(left, row, std::string(1, box::vertical), frame);
-        console_.writeAt(right, row, std::string(1, box::vertical), frame);
-    }
-    console_.writeAt(left, top, std::string(1, box::topLeft), frame);
-    console_.writeAt(right, top, std::string(1, box::topRight), frame);
-    console_.writeAt(left, bottom, std::string(1, box::bottomLeft), frame);
-    console_.writeAt(right, bottom, std::string(1, box::bottomRight), frame);
+    drawDoubleBorder(console_, left, top, right, bottom, frame);
 
     constexpr std::uint8_t yellow = makeAttribute(colour::Yellow, colour::Blue);
     constexpr std::uint8_t red = makeAttribute(colour::Red, colour::Blue);

@@ -1,6 +1,7 @@
 #pragma once
-// Text-screen pieces shared by the help viewer and the title box: the drop shadow, saving and
-// restoring the cells under a box, and waiting for a key. Columns and rows are 1-based.
+// Text-screen pieces shared by the help viewer and the title box: the double-line border, the
+// drop shadow, saving and restoring the cells under a box, and waiting for a key. Columns
+// and rows are 1-based.
 
 #include "platform/console/console.h"
 #include "platform/keyboard/keyboard.h"
@@ -20,10 +21,8 @@ void restoreScreenRegion(platform::Console& console, const platform::SavedCells&
 // for the next screen.
 void waitForKey(platform::Keyboard& keyboard);
 
-// The double-line box characters of CP866.
-namespace box {
-inline constexpr char topLeft = char(201), horizontal = char(205), topRight = char(187),
-                      vertical = char(186), bottomLeft = char(200), bottomRight = char(188);
-}
+// A double-line border on the outer cells of the rectangle; the inside is left as it is.
+void drawDoubleBorder(platform::Console& console, int x1, int y1, int x2, int y2,
+                      std::uint8_t attribute);
 
 }  // namespace phaseplane

@@ -36,16 +36,7 @@ void drawFrame(platform::Console& console, const TitleLayout& box) {
     for (int row = top - 2; row <= top + l + 2; ++row) {
         console.writeAt(left - 3, row, std::string(m + 4, ' '), boxAttribute);
     }
-    console.writeAt(left - 3, top - 2,
-                    box::topLeft + std::string(m + 3, box::horizontal) + box::topRight,
-                    boxAttribute);
-    for (int row = top - 1; row < top + l + 3; ++row) {
-        console.writeAt(left + m + 1, row, std::string(1, box::vertical), boxAttribute);
-        console.writeAt(left - 3, row, std::string(1, box::vertical), boxAttribute);
-    }
-    console.writeAt(left + m + 1, top + l + 3, std::string(1, box::bottomRight), boxAttribute);
-    console.writeAt(left - 3, top + l + 3, std::string(1, box::bottomLeft), boxAttribute);
-    console.writeAt(left - 2, top + l + 3, std::string(m + 3, box::horizontal), boxAttribute);
+    drawDoubleBorder(console, left - 3, top - 2, left + m + 1, top + l + 3, boxAttribute);
 }
 
 void drawLines(platform::Console& console, const TitleLayout& box,
