@@ -83,6 +83,12 @@ std::vector<std::unique_ptr<PlantModel>> plantCards(platform::Pc& pc) {
     return cards;
 }
 
+// A plant card in the first place of the selection screen, where its font size is chosen.
+std::unique_ptr<PlantModel> selectionCard(platform::Pc& pc, PlantKind kind) {
+    const int top = 5 * pc.graphics().maxY() / 24;
+    return makePlantCard(pc, kind, 5, top, 157, top + 3 * (pc.graphics().maxY() / 12));
+}
+
 void plantScreens(platform::Pc& pc) {
     pc.graphics().clearDevice();
     header(pc, "Выбор передаточной функции объекта "_cp866);
@@ -139,9 +145,7 @@ void fields(platform::Pc& pc) {
     platform::Graphics& g = pc.graphics();
     g.clearDevice();
     header(pc, "    Исследование системы "_cp866);
-    // A plant card sized as on the selection screen, where its font size was chosen.
-    auto plant = makePlantCard(pc, PlantKind::TwoLags, 5, 5 * g.maxY() / 24, 157,
-                               5 * g.maxY() / 24 + 3 * (g.maxY() / 12));
+    auto plant = selectionCard(pc, PlantKind::TwoLags);
     plant->K = 2;
     plant->tau = 0.5;
     plant->T2 = 0.25;
@@ -177,8 +181,7 @@ void plantParameters(platform::Pc& pc) {
     platform::Graphics& g = pc.graphics();
     g.clearDevice();
     header(pc, "Выбор передаточной функции объекта "_cp866);
-    auto plant = makePlantCard(pc, PlantKind::SecondOrder, 165, 5 * g.maxY() / 24, 315,
-                               5 * g.maxY() / 24 + 3 * (g.maxY() / 12));
+    auto plant = selectionCard(pc, PlantKind::SecondOrder);
     Window behind(pc, 60, g.maxY() / 6 + 10, g.maxX() - 40, g.maxY() / 2 + 40);
     behind.Draw();
     plant->SetBounds(50, g.maxY() / 6, g.maxX() - 50, g.maxY() / 2);
@@ -206,8 +209,7 @@ void relayStructure(platform::Pc& pc) {
     const int middle = 7 * g.maxY() / 24, half = 5 * g.maxY() / 48;
     auto relay = makeRelayCard(pc, RelayKind::DeadZoneHysteresis, 40, middle - half,
                                g.maxX() / 3, middle + half);
-    auto plant = makePlantCard(pc, PlantKind::UnstableAndLag, 5, 5 * g.maxY() / 24, 157,
-                               5 * g.maxY() / 24 + 3 * (g.maxY() / 12));
+    auto plant = selectionCard(pc, PlantKind::UnstableAndLag);
     plant->K = 10;
     plant->tau = 0.125;
     plant->T1 = 12.5;
