@@ -6,10 +6,8 @@
 namespace phaseplane {
 namespace {
 
-using platform::HorizontalJustify;
-using platform::VerticalJustify;
-using H = HorizontalJustify;
-using V = VerticalJustify;
+using H = platform::HorizontalJustify;
+using V = platform::VerticalJustify;
 
 // Kinds 1 and 3: (Tp+-1)p.
 class IntegratorCard final : public PlantModel {
