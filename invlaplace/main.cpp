@@ -4,6 +4,7 @@
 
 #include "invlaplace/calc/solve_command.h"
 #include "invlaplace/plot/program_parts.h"
+#include "invlaplace/shell/hidden_mode.h"
 #include "invlaplace/shell/program.h"
 #include "platform/host/program.h"
 
@@ -11,6 +12,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "--solve") {
         return invlaplace::runSolveCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    }
+    // The version line needs no screen, so it is told before any display is looked for.
+    if (invlaplace::isHiddenModeCall({args.begin(), args.end()})) {
+        invlaplace::tellVersion(std::cout);
+        return 0;
     }
     return platform::runProgram(
         argc, argv, [](platform::Pc& pc, const std::vector<std::string>& rest) {

@@ -1,5 +1,7 @@
 #include "invlaplace/shell/hidden_mode.h"
 
+#include "platform/text/cp866.h"
+
 #include <array>
 #include <cstdint>
 
@@ -26,6 +28,10 @@ std::string hiddenModeText() {
         text += static_cast<char>((maskTable[i] + maskedTable[i]) & 0xFF);
     }
     return text;
+}
+
+void tellVersion(std::ostream& out) {
+    out << platform::cp866ToUtf8(hiddenModeText()) << '\n';
 }
 
 }  // namespace invlaplace

@@ -1,6 +1,7 @@
 #pragma once
 // Started with the single argument "@", the program only tells its version and authors.
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,5 +14,8 @@ bool isHiddenModeCall(const std::vector<std::string>& args);
 
 // The 29 characters (CP866) kept scrambled in the program.
 std::string hiddenModeText();
+
+// The text on out, one line, in the terminal's UTF-8.
+void tellVersion(std::ostream& out);
 
 }  // namespace invlaplace

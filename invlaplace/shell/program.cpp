@@ -6,7 +6,6 @@
 #include "invlaplace/shell/program_end.h"
 #include "invlaplace/shell/start_up.h"
 #include "platform/graphics/graphics.h"
-#include "platform/text/cp866.h"
 #include "platform/text/program_directory.h"
 
 namespace invlaplace {
@@ -22,7 +21,7 @@ ProgramFiles defaultProgramFiles() {
 int runInvlaplace(platform::Pc& pc, const std::vector<std::string>& args, const ProgramParts& parts,
                   const ProgramFiles& files, std::ostream& out, std::ostream& err) {
     if (isHiddenModeCall(args)) {
-        out << platform::cp866ToUtf8(hiddenModeText()) << '\n';
+        tellVersion(out);
         return 0;
     }
     ScreenGeometry geometry = screenFor(args);
