@@ -1,6 +1,7 @@
 #include "invlaplace/plot/screen_dump.h"
 #include "invlaplace/tests/plot_dump_decoder.h"
 #include "invlaplace/tests/shell_program_harness.h"
+#include "invlaplace/tests/shell_test_folder.h"
 #include "platform/text/cp866_literal.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +25,7 @@ std::string fileText(const std::filesystem::path& file) {
 class ScreenDumperTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("invlaplace_dumper_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        folder_ = freshTestFolder("invlaplace_dumper_");
         display_.setMode(platform::VideoMode::Graphics640x350x16);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }

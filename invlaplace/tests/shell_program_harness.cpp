@@ -1,4 +1,5 @@
 #include "invlaplace/tests/shell_program_harness.h"
+#include "invlaplace/tests/shell_test_folder.h"
 
 #include "invlaplace/plot/program_parts.h"
 #include "invlaplace/shell/program_font.h"
@@ -57,12 +58,7 @@ bool HarnessBackend::keyWaiting() {
 }
 
 ProgramHarness::ProgramHarness() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("invlaplace_") + test->test_suite_name() + "_" + test->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    folder = freshTestFolder("invlaplace_");
     files.setup = folder / "setup.dat";
     files.help = folder / "invlaplace.HLP";
     files.dumps = folder;

@@ -1,4 +1,5 @@
 #include "invlaplace/shell/settings.h"
+#include "invlaplace/tests/shell_test_folder.h"
 
 #include "platform/text/cp866.h"
 
@@ -85,12 +86,7 @@ TEST(Settings, AttributesAndInks) {
 class SetupFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("invlaplace_setup_" +
-                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        folder_ = freshTestFolder("invlaplace_setup_");
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
     std::filesystem::path folder_;
