@@ -53,10 +53,10 @@ const std::array<std::initializer_list<std::string_view>, 10> smallDigits14 = {{
         ".###..",
     },
     {
-        ".#..#.",
+        "...##.",
+        "..#.#.",
         ".#..#.",
         ".####.",
-        "....#.",
         "....#.",
         "....#.",
     },
