@@ -1,8 +1,8 @@
-// Draws the screens built from the kit — the title box, the relay cards, the plant cards
-// symbolic and with values, a plant's parameter fields, the two plot frames with a trajectory and the cursor, the
-// structure of a relay system, input fields under a kind-7 structure card, and the help
-// viewer — one after the other, waiting for a key after each, so that a key script can take
-// a shot of every one:
+// Draws the screens built from the kit, one after the other, waiting for a key after each,
+// so that a key script can take a shot of every one: the title box, the relay cards and a
+// relay's threshold fields, the plant cards symbolic and with values, a plant's parameter
+// fields, the two plot frames with a trajectory and the cursor, the structure of a relay
+// system, input fields under a kind-7 structure card, and the help viewer:
 //     phaseplane_screens --keys phaseplane_screens.keys --shots DIR
 // Run it in the folder that holds MAIN.HLP and linesys.zas.
 
@@ -200,6 +200,33 @@ void plantParameters(platform::Pc& pc) {
     waitKey(pc);
 }
 
+// The chosen relay with its threshold fields, as the relay selection asks them.
+void relayParameters(platform::Pc& pc) {
+    platform::Graphics& g = pc.graphics();
+    g.clearDevice();
+    header(pc, "    Выбор    релейной   системы "_cp866);
+    const int w = (g.maxX() - 40) / 3, h = 4 * g.maxY() / 15;
+    auto relay = makeRelayCard(pc, RelayKind::DeadZoneHysteresis, 2 * w + 40, g.maxY() / 8,
+                               3 * w + 39, g.maxY() / 8 + h);
+    Window behind(pc, 60, g.maxY() / 6 + 10, g.maxX() - 40, g.maxY() / 2 + 40);
+    behind.Draw();
+    relay->SetBounds(50, g.maxY() / 6, g.maxX() - 50, g.maxY() / 2);
+    relay->Draw();
+    const auto status = statusLine(pc, "F1-Помощь    0.5 < b < 100"_cp866);
+    const std::string captions[] = {" a = ", " b = "};
+    const double values[] = {0.5, 2};
+    const int top = g.maxY() / 2, fieldHeight = g.maxY() / 16;
+    std::vector<std::unique_ptr<NumberField>> fields;
+    for (int i = 0; i < 2; ++i) {
+        fields.push_back(std::make_unique<NumberField>(pc, 50, top + i * fieldHeight,
+                                                       g.maxX() - 50,
+                                                       top + (i + 1) * fieldHeight, captions[i]));
+        fields.back()->SetValue(values[i]);
+        fields.back()->Draw();
+    }
+    waitKey(pc);
+}
+
 // The structure of a relay system: the relay card on the left, the plant with its numbers on
 // the right, as the investigation screen places them.
 void relayStructure(platform::Pc& pc) {
@@ -225,6 +252,7 @@ int screens(platform::Pc& pc) {
     showTitles(pc.console(), pc.keyboard());
     pc.graphics().start(platform::VideoMode::Graphics640x480x16);
     relayCards(pc);
+    relayParameters(pc);
     plantScreens(pc);
     plantParameters(pc);
     frames(pc);
