@@ -1,6 +1,7 @@
 #include "platform/host/sdl_window.h"
 
 #include "platform/host/key_names.h"
+#include "platform/host/picture_area.h"
 #include "platform/host/program_exit.h"
 #include "platform/host/sdl_keys.h"
 #include "platform/text/cp866.h"
@@ -10,49 +11,21 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <cmath>
-#include <thread>
 #include <vector>
 
 namespace platform {
 
 namespace {
 
-constexpr int pictureWidth = 640;  // the 4:3 picture at scale 1
-constexpr int pictureHeight = 480;
 constexpr int frameMs = 16;        // at most 60 pictures a second
 constexpr int blinkHalfPeriodMs = 267;  // characters blink at about 1.9 Hz
 constexpr int audioRate = 44100;
 constexpr Sint16 toneAmplitude = 3000;
 
-// The largest whole scale of the 4:3 picture that fits in the bounds, at least 1.
-int wholeScaleWithin(int width, int height) {
-    return std::max(1, std::min(width / pictureWidth, height / pictureHeight));
-}
-
 int initialScale() {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
     return wholeScaleWithin(usable.w * 9 / 10, usable.h * 9 / 10);
-}
-
-// Where the 4:3 picture goes in an output of that size: whole-scaled when that fits, otherwise
-// as large as fits; centred.
-SDL_Rect pictureArea(int outputWidth, int outputHeight) {
-    int width = 0;
-    int height = 0;
-    if (outputWidth >= pictureWidth && outputHeight >= pictureHeight) {
-        const int scale = wholeScaleWithin(outputWidth, outputHeight);
-        width = pictureWidth * scale;
-        height = pictureHeight * scale;
-    } else if (outputWidth * 3 <= outputHeight * 4) {
-        width = outputWidth;
-        height = outputWidth * 3 / 4;
-    } else {
-        height = outputHeight;
-        width = outputHeight * 4 / 3;
-    }
-    return SDL_Rect{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
 // Without a display SDL falls back to drivers that show nothing; a user would wait at an
@@ -167,7 +140,8 @@ void SdlWindow::present() {
     if (texture_) {
         SDL_UpdateTexture(texture_, nullptr, picture_.argb.data(),
                           picture_.width * static_cast<int>(sizeof(std::uint32_t)));
-        const SDL_Rect area = pictureArea(outputWidth, outputHeight);
+        const PictureArea place = pictureArea(outputWidth, outputHeight);
+        const SDL_Rect area{place.x, place.y, place.width, place.height};
         SDL_RenderCopy(renderer_, texture_, nullptr, &area);
     }
     SDL_RenderPresent(renderer_);
