@@ -38,7 +38,8 @@ void writeFullScreen(benchmark::State& state) {
     ScreenToWrite target;
     for (auto _ : state) {
         target.console.gotoXY(1, 1);
-        for (int row = 0; row < platform::TextScreen::rows; ++row) target.console.write(target.line);
+        for (int row = 0; row < platform::TextScreen::rows; ++row)
+            target.console.write(target.line);
         benchmark::DoNotOptimize(target.screen.cells().data());
     }
     countCells(state);

@@ -138,8 +138,6 @@ std::optional<KeyEvent> keyNamed(std::string_view name) {
     return ctrlLetterKey(upper);
 }
 
-KeyEvent keyTyping(std::uint8_t cp866) {
-    return characterKey(cp866, characterScan(cp866));
-}
+KeyEvent keyTyping(std::uint8_t cp866) { return characterKey(cp866, characterScan(cp866)); }
 
 }  // namespace platform

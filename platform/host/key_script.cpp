@@ -69,8 +69,8 @@ private:
             if (character == '\\') {
                 const char escaped = position_ < script_.size() ? script_[position_] : '\0';
                 if (escaped != '"' && escaped != '\\')
-                    throw KeyScriptError(line_, "only \\\" and \\\\ may follow \\ in \"" +
-                                                    token.text + "\"");
+                    throw KeyScriptError(
+                        line_, "only \\\" and \\\\ may follow \\ in \"" + token.text + "\"");
                 ++position_;
                 token.text += escaped;
             } else {
@@ -95,14 +95,14 @@ std::size_t utf8Length(unsigned char lead) {
 void appendTypedText(const Token& token, std::vector<ScriptStep>& steps) {
     std::string_view text = token.text;
     while (!text.empty()) {
-        const std::size_t length = std::min(utf8Length(static_cast<unsigned char>(text[0])),
-                                            text.size());
+        const std::size_t length =
+            std::min(utf8Length(static_cast<unsigned char>(text[0])), text.size());
         const std::string_view character = text.substr(0, length);
         const std::string code = utf8ToCp866(character, '\0');
         const bool typeable = code.size() == 1 && static_cast<unsigned char>(code[0]) >= 32;
         if (!typeable)
-            throw KeyScriptError(token.line, "no key types '" + std::string(character) +
-                                                 "' in \"" + token.text + "\"");
+            throw KeyScriptError(token.line, "no key types '" + std::string(character) + "' in \"" +
+                                                 token.text + "\"");
         ScriptStep step;
         step.key = keyTyping(static_cast<std::uint8_t>(code[0]));
         step.line = token.line;
@@ -124,8 +124,8 @@ long long waitMilliseconds(const std::optional<Token>& argument, int line) {
     long long milliseconds = 0;
     for (const char digit : argument->text) {
         if (digit < '0' || digit > '9')
-            throw KeyScriptError(line, "wait needs a number of milliseconds, not '" +
-                                           argument->text + "'");
+            throw KeyScriptError(
+                line, "wait needs a number of milliseconds, not '" + argument->text + "'");
         milliseconds = milliseconds * 10 + (digit - '0');
     }
     if (milliseconds > longestWaitMs)
@@ -157,8 +157,7 @@ private:
         }
         if (isWord(token, "shot")) {
             const auto name = tokens_.next();
-            if (!name || name->text.empty())
-                throw KeyScriptError(token.line, "shot needs a name");
+            if (!name || name->text.empty()) throw KeyScriptError(token.line, "shot needs a name");
             append(ScriptStep{ScriptStep::Kind::Shot, {}, false, 0, name->text, token.line});
             return;
         }
@@ -169,8 +168,9 @@ private:
         }
         const auto key = keyNamed(token.text);
         if (!key) throw KeyScriptError(token.line, "unknown token '" + token.text + "'");
-        appendKeys([&] { steps_.push_back(ScriptStep{ScriptStep::Kind::Key, *key, false, 0, {},
-                                                     token.line}); });
+        appendKeys([&] {
+            steps_.push_back(ScriptStep{ScriptStep::Kind::Key, *key, false, 0, {}, token.line});
+        });
     }
 
     void append(ScriptStep step) {

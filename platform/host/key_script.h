@@ -19,11 +19,11 @@ namespace platform {
 struct ScriptStep {
     enum class Kind { Key, Wait, Shot };
     Kind kind = Kind::Key;
-    KeyEvent key;          // Key
-    bool busy = false;     // Key: typed at once, without waiting for the program to wait
+    KeyEvent key;                // Key
+    bool busy = false;           // Key: typed at once, without waiting for the program to wait
     long long milliseconds = 0;  // Wait
-    std::string shotName;  // Shot
-    int line = 0;          // where the token stands, from 1
+    std::string shotName;        // Shot
+    int line = 0;                // where the token stands, from 1
 };
 
 class KeyScriptError : public std::runtime_error {

@@ -14,9 +14,11 @@ class Graphics;
 
 class Pc {
 public:
-    Pc(Backend& backend, Display& display, Graphics& graphics, Console& console,
-       Keyboard& keyboard)
-        : backend_(backend), display_(display), graphics_(graphics), console_(console),
+    Pc(Backend& backend, Display& display, Graphics& graphics, Console& console, Keyboard& keyboard)
+        : backend_(backend),
+          display_(display),
+          graphics_(graphics),
+          console_(console),
           keyboard_(keyboard) {}
 
     Display& display() { return display_; }

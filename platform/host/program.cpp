@@ -53,8 +53,8 @@ int runOnHost(Backend& backend, Display& display, const ProgramBody& body,
     }
 }
 
-int runScript(std::string_view scriptText, const std::filesystem::path& shotsFolder,
-              bool visible, const ProgramBody& body, const std::vector<std::string>& args,
+int runScript(std::string_view scriptText, const std::filesystem::path& shotsFolder, bool visible,
+              const ProgramBody& body, const std::vector<std::string>& args,
               const std::string& name) {
     std::vector<ScriptStep> steps;
     try {

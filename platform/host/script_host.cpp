@@ -10,8 +10,10 @@ namespace platform {
 
 ScriptHost::ScriptHost(std::vector<ScriptStep> steps, const Display& display,
                        std::filesystem::path shotsFolder, Presenter* presenter)
-    : steps_(steps.begin(), steps.end()), display_(display),
-      shotsFolder_(std::move(shotsFolder)), presenter_(presenter) {
+    : steps_(steps.begin(), steps.end()),
+      display_(display),
+      shotsFolder_(std::move(shotsFolder)),
+      presenter_(presenter) {
     nextKeyTyped_ = nextKeyIsBusy();
 }
 

@@ -46,8 +46,8 @@ private:
     Presenter* presenter_;
     VirtualClock clock_;
     long long previousStepDoneAt_ = 0;  // a wait counts from here
-    bool askedSinceRead_ = false;   // keyWaiting was called since the last key was read
-    bool pausedSinceAsked_ = false;  // a delay has passed since then
+    bool askedSinceRead_ = false;       // keyWaiting was called since the last key was read
+    bool pausedSinceAsked_ = false;     // a delay has passed since then
     bool nextKeyTyped_ = false;
 };
 

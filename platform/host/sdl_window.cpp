@@ -17,7 +17,7 @@ namespace platform {
 
 namespace {
 
-constexpr int frameMs = 16;        // at most 60 pictures a second
+constexpr int frameMs = 16;             // at most 60 pictures a second
 constexpr int blinkHalfPeriodMs = 267;  // characters blink at about 1.9 Hz
 constexpr int audioRate = 44100;
 constexpr Sint16 toneAmplitude = 3000;
@@ -50,9 +50,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Display& display, const std::st
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     const int scale = initialScale();
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, pictureWidth * scale,
-                                          pictureHeight * scale, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         pictureWidth * scale, pictureHeight * scale, SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, 0);
@@ -102,13 +102,15 @@ void SdlWindow::sound(int frequencyHz, int durationMs) {
     const int halfWave = std::max(1, audioRate / (2 * frequencyHz));
     std::vector<Sint16> tone(static_cast<std::size_t>(samples));
     for (int i = 0; i < samples; ++i)
-        tone[static_cast<std::size_t>(i)] = (i / halfWave) % 2 == 0 ? toneAmplitude : -toneAmplitude;
+        tone[static_cast<std::size_t>(i)] =
+            (i / halfWave) % 2 == 0 ? toneAmplitude : -toneAmplitude;
     SDL_ClearQueuedAudio(audioDevice_);
     SDL_QueueAudio(audioDevice_, tone.data(), static_cast<Uint32>(tone.size() * sizeof(Sint16)));
 }
 
 bool SdlWindow::blinkPhaseOn() const {
-    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - opened_);
+    const auto since =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - opened_);
     return (since.count() / blinkHalfPeriodMs) % 2 == 0;
 }
 

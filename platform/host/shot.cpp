@@ -43,7 +43,8 @@ bool encodePng(std::FILE* file, int width, int height, png_byte* rgb) {
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < height; ++y) png_write_row(png, rgb + static_cast<std::size_t>(y) * width * 3);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, rgb + static_cast<std::size_t>(y) * width * 3);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -87,8 +88,8 @@ std::string textScreenDump(const TextScreen& screen) {
     return dump;
 }
 
-bool writeShot(const Display& display, const std::filesystem::path& folder,
-               const std::string& name, std::string& error) {
+bool writeShot(const Display& display, const std::filesystem::path& folder, const std::string& name,
+               std::string& error) {
     std::error_code made;
     std::filesystem::create_directories((folder / name).parent_path(), made);
     if (!writePng(display.render(true), folder / (name + ".png"), error)) return false;

@@ -18,7 +18,7 @@ bool writePng(const Display::Picture& picture, const std::filesystem::path& file
 std::string textScreenDump(const TextScreen& screen);
 
 // NAME.png, and in text mode NAME.txt, in the folder (made when missing).
-bool writeShot(const Display& display, const std::filesystem::path& folder,
-               const std::string& name, std::string& error);
+bool writeShot(const Display& display, const std::filesystem::path& folder, const std::string& name,
+               std::string& error);
 
 }  // namespace platform

@@ -13,7 +13,9 @@ struct RecordingMachine : PauseAndSound {
     std::vector<int> delays;
     std::vector<std::pair<int, int>> beeps;
     void delay(int milliseconds) override { delays.push_back(milliseconds); }
-    void beep(int frequencyHz, int durationMs) override { beeps.emplace_back(frequencyHz, durationMs); }
+    void beep(int frequencyHz, int durationMs) override {
+        beeps.emplace_back(frequencyHz, durationMs);
+    }
 };
 
 class ConsoleTest : public ::testing::Test {
@@ -86,8 +88,8 @@ TEST_F(ConsoleTest, CursorMovesOnlyInsideTheWindow) {
 TEST_F(ConsoleTest, WindowsThatDoNotFitAreIgnored) {
     console.window(2, 2, 40, 12);
     const CellRect before = console.currentWindow();
-    for (const CellRect& bad : std::vector<CellRect>{{0, 1, 10, 10}, {1, 1, 81, 10},
-                                                     {1, 1, 10, 26}, {10, 5, 9, 6}, {5, 10, 6, 9}}) {
+    for (const CellRect& bad : std::vector<CellRect>{
+             {0, 1, 10, 10}, {1, 1, 81, 10}, {1, 1, 10, 26}, {10, 5, 9, 6}, {5, 10, 6, 9}}) {
         console.window(bad.left, bad.top, bad.right, bad.bottom);
         EXPECT_EQ(console.currentWindow(), before);
     }

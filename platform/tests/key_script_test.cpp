@@ -1,5 +1,5 @@
-#include "platform/host/key_names.h"
 #include "platform/host/key_script.h"
+#include "platform/host/key_names.h"
 
 #include <gtest/gtest.h>
 
@@ -31,19 +31,19 @@ TEST(KeyScript, NamedKeysGiveThePcCodes) {
         int scan;
     };
     const Case cases[] = {
-        {"Enter", 13, 0x1C},   {"Esc", 27, 0x01},      {"Tab", 9, 0x0F},
-        {"Backspace", 8, 0x0E}, {"Space", 32, 0x39},   {"Shift-Tab", 0, 0x0F},
-        {"Ins", 0, 0x52},      {"Del", 0, 0x53},       {"Up", 0, 0x48},
-        {"Down", 0, 0x50},     {"Left", 0, 0x4B},      {"Right", 0, 0x4D},
-        {"Home", 0, 0x47},     {"End", 0, 0x4F},       {"PgUp", 0, 0x49},
-        {"PgDn", 0, 0x51},     {"Ctrl-Left", 0, 0x73}, {"Ctrl-Right", 0, 0x74},
-        {"Ctrl-Home", 0, 0x77}, {"Ctrl-End", 0, 0x75}, {"Ctrl-PgUp", 0, 0x84},
-        {"Ctrl-PgDn", 0, 0x76}, {"F1", 0, 0x3B},       {"F10", 0, 0x44},
-        {"F11", 0, 0x85},      {"F12", 0, 0x86},       {"Alt-F1", 0, 0x68},
-        {"Alt-F10", 0, 0x71},  {"Ctrl-F5", 0, 0x62},   {"Shift-F2", 0, 0x55},
-        {"Alt-X", 0, 0x2D},    {"Alt-a", 0, 0x1E},     {"alt-x", 0, 0x2D},
-        {"Alt-1", 0, 0x78},    {"Ctrl-A", 1, 0x1E},    {"Ctrl-Z", 26, 0x2C},
-        {"ESC", 27, 0x01},     {"pgdn", 0, 0x51},
+        {"Enter", 13, 0x1C},    {"Esc", 27, 0x01},      {"Tab", 9, 0x0F},
+        {"Backspace", 8, 0x0E}, {"Space", 32, 0x39},    {"Shift-Tab", 0, 0x0F},
+        {"Ins", 0, 0x52},       {"Del", 0, 0x53},       {"Up", 0, 0x48},
+        {"Down", 0, 0x50},      {"Left", 0, 0x4B},      {"Right", 0, 0x4D},
+        {"Home", 0, 0x47},      {"End", 0, 0x4F},       {"PgUp", 0, 0x49},
+        {"PgDn", 0, 0x51},      {"Ctrl-Left", 0, 0x73}, {"Ctrl-Right", 0, 0x74},
+        {"Ctrl-Home", 0, 0x77}, {"Ctrl-End", 0, 0x75},  {"Ctrl-PgUp", 0, 0x84},
+        {"Ctrl-PgDn", 0, 0x76}, {"F1", 0, 0x3B},        {"F10", 0, 0x44},
+        {"F11", 0, 0x85},       {"F12", 0, 0x86},       {"Alt-F1", 0, 0x68},
+        {"Alt-F10", 0, 0x71},   {"Ctrl-F5", 0, 0x62},   {"Shift-F2", 0, 0x55},
+        {"Alt-X", 0, 0x2D},     {"Alt-a", 0, 0x1E},     {"alt-x", 0, 0x2D},
+        {"Alt-1", 0, 0x78},     {"Ctrl-A", 1, 0x1E},    {"Ctrl-Z", 26, 0x2C},
+        {"ESC", 27, 0x01},      {"pgdn", 0, 0x51},
     };
     for (const Case& c : cases) {
         const KeyEvent key = only(c.token);
@@ -78,7 +78,7 @@ TEST(KeyScript, WaitsShotsBusyAndCommentsBecomeSteps) {
     EXPECT_EQ(steps[2].line, 3);
     EXPECT_TRUE(steps[3].busy);
     EXPECT_EQ(steps[3].key.code, 27);
-    EXPECT_TRUE(steps[4].busy);   // busy marks the first key of a text
+    EXPECT_TRUE(steps[4].busy);  // busy marks the first key of a text
     EXPECT_FALSE(steps[5].busy);
     EXPECT_EQ(steps[6].shotName, "with space");
     EXPECT_EQ(steps[6].line, 4);
@@ -120,7 +120,8 @@ TEST(KeyScript, BadScriptsNameTheTokenAndTheLine) {
 }
 
 TEST(KeyNames, UnknownNamesGiveNothing) {
-    for (const char* name : {"", "F0", "F", "Alt-", "Alt-FF", "Ctrl-", "Ctrl-AB", "Enterr", "Alt-é"})
+    for (const char* name :
+         {"", "F0", "F", "Alt-", "Alt-FF", "Ctrl-", "Ctrl-AB", "Enterr", "Alt-é"})
         EXPECT_FALSE(keyNamed(name).has_value()) << name;
 }
 

@@ -26,7 +26,7 @@ TEST(PictureArea, WholeScaledWhenItFitsOtherwiseAsLargeAsFitsAtFourToThree) {
         {1920, 1080, {320, 60, 1280, 960}},
         {3840, 2160, {640, 120, 2560, 1920}},
         {1920, 480, {640, 0, 640, 480}},
-        {500, 300, {50, 0, 400, 300}},     // a full screen smaller than the picture
+        {500, 300, {50, 0, 400, 300}},  // a full screen smaller than the picture
         {600, 800, {0, 175, 600, 450}},
     };
     for (const Case& c : cases)

@@ -59,14 +59,14 @@ TEST_F(ProgramTest, OptionsComeBeforeTheProgramsOwnArguments) {
     const fs::path script = writeFile("keys.txt", "\"bw\" Enter");
     std::vector<std::string> seen;
     std::string typed;
-    const int status = run({"--keys", script.string(), "--shots", (folder / "s").string(), "bw", "x"},
-                           [&](Pc& pc, const std::vector<std::string>& args) {
-                               seen = args;
-                               for (int key = pc.keyboard().readKey(); key != 13;
-                                    key = pc.keyboard().readKey())
-                                   typed += static_cast<char>(key);
-                               return 7;
-                           });
+    const int status =
+        run({"--keys", script.string(), "--shots", (folder / "s").string(), "bw", "x"},
+            [&](Pc& pc, const std::vector<std::string>& args) {
+                seen = args;
+                for (int key = pc.keyboard().readKey(); key != 13; key = pc.keyboard().readKey())
+                    typed += static_cast<char>(key);
+                return 7;
+            });
     EXPECT_EQ(status, 7);
     EXPECT_EQ(seen, (std::vector<std::string>{"bw", "x"}));
     EXPECT_EQ(typed, "bw");
@@ -111,11 +111,12 @@ TEST_F(ProgramTest, WithoutADisplayOrAScriptTheProgramDoesNotStart) {
 TEST_F(ProgramTest, AUsedUpScriptUnwindsTheProgramWithStatusThree) {
     bool destroyed = false;
     ::testing::internal::CaptureStderr();
-    const int status = runWithScript("Enter", folder, {}, [&](Pc& pc, const std::vector<std::string>&) {
-        Tracker tracker{&destroyed};
-        while (true) pc.keyboard().readKey();
-        return 0;
-    });
+    const int status =
+        runWithScript("Enter", folder, {}, [&](Pc& pc, const std::vector<std::string>&) {
+            Tracker tracker{&destroyed};
+            while (true) pc.keyboard().readKey();
+            return 0;
+        });
     const std::string message = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 3);
     EXPECT_TRUE(destroyed);
@@ -123,27 +124,29 @@ TEST_F(ProgramTest, AUsedUpScriptUnwindsTheProgramWithStatusThree) {
 }
 
 TEST_F(ProgramTest, TheProgramSeesTheVirtualClock) {
-    const int status = runWithScript("wait 61000 Enter", folder, {}, [](Pc& pc, const std::vector<std::string>&) {
-        EXPECT_EQ(pc.now(), (DateTime{2001, 1, 1, 0, 0, 0, 0, 1}));
-        pc.keyboard().readKey();
-        pc.delay(500);
-        const DateTime later = pc.now();
-        EXPECT_EQ(later.minute, 1);
-        EXPECT_EQ(later.second, 1);
-        EXPECT_EQ(later.millisecond, 500);
-        return 0;
-    });
+    const int status =
+        runWithScript("wait 61000 Enter", folder, {}, [](Pc& pc, const std::vector<std::string>&) {
+            EXPECT_EQ(pc.now(), (DateTime{2001, 1, 1, 0, 0, 0, 0, 1}));
+            pc.keyboard().readKey();
+            pc.delay(500);
+            const DateTime later = pc.now();
+            EXPECT_EQ(later.minute, 1);
+            EXPECT_EQ(later.second, 1);
+            EXPECT_EQ(later.millisecond, 500);
+            return 0;
+        });
     EXPECT_EQ(status, 0);
 }
 
 TEST_F(ProgramTest, TextShotsHoldThePictureAndTheCells) {
-    const int status = runWithScript("shot first Enter", folder, {}, [&](Pc& pc, const std::vector<std::string>&) {
-        pc.console().writeAt(3, 2, utf8ToCp866("Привет, ░▒ x  "), 0x1E);
-        pc.console().writeAt(80, 25, "!", 0x07);
-        pc.keyboard().readKey();  // the shot is taken here
-        pc.console().writeAt(1, 1, "later", 0x07);
-        return 0;
-    });
+    const int status =
+        runWithScript("shot first Enter", folder, {}, [&](Pc& pc, const std::vector<std::string>&) {
+            pc.console().writeAt(3, 2, utf8ToCp866("Привет, ░▒ x  "), 0x1E);
+            pc.console().writeAt(80, 25, "!", 0x07);
+            pc.keyboard().readKey();  // the shot is taken here
+            pc.console().writeAt(1, 1, "later", 0x07);
+            return 0;
+        });
     ASSERT_EQ(status, 0);
     std::string expected = "\n  Привет, ░▒ x\n";
     for (int row = 3; row < 25; ++row) expected += '\n';
@@ -154,7 +157,8 @@ TEST_F(ProgramTest, TextShotsHoldThePictureAndTheCells) {
     display.text().setCell(80 - 1, 24, TextCell{'!', 0x07});
     const std::string text = utf8ToCp866("Привет, ░▒ x  ");
     for (std::size_t i = 0; i < text.size(); ++i)
-        display.text().setCell(2 + static_cast<int>(i), 1, TextCell{static_cast<std::uint8_t>(text[i]), 0x1E});
+        display.text().setCell(2 + static_cast<int>(i), 1,
+                               TextCell{static_cast<std::uint8_t>(text[i]), 0x1E});
     const Display::Picture rendered = display.render(true);
     testing::ReadPicture shot;
     ASSERT_TRUE(testing::readPng(folder / "first.png", shot));
@@ -164,14 +168,15 @@ TEST_F(ProgramTest, TextShotsHoldThePictureAndTheCells) {
 }
 
 TEST_F(ProgramTest, GraphicsShotsAreThePictureAtTheModesSize) {
-    const int status = runWithScript("Enter shot \"sub/graphic\" Esc", folder, {},
-                                     [&](Pc& pc, const std::vector<std::string>&) {
-        pc.keyboard().readKey();
-        pc.display().setMode(VideoMode::Graphics640x350x16);
-        for (int x = 0; x < 640; ++x) pc.display().graphics().setPixel(x, x % 350, static_cast<std::uint8_t>(x % 16));
-        pc.keyboard().readKey();
-        return 0;
-    });
+    const int status = runWithScript(
+        "Enter shot \"sub/graphic\" Esc", folder, {}, [&](Pc& pc, const std::vector<std::string>&) {
+            pc.keyboard().readKey();
+            pc.display().setMode(VideoMode::Graphics640x350x16);
+            for (int x = 0; x < 640; ++x)
+                pc.display().graphics().setPixel(x, x % 350, static_cast<std::uint8_t>(x % 16));
+            pc.keyboard().readKey();
+            return 0;
+        });
     ASSERT_EQ(status, 0);
     testing::ReadPicture shot;
     ASSERT_TRUE(testing::readPng(folder / "sub" / "graphic.png", shot));
@@ -190,10 +195,11 @@ TEST_F(ProgramTest, GraphicsShotsAreThePictureAtTheModesSize) {
 TEST_F(ProgramTest, AShotThatCannotBeWrittenEndsTheRun) {
     writeFile("blocker", "a file where a folder should be");
     ::testing::internal::CaptureStderr();
-    const int status = runWithScript("shot blocker/x Enter", folder, {}, [](Pc& pc, const std::vector<std::string>&) {
-        pc.keyboard().readKey();
-        return 0;
-    });
+    const int status = runWithScript("shot blocker/x Enter", folder, {},
+                                     [](Pc& pc, const std::vector<std::string>&) {
+                                         pc.keyboard().readKey();
+                                         return 0;
+                                     });
     const std::string message = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 2);
     EXPECT_NE(message.find("shot blocker/x"), std::string::npos) << message;

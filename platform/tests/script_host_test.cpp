@@ -1,5 +1,5 @@
-#include "platform/host/program_exit.h"
 #include "platform/host/script_host.h"
+#include "platform/host/program_exit.h"
 #include "platform/host/virtual_clock.h"
 #include "platform/keyboard/keyboard.h"
 
@@ -121,7 +121,8 @@ TEST(VirtualClock, StartsAtTheTurnOfTheCenturyAndCountsTheCalendar) {
         {(365 + 365 + 365 + 31 + 28) * day, {2004, 2, 29, 0, 0, 0, 0, 0}},
         {(365 * 3 + 366) * day, {2005, 1, 1, 0, 0, 0, 0, 6}},
     };
-    for (const Case& c : cases) EXPECT_EQ(dateTimeAfterStart(c.milliseconds), c.expected) << c.milliseconds;
+    for (const Case& c : cases)
+        EXPECT_EQ(dateTimeAfterStart(c.milliseconds), c.expected) << c.milliseconds;
     VirtualClock clock;
     clock.advance(-5);
     EXPECT_EQ(clock.now(), DateTime{});

@@ -1,13 +1,13 @@
 // The window host without a screen: SDL's dummy video driver, with events pushed by the test.
 
+#include "platform/host/sdl_window.h"
 #include "platform/host/program.h"
 #include "platform/host/sdl_keys.h"
-#include "platform/host/sdl_window.h"
 #include "platform/host/window_host.h"
 
 #include <SDL.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -110,8 +110,11 @@ TEST_F(DummyWindowTest, TypedTextArrivesInCp866AndChordsOnlyOnce) {
     pushText("Жж");
     pushKeyDown(SDL_SCANCODE_F1, SDLK_F1);
     pushText("я");  // a key SDL has no scan code for sends only its text
-    EXPECT_EQ(takeAll(), (std::vector<KeyEvent>{{'a', 0x1E, 0}, {0, 0x2D, shift::Alt},
-                                                {0x86, 0, 0}, {0xA6, 0, 0}, {0, 0x3B, 0},
+    EXPECT_EQ(takeAll(), (std::vector<KeyEvent>{{'a', 0x1E, 0},
+                                                {0, 0x2D, shift::Alt},
+                                                {0x86, 0, 0},
+                                                {0xA6, 0, 0},
+                                                {0, 0x3B, 0},
                                                 {0xEF, 0, 0}}));
 }
 
@@ -167,7 +170,9 @@ TEST(WindowProgram, ClosingTheWindowUnwindsTheProgramWithStatusZero) {
 TEST(WindowProgram, AScriptPlaysInAVisibleWindowWithTheVirtualClock) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string script = (std::filesystem::path(::testing::TempDir()) / ("window_keys_" + std::to_string(getpid()) + ".txt")).string();
+    const std::string script = (std::filesystem::path(::testing::TempDir()) /
+                                ("window_keys_" + std::to_string(getpid()) + ".txt"))
+                                   .string();
     std::ofstream(script) << "wait 30 \"x\" Esc";
     std::string keys[] = {"visible", "--keys", script, "--window"};
     char* argv[] = {keys[0].data(), keys[1].data(), keys[2].data(), keys[3].data(), nullptr};

@@ -105,7 +105,8 @@ bool showsStretched(const testing::ReadPicture& screen, const testing::ReadPictu
     for (int y = 0; y < screen.height; ++y) {
         const int mapped = y * picture.height / screen.height;
         bool found = false;
-        for (int row = std::max(0, mapped - 1); !found && row <= std::min(picture.height - 1, mapped + 1); ++row)
+        for (int row = std::max(0, mapped - 1);
+             !found && row <= std::min(picture.height - 1, mapped + 1); ++row)
             found = std::equal(screen.argb.begin() + y * screen.width,
                                screen.argb.begin() + (y + 1) * screen.width,
                                picture.argb.begin() + row * picture.width);
@@ -122,7 +123,8 @@ class WindowEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* tool : {"Xvfb", "xdotool"})
-            if (!onPath(tool)) GTEST_SKIP() << tool << " is not installed; the window test needs Xvfb and xdotool";
+            if (!onPath(tool))
+                GTEST_SKIP() << tool << " is not installed; the window test needs Xvfb and xdotool";
         if (!onPath("import")) GTEST_SKIP() << "import (imagemagick) is not installed";
         folder = fs::path(::testing::TempDir()) / ("host_window_test_" + std::to_string(getpid()));
         fs::remove_all(folder);
@@ -134,10 +136,12 @@ protected:
 };
 
 TEST_F(WindowEndToEndTest, TheWindowShowsWhatTheScriptShowsForTheSameKeys) {
-    std::ofstream(folder / "keys.txt") << "\"ab\" F1 Ctrl-A Alt-X Left \"Q\" Enter \"z\" shot expected Esc\n";
+    std::ofstream(folder / "keys.txt")
+        << "\"ab\" F1 Ctrl-A Alt-X Left \"Q\" Enter \"z\" shot expected Esc\n";
     Child scripted;
-    ASSERT_TRUE(scripted.start({HOST_ECHO_PROGRAM, "--keys", (folder / "keys.txt").string(),
-                                "--shots", folder.string()}, {}));
+    ASSERT_TRUE(scripted.start(
+        {HOST_ECHO_PROGRAM, "--keys", (folder / "keys.txt").string(), "--shots", folder.string()},
+        {}));
     ASSERT_EQ(scripted.waitForExit(20s), 0);
     testing::ReadPicture expected;
     ASSERT_TRUE(testing::readPng(folder / "expected.png", expected));
@@ -146,11 +150,11 @@ TEST_F(WindowEndToEndTest, TheWindowShowsWhatTheScriptShowsForTheSameKeys) {
     const auto display = startXvfb(server);
     ASSERT_TRUE(display) << "Xvfb did not start";
     Child program;
-    ASSERT_TRUE(program.start({HOST_ECHO_PROGRAM},
-                              {"DISPLAY=:" + std::to_string(*display), "SDL_AUDIODRIVER=dummy",
-                               "SDL_VIDEODRIVER=x11",
-                               // the X and D-Bus libraries keep a little memory to the end
-                               "ASAN_OPTIONS=detect_leaks=0"}));
+    ASSERT_TRUE(program.start(
+        {HOST_ECHO_PROGRAM},
+        {"DISPLAY=:" + std::to_string(*display), "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11",
+         // the X and D-Bus libraries keep a little memory to the end
+         "ASAN_OPTIONS=detect_leaks=0"}));
     ASSERT_EQ(runTool(*display, "timeout 20 xdotool search --sync --name host_echo >/dev/null"), 0);
     std::this_thread::sleep_for(300ms);
     ASSERT_EQ(runTool(*display, "xdotool mousemove 320 240 type ab"), 0);
@@ -164,9 +168,11 @@ TEST_F(WindowEndToEndTest, TheWindowShowsWhatTheScriptShowsForTheSameKeys) {
     const fs::path screenFile = folder / "screen.png";
     bool matched = false;
     testing::ReadPicture screen;
-    for (auto end = std::chrono::steady_clock::now() + 15s; !matched && std::chrono::steady_clock::now() < end;) {
+    for (auto end = std::chrono::steady_clock::now() + 15s;
+         !matched && std::chrono::steady_clock::now() < end;) {
         std::this_thread::sleep_for(200ms);
-        if (runTool(*display, "import -window root -depth 8 png24:" + screenFile.string()) != 0) continue;
+        if (runTool(*display, "import -window root -depth 8 png24:" + screenFile.string()) != 0)
+            continue;
         matched = testing::readPng(screenFile, screen) && showsStretched(screen, expected);
     }
     EXPECT_TRUE(matched) << "the window never showed the scripted picture; last screen "
