@@ -91,18 +91,24 @@ TEST_F(ApproximateCommandTest, PrintsTheProtocolAndWritesTheGraphFiles) {
 }
 
 TEST_F(ApproximateCommandTest, AnInadmissibleModelGoesToStandardErrorWithStatus1) {
+    // The overshoot makes S2 negative.
     ASSERT_TRUE(writeWholeFile(file("over.dat"), "1\r\n6\r\n0\r\n1.5\r\n1\r\n1\r\n0.8\r\n1\r\n"));
     const std::string dataFile = name("over.dat"), outFolder = folder_.string();
-    EXPECT_EQ(run({"3", dataFile, "--out", outFolder}), 1);
-    EXPECT_EQ(err_.str(),
-              "     Переходная характеристика \n  не может быть аппроксимированна  \n"
-              "    моделью инерционного звена\n           3-го порядка\n");
-    EXPECT_EQ(out_.str(), "");
-    // The protocol holds the header and the first two sections, and no graph file was written.
-    const std::string protocol = protocolWithoutFolder();
-    EXPECT_NE(protocol.find("  2. Расчет площадей S1,S2,S3\r\n"_cp866), std::string::npos);
-    EXPECT_EQ(protocol.find("  3. Расчет параметров"_cp866), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(file("Results.grf")));
+    for (const auto& [kind, digit] : {std::pair{"2", "2"}, {"3", "3"}, {"4", "2"}, {"5", "3"}}) {
+        EXPECT_EQ(run({kind, dataFile, "--out", outFolder}), 1) << "kind " << kind;
+        EXPECT_EQ(err_.str(), std::string("     Переходная характеристика \n") +
+                                  "  не может быть аппроксимированна  \n" +
+                                  "    моделью инерционного звена\n           " + digit +
+                                  "-го порядка\n")
+            << "kind " << kind;
+        EXPECT_EQ(out_.str(), "");
+        // The protocol holds the header and the first two sections, and no graph file was
+        // written.
+        const std::string protocol = protocolWithoutFolder();
+        EXPECT_NE(protocol.find("  2. Расчет площадей S1,S2,S3\r\n"_cp866), std::string::npos);
+        EXPECT_EQ(protocol.find("  3. "), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(file("Results.grf")));
+    }
     // The first-order model still runs.
     EXPECT_EQ(run({"1", dataFile, "--out", outFolder}), 0);
 }
