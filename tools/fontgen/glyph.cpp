@@ -57,15 +57,41 @@ void append(std::vector<Stroke>& strokes, const std::vector<Stroke>& more) {
     strokes.insert(strokes.end(), more.begin(), more.end());
 }
 
+namespace {
+
+bool crosses(const Stroke& stroke, int y) {
+    const auto below = [y](const Point& p) { return p.y < y; };
+    const auto above = [y](const Point& p) { return p.y > y; };
+    return std::any_of(stroke.begin(), stroke.end(), below) &&
+           std::any_of(stroke.begin(), stroke.end(), above);
+}
+
+// Where `top` goes when [bottom, highest] is pressed into [bottom, top]: the part below `top`
+// ends at the knee, the part above it fills the rest.
+double pressedKnee(const Glyph& glyph, const Bounds& bounds, int top) {
+    const bool marksApart = std::none_of(glyph.strokes.begin(), glyph.strokes.end(),
+                                         [top](const Stroke& s) { return crosses(s, top); });
+    // Marks of their own (a breve, a diaeresis) go to half their height, so that the letter
+    // under them keeps most of its own; a glyph in one piece is pressed evenly.
+    if (marksApart) return top - (bounds.top - top) / 2.0;
+    return bounds.bottom + static_cast<double>(top - bounds.bottom) * (top - bounds.bottom) /
+                               (bounds.top - bounds.bottom);
+}
+
+}  // namespace
+
 Glyph pressedUnder(Glyph glyph, int top) {
     const Bounds bounds = boundsOf(glyph);
     if (bounds.top <= top) return glyph;
-    const double factor = static_cast<double>(top - bounds.bottom) / (bounds.top - bounds.bottom);
-    for (Stroke& stroke : glyph.strokes) {
-        for (Point& p : stroke) {
-            p.y = bounds.bottom + static_cast<int>(std::lround((p.y - bounds.bottom) * factor));
-        }
-    }
+    const double knee = pressedKnee(glyph, bounds, top);
+    const auto pressed = [&](int y) {
+        const double to = y <= top ? bounds.bottom + (y - bounds.bottom) * (knee - bounds.bottom) /
+                                                         (top - bounds.bottom)
+                                   : knee + (y - top) * (top - knee) / (bounds.top - top);
+        return static_cast<int>(std::lround(to));
+    };
+    for (Stroke& stroke : glyph.strokes)
+        for (Point& p : stroke) p.y = pressed(p.y);
     return glyph;
 }
 

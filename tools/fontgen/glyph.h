@@ -44,7 +44,7 @@ Glyph withMarksCentred(Glyph base, const std::vector<Stroke>& marks, int dy);
 
 void append(std::vector<Stroke>& strokes, const std::vector<Stroke>& more);
 
-// `glyph` pressed upwards towards its lowest point so that no point lies above `top`; a glyph
+// `glyph` pressed down towards its lowest point so that no point lies above `top`; a glyph
 // that already stays under it is returned unchanged.
 Glyph pressedUnder(Glyph glyph, int top);
 
