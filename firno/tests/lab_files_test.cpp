@@ -131,6 +131,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedData{"1\r\n2.5\r\n1\r\n2\r\n3\r\n", "a fractional count"},
                       RefusedData{"", "an empty file"}));
 
+TEST_F(SeriesFilesTest, AHundredOrdinatesFillTheIndicesUpTo99) {
+    std::string content = "1\r\n100\r\n";
+    for (int i = 0; i <= 100; ++i) content += std::to_string(i + 1) + "\r\n";  // one line spare
+    ASSERT_TRUE(writeWholeFile(file("full.dat"), content));
+    LabState state;
+    state.ordinates[100] = -7;
+    ASSERT_TRUE(readDataFile(state, name("full.dat")).ok());
+    EXPECT_EQ(state.ordinateCount, 100);
+    EXPECT_EQ(state.ordinates[99], 100);
+    EXPECT_EQ(state.ordinates[100], -7);
+    EXPECT_EQ(state.sourceOrdinates[100], 0);
+}
+
 TEST_F(SeriesFilesTest, AMissingFileIsReported) {
     LabState state;
     const Outcome loaded = readDataFile(state, name("none.dat"));
