@@ -179,6 +179,36 @@ TEST(StrokedFonts, CyrillicDescendersSitOnTheRightLetters) {
     }
 }
 
+// The highest point of the strokes that come down to the baseline: a letter without its marks.
+int bodyHeight(const StrokedGlyph& glyph) {
+    int height = 0;
+    int strokeLow = 127;
+    int strokeHigh = -128;
+    auto endStroke = [&] {
+        if (strokeLow <= 0) height = std::max(height, strokeHigh);
+        strokeLow = 127;
+        strokeHigh = -128;
+    };
+    for (const StrokeMove& m : glyph.moves) {
+        if (!m.penDown) endStroke();
+        strokeLow = std::min<int>(strokeLow, m.y);
+        strokeHigh = std::max<int>(strokeHigh, m.y);
+    }
+    endStroke();
+    return height;
+}
+
+// A breve or diaeresis is flattened under the top of the capitals, not the whole letter
+// shrunk: Й, Ё, Ї and Ў stay nearly as tall as the other capitals.
+TEST(StrokedFonts, AccentedCapitalsKeepMostOfTheirHeight) {
+    for (const FontCase& c : allFonts) {
+        const StrokedFont& font = c.font();
+        for (int code : {0x89, 0xF0, 0xF4, 0xF6})
+            EXPECT_GE(5 * bodyHeight(font.glyphs[code]), 4 * font.capitalHeight)
+                << c.name << " code " << code;
+    }
+}
+
 // Box-drawing glyphs share one advance and reach the cell's edges, so that rows join.
 TEST(StrokedFonts, BoxLinesJoinTheirNeighbours) {
     for (const FontCase& c : allFonts) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace fontgen {
 
@@ -73,7 +74,7 @@ double pressedKnee(const Glyph& glyph, const Bounds& bounds, int top) {
                                          [top](const Stroke& s) { return crosses(s, top); });
     // Marks of their own (a breve, a diaeresis) go to half their height, so that the letter
     // under them keeps most of its own; a glyph in one piece is pressed evenly.
-    if (marksApart) return top - (bounds.top - top) / 2.0;
+    if (marksApart) return std::max(top - (bounds.top - top) / 2.0, (bounds.bottom + top) / 2.0);
     return bounds.bottom + static_cast<double>(top - bounds.bottom) * (top - bounds.bottom) /
                                (bounds.top - bounds.bottom);
 }
@@ -83,6 +84,10 @@ double pressedKnee(const Glyph& glyph, const Bounds& bounds, int top) {
 Glyph pressedUnder(Glyph glyph, int top) {
     const Bounds bounds = boundsOf(glyph);
     if (bounds.top <= top) return glyph;
+    if (bounds.bottom >= top) {  // nothing to press against: lowered as it is
+        glyph.strokes = translated(std::move(glyph.strokes), 0, top - bounds.top);
+        return glyph;
+    }
     const double knee = pressedKnee(glyph, bounds, top);
     const auto pressed = [&](int y) {
         const double to = y <= top ? bounds.bottom + (y - bounds.bottom) * (knee - bounds.bottom) /
