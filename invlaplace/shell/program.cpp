@@ -13,7 +13,7 @@ namespace invlaplace {
 ProgramFiles defaultProgramFiles() {
     ProgramFiles files;
     files.setup = "setup.dat";
-    files.help = helpFileFor(platform::programDirectory() / "invlaplace");
+    files.help = helpFileFor(platform::programPath("invlaplace"));
     files.dumps = ".";
     return files;
 }

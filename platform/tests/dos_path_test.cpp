@@ -69,6 +69,7 @@ TEST(ProgramDirectory, IsTheFolderOfTheRunningProgram) {
     EXPECT_TRUE(folder.is_absolute());
     EXPECT_TRUE(fs::exists(folder / "platform_text_tests"));
     EXPECT_EQ(programDirectoryText(), folder.string() + "/");
+    EXPECT_EQ(programPath("unused"), folder / "platform_text_tests");
 }
 
 }  // namespace

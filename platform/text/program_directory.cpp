@@ -4,12 +4,27 @@
 
 namespace platform {
 
-std::filesystem::path programDirectory() {
+namespace {
+
+std::filesystem::path executablePath() {
     std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error && executable.has_parent_path()) return executable.parent_path();
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error || !executable.has_parent_path() ? std::filesystem::path() : executable;
+}
+
+}  // namespace
+
+std::filesystem::path programDirectory() {
+    const std::filesystem::path executable = executablePath();
+    if (!executable.empty()) return executable.parent_path();
+    std::error_code error;
     std::filesystem::path current = std::filesystem::current_path(error);
     return error ? std::filesystem::path(".") : current;
+}
+
+std::filesystem::path programPath(const std::filesystem::path& fallbackName) {
+    const std::filesystem::path executable = executablePath();
+    return executable.empty() ? programDirectory() / fallbackName : executable;
 }
 
 std::string programDirectoryText() {

@@ -10,6 +10,10 @@ namespace platform {
 // system does not tell.
 std::filesystem::path programDirectory();
 
+// The running executable itself; when the system does not tell, `fallbackName` in
+// programDirectory(). Files named after the program (its help file) follow a renamed copy.
+std::filesystem::path programPath(const std::filesystem::path& fallbackName);
+
 // The same folder as CP866 text ending in "/", ready for a file name to be appended (the presets
 // of the file dialogs). Characters CP866 lacks become '?'.
 std::string programDirectoryText();
