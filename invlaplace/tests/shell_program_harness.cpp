@@ -40,15 +40,14 @@ platform::KeyEvent HarnessBackend::waitKey() {
     platform::KeyEvent key = steps.front().key;
     steps.pop_front();
     lastStepAt_ = clock;
-    paused_ = false;
+    typist_.keyTaken();
     typed_ = !steps.empty() && steps.front().busy;
     return key;
 }
 
 bool HarnessBackend::keyWaiting() {
     if (typed_) return true;
-    if (!paused_) return false;
-    paused_ = false;
+    if (!typist_.asks()) return false;
     if (reachKey(false)) {
         typed_ = true;
         return true;

@@ -8,6 +8,7 @@
 #include "platform/console/console.h"
 #include "platform/graphics/graphics.h"
 #include "platform/host/backend.h"
+#include "platform/host/patient_typist.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/video/display.h"
 
@@ -26,8 +27,8 @@ namespace invlaplace::testing {
 class ProgramHarness;
 using Check = std::function<void(ProgramHarness&)>;
 
-// Keys are there when the program waits for one, or when it has paused and then asks; a key
-// marked busy is there at once. Checks run when the program next waits.
+// Keys come as the scripted host gives them (platform::PatientTypist); a key marked busy is
+// there at once. Checks run when the program next waits.
 class HarnessBackend : public platform::Backend {
   public:
     struct Step {
@@ -46,7 +47,7 @@ class HarnessBackend : public platform::Backend {
     bool keyWaiting() override;
     void delay(int milliseconds) override {
         clock += milliseconds;
-        paused_ = true;
+        typist_.paused();
         if (onDelay) onDelay();
     }
     // Called after every delay, to watch what a blinking mark shows.
@@ -63,7 +64,7 @@ class HarnessBackend : public platform::Backend {
     bool reachKey(bool letTimePass);
 
     ProgramHarness& harness_;
-    bool paused_ = false;
+    platform::PatientTypist typist_;
     bool typed_ = false;
     long long lastStepAt_ = 0;
 };

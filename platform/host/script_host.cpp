@@ -22,8 +22,7 @@ KeyEvent ScriptHost::waitKey() {
     const KeyEvent key = steps_.front().key;
     steps_.pop_front();
     previousStepDoneAt_ = clock_.elapsedMilliseconds();
-    askedSinceRead_ = false;
-    pausedSinceAsked_ = false;
+    typist_.keyTaken();
     nextKeyTyped_ = nextKeyIsBusy();
     if (presenter_) presenter_->pass(0);
     return key;
@@ -32,10 +31,7 @@ KeyEvent ScriptHost::waitKey() {
 bool ScriptHost::keyWaiting() {
     if (presenter_) presenter_->pass(0);
     if (nextKeyTyped_) return true;
-    const bool waiting = askedSinceRead_ && pausedSinceAsked_;
-    askedSinceRead_ = true;
-    pausedSinceAsked_ = false;
-    if (!waiting) return false;
+    if (!typist_.asks()) return false;
     if (reachNextKey(false)) {
         nextKeyTyped_ = true;
         return true;
@@ -47,7 +43,7 @@ bool ScriptHost::keyWaiting() {
 void ScriptHost::delay(int milliseconds) {
     if (milliseconds <= 0) return;
     passTime(milliseconds);
-    pausedSinceAsked_ = true;
+    typist_.paused();
 }
 
 void ScriptHost::beep(int frequencyHz, int durationMs) {

@@ -8,6 +8,7 @@
 
 #include "platform/host/backend.h"
 #include "platform/host/key_script.h"
+#include "platform/host/patient_typist.h"
 #include "platform/host/presenter.h"
 #include "platform/host/virtual_clock.h"
 #include "platform/video/display.h"
@@ -46,8 +47,7 @@ private:
     Presenter* presenter_;
     VirtualClock clock_;
     long long previousStepDoneAt_ = 0;  // a wait counts from here
-    bool askedSinceRead_ = false;       // keyWaiting was called since the last key was read
-    bool pausedSinceAsked_ = false;     // a delay has passed since then
+    PatientTypist typist_;
     bool nextKeyTyped_ = false;
 };
 
