@@ -94,7 +94,7 @@ enum class TextDirection { Horizontal, Vertical };  // vertical: turned 90 degre
 // high as textHeight): Left means the box starts at the point, Right that it ends there.
 // Justification works in screen axes, also for vertical text, whose box is turned.
 enum class HorizontalJustify { Left, Centre, Right };
-// Top means the box hangs from the point, Bottom that it stands on it.
+// Top: the box hangs from the point, and no glyph reaches above it. Bottom: it stands on it.
 enum class VerticalJustify { Bottom, Centre, Top };
 
 struct TextSettings {
