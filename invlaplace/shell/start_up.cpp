@@ -28,13 +28,24 @@ void drawFrame(Session& session) {
     }
 }
 
+namespace {
+
+// The program's own stroked font: the triplex at size 4, drawn a fifth wider, as wide as the
+// title font whose lines stood centred at the positions given below.
+void useTitleFont(platform::Graphics& graphics) {
+    graphics.setUserCharSize(6, 5, 1, 1);
+    graphics.setTextStyle(platform::Font::Triplex, platform::TextDirection::Horizontal, 0);
+}
+
+}  // namespace
+
 void showTitle(Session& session) {
     const int ch = session.cellHeight();
     session.write(session.geometry().twoColour ? 7 : 5, 35, "Версия 1.0"_cp866);
     session.write(25, 32, "Нажмите  Enter"_cp866);
     platform::Graphics& graphics = session.graphics();
     graphics.setColour(session.geometry().twoColour ? 1 : session.settings().letters());
-    graphics.setTextStyle(platform::Font::Triplex, platform::TextDirection::Horizontal, 4);
+    useTitleFont(graphics);
     graphics.setTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
     graphics.outTextXY(228, ch, "- Л И Р -"_cp866);
     graphics.outTextXY(220, 9 * ch, "ОБРАТНОЕ"_cp866);
