@@ -35,12 +35,20 @@ bool showsNothing(const char* driver) {
     return (name == "offscreen" || name == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr;
 }
 
+// Outside a Wayland session only X and the console's own screen can show us anything; naming
+// them spares the user the Wayland probe's complaints when there is no display at all.
+void preferDriversThatCanShow() {
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const Display& display, const std::string& title,
                                            std::string& error) {
+    preferDriversThatCanShow();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
+        error = "no display found (" + std::string(SDL_GetError()) + ")";
         return nullptr;
     }
     if (showsNothing(SDL_GetCurrentVideoDriver())) {
