@@ -16,7 +16,6 @@ using namespace platform::literals;
 constexpr int firstFieldRow = 18;
 constexpr int lastFieldRow = 22;
 constexpr int fieldColumn = 9;
-constexpr int fieldCells = 6;
 constexpr int fieldRows[] = {18, 19, 21, 22};
 
 void drawDialog(Session& session) {
@@ -53,11 +52,7 @@ std::optional<RequestedArea> editPlotArea(Session& session) {
     FieldEditor editor(session.writer(), session.keys(), session.attributes().normal,
                        session.attributes().highlight);
     for (int line = 1; line <= lastFieldRow - firstFieldRow + 1; ++line) editor.setLine(line, 24);
-    for (int row : fieldRows) {
-        for (int c = 0; c < fieldCells; ++c) {
-            editor.markEditable(row - firstFieldRow + 1, fieldColumn + c);
-        }
-    }
+    for (int row : fieldRows) editor.markNumberField(row - firstFieldRow + 1, fieldColumn);
     editor.drawFields(firstFieldRow, lastFieldRow - firstFieldRow + 1);
     editor.setCursor(firstFieldRow, fieldColumn);
     editor.setFinishOnEnter(true);

@@ -33,6 +33,10 @@ void FieldEditor::setLine(int line, int length) {
     template_[line - 1].assign(std::clamp(length, 0, columns), static_cast<char>(fixedMark));
 }
 
+void FieldEditor::markNumberField(int line, int column) {
+    for (int c = 0; c < numberFieldCells; ++c) markEditable(line, column + c);
+}
+
 void FieldEditor::markEditable(int line, int column) {
     std::string& cells = template_[line - 1];
     if (column >= 1 && column <= static_cast<int>(cells.size())) {

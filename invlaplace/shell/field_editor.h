@@ -25,6 +25,9 @@ class FieldEditor {
     // Template line `line` (1-based) of `length` cells, all fixed.
     void setLine(int line, int length);
     void markEditable(int line, int column);
+    // A number field: `numberFieldCells` editable cells from `column` on.
+    static constexpr int numberFieldCells = 6;
+    void markNumberField(int line, int column);
     void clearTemplate();
 
     // The texts of the fields in reading order.

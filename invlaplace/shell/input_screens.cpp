@@ -8,7 +8,6 @@ namespace {
 
 using namespace platform::literals;
 
-constexpr int fieldCells = 6;
 constexpr int labelToField = 6;
 constexpr int slotWidth = 15;
 constexpr int slotsPerRow = 5;
@@ -92,9 +91,7 @@ void drawCoefficientScreen(Session& session, FieldEditor& editor, Degrees degree
         for (int i = 0; i < count; ++i) {
             session.write(slots[i].row, slots[i].column, coefficientLabel(letter, i));
             int line = slots[i].row - coefficientFirstRow + 1;
-            for (int c = 0; c < fieldCells; ++c) {
-                editor.markEditable(line, slots[i].column + labelToField + c);
-            }
+            editor.markNumberField(line, slots[i].column + labelToField);
         }
     };
     placeBlock('a', numeratorRow, degrees.m + 1);
