@@ -45,12 +45,9 @@ void writeHeader(std::ostream& out, const LabState& state) {
 // second- or third-order equation without its leading term.
 bool admissible(const ModelParameters& m, ModelKind kind) {
     switch (modelOrder(kind)) {
-        case 1:
-            return m.S1 > 0;
-        case 2:
-            return m.S1 > 0 && m.S2 > 0;
-        default:
-            return m.S1 > 0 && m.S2 >= 0 && m.S3 > 0;
+        case 1: return m.S1 > 0;
+        case 2: return m.S1 > 0 && m.S2 > 0;
+        default: return m.S1 > 0 && m.S2 >= 0 && m.S3 > 0;
     }
 }
 
@@ -68,22 +65,15 @@ void writeFirstReportHeading(std::ostream& out, ModelKind kind) {
             writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
             writeLine(out, "            модели третьего порядка"_cp866);
             break;
-        default:
-            break;  // the models with a delay report without these lines
+        default: break;  // the models with a delay report without these lines
     }
 }
 
 void computeParameters(ModelParameters& m, int order, std::ostream& out) {
     switch (order) {
-        case 1:
-            computeFirstOrderParameters(m, out);
-            break;
-        case 2:
-            computeSecondOrderParameters(m, out);
-            break;
-        default:
-            computeThirdOrderParameters(m, out);
-            break;
+        case 1: computeFirstOrderParameters(m, out); break;
+        case 2: computeSecondOrderParameters(m, out); break;
+        default: computeThirdOrderParameters(m, out); break;
     }
 }
 
@@ -135,9 +125,7 @@ ResultFileNames defaultResultFileNames() {
     return {folder + "Results.grf", folder + "Mistakes.grf"};
 }
 
-std::string noSourceDataMessage() {
-    return "        Нет исходных данных"_cp866;
-}
+std::string noSourceDataMessage() { return "        Нет исходных данных"_cp866; }
 
 std::string cannotApproximate(int order) {
     return std::string("     Переходная характеристика \r"_cp866) +

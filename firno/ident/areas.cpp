@@ -19,10 +19,8 @@ std::string standardRow(int i, double t, double h) {
 
 std::string areasLine(const ModelParameters& m, ModelKind kind) {
     switch (modelOrder(kind)) {
-        case 1:
-            return " S1=" + formatFixed(m.S1, 6, 3);
-        case 2:
-            return " S1=" + formatFixed(m.S1, 6, 3) + " S2=" + formatFixed(m.S2, 6, 3);
+        case 1: return " S1=" + formatFixed(m.S1, 6, 3);
+        case 2: return " S1=" + formatFixed(m.S1, 6, 3) + " S2=" + formatFixed(m.S2, 6, 3);
         default:
             return "  S1=" + formatFixed(m.S1, 6, 3) + "   S2=" + formatFixed(m.S2, 6, 3) +
                    "   S3=" + formatFixed(m.S3, 3, 3);

@@ -13,9 +13,7 @@ using namespace platform::literals;
 
 namespace {
 
-std::string fixed(double value) {
-    return platform::formatFixed(value, 6, 3);
-}
+std::string fixed(double value) { return platform::formatFixed(value, 6, 3); }
 
 // The lines before the roots: heading, coefficients, delay, the heading of the solution.
 void writeParameterHeading(std::ostream& protocol, std::string_view heading,
@@ -31,9 +29,7 @@ void writeParameterHeading(std::ostream& protocol, std::string_view heading,
 
 }  // namespace
 
-void solveFirstOrder(ModelParameters& m) {
-    m.rootA = m.S1;
-}
+void solveFirstOrder(ModelParameters& m) { m.rootA = m.S1; }
 
 void solveSecondOrder(ModelParameters& m) {
     m.rootA = m.rootB = m.OM = 0;

@@ -13,14 +13,11 @@ enum class ModelKind {
 
 constexpr int modelOrder(ModelKind kind) {
     switch (kind) {
-        case ModelKind::firstOrderWithDelay:
-            return 1;
+        case ModelKind::firstOrderWithDelay: return 1;
         case ModelKind::secondOrder:
-        case ModelKind::secondOrderWithDelay:
-            return 2;
+        case ModelKind::secondOrderWithDelay: return 2;
         case ModelKind::thirdOrder:
-        case ModelKind::thirdOrderWithDelay:
-            return 3;
+        case ModelKind::thirdOrderWithDelay: return 3;
     }
     return 1;
 }

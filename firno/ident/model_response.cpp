@@ -76,12 +76,9 @@ Response thirdOrderComplex(const ModelParameters& m) {
 
 Response modelFor(const ModelParameters& m, int order) {
     switch (order) {
-        case 1:
-            return firstOrder(m);
-        case 2:
-            return m.OM == 0 ? secondOrderReal(m) : secondOrderComplex(m);
-        default:
-            return m.OM != 0 ? thirdOrderComplex(m) : thirdOrderReal(m);
+        case 1: return firstOrder(m);
+        case 2: return m.OM == 0 ? secondOrderReal(m) : secondOrderComplex(m);
+        default: return m.OM != 0 ? thirdOrderComplex(m) : thirdOrderReal(m);
     }
 }
 

@@ -22,25 +22,13 @@ constexpr double kFourThirdsPi = 4.188789333333333;
 // constants, so slow plants with well separated roots would fall under it.)
 constexpr double kRepeatedRootShare = 1e-9;
 
-double arsh(double x) {
-    return std::log(x + std::sqrt(x * x + 1));
-}
-double arch(double x) {
-    return std::log(x + std::sqrt(x * x - 1));
-}
-double sh(double x) {
-    return (std::exp(x) - std::exp(-x)) / 2;
-}
-double ch(double x) {
-    return (std::exp(x) + std::exp(-x)) / 2;
-}
-double arccos(double x) {
-    return kHalfPi - std::atan(x / std::sqrt(1 - x * x));
-}
+double arsh(double x) { return std::log(x + std::sqrt(x * x + 1)); }
+double arch(double x) { return std::log(x + std::sqrt(x * x - 1)); }
+double sh(double x) { return (std::exp(x) - std::exp(-x)) / 2; }
+double ch(double x) { return (std::exp(x) + std::exp(-x)) / 2; }
+double arccos(double x) { return kHalfPi - std::atan(x / std::sqrt(1 - x * x)); }
 
-std::string fixed(double value) {
-    return platform::formatFixed(value, 6, 3);
-}
+std::string fixed(double value) { return platform::formatFixed(value, 6, 3); }
 
 void reduce(ModelParameters& m) {
     const double s1 = m.S1, s2 = m.S2, s3 = m.S3;

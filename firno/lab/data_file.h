@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "firno/lab/outcome.h"
 #include "firno/lab/lab_state.h"
+#include "firno/lab/outcome.h"
 
 namespace firno {
 

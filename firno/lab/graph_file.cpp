@@ -17,12 +17,9 @@ constexpr std::size_t kHeadLines = 6;
 
 std::string formatNumber(double value, NumberForm form) {
     switch (form) {
-        case NumberForm::fixed6_3:
-            return platform::formatFixed(value, 6, 3);
-        case NumberForm::shortExponent:
-            return platform::formatShortExponent(value);
-        case NumberForm::longExponent:
-            return platform::formatLongExponent(value);
+        case NumberForm::fixed6_3: return platform::formatFixed(value, 6, 3);
+        case NumberForm::shortExponent: return platform::formatShortExponent(value);
+        case NumberForm::longExponent: return platform::formatLongExponent(value);
     }
     return {};
 }

@@ -9,9 +9,7 @@ namespace {
 
 constexpr double kSameRootTolerance = 1e-7;
 
-double singleRootStep(double r, double x) {
-    return 1 - std::exp(r * x);
-}
+double singleRootStep(double r, double x) { return 1 - std::exp(r * x); }
 
 double twoDistinctRootsStep(double a, double b, double x) {
     return 1 + b * std::exp(a * x) / (a - b) + a * std::exp(b * x) / (b - a);
@@ -40,9 +38,7 @@ bool sameRoot(double a, double b) {
     return std::abs(a - b) <= kSameRootTolerance * std::max(std::abs(a), std::abs(b));
 }
 
-double doubleRootStep(double r, double x) {
-    return 1 - (1 - r * x) * std::exp(r * x);
-}
+double doubleRootStep(double r, double x) { return 1 - (1 - r * x) * std::exp(r * x); }
 
 double tripleRootStep(double r, double x) {
     const double rx = r * x;
@@ -58,15 +54,12 @@ double doubleAndSingleRootStep(double r, double s, double x) {
 
 double lagChainStep(std::span<const double> roots, double x) {
     switch (roots.size()) {
-        case 1:
-            return singleRootStep(roots[0], x);
+        case 1: return singleRootStep(roots[0], x);
         case 2:
             return sameRoot(roots[0], roots[1]) ? doubleRootStep((roots[0] + roots[1]) / 2, x)
                                                 : twoDistinctRootsStep(roots[0], roots[1], x);
-        case 3:
-            return threeRootsStep(roots[0], roots[1], roots[2], x);
-        default:
-            return 1;  // no lag: the gain alone
+        case 3: return threeRootsStep(roots[0], roots[1], roots[2], x);
+        default: return 1;  // no lag: the gain alone
     }
 }
 

@@ -7,7 +7,7 @@
 namespace firno {
 
 class Outcome {
-  public:
+public:
     static Outcome success() { return Outcome(); }
     // `message` is CP866 text for a message box.
     static Outcome failure(std::string message) { return Outcome(std::move(message)); }
@@ -15,7 +15,7 @@ class Outcome {
     bool ok() const { return !failed_; }
     const std::string& message() const { return message_; }
 
-  private:
+private:
     Outcome() = default;
     explicit Outcome(std::string message) : failed_(true), message_(std::move(message)) {}
 

@@ -26,19 +26,14 @@ GraphFile experimentalGraph(const LabState& state, std::string title, const Ordi
 SeriesFileNames defaultSeriesFileNames(SeriesKind kind) {
     const std::string folder = platform::programDirectoryText();
     switch (kind) {
-        case SeriesKind::entry:
-            return {folder + "Model.dat", folder + "Model.grf"};
-        case SeriesKind::noise:
-            return {folder + "ZashMod.dat", folder + "ZashMod.grf"};
-        case SeriesKind::smoothing:
-            return {folder + "SglMod.dat", folder + "SglMod.grf"};
+        case SeriesKind::entry: return {folder + "Model.dat", folder + "Model.grf"};
+        case SeriesKind::noise: return {folder + "ZashMod.dat", folder + "ZashMod.grf"};
+        case SeriesKind::smoothing: return {folder + "SglMod.dat", folder + "SglMod.grf"};
     }
     return {};
 }
 
-std::string seriesNotReadyMessage() {
-    return "Данные для записи не подготовлены."_cp866;
-}
+std::string seriesNotReadyMessage() { return "Данные для записи не подготовлены."_cp866; }
 
 Outcome writeSeriesFiles(LabState& state, std::ostream& protocol, const SeriesFileNames& names,
                          std::string_view title) {

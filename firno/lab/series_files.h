@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "firno/lab/outcome.h"
 #include "firno/lab/lab_state.h"
+#include "firno/lab/outcome.h"
 
 namespace firno {
 

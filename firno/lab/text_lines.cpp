@@ -8,9 +8,7 @@
 
 namespace firno {
 
-void writeLine(std::ostream& out, std::string_view text) {
-    out << text << "\r\n";
-}
+void writeLine(std::ostream& out, std::string_view text) { out << text << "\r\n"; }
 
 std::vector<std::string> splitLines(std::string_view content) {
     std::vector<std::string> lines;

@@ -24,9 +24,7 @@ void appendLittleEndian(std::string& bytes, std::uint32_t value) {
 
 }  // namespace
 
-std::string weightFileDosName(int window) {
-    return "ves\\ves" + std::to_string(window) + ".dat";
-}
+std::string weightFileDosName(int window) { return "ves\\ves" + std::to_string(window) + ".dat"; }
 
 std::variant<WeightFile, std::string> parseWeightFile(std::string_view bytes) {
     if (bytes.size() != kWeightFileSize) {

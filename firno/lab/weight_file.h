@@ -18,7 +18,7 @@ inline constexpr int kWeightColumns = 11;
 inline constexpr std::size_t kWeightFileSize = kWeightOrders * kWeightRows * kWeightColumns * 4;
 
 class WeightFile {
-  public:
+public:
     // 1-based indices as the file is described.
     std::int32_t at(int order, int row, int column) const {
         return cells_[index(order, row, column)];
@@ -31,7 +31,7 @@ class WeightFile {
         return static_cast<double>(at(order, row, column)) / divisor(order, column);
     }
 
-  private:
+private:
     static std::size_t index(int order, int row, int column) {
         return static_cast<std::size_t>(((order - 1) * kWeightRows + (row - 1)) * kWeightColumns +
                                         (column - 1));

@@ -16,9 +16,7 @@ using namespace platform::literals;
 
 namespace {
 
-std::string fixed7(double value) {
-    return platform::formatFixed(value, 7, 4);
-}
+std::string fixed7(double value) { return platform::formatFixed(value, 7, 4); }
 
 std::span<const int> usedTimeConstants(const LagModelRequest& request) {
     return std::span<const int>(request.timeConstants).first(request.order == 3 ? 3 : 2);

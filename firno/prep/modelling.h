@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "firno/lab/outcome.h"
 #include "firno/lab/lab_state.h"
+#include "firno/lab/outcome.h"
 
 namespace firno {
 

@@ -19,12 +19,9 @@ double uniform(std::mt19937& generator) {
 
 std::string kindText(NoiseKind kind) {
     switch (kind) {
-        case NoiseKind::additiveWhite:
-            return "аддитивный белый шум"_cp866;
-        case NoiseKind::multiplicativeWhite:
-            return "мультипликативный белый шум"_cp866;
-        case NoiseKind::autoregressive:
-            return "аддитивный шум с авторегрессией"_cp866;
+        case NoiseKind::additiveWhite: return "аддитивный белый шум"_cp866;
+        case NoiseKind::multiplicativeWhite: return "мультипликативный белый шум"_cp866;
+        case NoiseKind::autoregressive: return "аддитивный шум с авторегрессией"_cp866;
     }
     return {};
 }
@@ -37,12 +34,8 @@ void applyNoise(Ordinates& ordinates, Ordinates& noise, int n, const NoiseReques
         const double e = standardNormal(generator);
         if (request.variance == 0) continue;  // the numbers are drawn all the same
         switch (request.kind) {
-            case NoiseKind::additiveWhite:
-                ordinates[i] += s * e;
-                break;
-            case NoiseKind::multiplicativeWhite:
-                ordinates[i] *= 1 + s * e;
-                break;
+            case NoiseKind::additiveWhite: ordinates[i] += s * e; break;
+            case NoiseKind::multiplicativeWhite: ordinates[i] *= 1 + s * e; break;
             case NoiseKind::autoregressive:
                 noise[i] = i == 0 ? s * e : s * e + request.autoregression * -noise[i - 1];
                 ordinates[i] += noise[i];
@@ -93,8 +86,6 @@ Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& gen
     return Outcome::success();
 }
 
-std::string noisyGraphTitle() {
-    return "Зашумленная переходная хар-ка"_cp866;
-}
+std::string noisyGraphTitle() { return "Зашумленная переходная хар-ка"_cp866; }
 
 }  // namespace firno

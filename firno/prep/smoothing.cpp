@@ -72,8 +72,6 @@ Outcome smoothSeries(LabState& state, int order, int window,
     return Outcome::success();
 }
 
-std::string smoothedGraphTitle() {
-    return "Сглаженная переходная хар-ка"_cp866;
-}
+std::string smoothedGraphTitle() { return "Сглаженная переходная хар-ка"_cp866; }
 
 }  // namespace firno

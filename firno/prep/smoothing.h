@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "firno/lab/outcome.h"
 #include "firno/lab/lab_state.h"
+#include "firno/lab/outcome.h"
 #include "firno/lab/weight_file.h"
 
 namespace firno {

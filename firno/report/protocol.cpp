@@ -14,17 +14,13 @@ constexpr char kDoubleLine = "═"_cp866.view()[0];
 
 }  // namespace
 
-bool protocolAsksRenewal(const LabState& state) {
-    return state.protocolStarted;
-}
+bool protocolAsksRenewal(const LabState& state) { return state.protocolStarted; }
 
 bool protocolStartsNewFile(const LabState& state, bool renewalAnswer) {
     return state.protocolRestart || (state.protocolStarted && renewalAnswer);
 }
 
-std::string defaultProtocolFileName() {
-    return platform::programDirectoryText() + "Otchet.txt";
-}
+std::string defaultProtocolFileName() { return platform::programDirectoryText() + "Otchet.txt"; }
 
 ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
                              std::string_view newFileName) {

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "firno/lab/outcome.h"
 #include "firno/lab/lab_state.h"
+#include "firno/lab/outcome.h"
 
 namespace firno {
 
@@ -29,12 +29,12 @@ bool protocolStartsNewFile(const LabState& state, bool renewalAnswer);
 std::string defaultProtocolFileName();
 
 class ProtocolSession {
-  public:
+public:
     // The stream the action writes its section to.
     std::ostream& out() { return section_; }
     std::string text() const { return section_.str(); }
 
-  private:
+private:
     friend ProtocolSession openProtocol(const LabState&, bool, std::string_view);
     friend Outcome closeProtocol(LabState&, const ProtocolSession&);
 

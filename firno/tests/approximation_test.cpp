@@ -28,7 +28,7 @@ constexpr std::string_view kGoldenSeries =
     " 0.887\r\n 0.931\r\n 0.962\r\n 0.984\r\n 0.998\r\n";
 
 class ApproximateCommandTest : public TempFolderTest {
-  protected:
+protected:
     int run(std::vector<std::string_view> args) {
         out_.str("");
         err_.str("");
@@ -133,7 +133,7 @@ TEST_F(ApproximateCommandTest, ASeriesThatEndsWhereItStartedIsRefused) {
 }
 
 class ApproximationRunTest : public TempFolderTest {
-  protected:
+protected:
     ResultFileNames files() const { return {name("r.grf"), name("m.grf")}; }
 };
 

@@ -110,9 +110,7 @@ TEST(ModellingTest, RefusedRequestsChangeNothing) {
     EXPECT_TRUE(modelStepResponse(state, lags({2, 4, 0}), protocol).ok());
 }
 
-LabState rampSeries() {
-    return testing::seriesState(1.0, {0, 1, 2, 3, 4, 5, 6, 7});
-}
+LabState rampSeries() { return testing::seriesState(1.0, {0, 1, 2, 3, 4, 5, 6, 7}); }
 
 TEST(NoiseTest, ZeroVarianceLeavesTheSeriesButWritesTheSection) {
     for (NoiseKind kind :
@@ -207,7 +205,7 @@ TEST(NoiseTest, TheNormalNumbersHaveMeanZeroAndVarianceOne) {
 }
 
 class SmoothingTest : public TempFolderTest {
-  protected:
+protected:
     const std::filesystem::path weights = FIRNO_WEIGHT_FOLDER;
 };
 

@@ -15,7 +15,7 @@ using testing::TempFolderTest;
 const std::string kTitle = "            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ \r\n"_cp866;
 
 class ProtocolTest : public TempFolderTest {
-  protected:
+protected:
     void act(LabState& state, bool renew, const std::string& newName, const std::string& text) {
         ProtocolSession session = openProtocol(state, renew, newName);
         writeLine(session.out(), text);

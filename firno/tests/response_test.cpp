@@ -14,7 +14,7 @@ namespace {
 
 // S3·y''' + S2·y'' + S1·y' + y = 1 from rest, by the classical Runge-Kutta method.
 class StepReference {
-  public:
+public:
     StepReference(int order, double s1, double s2, double s3) : order_(order), a_{s1, s2, s3} {}
 
     double at(double x) const {
@@ -25,7 +25,7 @@ class StepReference {
         return state[0];
     }
 
-  private:
+private:
     std::array<double, 3> derivative(const std::array<double, 3>& s) const {
         // s = (y, y', y''); the highest derivative from the equation.
         std::array<double, 3> d{s[1], s[2], 0};

@@ -146,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CubicHeadingTest,
     ::testing::Values(RootHeading{6, 11, 6, "  Корни характеристического уравнения вещественные"},
                       RootHeading{2, 2, 1, "  Корни характеристического уравнения комплексные "},
-                      RootHeading{17, 96, 80, "  Корни характеристического уравнения комплексные"}));
+                      RootHeading{17, 96, 80,
+                                  "  Корни характеристического уравнения комплексные"}));
 
 TEST(CubicTest, RepeatedRootsPrintNoAuxiliaryLine) {
     ModelParameters m = areas(3, 3, 1);

@@ -18,7 +18,7 @@ namespace firno::testing {
 // A fresh folder per test, removed afterwards. Its name is short: the load dialog cuts names to
 // 79 characters.
 class TempFolderTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         static int count = 0;
         folder_ = std::filesystem::temp_directory_path() /

@@ -19,7 +19,7 @@ struct CoefficientTexts {
     std::array<std::string, kCoefficientTextCount> numerator = filled();
     std::array<std::string, kCoefficientTextCount> denominator = filled();
 
-  private:
+private:
     static std::array<std::string, kCoefficientTextCount> filled() {
         std::array<std::string, kCoefficientTextCount> texts;
         texts.fill(kEmptyFieldText);

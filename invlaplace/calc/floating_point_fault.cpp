@@ -2,14 +2,10 @@
 
 namespace invlaplace {
 
-FaultWatch::FaultWatch() {
-    std::feholdexcept(&saved_);
-}
+FaultWatch::FaultWatch() { std::feholdexcept(&saved_); }
 
 // Faults raised meanwhile stay visible to an outer watch.
-FaultWatch::~FaultWatch() {
-    std::feupdateenv(&saved_);
-}
+FaultWatch::~FaultWatch() { std::feupdateenv(&saved_); }
 
 FloatingPointFault FaultWatch::fault() const {
     const int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);

@@ -12,15 +12,13 @@ enum class FloatingPointFault {
     invalidOperation = 207,
 };
 
-inline int runTimeErrorNumber(FloatingPointFault fault) {
-    return static_cast<int>(fault);
-}
+inline int runTimeErrorNumber(FloatingPointFault fault) { return static_cast<int>(fault); }
 
 // Watches the floating-point exception flags for the lifetime of the object: it starts with
 // them cleared and puts the caller's environment back when it goes. Faults do not trap, so
 // every operation that would have stopped the program leaves its flag set here.
 class FaultWatch {
-  public:
+public:
     FaultWatch();
     ~FaultWatch();
     FaultWatch(const FaultWatch&) = delete;
@@ -30,7 +28,7 @@ class FaultWatch {
     // a division by zero or an overflow makes an infinity, which then makes invalid operations.
     FloatingPointFault fault() const;
 
-  private:
+private:
     std::fenv_t saved_;
 };
 

@@ -11,9 +11,7 @@ namespace {
 
 constexpr int kMovableLeadingSpaces = 5;
 
-bool isDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // Skips digits from position i; returns the position after them.
 std::size_t skipDigits(std::string_view text, std::size_t i) {

@@ -9,11 +9,11 @@ namespace {
 // The finder's arrays run from index −2; entries −2 and −1 stay zero, so the recurrences and
 // the starting factor read zeros below the leading coefficient.
 class WorkArray {
-  public:
+public:
     long double& operator[](int k) { return data_[k + kLowest]; }
     long double operator[](int k) const { return data_[k + kLowest]; }
 
-  private:
+private:
     static constexpr int kLowest = 2;
     std::array<long double, kMaxRootFinderDegree + 1 + kLowest> data_{};
 };
@@ -21,7 +21,7 @@ class WorkArray {
 enum class Exit { quadratic, realRoot, exhausted };
 
 class RootFinder {
-  public:
+public:
     RootFinder(int n, int maxIterations, int digits, std::span<const long double> poly)
         : maxIterations_(maxIterations), digits_(digits), top_(n) {
         for (int k = 0; k <= n; ++k) a_[k] = poly[k];
@@ -36,7 +36,7 @@ class RootFinder {
         return roots_;
     }
 
-  private:
+private:
     // big = 10^digits, built by multiplication; eps = 1/big.
     void setAccuracy(int digits) {
         big_ = 1;

@@ -13,9 +13,7 @@ namespace {
 constexpr std::size_t kTermNumberWidth = 7;
 
 // Cutting the fixed form to 7 characters keeps its integer part.
-bool integerPartFits(std::string_view fixed) {
-    return fixed.find('.') <= kTermNumberWidth;
-}
+bool integerPartFits(std::string_view fixed) { return fixed.find('.') <= kTermNumberWidth; }
 
 // "1.2E+07": for values whose integer part alone is wider than the number's room.
 std::string exponentForm(long double x) {

@@ -93,14 +93,10 @@ std::string plainResultLine(std::string_view line) {
 
 std::string faultText(FloatingPointFault fault) {
     switch (fault) {
-        case FloatingPointFault::divisionByZero:
-            return "деление на ноль";
-        case FloatingPointFault::overflow:
-            return "переполнение";
-        case FloatingPointFault::invalidOperation:
-            return "недопустимая операция";
-        case FloatingPointFault::none:
-            break;
+        case FloatingPointFault::divisionByZero: return "деление на ноль";
+        case FloatingPointFault::overflow: return "переполнение";
+        case FloatingPointFault::invalidOperation: return "недопустимая операция";
+        case FloatingPointFault::none: break;
     }
     return "";
 }

@@ -17,7 +17,7 @@ constexpr std::array<platform::Point, 9> crossShape = {
     {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}}};
 
 class Cross {
-  public:
+public:
     Cross(platform::Graphics& graphics, int colour) : graphics_(graphics), colour_(colour) {}
 
     void draw(platform::Point at) {
@@ -36,7 +36,7 @@ class Cross {
         }
     }
 
-  private:
+private:
     platform::Graphics& graphics_;
     int colour_;
     platform::Point at_;

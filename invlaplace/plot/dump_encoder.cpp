@@ -40,7 +40,7 @@ Cell transpose(const Cell& rows) {
 }
 
 class BandWriter {
-  public:
+public:
     explicit BandWriter(std::string& out) : out_(out) {}
 
     void cell(const Cell& rows, bool firstInBand) {
@@ -58,7 +58,7 @@ class BandWriter {
         out_ += "\r\n";
     }
 
-  private:
+private:
     // A single blank cell between inks prints as 8 blank dots; a longer gap as a skip.
     void emptyCell() {
         if (previousInk_) {
@@ -107,13 +107,9 @@ Cell readCell(const InkRow& ink, int byteColumn, int firstRow, int rows) {
 
 }  // namespace
 
-DumpLayout fullScreenDumpLayout() {
-    return {0, 44, 6, 0, 80, false};
-}
+DumpLayout fullScreenDumpLayout() { return {0, 44, 6, 0, 80, false}; }
 
-DumpLayout graphWindowDumpLayout() {
-    return {14, 39, 4, 21, 58, true};
-}
+DumpLayout graphWindowDumpLayout() { return {14, 39, 4, 21, 58, true}; }
 
 std::string encodeDump(const DumpLayout& layout, const InkRow& ink) {
     std::string out;

@@ -31,18 +31,18 @@ std::vector<std::string> menuItems() {
 
 // F5 dumps the graph window only while the menu waits.
 class GraphMenuActive {
-  public:
+public:
     explicit GraphMenuActive(CommonKeys& keys) : keys_(keys) { keys_.setGraphMenuActive(true); }
     ~GraphMenuActive() { keys_.setGraphMenuActive(false); }
     GraphMenuActive(const GraphMenuActive&) = delete;
     GraphMenuActive& operator=(const GraphMenuActive&) = delete;
 
-  private:
+private:
     CommonKeys& keys_;
 };
 
 class GraphScreen {
-  public:
+public:
     explicit GraphScreen(Session& session)
         : session_(session), graphics_(session.graphics()), ch_(session.cellHeight()) {}
 
@@ -54,12 +54,8 @@ class GraphScreen {
         while (true) {
             int choice = menu();
             switch (choice) {
-                case Continue:
-                    continueCurve();
-                    break;
-                case ChooseArea:
-                    chooseArea();
-                    break;
+                case Continue: continueCurve(); break;
+                case ChooseArea: chooseArea(); break;
                 case Formula:
                     showResultFormula(session_);
                     writeTitle();
@@ -70,15 +66,13 @@ class GraphScreen {
                     runCursor(session_, scales_);
                     resetViewport();
                     break;
-                case Exit:
-                    throw ProgramEnd{};
-                default:
-                    return;  // a new problem, or Esc
+                case Exit: throw ProgramEnd{};
+                default: return;  // a new problem, or Esc
             }
         }
     }
 
-  private:
+private:
     int colour(std::uint8_t c) const { return session_.geometry().twoColour ? (c != 0) : c; }
 
     void writeTitle() { session_.write(3, menuColumn, " ГРАФИК ФУНКЦИИ "_cp866); }
@@ -247,12 +241,8 @@ std::string smallGlyphLabel(const std::string& text) {
     return label;
 }
 
-double curveTimeStep(double curveStep, const AxisScale& x) {
-    return curveStep * x.step / 4;
-}
+double curveTimeStep(double curveStep, const AxisScale& x) { return curveStep * x.step / 4; }
 
-void showGraphScreen(Session& session) {
-    GraphScreen(session).run();
-}
+void showGraphScreen(Session& session) { GraphScreen(session).run(); }
 
 }  // namespace invlaplace

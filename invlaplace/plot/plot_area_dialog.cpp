@@ -41,9 +41,7 @@ void drawDialog(Session& session) {
     graphics.rectangle(21, 16 * ch - 4, 154, 22 * ch + 4);
 }
 
-double clamped(double value) {
-    return std::clamp(value, -largestAreaValue, largestAreaValue);
-}
+double clamped(double value) { return std::clamp(value, -largestAreaValue, largestAreaValue); }
 
 }  // namespace
 

@@ -35,7 +35,7 @@ struct DumpResult {
 };
 
 class ScreenDumper {
-  public:
+public:
     static constexpr int lastPage = 99;
 
     // Writes the next page into the folder; bell sounds when a file is begun and when it is
@@ -44,7 +44,7 @@ class ScreenDumper {
                     const std::filesystem::path& folder, const std::function<void()>& bell);
     int pagesWritten() const { return page_; }
 
-  private:
+private:
     int page_ = 0;
 };
 

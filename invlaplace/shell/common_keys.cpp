@@ -29,10 +29,8 @@ Key CommonKeys::readKey() {
         case platform::scan::F6:
             if (actions_.dump) actions_.dump(DumpRequest::FullScreen);
             break;
-        case platform::scan::F10:
-            throw ProgramEnd{};
-        default:
-            break;
+        case platform::scan::F10: throw ProgramEnd{};
+        default: break;
     }
     return key;
 }
@@ -60,8 +58,6 @@ void CommonKeys::blinkMarker(int row, int column) {
     }
 }
 
-void CommonKeys::bell() {
-    pc_.console().bell();
-}
+void CommonKeys::bell() { pc_.console().bell(); }
 
 }  // namespace invlaplace

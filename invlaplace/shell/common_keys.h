@@ -26,7 +26,7 @@ inline constexpr Key noKey{1, 0};
 enum class DumpRequest { FullScreen, GraphWindow };
 
 class CommonKeys {
-  public:
+public:
     struct Actions {
         std::function<void()> showHelp;
         std::function<void(DumpRequest)> dump;
@@ -51,7 +51,7 @@ class CommonKeys {
 
     void bell();
 
-  private:
+private:
     platform::Pc& pc_;
     TextWriter& writer_;
     std::uint8_t normal_;

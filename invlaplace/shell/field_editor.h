@@ -16,7 +16,7 @@
 namespace invlaplace {
 
 class FieldEditor {
-  public:
+public:
     static constexpr int templateLines = 10;
     static constexpr int columns = 80;
 
@@ -50,7 +50,7 @@ class FieldEditor {
     // screen rows firstRow..lastRow, right of the column leftLimit.
     Key editFields(int firstRow, int leftLimit, int lastRow);
 
-  private:
+private:
     struct Cell {
         int row;
         int column;

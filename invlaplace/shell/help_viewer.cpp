@@ -15,7 +15,7 @@ constexpr int linesPerPage = 22;
 constexpr int lineWidth = 76;
 
 class HelpPages {
-  public:
+public:
     HelpPages(Session& session, std::vector<std::string> lines)
         : session_(session), lines_(std::move(lines)) {}
 
@@ -39,7 +39,7 @@ class HelpPages {
         std::copy(saved.begin(), saved.end(), screen.pixels().begin());
     }
 
-  private:
+private:
     bool hasMore() const {
         return static_cast<std::size_t>((page_ + 1) * linesPerPage) < lines_.size();
     }

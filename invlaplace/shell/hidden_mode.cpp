@@ -30,8 +30,6 @@ std::string hiddenModeText() {
     return text;
 }
 
-void tellVersion(std::ostream& out) {
-    out << platform::cp866ToUtf8(hiddenModeText()) << '\n';
-}
+void tellVersion(std::ostream& out) { out << platform::cp866ToUtf8(hiddenModeText()) << '\n'; }
 
 }  // namespace invlaplace

@@ -18,7 +18,7 @@ constexpr int messageRow = 15;
 constexpr int messageColumn = 15;
 
 class MainLoop {
-  public:
+public:
     MainLoop(Session& session, const GraphScreen& showGraphScreen)
         : session_(session),
           showGraphScreen_(showGraphScreen),
@@ -41,7 +41,7 @@ class MainLoop {
         }
     }
 
-  private:
+private:
     int ch() const { return session_.cellHeight(); }
 
     // The degree screen until the student gives admissible degrees, or nothing after Esc.

@@ -30,7 +30,7 @@ inline constexpr std::uint8_t spaceMark = 0xFF;
 }  // namespace glyph
 
 class ProgramFont {
-  public:
+public:
     // 8 pixels wide, `height` rows (14 or 8), one byte per row, leftmost pixel in bit 7.
     static const ProgramFont& ega();  // 8x14
     static const ProgramFont& cga();  // 8x8
@@ -41,7 +41,7 @@ class ProgramFont {
                 static_cast<std::size_t>(height_)};
     }
 
-  private:
+private:
     explicit ProgramFont(int height);
     int height_;
     std::vector<std::uint8_t> rows_;

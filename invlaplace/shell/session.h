@@ -28,7 +28,7 @@ struct ProgramFiles {
 };
 
 class Session {
-  public:
+public:
     Session(platform::Pc& pc, ScreenGeometry geometry, const Settings& settings,
             ProgramFiles files);
     Session(const Session&) = delete;
@@ -61,7 +61,7 @@ class Session {
     Degrees degrees;
     TimeFunction result;
 
-  private:
+private:
     platform::Pc& pc_;
     ScreenGeometry geometry_;
     Settings settings_;

@@ -51,7 +51,7 @@ std::optional<int> integerOf(std::string_view word) {
 }
 
 class SetupParser {
-  public:
+public:
     SetupParser(std::string_view text, bool twoColour)
         : lines_(linesOf(text)), twoColour_(twoColour) {}
 
@@ -77,7 +77,7 @@ class SetupParser {
         return {settings, {}};
     }
 
-  private:
+private:
     static std::string lineName(int line) { return "setup.dat, строка " + std::to_string(line); }
 
     SetupReading failure() const { return {std::nullopt, error_}; }

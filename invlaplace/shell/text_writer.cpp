@@ -9,22 +9,15 @@ constexpr std::uint8_t firstSmall = '-';
 constexpr std::uint8_t lastSmall = '9';
 constexpr int smallGlyphOffset = 43;
 
-bool isMarker(char c) {
-    return c == '^' || c == '~';
-}
+bool isMarker(char c) { return c == '^' || c == '~'; }
 
 std::uint8_t greekGlyph(std::uint8_t c) {
     switch (c) {
-        case 'f':
-            return glyph::phi;
-        case 'l':
-            return glyph::lambda;
-        case 't':
-            return glyph::tau;
-        case 'w':
-            return glyph::omega;
-        default:
-            return c;
+        case 'f': return glyph::phi;
+        case 'l': return glyph::lambda;
+        case 't': return glyph::tau;
+        case 'w': return glyph::omega;
+        default: return c;
     }
 }
 

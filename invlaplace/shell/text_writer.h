@@ -26,7 +26,7 @@ struct ScreenGeometry {
 // A text attribute: background colour in the high nibble, foreground in the low one. On the
 // black-and-white screen only bit 0 counts: 1 draws the glyph as is, 0 inverted.
 class TextWriter {
-  public:
+public:
     TextWriter(platform::GraphicsScreen& screen, ScreenGeometry geometry);
 
     // Row and column are 1-based cells of the 80x25 grid.
@@ -43,7 +43,7 @@ class TextWriter {
     SavedCell saveCell(int row, int column) const;
     void restoreCell(const SavedCell& saved);
 
-  private:
+private:
     enum class Shift { None, Raised, Lowered };
     void drawCell(int row, int column, std::uint8_t attribute, std::uint8_t code, Shift shift);
 

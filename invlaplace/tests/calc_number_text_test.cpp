@@ -77,9 +77,7 @@ TEST(ReadField, MovesAtMostFiveSpacesOfAnEmptyField) {
     EXPECT_EQ(field.storedText, "      ");
 }
 
-TEST(ReadField, StoresATinyValueAsZero) {
-    EXPECT_EQ(readField(".00001").storedText, "0       ");
-}
+TEST(ReadField, StoresATinyValueAsZero) { EXPECT_EQ(readField(".00001").storedText, "0       "); }
 
 TEST(ReadField, PointsAtTheOffendingCellAndBehindTheNumber) {
     const FieldReading field = readField(" 1-2  ");

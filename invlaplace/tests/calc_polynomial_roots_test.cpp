@@ -24,9 +24,7 @@ struct StoredRootsCase {
     std::vector<long double> im;
 };
 
-void PrintTo(const StoredRootsCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const StoredRootsCase& c, std::ostream* os) { *os << c.name; }
 
 class StoredRoots : public testing::TestWithParam<StoredRootsCase> {};
 
@@ -112,9 +110,7 @@ struct FaultCase {
     FloatingPointFault fault;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class Faults : public testing::TestWithParam<FaultCase> {};
 

@@ -57,7 +57,7 @@ Polynomial denominatorOf(const std::vector<Pole>& poles) {
 // the poles' mean magnitude ρ (state i times ρ^i), which keeps the entries of A near ρ and the
 // matrix exponential accurate even for the Wilkinson polynomials.
 class CompanionImpulseResponse {
-  public:
+public:
     CompanionImpulseResponse(const Polynomial& numerator, const Polynomial& denominator,
                              long double rho)
         : n_(static_cast<int>(denominator.size()) - 1), a_(MatrixL::Zero(n_, n_)), c_(n_) {
@@ -88,7 +88,7 @@ class CompanionImpulseResponse {
         return values;
     }
 
-  private:
+private:
     int n_;
     MatrixL a_;
     VectorL c_;
@@ -214,9 +214,7 @@ const ReferenceCase kCases[] = {
     {"twenty complex", {1, 2, 3, 4, 5}, twentyComplex(), 10, 3e-3L, 1e-13L},
 };
 
-void PrintTo(const ReferenceCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
 
 class ReferenceSuite : public testing::TestWithParam<ReferenceCase> {};
 

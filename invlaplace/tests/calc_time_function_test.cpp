@@ -25,9 +25,7 @@ struct TransformCase {
     std::vector<Term> terms;  // in the order of the result
 };
 
-void PrintTo(const TransformCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
 
 class Transforms : public testing::TestWithParam<TransformCase> {};
 

@@ -16,9 +16,7 @@ using Bytes = std::string;
 const Bytes header = "\x1b@\x1bx0\x1b\x33\x18";
 const Bytes trailer = "\x1b@";
 
-Bytes skip(int distance) {
-    return Bytes{'\x1b', '\\', static_cast<char>(distance), '\0'};
-}
+Bytes skip(int distance) { return Bytes{'\x1b', '\\', static_cast<char>(distance), '\0'}; }
 
 Bytes run(const Bytes& dots) {
     return Bytes{'\x1b', '*', '\x04', static_cast<char>(dots.size()), '\0'} + dots;
@@ -36,9 +34,7 @@ struct Band {
     }
 };
 
-DumpLayout oneBand(int columns) {
-    return {0, 1, 8, 0, columns, false};
-}
+DumpLayout oneBand(int columns) { return {0, 1, 8, 0, columns, false}; }
 
 const std::array<std::uint8_t, 8> diagonal = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
 const Bytes diagonalDots = "\x80\x40\x20\x10\x08\x04\x02\x01";

@@ -23,7 +23,7 @@ std::string fileText(const std::filesystem::path& file) {
 }
 
 class ScreenDumperTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder_ = freshTestFolder("invlaplace_dumper_");
         display_.setMode(platform::VideoMode::Graphics640x350x16);

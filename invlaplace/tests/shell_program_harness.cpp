@@ -64,9 +64,7 @@ ProgramHarness::ProgramHarness() {
     parts = plotProgramParts();
 }
 
-ProgramHarness::~ProgramHarness() {
-    std::filesystem::remove_all(folder);
-}
+ProgramHarness::~ProgramHarness() { std::filesystem::remove_all(folder); }
 
 ProgramHarness& ProgramHarness::keys(std::string_view script) {
     for (const platform::ScriptStep& step : platform::parseKeyScript(script)) {

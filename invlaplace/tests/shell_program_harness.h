@@ -30,7 +30,7 @@ using Check = std::function<void(ProgramHarness&)>;
 // Keys come as the scripted host gives them (platform::PatientTypist); a key marked busy is
 // there at once. Checks run when the program next waits.
 class HarnessBackend : public platform::Backend {
-  public:
+public:
     struct Step {
         platform::KeyEvent key;
         bool busy = false;
@@ -59,7 +59,7 @@ class HarnessBackend : public platform::Backend {
     platform::DateTime now() override { return {}; }
     long long elapsedMilliseconds() override { return clock; }
 
-  private:
+private:
     // Runs checks and waits up to the next key; false when the script has none.
     bool reachKey(bool letTimePass);
 
@@ -70,7 +70,7 @@ class HarnessBackend : public platform::Backend {
 };
 
 class ProgramHarness {
-  public:
+public:
     ProgramHarness();
     ~ProgramHarness();
 
@@ -107,7 +107,7 @@ class ProgramHarness {
     std::string setupText;
     ProgramParts parts;
 
-  private:
+private:
     Settings settings_;
 };
 

@@ -28,9 +28,7 @@ std::string typeCoefficients() {
            right5 + R"("5")" + right5 + R"("0")";
 }
 
-std::string typeProblem() {
-    return typeCoefficients() + " End";
-}
+std::string typeProblem() { return typeCoefficients() + " End"; }
 
 std::string degreeLine();
 

@@ -84,10 +84,8 @@ TEST(Settings, AttributesAndInks) {
 }
 
 class SetupFileTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder_ = freshTestFolder("invlaplace_setup_");
-    }
+protected:
+    void SetUp() override { folder_ = freshTestFolder("invlaplace_setup_"); }
     void TearDown() override { std::filesystem::remove_all(folder_); }
     std::filesystem::path folder_;
 };

@@ -10,7 +10,7 @@ namespace {
 
 // One line of cells as text, one character per pixel: '#' foreground, '.' background.
 class WriterTest : public ::testing::TestWithParam<ScreenGeometry> {
-  protected:
+protected:
     void SetUp() override {
         screen_.resize(640, GetParam().height());
         screen_.clear(9);

@@ -33,8 +33,7 @@ private:
 class SquareCard final : public PlantModel {
 public:
     SquareCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2)
-        : PlantModel(pc, kind, x1, y1, x2, y2),
-          sign_(kind == PlantKind::SecondOrder ? '+' : '-') {}
+        : PlantModel(pc, kind, x1, y1, x2, y2), sign_(kind == PlantKind::SecondOrder ? '+' : '-') {}
     void Draw() override {
         drawSymbolicNumerator();
         // The blank after each T holds its index, the one after the first p its square.
@@ -283,8 +282,8 @@ void PlantModel::drawSquaredValueDenominator(const std::string& text,
     g.outTextXY(squareX, cy(), "2");
 }
 
-std::unique_ptr<PlantModel> makePlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1,
-                                          int x2, int y2) {
+std::unique_ptr<PlantModel> makePlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2,
+                                          int y2) {
     switch (kind) {
         case PlantKind::LagIntegrator:
         case PlantKind::UnstableIntegrator:
@@ -296,8 +295,7 @@ std::unique_ptr<PlantModel> makePlantCard(platform::Pc& pc, PlantKind kind, int 
             return std::make_unique<DoubleIntegratorCard>(pc, x1, y1, x2, y2);
         case PlantKind::TwoLags:
         case PlantKind::UnstableAndLag:
-        case PlantKind::TwoUnstable:
-            return std::make_unique<ProductCard>(pc, kind, x1, y1, x2, y2);
+        case PlantKind::TwoUnstable: return std::make_unique<ProductCard>(pc, kind, x1, y1, x2, y2);
     }
     return nullptr;
 }

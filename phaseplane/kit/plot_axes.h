@@ -30,9 +30,9 @@ struct PlotAxes {
     static constexpr std::size_t maxCaptionLength = 10;
 
     double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
-    double xScale = 1, yScale = 1;    // pixels per world unit
-    double xFactor = 1, yFactor = 1;  // decimal factor of the labels; only ever decreases
-    double xStep = 1, yStep = 1;      // world distance between grid lines
+    double xScale = 1, yScale = 1;          // pixels per world unit
+    double xFactor = 1, yFactor = 1;        // decimal factor of the labels; only ever decreases
+    double xStep = 1, yStep = 1;            // world distance between grid lines
     std::int32_t originX = 0, originY = 0;  // pixel column of x = 0, pixel row of y = 0
     std::string xName, yName;
     std::string xCaption, yCaption;

@@ -47,7 +47,7 @@ public:
     std::int32_t lastX = 0, lastY = 0;  // the pen
     int penColor;
     int cursorX = 0, cursorY = 0;
-    double shownX = 0, shownY = 0;        // values in the readout
+    double shownX = 0, shownY = 0;              // values in the readout
     std::optional<platform::Image> cursorSave;  // the 5x5 pixels under the crosshair
     int readoutXPos = 0, readoutBottom = 0, readoutYPos = 0, readoutWidth = 0;
     bool moved = false;    // the last LineTo between two inside points drew a segment

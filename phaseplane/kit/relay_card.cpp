@@ -31,8 +31,12 @@ public:
     void Draw() override {
         drawAxes();
         const int cx = centerX, cy = centerY, A = amplitude, a = thresholdPixels();
-        polyline({{x1 + 5, cy + A}, {cx - a, cy + A}, {cx - a, cy}, {cx + a, cy},
-                  {cx + a, cy - A}, {x2 - 5, cy - A}});
+        polyline({{x1 + 5, cy + A},
+                  {cx - a, cy + A},
+                  {cx - a, cy},
+                  {cx + a, cy},
+                  {cx + a, cy - A},
+                  {x2 - 5, cy - A}});
         caption(cx - a, cy - 5, "-a", H::Centre, V::Bottom);
         caption(cx + a, cy, "a", H::Left, V::Top);
     }
@@ -135,8 +139,8 @@ void LeadRelayCard::Draw() {
 
 }  // namespace
 
-RelayCharacteristic::RelayCharacteristic(platform::Pc& pc, RelayKind relay, int x1, int y1,
-                                         int x2, int y2)
+RelayCharacteristic::RelayCharacteristic(platform::Pc& pc, RelayKind relay, int x1, int y1, int x2,
+                                         int y2)
     : Window(pc, x1, y1, x2, y2) {
     font = int(platform::Font::Small);
     fontSize = 4;
@@ -209,8 +213,8 @@ void RelayCharacteristic::polyline(std::initializer_list<platform::Point> points
     }
 }
 
-std::unique_ptr<RelayCharacteristic> makeRelayCard(platform::Pc& pc, RelayKind kind, int x1,
-                                                   int y1, int x2, int y2) {
+std::unique_ptr<RelayCharacteristic> makeRelayCard(platform::Pc& pc, RelayKind kind, int x1, int y1,
+                                                   int x2, int y2) {
     switch (kind) {
         case RelayKind::Ideal: return std::make_unique<IdealRelayCard>(pc, x1, y1, x2, y2);
         case RelayKind::DeadZone: return std::make_unique<DeadZoneRelayCard>(pc, x1, y1, x2, y2);

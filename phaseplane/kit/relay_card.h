@@ -30,8 +30,8 @@ public:
 
     RelayKind relayKind() const { return RelayKind(kind); }
 
-    double a = 0;  // threshold a; the time constant T of kind 7
-    double b = 0;  // threshold b (kinds 5 and 6)
+    double a = 0;                     // threshold a; the time constant T of kind 7
+    double b = 0;                     // threshold b (kinds 5 and 6)
     PlantModel* plantLink = nullptr;  // kind 7: the plant drawn in the loop; not owned
     int centerX;
     int centerY;
@@ -56,7 +56,7 @@ private:
 };
 
 // The card of the kind.
-std::unique_ptr<RelayCharacteristic> makeRelayCard(platform::Pc& pc, RelayKind kind, int x1,
-                                                   int y1, int x2, int y2);
+std::unique_ptr<RelayCharacteristic> makeRelayCard(platform::Pc& pc, RelayKind kind, int x1, int y1,
+                                                   int x2, int y2);
 
 }  // namespace phaseplane

@@ -12,7 +12,13 @@ platform::LineThickness thicknessOf(int lineThickness) {
 }
 
 Window::Window(platform::Pc& pc, int x1, int y1, int x2, int y2)
-    : x1(x1), y1(y1), x2(x2), y2(y2), height(y2 - y1), width(x2 - x1), colors(defaultColors),
+    : x1(x1),
+      y1(y1),
+      x2(x2),
+      y2(y2),
+      height(y2 - y1),
+      width(x2 - x1),
+      colors(defaultColors),
       pc_(pc) {}
 
 void Window::Draw() {

@@ -66,7 +66,9 @@ class HelpViewer {
 public:
     HelpViewer(platform::Console& console, platform::Keyboard& keyboard,
                std::vector<std::string> lines)
-        : console_(console), keyboard_(keyboard), lines_(std::move(lines)),
+        : console_(console),
+          keyboard_(keyboard),
+          lines_(std::move(lines)),
           position_(int(lines_.size())) {}
 
     void run(std::string_view title);
@@ -144,8 +146,7 @@ void HelpViewer::drawBox(std::string_view title) {
     }
     // The right side and the bottom line become the scroll bars.
     drawDoubleBorder(console_, boxLeft, boxTop, boxRight, boxBottom, borderAttribute);
-    const int titleColumn =
-        boxLeft + (ViewerPosition::pageWidth - int(title.size())) / 2;
+    const int titleColumn = boxLeft + (ViewerPosition::pageWidth - int(title.size())) / 2;
     console_.writeAt(titleColumn, boxTop, title, borderAttribute);
 }
 

@@ -56,7 +56,8 @@ std::vector<TitleLine> readTitleLines(std::istream& in) {
 
 std::vector<TitleLine> builtInTitle() {
     return {
-        {std::string("#04"_cp866) + std::string("Лабораторный практикум по теории управления"_cp866)},
+        {std::string("#04"_cp866) +
+         std::string("Лабораторный практикум по теории управления"_cp866)},
         {std::string("#Исследование нелинейных систем методом"_cp866)},
         {std::string("#\"Фазовой Плоскости\""_cp866)},
         {"#10"},

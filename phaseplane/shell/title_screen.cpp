@@ -80,9 +80,8 @@ std::vector<TitleLine> loadTitle() {
 void showTitleBox(platform::Console& console, platform::Keyboard& keyboard,
                   const std::vector<TitleLine>& title) {
     const TitleLayout box = layoutOf(title);
-    const platform::SavedCells saved =
-        saveScreenRegion(console, box.left - 3, box.top - 3, box.left + box.width + 3,
-                         box.top + box.lineCount + 4);
+    const platform::SavedCells saved = saveScreenRegion(
+        console, box.left - 3, box.top - 3, box.left + box.width + 3, box.top + box.lineCount + 4);
     drawFrame(console, box);
     drawShadow(console, box.left - 1, box.top - 1, box.left + box.width + 2,
                box.top + box.lineCount + 4);

@@ -27,27 +27,17 @@ bool ViewerPosition::apply(ViewerMove move, std::size_t lengthOfTopLine) {
     moveVerticalThumb(move);
     moveHorizontalThumb(move);
     switch (move) {
-        case ViewerMove::LineUp:
-            return setTop(std::max(1, top_ - 1));
-        case ViewerMove::LineDown:
-            return setTop(top_ + 1 < lineCount_ - 5 ? top_ + 1 : lastTop());
-        case ViewerMove::PageUp:
-            return setTop(std::max(1, top_ - pageHeight));
+        case ViewerMove::LineUp: return setTop(std::max(1, top_ - 1));
+        case ViewerMove::LineDown: return setTop(top_ + 1 < lineCount_ - 5 ? top_ + 1 : lastTop());
+        case ViewerMove::PageUp: return setTop(std::max(1, top_ - pageHeight));
         case ViewerMove::PageDown:
             return setTop(top_ + pageHeight < lineCount_ - 5 ? top_ + pageHeight : lastTop());
-        case ViewerMove::TextStart:
-            return setTop(1);
-        case ViewerMove::TextEnd:
-            return setTop(lastTop());
-        case ViewerMove::CharLeft:
-            return setColumn(std::max(1, column_ - 1));
-        case ViewerMove::CharRight:
-            return setColumn(column_ + 1);
-        case ViewerMove::LineStart:
-            return setColumn(1);
-        case ViewerMove::LineEnd:
-            setColumn(std::max<int>(1, int(lengthOfTopLine)));
-            return true;
+        case ViewerMove::TextStart: return setTop(1);
+        case ViewerMove::TextEnd: return setTop(lastTop());
+        case ViewerMove::CharLeft: return setColumn(std::max(1, column_ - 1));
+        case ViewerMove::CharRight: return setColumn(column_ + 1);
+        case ViewerMove::LineStart: return setColumn(1);
+        case ViewerMove::LineEnd: setColumn(std::max<int>(1, int(lengthOfTopLine))); return true;
     }
     return false;
 }
@@ -71,14 +61,9 @@ void ViewerPosition::moveVerticalThumb(ViewerMove move) {
                 v = pageHeight;
             }
             break;
-        case ViewerMove::TextStart:
-            v = verticalThumbTop;
-            break;
-        case ViewerMove::TextEnd:
-            v = pageHeight;
-            break;
-        default:
-            break;
+        case ViewerMove::TextStart: v = verticalThumbTop; break;
+        case ViewerMove::TextEnd: v = pageHeight; break;
+        default: break;
     }
 }
 

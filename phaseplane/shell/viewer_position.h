@@ -6,8 +6,18 @@
 
 namespace phaseplane {
 
-enum class ViewerMove { LineUp, LineDown, PageUp, PageDown, TextStart, TextEnd,
-                        CharLeft, CharRight, LineStart, LineEnd };
+enum class ViewerMove {
+    LineUp,
+    LineDown,
+    PageUp,
+    PageDown,
+    TextStart,
+    TextEnd,
+    CharLeft,
+    CharRight,
+    LineStart,
+    LineEnd
+};
 
 class ViewerPosition {
 public:

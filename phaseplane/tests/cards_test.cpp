@@ -122,8 +122,8 @@ TEST_F(CardsTest, FormulasTooWideForTheCardStayOnIt) {
             withValues ? card->DrawWithValues() : card->Draw();
             const int onCard = count(14, 200, 150, 300, 260);
             EXPECT_GT(onCard, 50) << k;
-            EXPECT_EQ(count(14, 0, 0, 639, 479), onCard) << "kind " << k << ", values "
-                                                          << withValues;
+            EXPECT_EQ(count(14, 0, 0, 639, 479), onCard)
+                << "kind " << k << ", values " << withValues;
         }
     }
 }

@@ -53,9 +53,9 @@ TEST(DeliveredFiles, HelpTextFitsTheViewerPage) {
 
 TEST(DeliveredFiles, HelpTextNamesEveryKey) {
     const std::string bytes = delivered("MAIN.HLP");
-    const std::string keys[] = {"F1",   "Alt-X", "Esc",  "Enter",     "Tab",      "PgUp",
-                                "PgDn", "Home",  "End",  "Ctrl-Home", "Ctrl-End", "Del",
-                                "Backspace", "Пробел"_cp866};
+    const std::string keys[] = {"F1",       "Alt-X", "Esc",       "Enter",       "Tab",
+                                "PgUp",     "PgDn",  "Home",      "End",         "Ctrl-Home",
+                                "Ctrl-End", "Del",   "Backspace", "Пробел"_cp866};
     for (const std::string& key : keys) EXPECT_NE(bytes.find(key), std::string::npos) << key;
 }
 

@@ -57,8 +57,8 @@ TEST_F(HelpViewerTest, ShowsTheBoxTitleAndFirstPage) {
     EXPECT_EQ(pageRow(0, 1), "line 1");
     EXPECT_EQ(pageRow(0, 20), "line 20");
     EXPECT_EQ(attributeAt(shown, 6, 3), 0x70);
-    EXPECT_EQ(shown.cell(74, 3).code, 254);   // vertical thumb at row 4
-    EXPECT_EQ(shown.cell(6, 22).code, 254);   // horizontal thumb at column 7
+    EXPECT_EQ(shown.cell(74, 3).code, 254);       // vertical thumb at row 4
+    EXPECT_EQ(shown.cell(6, 22).code, 254);       // horizontal thumb at column 7
     EXPECT_EQ(attributeAt(shown, 76, 10), 0x07);  // shadow
     EXPECT_EQ(rowText(shown, 25, 20, 22), " F1");
     EXPECT_EQ(attributeAt(shown, 20, 25), 0x74);
@@ -73,8 +73,8 @@ TEST_F(HelpViewerTest, FindsTheFileWithoutRegardToCase) {
 
 TEST_F(HelpViewerTest, ShortFileKeepsItsFirstPage) {
     writeNumberedLines("short.txt", 4);
-    view("short.txt", {extendedKey(scan::Down), extendedKey(scan::PgDn),
-                       extendedKey(scan::CtrlEnd), extendedKey(scan::Up), esc});
+    view("short.txt", {extendedKey(scan::Down), extendedKey(scan::PgDn), extendedKey(scan::CtrlEnd),
+                       extendedKey(scan::Up), esc});
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(pageRow(i, 1), "line 1") << "after key " << i;
         EXPECT_EQ(pageRow(i, 4), "line 4");
@@ -84,10 +84,10 @@ TEST_F(HelpViewerTest, ShortFileKeepsItsFirstPage) {
 
 TEST_F(HelpViewerTest, ScrollsALongFile) {
     writeNumberedLines("long.txt", 100);
-    view("long.txt", {extendedKey(scan::Down), extendedKey(scan::PgDn), extendedKey(scan::PgUp),
-                      extendedKey(scan::CtrlEnd), extendedKey(scan::CtrlHome), charKey('P'),
-                      extendedKey(scan::Right), extendedKey(scan::End), extendedKey(scan::Home),
-                      esc});
+    view("long.txt",
+         {extendedKey(scan::Down), extendedKey(scan::PgDn), extendedKey(scan::PgUp),
+          extendedKey(scan::CtrlEnd), extendedKey(scan::CtrlHome), charKey('P'),
+          extendedKey(scan::Right), extendedKey(scan::End), extendedKey(scan::Home), esc});
     EXPECT_EQ(pageRow(1, 1), "line 2");
     EXPECT_EQ(pageRow(2, 1), "line 22");
     EXPECT_EQ(pageRow(3, 1), "line 2");
@@ -98,7 +98,7 @@ TEST_F(HelpViewerTest, ScrollsALongFile) {
     EXPECT_EQ(pageRow(5, 1), "line 1");
     EXPECT_EQ(pageRow(6, 1), "line 2");  // a typed "P" acts as Down
     EXPECT_EQ(pageRow(7, 1), "ine 2");
-    EXPECT_EQ(pageRow(8, 1), "2");       // End: from the last character of the top line
+    EXPECT_EQ(pageRow(8, 1), "2");  // End: from the last character of the top line
     EXPECT_EQ(pageRow(9, 1), "line 2");
 }
 

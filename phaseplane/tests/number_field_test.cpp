@@ -1,5 +1,5 @@
-#include "phaseplane/kit/number_entry.h"
 #include "phaseplane/kit/number_field.h"
+#include "phaseplane/kit/number_entry.h"
 #include "phaseplane/kit/status_line.h"
 #include "phaseplane/tests/kit_fixture.h"
 #include "platform/keyboard/keys.h"
@@ -20,10 +20,10 @@ TEST(NumberEntry, TypingRules) {
         std::string text;
     } cases[] = {
         {"12.5", "12.5"},
-        {"5-", "5"},          // a minus after a digit is ignored
-        {"-<-3", "-3"},       // removing the minus allows it again
-        {"1..5", "1.5"},      // a second point is ignored
-        {"1.<.5", "1.5"},     // removing the point allows it again
+        {"5-", "5"},       // a minus after a digit is ignored
+        {"-<-3", "-3"},    // removing the minus allows it again
+        {"1..5", "1.5"},   // a second point is ignored
+        {"1.<.5", "1.5"},  // removing the point allows it again
         {"123456789", "12345678"},
         {"12345678.", "12345678."},  // the point has no length limit
         {"ab+e", ""},
@@ -113,7 +113,7 @@ TEST_F(NumberFieldTest, EmptyEnterOutOfRangeShowsTheErrorAndEditsAgain) {
     EXPECT_EQ(field.value, 4);
     ASSERT_EQ(barColours.size(), 4u);
     EXPECT_EQ(barColours[0], 15);
-    EXPECT_EQ(barColours[1], 4);  // "НЕВЕРНЫЙ ВВОД" on red
+    EXPECT_EQ(barColours[1], 4);   // "НЕВЕРНЫЙ ВВОД" on red
     EXPECT_EQ(barColours[2], 15);  // the status line is back
 }
 

@@ -53,17 +53,17 @@ void relayCards(platform::Pc& pc) {
     const auto status = statusLine(pc, "F1-помощь Tab-переход Enter-выбор "_cp866);
     const int w = (g.maxX() - 40) / 3, h = 4 * g.maxY() / 15;
     const int row1 = g.maxY() / 8, row2 = row1 + h + 10;
-    const RelayKind kinds[] = {RelayKind::Ideal, RelayKind::Hysteresis,
-                               RelayKind::DeadZoneHysteresis, RelayKind::DeadZone,
-                               RelayKind::NegativeHysteresis, RelayKind::DeadZoneNegativeHysteresis};
+    const RelayKind kinds[] = {
+        RelayKind::Ideal,    RelayKind::Hysteresis,         RelayKind::DeadZoneHysteresis,
+        RelayKind::DeadZone, RelayKind::NegativeHysteresis, RelayKind::DeadZoneNegativeHysteresis};
     std::vector<std::unique_ptr<RelayCharacteristic>> cards;
     for (int i = 0; i < 6; ++i) {
         const int x = 10 + (i % 3) * (w + 20);
         const int y = i < 3 ? row1 : row2;
         cards.push_back(makeRelayCard(pc, kinds[i], x, y, x + w - 1, y + h));
     }
-    cards.push_back(makeRelayCard(pc, RelayKind::Lead, 20, row2 + h + 10, g.maxX() - 20,
-                                  status->y1 - 10));
+    cards.push_back(
+        makeRelayCard(pc, RelayKind::Lead, 20, row2 + h + 10, g.maxX() - 20, status->y1 - 10));
     cards.front()->state = 1;
     for (const auto& card : cards) card->Draw();
     waitKey(pc);
@@ -97,8 +97,8 @@ void plantScreens(platform::Pc& pc) {
     for (const auto& card : cards) card->Draw();
     waitKey(pc);
 
-    const double values[][4] = {{1, 0, 2.5, 0},   {2, 0.5, 4, 1.5},  {1, 0.1, 0.75, 0},
-                                {3, 0, 2, 0.5},   {1.5, 1, 1, 0},    {2, 0.5, 1, 0.25},
+    const double values[][4] = {{1, 0, 2.5, 0},   {2, 0.5, 4, 1.5}, {1, 0.1, 0.75, 0},
+                                {3, 0, 2, 0.5},   {1.5, 1, 1, 0},   {2, 0.5, 1, 0.25},
                                 {10, 0, 12.5, 3}, {0.5, 2, 1.25, 1}};
     for (std::size_t i = 0; i < cards.size(); ++i) {
         cards[i]->K = values[i][0];
@@ -149,8 +149,8 @@ void fields(platform::Pc& pc) {
     plant->K = 2;
     plant->tau = 0.5;
     plant->T2 = 0.25;
-    auto lead = makeRelayCard(pc, RelayKind::Lead, 20, g.maxY() / 12 + 10, g.maxX() - 20,
-                              g.maxY() / 2);
+    auto lead =
+        makeRelayCard(pc, RelayKind::Lead, 20, g.maxY() / 12 + 10, g.maxX() - 20, g.maxY() / 2);
     lead->plantLink = plant.get();
     lead->Draw();
     const auto status = statusLine(pc, "F1-помощь Enter-выбор "_cp866);
@@ -218,8 +218,7 @@ void relayParameters(platform::Pc& pc) {
     const int top = g.maxY() / 2, fieldHeight = g.maxY() / 16;
     std::vector<std::unique_ptr<NumberField>> fields;
     for (int i = 0; i < 2; ++i) {
-        fields.push_back(std::make_unique<NumberField>(pc, 50, top + i * fieldHeight,
-                                                       g.maxX() - 50,
+        fields.push_back(std::make_unique<NumberField>(pc, 50, top + i * fieldHeight, g.maxX() - 50,
                                                        top + (i + 1) * fieldHeight, captions[i]));
         fields.back()->SetValue(values[i]);
         fields.back()->Draw();
@@ -234,8 +233,8 @@ void relayStructure(platform::Pc& pc) {
     g.clearDevice();
     header(pc, "    Исследование системы "_cp866);
     const int middle = 7 * g.maxY() / 24, half = 5 * g.maxY() / 48;
-    auto relay = makeRelayCard(pc, RelayKind::DeadZoneHysteresis, 40, middle - half,
-                               g.maxX() / 3, middle + half);
+    auto relay = makeRelayCard(pc, RelayKind::DeadZoneHysteresis, 40, middle - half, g.maxX() / 3,
+                               middle + half);
     auto plant = selectionCard(pc, PlantKind::UnstableAndLag);
     plant->K = 10;
     plant->tau = 0.125;

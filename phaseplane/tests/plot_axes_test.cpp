@@ -44,8 +44,18 @@ TEST(PlotAxes, StepsFactorsAndCaptions) {
         const char* yCaption;
     } cases[] = {
         {"the program's phase plane", {20, 10, 620, 320}, -10, 10, -10, 10, 1, 1, 1, 2, "X", "Y"},
-        {"+-0.05 over 600 pixels", {20, 10, 620, 310}, -0.05, 0.05, -0.05, 0.05,
-         0.01, 0.005, 0.1, 0.01, "X*0.01", "Y*0.1"},
+        {"+-0.05 over 600 pixels",
+         {20, 10, 620, 310},
+         -0.05,
+         0.05,
+         -0.05,
+         0.05,
+         0.01,
+         0.005,
+         0.1,
+         0.01,
+         "X*0.01",
+         "Y*0.1"},
         {"a long time axis", {20, 330, 620, 475}, 0, 1000, -10, 10, 1, 50, 1, 4, "X", "Y"},
         {"one tenth", {0, 0, 600, 300}, -0.5, 0.5, -1, 1, 0.1, 0.05, 1, 0.2, "X*0.1", "Y"},
     };
@@ -127,8 +137,7 @@ TEST(PlotAxes, LabelPlacementFollowsTheAxes) {
         {"axis just below the top edge", -10, 10, -10, 0.1, LabelMode::AfterAxis,
          LabelMode::AfterAxis},
         {"axes beyond the frame", 5, 10, 5, 10, LabelMode::FarEdge, LabelMode::NearEdge},
-        {"axes beyond the other sides", -10, -5, -10, -5, LabelMode::NearEdge,
-         LabelMode::FarEdge},
+        {"axes beyond the other sides", -10, -5, -10, -5, LabelMode::NearEdge, LabelMode::FarEdge},
         {"y axis close to the right edge", -10, 0.5, -10, 10, LabelMode::AfterAxis,
          LabelMode::BeforeAxis},
     };

@@ -23,10 +23,10 @@ protected:
 TEST_F(PlotFrameTest, DrawsBorderAxesGridAndLabels) {
     EXPECT_EQ(frame.originX, 200);
     EXPECT_EQ(frame.originY, 150);
-    EXPECT_EQ(pixel(100, 125), 15);  // highlighted border
-    EXPECT_EQ(pixel(200, 125), 15);  // vertical axis
-    EXPECT_EQ(pixel(250, 150), 15);  // horizontal axis
-    EXPECT_GT(count(7, 101, 101, 299, 199), 50);  // dotted grid
+    EXPECT_EQ(pixel(100, 125), 15);                // highlighted border
+    EXPECT_EQ(pixel(200, 125), 15);                // vertical axis
+    EXPECT_EQ(pixel(250, 150), 15);                // horizontal axis
+    EXPECT_GT(count(7, 101, 101, 299, 199), 50);   // dotted grid
     EXPECT_GT(count(14, 101, 101, 299, 199), 20);  // labels and captions
 }
 
@@ -39,7 +39,7 @@ TEST_F(PlotFrameTest, SegmentLeavesAndReentersTheFrame) {
     EXPECT_TRUE(frame.outside);
     EXPECT_EQ(pixel(300, 150), 15);
     const int whiteBefore = count(15, 0, 0, 639, 479);
-    frame.LineTo(20, 20);  // outside to outside: nothing
+    frame.LineTo(20, 20);   // outside to outside: nothing
     frame.LineTo(-20, 20);  // crosses the frame, still nothing
     EXPECT_EQ(count(15, 0, 0, 639, 479), whiteBefore);
     EXPECT_TRUE(frame.outside);

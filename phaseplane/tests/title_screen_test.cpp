@@ -73,7 +73,8 @@ TEST_F(TitleScreenTest, FullWidthLinesSpanColumnsThreeToSeventySeven) {
 }
 
 TEST_F(TitleScreenTest, ColourPrefixesAndCentring) {
-    const platform::TextScreen& shown = show("#5x centred\r\n04Left red\r\n#10\r\nblack\r\n$\r\nno");
+    const platform::TextScreen& shown =
+        show("#5x centred\r\n04Left red\r\n#10\r\nblack\r\n$\r\nno");
     // M = 11 ("#5x centred"), L = 4: left = 35, top = 10.
     EXPECT_EQ(rowText(shown, 10, 35, 44), "5x centred");
     EXPECT_EQ(attributeAt(shown, 35, 10), 0x70);

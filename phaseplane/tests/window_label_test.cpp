@@ -47,7 +47,8 @@ TEST_F(LabelTest, TextIsSizedToTheHeight) {
         EXPECT_GE(size, 0);
         EXPECT_LE(size, 19);
         if (size > 0) {
-            graphics.setTextStyle(platform::Font::Triplex, platform::TextDirection::Horizontal, size);
+            graphics.setTextStyle(platform::Font::Triplex, platform::TextDirection::Horizontal,
+                                  size);
             EXPECT_LE(graphics.textHeight("Text"), height);
         }
         if (size < 19) {

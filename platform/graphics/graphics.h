@@ -28,9 +28,9 @@ struct Point64;
 // What the last call that can fail reported; reading it with graphicsResult() clears it.
 enum class GraphicsResult {
     Ok,
-    InvalidMode,     // asked for a mode that is not a graphics mode
-    InvalidFont,     // a font number the library does not know (triplex is used instead)
-    InvalidInput,    // a bad argument: a size, thickness, pattern or colour out of range
+    InvalidMode,   // asked for a mode that is not a graphics mode
+    InvalidFont,   // a font number the library does not know (triplex is used instead)
+    InvalidInput,  // a bad argument: a size, thickness, pattern or colour out of range
 };
 
 struct Point {

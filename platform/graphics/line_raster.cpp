@@ -74,8 +74,8 @@ void drawAxisLine(Canvas& canvas, const AxisLine& line, bool xMajor, const Pen& 
 
     // Walk with an error term from the first visible step.
     const __int128 twoSteps = static_cast<__int128>(2) * std::max(line.steps, 1LL);
-    __int128 remainder = (static_cast<__int128>(2) * visible.first * line.minorRun + line.steps) %
-                         twoSteps;
+    __int128 remainder =
+        (static_cast<__int128>(2) * visible.first * line.minorRun + line.steps) % twoSteps;
     long long offset = line.minorOffset(visible.first);
     for (long long i = visible.first; i <= visible.last; ++i) {
         if ((pen.pattern >> (15 - (i & 15))) & 1u) {
@@ -104,11 +104,10 @@ void drawLine(Canvas& canvas, Point64 from, Point64 to, const Pen& pen) {
     const long long dx = to.x - from.x;
     const long long dy = to.y - from.y;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const AxisLine line =
-        xMajor ? AxisLine{from.x, directionOf(dx), from.y, directionOf(dy), std::llabs(dx),
-                          std::llabs(dy)}
-               : AxisLine{from.y, directionOf(dy), from.x, directionOf(dx), std::llabs(dy),
-                          std::llabs(dx)};
+    const AxisLine line = xMajor ? AxisLine{from.x,          directionOf(dx), from.y,
+                                            directionOf(dy), std::llabs(dx),  std::llabs(dy)}
+                                 : AxisLine{from.y,          directionOf(dy), from.x,
+                                            directionOf(dx), std::llabs(dy),  std::llabs(dx)};
     drawAxisLine(canvas, line, xMajor, pen);
 }
 

@@ -27,8 +27,7 @@ Point64 pointAt(const TextPlacement& place, double along, double across) {
     return {std::llround(place.originX + along), std::llround(place.originY + across)};
 }
 
-ClipRect glyphBox(const TextPlacement& place, long long along, long long width,
-                  long long height) {
+ClipRect glyphBox(const TextPlacement& place, long long along, long long width, long long height) {
     const Point64 first = pixelAt(place, along, 0);
     const Point64 last = pixelAt(place, along + width - 1, height - 1);
     return {std::min(first.x, last.x), std::min(first.y, last.y), std::max(first.x, last.x),
@@ -77,16 +76,16 @@ void drawBitmapText(Canvas& canvas, const fonts::BitmapFont& font, int scale,
     }
 }
 
-void drawStrokedText(Canvas& canvas, const fonts::StrokedFont& font, double scaleX,
-                     double scaleY, const TextPlacement& place, std::string_view text, int colour) {
+void drawStrokedText(Canvas& canvas, const fonts::StrokedFont& font, double scaleX, double scaleY,
+                     const TextPlacement& place, std::string_view text, int colour) {
     const Pen pen{colour, 0xFFFF};
     double penAlong = 0;
     for (const char code : text) {
         const fonts::StrokedGlyph& glyph = font.glyph(static_cast<std::uint8_t>(code));
         Point64 last{};
         for (const fonts::StrokeMove& move : glyph.moves) {
-            const Point64 point = pointAt(place, penAlong + move.x * scaleX,
-                                          (font.capitalHeight - move.y) * scaleY);
+            const Point64 point =
+                pointAt(place, penAlong + move.x * scaleX, (font.capitalHeight - move.y) * scaleY);
             if (move.penDown) drawLine(canvas, last, point, pen);
             last = point;
         }

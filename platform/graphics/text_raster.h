@@ -25,7 +25,7 @@ void drawBitmapText(Canvas& canvas, const fonts::BitmapFont& font, int scale,
                     bool wholeGlyphsOnly);
 
 // Font units become scaleX pixels along the text and scaleY across it.
-void drawStrokedText(Canvas& canvas, const fonts::StrokedFont& font, double scaleX,
-                     double scaleY, const TextPlacement& place, std::string_view text, int colour);
+void drawStrokedText(Canvas& canvas, const fonts::StrokedFont& font, double scaleX, double scaleY,
+                     const TextPlacement& place, std::string_view text, int colour);
 
 }  // namespace platform::raster

@@ -21,8 +21,7 @@ raster::Point64 Graphics::toScreen(long long x, long long y) const {
 }
 
 void Graphics::setViewport(int left, int top, int right, int bottom, bool clip) {
-    if (left < 0 || top < 0 || right > maxX() || bottom > maxY() || left > right ||
-        top > bottom) {
+    if (left < 0 || top < 0 || right > maxX() || bottom > maxY() || left > right || top > bottom) {
         report(GraphicsResult::InvalidInput);
         return;
     }

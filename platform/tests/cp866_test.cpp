@@ -92,9 +92,7 @@ TEST(Cp866, MissingAndMalformedCharactersAreReplaced) {
     for (const ReplacementCase& c : cases) EXPECT_EQ(utf8ToCp866(c.utf8, '#'), c.cp866) << c.name;
 }
 
-TEST(Cp866, DefaultReplacementIsQuestionMark) {
-    EXPECT_EQ(utf8ToCp866("€"), "?");
-}
+TEST(Cp866, DefaultReplacementIsQuestionMark) { EXPECT_EQ(utf8ToCp866("€"), "?"); }
 
 }  // namespace
 }  // namespace platform

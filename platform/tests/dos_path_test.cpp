@@ -17,7 +17,7 @@ using namespace platform::literals;
 
 // A folder with mixed-case names, as a DOS program's files arrive on a case-sensitive disk.
 class DosPathTest : public testing::Test {
-  protected:
+protected:
     DosPathTest() {
         std::string pattern = (fs::temp_directory_path() / "dos_path_XXXXXX").string();
         folder_ = mkdtemp(pattern.data());

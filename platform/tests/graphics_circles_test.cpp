@@ -10,15 +10,9 @@ using CircleTest = GraphicsTest;
 TEST_F(CircleTest, SmallCircleOnSquarePixels) {
     graphics.setColour(2);
     graphics.circle(4, 4, 4);
-    EXPECT_EQ(picture(0, 0, 9, 9), art({"...222...",
-                                        ".22...22.",
-                                        ".2.....2.",
-                                        "2.......2",
-                                        "2.......2",
-                                        "2.......2",
-                                        ".2.....2.",
-                                        ".22...22.",
-                                        "...222..."}));
+    EXPECT_EQ(picture(0, 0, 9, 9),
+              art({"...222...", ".22...22.", ".2.....2.", "2.......2", "2.......2", "2.......2",
+                   ".2.....2.", ".22...22.", "...222..."}));
 }
 
 TEST_F(CircleTest, OutlineIsClosedSoAFillStaysInside) {

@@ -19,16 +19,10 @@ TEST_F(FillTest, PatternsAreAnchoredToTheScreenWithZeroBitsInTheBackground) {
     graphics.bar(2, 1, 7, 9);
     graphics.setViewport(4, 0, 100, 100, true);
     graphics.bar(4, 1, 7, 9);  // seen from another origin, the same diagonals continue
-    EXPECT_EQ(picture(0, 0, 12, 10), art({"777777777777",
-                                          "77....3.....",
-                                          "77...3......",
-                                          "77..3.......",
-                                          "77.3.......3",
-                                          "773.......3.",
-                                          "77.......3..",
-                                          "77......3...",
-                                          "77.....3....",
-                                          "77....3....."}));
+    EXPECT_EQ(
+        picture(0, 0, 12, 10),
+        art({"777777777777", "77....3.....", "77...3......", "77..3.......", "77.3.......3",
+             "773.......3.", "77.......3..", "77......3...", "77.....3....", "77....3....."}));
 }
 
 TEST_F(FillTest, StandardPatterns) {
@@ -70,12 +64,8 @@ TEST_F(FillTest, UserPatternAndItsSettings) {
 TEST_F(FillTest, Bar3dHasOutlineSideAndTop) {
     graphics.setFillStyle(FillStyle::Solid, 2);
     graphics.bar3d(0, 2, 3, 5, 2, true);
-    EXPECT_EQ(picture(0, 0, 6, 6), art({"..FFFF",
-                                        ".F..FF",
-                                        "FFFF.F",
-                                        "F22F.F",
-                                        "F22FF.",
-                                        "FFFF.."}));
+    EXPECT_EQ(picture(0, 0, 6, 6),
+              art({"..FFFF", ".F..FF", "FFFF.F", "F22F.F", "F22FF.", "FFFF.."}));
 }
 
 TEST_F(FillTest, HugeBarCoversTheScreenOnly) {
@@ -94,14 +84,9 @@ TEST_F(FloodFillTest, FillsUpToTheBorderAroundHolesAndOverOtherColours) {
     graphics.line(1, 5, 8, 5);  // another colour is filled over
     graphics.setFillStyle(FillStyle::Solid, 14);
     graphics.floodFill(1, 1, 4);
-    EXPECT_EQ(picture(0, 0, 11, 8), art({"4444444444.",
-                                         "4EEEEEEEE4.",
-                                         "4EE4444EE4.",
-                                         "4EE4..4EE4.",
-                                         "4EE4444EE4.",
-                                         "4EEEEEEEE4.",
-                                         "4444444444.",
-                                         "..........."}));
+    EXPECT_EQ(picture(0, 0, 11, 8),
+              art({"4444444444.", "4EEEEEEEE4.", "4EE4444EE4.", "4EE4..4EE4.", "4EE4444EE4.",
+                   "4EEEEEEEE4.", "4444444444.", "..........."}));
 }
 
 TEST_F(FloodFillTest, PatternColoursEqualToTheBorderDoNotStopTheFill) {

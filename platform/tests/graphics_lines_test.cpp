@@ -33,9 +33,9 @@ TEST_F(LineTest, LinesInEveryOctantIncludeBothEndsAndStayOnTheLine) {
         for (const Point p : inkedPixels(display.graphics())) {
             // Within half a pixel of the true line across its main direction.
             const double t = std::abs(dx) >= std::abs(dy) ? double(p.x - centre.x) / dx
-                                                           : double(p.y - centre.y) / dy;
+                                                          : double(p.y - centre.y) / dy;
             const double across = std::abs(dx) >= std::abs(dy) ? p.y - (centre.y + t * dy)
-                                                                : p.x - (centre.x + t * dx);
+                                                               : p.x - (centre.x + t * dx);
             EXPECT_LE(std::abs(across), 0.5) << end.x << "," << end.y;
         }
     }
@@ -43,10 +43,7 @@ TEST_F(LineTest, LinesInEveryOctantIncludeBothEndsAndStayOnTheLine) {
 
 TEST_F(LineTest, ShallowLineSteps) {
     graphics.line(0, 0, 7, 3);
-    EXPECT_EQ(picture(0, 0, 8, 4), art({"FF......",
-                                        "..FF....",
-                                        "....FF..",
-                                        "......FF"}));
+    EXPECT_EQ(picture(0, 0, 8, 4), art({"FF......", "..FF....", "....FF..", "......FF"}));
 }
 
 TEST_F(LineTest, StylesRepeatTheirPatternAlongTheLine) {
@@ -81,12 +78,9 @@ TEST_F(LineTest, ThickLinesAreThreePixelsAcrossTheirMainDirection) {
     graphics.line(2, 1, 6, 1);
     graphics.line(10, 1, 10, 4);
     graphics.line(13, 1, 16, 4);
-    EXPECT_EQ(picture(0, 0, 18, 6), art({"..FFFFF......F....",
-                                         "..FFFFF..FFF.FF...",
-                                         "..FFFFF..FFF.FFF..",
-                                         ".........FFF..FFF.",
-                                         ".........FFF...FF.",
-                                         "................F."}));
+    EXPECT_EQ(picture(0, 0, 18, 6),
+              art({"..FFFFF......F....", "..FFFFF..FFF.FF...", "..FFFFF..FFF.FFF..",
+                   ".........FFF..FFF.", ".........FFF...FF.", "................F."}));
 }
 
 TEST_F(LineTest, ThickDottedLineKeepsThePatternInAllThreeRows) {
@@ -119,12 +113,8 @@ TEST_F(LineTest, RelativeMovesFarOutSaturateInsteadOfWrapping) {
 TEST_F(LineTest, RectangleIncludesBothCornersInTheLineStyle) {
     graphics.setColour(4);
     graphics.rectangle(1, 1, 5, 4);
-    EXPECT_EQ(picture(0, 0, 7, 6), art({".......",
-                                        ".44444.",
-                                        ".4...4.",
-                                        ".4...4.",
-                                        ".44444.",
-                                        "......."}));
+    EXPECT_EQ(picture(0, 0, 7, 6),
+              art({".......", ".44444.", ".4...4.", ".4...4.", ".44444.", "......."}));
     graphics.clearDevice();
     graphics.setLineStyle(LineStyle::Dotted, 0, LineThickness::Normal);
     graphics.rectangle(0, 0, 5, 3);

@@ -1,6 +1,6 @@
+#include "graphics_fixture.h"
 #include "platform/graphics/fonts/fonts.h"
 #include "platform/text/cp866_literal.h"
-#include "graphics_fixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,8 +108,8 @@ TEST_F(TextTest, JustificationPlacesTheMeasuredBox) {
                                              HorizontalJustify::Right};
     const VerticalJustify verticals[] = {VerticalJustify::Bottom, VerticalJustify::Centre,
                                          VerticalJustify::Top};
-    const std::pair<Font, int> styles[] = {{Font::Default, 2}, {Font::Triplex, 2}, {Font::Small, 4},
-                                           {Font::Triplex, 5}};
+    const std::pair<Font, int> styles[] = {
+        {Font::Default, 2}, {Font::Triplex, 2}, {Font::Small, 4}, {Font::Triplex, 5}};
     const int x = 300;
     const int y = 200;
     const int slack = 2;
@@ -170,10 +170,14 @@ TEST_F(TextTest, TopJustifiedTextNeverRisesAboveItsRow) {
         int size;
     };
     const Style styles[] = {
-        {Font::Default, TextDirection::Horizontal, 1}, {Font::Default, TextDirection::Vertical, 2},
-        {Font::Triplex, TextDirection::Horizontal, 1}, {Font::Triplex, TextDirection::Horizontal, 4},
-        {Font::Triplex, TextDirection::Horizontal, 9}, {Font::Triplex, TextDirection::Vertical, 3},
-        {Font::Small, TextDirection::Horizontal, 2},   {Font::Small, TextDirection::Horizontal, 7},
+        {Font::Default, TextDirection::Horizontal, 1},
+        {Font::Default, TextDirection::Vertical, 2},
+        {Font::Triplex, TextDirection::Horizontal, 1},
+        {Font::Triplex, TextDirection::Horizontal, 4},
+        {Font::Triplex, TextDirection::Horizontal, 9},
+        {Font::Triplex, TextDirection::Vertical, 3},
+        {Font::Small, TextDirection::Horizontal, 2},
+        {Font::Small, TextDirection::Horizontal, 7},
         {Font::Triplex, TextDirection::Horizontal, 0},
     };
     graphics.setUserCharSize(5, 4, 7, 3);

@@ -11,11 +11,8 @@ TEST_F(ViewportTest, CoordinatesAreRelativeAndClippedWhenTheFlagIsOn) {
     graphics.line(-5, 1, 20, 1);
     graphics.putPixel(0, 0, 4);
     graphics.putPixel(4, 0, 4);  // just outside
-    EXPECT_EQ(picture(0, 0, 8, 5), art({"........",
-                                        "..4.....",
-                                        "..FFFF..",
-                                        "........",
-                                        "........"}));
+    EXPECT_EQ(picture(0, 0, 8, 5),
+              art({"........", "..4.....", "..FFFF..", "........", "........"}));
     EXPECT_EQ(graphics.getPixel(0, 0), 4);
     EXPECT_EQ(graphics.getPixel(-2, -1), 0);
 }
@@ -35,11 +32,8 @@ TEST_F(ViewportTest, ClearViewportClearsOnlyItAndResetsThePosition) {
     graphics.moveTo(3, 3);
     graphics.clearViewport();
     EXPECT_EQ(graphics.position(), (Point{0, 0}));
-    EXPECT_EQ(picture(0, 0, 8, 5), art({"66666666",
-                                        "66....66",
-                                        "66....66",
-                                        "66....66",
-                                        "66666666"}));
+    EXPECT_EQ(picture(0, 0, 8, 5),
+              art({"66666666", "66....66", "66....66", "66....66", "66666666"}));
     graphics.moveTo(3, 3);
     graphics.clearDevice();
     EXPECT_EQ(ink(), 0);
@@ -48,8 +42,8 @@ TEST_F(ViewportTest, ClearViewportClearsOnlyItAndResetsThePosition) {
 }
 
 TEST_F(ViewportTest, ViewportsOffTheScreenOrInvertedAreRefused) {
-    const Viewport bad[] = {{-1, 0, 10, 10}, {0, 0, 640, 10}, {0, 0, 10, 480}, {5, 0, 4, 10},
-                            {0, 5, 10, 4}};
+    const Viewport bad[] = {
+        {-1, 0, 10, 10}, {0, 0, 640, 10}, {0, 0, 10, 480}, {5, 0, 4, 10}, {0, 5, 10, 4}};
     for (const Viewport& v : bad) {
         graphics.setViewport(v.left, v.top, v.right, v.bottom, true);
         EXPECT_EQ(graphics.graphicsResult(), GraphicsResult::InvalidInput);
@@ -134,8 +128,8 @@ TEST(ImageSizeTest, CountsBytesOfFourPlanesAndAHeader) {
         int left, top, right, bottom;
         std::size_t bytes;
     };
-    const Case cases[] = {{0, 0, 0, 0, 6 + 4 * 1 * 1},       {0, 0, 7, 0, 6 + 4 * 1 * 1},
-                          {0, 0, 8, 0, 6 + 4 * 1 * 2},       {10, 10, 14, 14, 6 + 4 * 5 * 1},
+    const Case cases[] = {{0, 0, 0, 0, 6 + 4 * 1 * 1},        {0, 0, 7, 0, 6 + 4 * 1 * 1},
+                          {0, 0, 8, 0, 6 + 4 * 1 * 2},        {10, 10, 14, 14, 6 + 4 * 5 * 1},
                           {0, 0, 319, 239, 6 + 4 * 240 * 40}, {0, 0, 639, 479, 6 + 4 * 480 * 80}};
     for (const Case& c : cases) {
         EXPECT_EQ(Graphics::imageSize(c.left, c.top, c.right, c.bottom), c.bytes);
@@ -148,8 +142,10 @@ TEST_F(ImageTest, SaveAndPutWithEachOperation) {
         const char* row;
     };
     // The image is 0 3 5 C; the screen under it 6 6 6 6.
-    const Case cases[] = {{PutOperation::Copy, ".35C"}, {PutOperation::Xor, "653A"},
-                          {PutOperation::Or, "677E"},   {PutOperation::And, ".244"},
+    const Case cases[] = {{PutOperation::Copy, ".35C"},
+                          {PutOperation::Xor, "653A"},
+                          {PutOperation::Or, "677E"},
+                          {PutOperation::And, ".244"},
                           {PutOperation::Not, "FCA3"}};
     graphics.putPixel(1, 0, 3);
     graphics.putPixel(2, 0, 5);

@@ -29,13 +29,9 @@ std::string toUtf8(std::string_view cp866, CodeToUnicode codeToUnicode) {
 
 }  // namespace
 
-std::string cp866ToUtf8(std::string_view cp866) {
-    return toUtf8(cp866, cp866ToUnicode);
-}
+std::string cp866ToUtf8(std::string_view cp866) { return toUtf8(cp866, cp866ToUnicode); }
 
-std::string cp866ToUtf8Glyphs(std::string_view cp866) {
-    return toUtf8(cp866, cp866GlyphToUnicode);
-}
+std::string cp866ToUtf8Glyphs(std::string_view cp866) { return toUtf8(cp866, cp866GlyphToUnicode); }
 
 std::string utf8ToCp866(std::string_view utf8, char replacement) {
     std::string out;

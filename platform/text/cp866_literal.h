@@ -90,9 +90,7 @@ namespace literals {
 template <Utf8Literal literal>
     requires EncodableInCp866<literal>
 // clang-format on
-constexpr const auto& operator""_cp866() {
-    return cp866_detail::kEncoded<literal>;
-}
+constexpr const auto& operator""_cp866() { return cp866_detail::kEncoded<literal>; }
 
 }  // namespace literals
 }  // namespace platform

@@ -71,12 +71,8 @@ std::string formatFixed(long double value, int width, int decimals) {
     return padLeft(fixedDigits(number, decimals), width);
 }
 
-std::string formatShortExponent(long double value) {
-    return exponentForm(value, 11, 2);
-}
+std::string formatShortExponent(long double value) { return exponentForm(value, 11, 2); }
 
-std::string formatLongExponent(long double value) {
-    return exponentForm(value, 15, 4);
-}
+std::string formatLongExponent(long double value) { return exponentForm(value, 15, 4); }
 
 }  // namespace platform

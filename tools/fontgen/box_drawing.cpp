@@ -32,13 +32,9 @@ constexpr LineGlyph lineGlyphs[] = {
     {0xD7, {2, 2, 1, 1}}, {0xD8, {1, 1, 2, 2}}, {0xD9, {1, 0, 1, 0}}, {0xDA, {0, 1, 0, 1}},
 };
 
-Arm opposite(Arm arm) {
-    return arm == up ? down : arm == down ? up : arm == left ? right : left;
-}
+Arm opposite(Arm arm) { return arm == up ? down : arm == down ? up : arm == left ? right : left; }
 
-bool isVertical(Arm arm) {
-    return arm == up || arm == down;
-}
+bool isVertical(Arm arm) { return arm == up || arm == down; }
 
 // The two arms at right angles to `arm`, the one on the negative side first.
 std::array<Arm, 2> sideArms(Arm arm) {
@@ -51,7 +47,7 @@ int lineOffset(const Arms& arms, Arm arm, int side, const BoxCell& cell) {
 }
 
 class LineDrawing {
-  public:
+public:
     LineDrawing(const Arms& arms, const BoxCell& cell)
         : arms_(arms), cell_(cell), cx_(cell.width / 2), cy_((cell.bottom + cell.top) / 2) {}
 
@@ -67,7 +63,7 @@ class LineDrawing {
         return glyph;
     }
 
-  private:
+private:
     // Where a line of `arm` ends, as an offset from the centre along the arm's direction.
     // `side` is 0 for a single line, else the side it lies on.
     int endOffset(Arm arm, int side) const {
@@ -109,9 +105,7 @@ class LineDrawing {
     int cy_;
 };
 
-Bounds cellBox(const BoxCell& cell) {
-    return {0, cell.width, cell.bottom, cell.top};
-}
+Bounds cellBox(const BoxCell& cell) { return {0, cell.width, cell.bottom, cell.top}; }
 
 Glyph hatchedGlyph(const BoxCell& cell, const Bounds& box, int spacing,
                    std::initializer_list<Hatch> directions) {
@@ -132,9 +126,7 @@ Glyph blockGlyph(std::uint8_t code, const BoxCell& cell) {
 
 }  // namespace
 
-bool isBoxDrawing(std::uint8_t code) {
-    return code >= 0xB0 && code <= 0xDF;
-}
+bool isBoxDrawing(std::uint8_t code) { return code >= 0xB0 && code <= 0xDF; }
 
 Glyph boxDrawingGlyph(std::uint8_t code, const BoxCell& cell) {
     if (code == 0xB0) return hatchedGlyph(cell, cellBox(cell), 8, {Hatch::rising});

@@ -8,21 +8,13 @@ namespace {
 
 constexpr int mathAxisY = 9;  // where the Hershey faces centre + and -
 
-Glyph house() {
-    return {16, {{{2, 0}, {2, 9}, {8, 15}, {14, 9}, {14, 0}, {2, 0}}}};
-}
+Glyph house() { return {16, {{{2, 0}, {2, 9}, {8, 15}, {14, 9}, {14, 0}, {2, 0}}}}; }
 
-Glyph degreeSign() {
-    return {10, {circle({5, 18}, 3)}};
-}
+Glyph degreeSign() { return {10, {circle({5, 18}, 3)}}; }
 
-Glyph bulletOperator() {
-    return {10, {dot({5, mathAxisY}, 2), dot({5, mathAxisY}, 1)}};
-}
+Glyph bulletOperator() { return {10, {dot({5, mathAxisY}, 2), dot({5, mathAxisY}, 1)}}; }
 
-Glyph middleDot() {
-    return {8, {dot({4, mathAxisY}, 1)}};
-}
+Glyph middleDot() { return {8, {dot({4, mathAxisY}, 1)}}; }
 
 Glyph squareRoot() {
     return {20,
@@ -48,9 +40,7 @@ Glyph currencySign() {
              line({3, 14}, {5, 12}), line({13, 14}, {11, 12})}};
 }
 
-Glyph blackSquare() {
-    return {16, hatched({3, 13, 4, 14}, 1, Hatch::horizontal)};
-}
+Glyph blackSquare() { return {16, hatched({3, 13, 4, 14}, 1, Hatch::horizontal)}; }
 
 }  // namespace
 

@@ -22,9 +22,7 @@ Bounds boundsOf(const std::vector<Stroke>& strokes) {
     return any ? bounds : Bounds{};
 }
 
-Bounds boundsOf(const Glyph& glyph) {
-    return boundsOf(glyph.strokes);
-}
+Bounds boundsOf(const Glyph& glyph) { return boundsOf(glyph.strokes); }
 
 std::vector<Stroke> translated(std::vector<Stroke> strokes, int dx, int dy) {
     for (Stroke& stroke : strokes)

@@ -28,9 +28,7 @@ std::vector<Stroke> diagonals(const Bounds& box, int spacing, bool rising) {
 
 }  // namespace
 
-Stroke line(Point from, Point to) {
-    return {from, to};
-}
+Stroke line(Point from, Point to) { return {from, to}; }
 
 Stroke dot(Point centre, int radius) {
     const auto [x, y] = centre;

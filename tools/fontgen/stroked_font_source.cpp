@@ -58,9 +58,8 @@ void writeStrokedFontSource(std::ostream& out, const StrokedFontData& font,
         offset += count;
     }
     out << "};\n\nconstexpr StrokedFont font{\"" << font.name << "\", " << font.capitalHeight
-        << ", " << font.descent << ", "
-        << formatDouble(font.pixelsPerUnitAtSize4) << ", " << formatDouble(font.widthFactor)
-        << ", glyphs};\n\n"
+        << ", " << font.descent << ", " << formatDouble(font.pixelsPerUnitAtSize4) << ", "
+        << formatDouble(font.widthFactor) << ", glyphs};\n\n"
         << "}  // namespace\n\n"
         << "const StrokedFont& " << functionName << "() { return font; }\n\n"
         << "}  // namespace platform::fonts\n";

@@ -18,9 +18,7 @@ Integer checkedSum(Integer a, Integer b) {
     return sum;
 }
 
-Integer absolute(Integer a) {
-    return a < 0 ? -a : a;
-}
+Integer absolute(Integer a) { return a < 0 ? -a : a; }
 
 }  // namespace
 

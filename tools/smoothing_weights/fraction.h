@@ -9,7 +9,7 @@ namespace smoothing_weights {
 using Integer = __int128;
 
 class Fraction {
-  public:
+public:
     Fraction(Integer numerator = 0, Integer denominator = 1);
 
     Integer numerator() const { return numerator_; }
@@ -21,7 +21,7 @@ class Fraction {
     friend Fraction operator/(const Fraction& a, const Fraction& b);
     friend bool operator==(const Fraction& a, const Fraction& b) = default;
 
-  private:
+private:
     Integer numerator_;
     Integer denominator_;
 };

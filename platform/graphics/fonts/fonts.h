@@ -9,8 +9,8 @@ namespace platform::fonts {
 
 // 256 glyphs of `height` rows, one byte per row, most significant bit leftmost.
 struct BitmapFont {
-    int width;   // always 8
-    int height;  // 8, 14 or 16
+    int width;                           // always 8
+    int height;                          // 8, 14 or 16
     std::span<const std::uint8_t> rows;  // 256 * height bytes
 
     std::span<const std::uint8_t> glyph(std::uint8_t code) const {
