@@ -60,14 +60,21 @@ bool writePng(const Display::Picture& picture, const std::filesystem::path& file
         return false;
     }
     std::vector<png_byte> rgb = rgbRows(picture);
-    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
+    // Written beside the file and renamed over it, so a picture is there whole or not at all.
+    std::filesystem::path part = file;
+    part += ".part";
+    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(part.c_str(), "wb"));
     if (!out) {
         error = "cannot create " + file.string();
         return false;
     }
     const bool encoded = encodePng(out.get(), picture.width, picture.height, rgb.data());
     const bool closed = std::fclose(out.release()) == 0;
-    if (!encoded || !closed) {
+    std::error_code renamed;
+    if (encoded && closed) std::filesystem::rename(part, file, renamed);
+    if (!encoded || !closed || renamed) {
+        std::error_code ignored;
+        std::filesystem::remove(part, ignored);
         error = "cannot write " + file.string();
         return false;
     }
