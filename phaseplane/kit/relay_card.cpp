@@ -13,10 +13,10 @@ using V = VerticalJustify;
 
 constexpr int characteristicColour = 4;  // red
 
-class IdealRelayCard final : public RelayCharacteristic {
+class IdealRelayCard final : public RelayCard {
 public:
     IdealRelayCard(platform::Pc& pc, int x1, int y1, int x2, int y2)
-        : RelayCharacteristic(pc, RelayKind::Ideal, x1, y1, x2, y2) {}
+        : RelayCard(pc, RelayKind::Ideal, x1, y1, x2, y2) {}
     void Draw() override {
         drawAxes();
         const int cx = centerX, cy = centerY, A = amplitude;
@@ -24,10 +24,10 @@ public:
     }
 };
 
-class DeadZoneRelayCard final : public RelayCharacteristic {
+class DeadZoneRelayCard final : public RelayCard {
 public:
     DeadZoneRelayCard(platform::Pc& pc, int x1, int y1, int x2, int y2)
-        : RelayCharacteristic(pc, RelayKind::DeadZone, x1, y1, x2, y2) {}
+        : RelayCard(pc, RelayKind::DeadZone, x1, y1, x2, y2) {}
     void Draw() override {
         drawAxes();
         const int cx = centerX, cy = centerY, A = amplitude, a = thresholdPixels();
@@ -43,10 +43,10 @@ public:
 };
 
 // Kinds 3 and 4: a loop of width 2a; the arrows tell which way it is run through.
-class HysteresisRelayCard final : public RelayCharacteristic {
+class HysteresisRelayCard final : public RelayCard {
 public:
     HysteresisRelayCard(platform::Pc& pc, RelayKind kind, int x1, int y1, int x2, int y2)
-        : RelayCharacteristic(pc, kind, x1, y1, x2, y2) {}
+        : RelayCard(pc, kind, x1, y1, x2, y2) {}
     void Draw() override {
         drawAxes();
         const int cx = centerX, cy = centerY, A = amplitude, a = thresholdPixels();
@@ -66,10 +66,10 @@ public:
 };
 
 // Kinds 5 and 6: a dead zone between two loops.
-class DeadZoneHysteresisRelayCard final : public RelayCharacteristic {
+class DeadZoneHysteresisRelayCard final : public RelayCard {
 public:
     DeadZoneHysteresisRelayCard(platform::Pc& pc, RelayKind kind, int x1, int y1, int x2, int y2)
-        : RelayCharacteristic(pc, kind, x1, y1, x2, y2) {}
+        : RelayCard(pc, kind, x1, y1, x2, y2) {}
     void Draw() override {
         drawAxes();
         const int cx = centerX, cy = centerY, A = amplitude, a = thresholdPixels();
@@ -97,10 +97,10 @@ public:
 };
 
 // Kind 7: the loop x + T*y -> relay -> plant, with the plant's own formula when linked.
-class LeadRelayCard final : public RelayCharacteristic {
+class LeadRelayCard final : public RelayCard {
 public:
     LeadRelayCard(platform::Pc& pc, int x1, int y1, int x2, int y2)
-        : RelayCharacteristic(pc, RelayKind::Lead, x1, y1, x2, y2) {}
+        : RelayCard(pc, RelayKind::Lead, x1, y1, x2, y2) {}
     void Draw() override;
 };
 
@@ -139,8 +139,7 @@ void LeadRelayCard::Draw() {
 
 }  // namespace
 
-RelayCharacteristic::RelayCharacteristic(platform::Pc& pc, RelayKind relay, int x1, int y1, int x2,
-                                         int y2)
+RelayCard::RelayCard(platform::Pc& pc, RelayKind relay, int x1, int y1, int x2, int y2)
     : Window(pc, x1, y1, x2, y2) {
     font = int(platform::Font::Small);
     fontSize = 4;
@@ -148,18 +147,18 @@ RelayCharacteristic::RelayCharacteristic(platform::Pc& pc, RelayKind relay, int 
     kind = std::uint8_t(relay);
 }
 
-void RelayCharacteristic::SetBounds(int newX1, int newY1, int newX2, int newY2) {
+void RelayCard::SetBounds(int newX1, int newY1, int newX2, int newY2) {
     Window::SetBounds(newX1, newY1, newX2, newY2);
     place();
 }
 
-void RelayCharacteristic::place() {
+void RelayCard::place() {
     centerX = x1 + width / 2;
     centerY = y1 + height / 2;
     amplitude = height / 4;
 }
 
-void RelayCharacteristic::drawAxes() {
+void RelayCard::drawAxes() {
     platform::Graphics& g = graphics();
     const int cx = centerX, cy = centerY;
     Window::Draw();
@@ -179,18 +178,18 @@ void RelayCharacteristic::drawAxes() {
     g.setColour(characteristicColour);
 }
 
-void RelayCharacteristic::arrowUp(int x, int y) {
+void RelayCard::arrowUp(int x, int y) {
     graphics().line(x - 2, y + 5, x, y);
     graphics().line(x + 2, y + 5, x, y);
 }
 
-void RelayCharacteristic::arrowDown(int x, int y) {
+void RelayCard::arrowDown(int x, int y) {
     graphics().line(x - 2, y - 5, x, y);
     graphics().line(x + 2, y - 5, x, y);
 }
 
-void RelayCharacteristic::caption(int x, int y, const char* text, HorizontalJustify horizontal,
-                                  VerticalJustify vertical) {
+void RelayCard::caption(int x, int y, const char* text, HorizontalJustify horizontal,
+                        VerticalJustify vertical) {
     platform::Graphics& g = graphics();
     const int pen = g.colour();
     g.setColour(colors[entry::text]);
@@ -201,11 +200,11 @@ void RelayCharacteristic::caption(int x, int y, const char* text, HorizontalJust
     g.setColour(pen);
 }
 
-void RelayCharacteristic::box(int xa, int ya, int xb, int yb) {
+void RelayCard::box(int xa, int ya, int xb, int yb) {
     graphics().rectangle(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb));
 }
 
-void RelayCharacteristic::polyline(std::initializer_list<platform::Point> points) {
+void RelayCard::polyline(std::initializer_list<platform::Point> points) {
     const platform::Point* previous = nullptr;
     for (const platform::Point& point : points) {
         if (previous) graphics().line(previous->x, previous->y, point.x, point.y);
@@ -213,8 +212,8 @@ void RelayCharacteristic::polyline(std::initializer_list<platform::Point> points
     }
 }
 
-std::unique_ptr<RelayCharacteristic> makeRelayCard(platform::Pc& pc, RelayKind kind, int x1, int y1,
-                                                   int x2, int y2) {
+std::unique_ptr<RelayCard> makeRelayCard(platform::Pc& pc, RelayKind kind, int x1, int y1, int x2,
+                                         int y2) {
     switch (kind) {
         case RelayKind::Ideal: return std::make_unique<IdealRelayCard>(pc, x1, y1, x2, y2);
         case RelayKind::DeadZone: return std::make_unique<DeadZoneRelayCard>(pc, x1, y1, x2, y2);

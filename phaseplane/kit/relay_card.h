@@ -5,34 +5,25 @@
 // its thresholds a and b.
 
 #include "phaseplane/kit/window.h"
+#include "phaseplane/sim/relay_characteristic.h"
 
 #include <memory>
 
 namespace phaseplane {
 
-class PlantModel;
+class PlantCard;
 
-enum class RelayKind : std::uint8_t {
-    Ideal = 1,
-    DeadZone = 2,
-    Hysteresis = 3,
-    NegativeHysteresis = 4,
-    DeadZoneHysteresis = 5,
-    DeadZoneNegativeHysteresis = 6,
-    Lead = 7,  // ideal relay on x + T*y
-};
-
-class RelayCharacteristic : public Window {
+class RelayCard : public Window {
 public:
-    RelayCharacteristic(platform::Pc& pc, RelayKind kind, int x1, int y1, int x2, int y2);
+    RelayCard(platform::Pc& pc, RelayKind kind, int x1, int y1, int x2, int y2);
     // Also recomputes the centre and the amplitude.
     void SetBounds(int x1, int y1, int x2, int y2) override;
 
     RelayKind relayKind() const { return RelayKind(kind); }
 
-    double a = 0;                     // threshold a; the time constant T of kind 7
-    double b = 0;                     // threshold b (kinds 5 and 6)
-    PlantModel* plantLink = nullptr;  // kind 7: the plant drawn in the loop; not owned
+    double a = 0;                    // threshold a; the time constant T of kind 7
+    double b = 0;                    // threshold b (kinds 5 and 6)
+    PlantCard* plantLink = nullptr;  // kind 7: the plant drawn in the loop; not owned
     int centerX;
     int centerY;
     int amplitude;  // pixel height of the output levels +-1
@@ -56,7 +47,7 @@ private:
 };
 
 // The card of the kind.
-std::unique_ptr<RelayCharacteristic> makeRelayCard(platform::Pc& pc, RelayKind kind, int x1, int y1,
-                                                   int x2, int y2);
+std::unique_ptr<RelayCard> makeRelayCard(platform::Pc& pc, RelayKind kind, int x1, int y1, int x2,
+                                         int y2);
 
 }  // namespace phaseplane

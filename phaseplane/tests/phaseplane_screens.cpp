@@ -56,7 +56,7 @@ void relayCards(platform::Pc& pc) {
     const RelayKind kinds[] = {
         RelayKind::Ideal,    RelayKind::Hysteresis,         RelayKind::DeadZoneHysteresis,
         RelayKind::DeadZone, RelayKind::NegativeHysteresis, RelayKind::DeadZoneNegativeHysteresis};
-    std::vector<std::unique_ptr<RelayCharacteristic>> cards;
+    std::vector<std::unique_ptr<RelayCard>> cards;
     for (int i = 0; i < 6; ++i) {
         const int x = 10 + (i % 3) * (w + 20);
         const int y = i < 3 ? row1 : row2;
@@ -69,11 +69,11 @@ void relayCards(platform::Pc& pc) {
     waitKey(pc);
 }
 
-std::vector<std::unique_ptr<PlantModel>> plantCards(platform::Pc& pc) {
+std::vector<std::unique_ptr<PlantCard>> plantCards(platform::Pc& pc) {
     platform::Graphics& g = pc.graphics();
     const int columns[][2] = {{5, 157}, {165, 315}, {325, 477}, {485, 635}};
     const int h = 3 * (g.maxY() / 12);
-    std::vector<std::unique_ptr<PlantModel>> cards;
+    std::vector<std::unique_ptr<PlantCard>> cards;
     for (int i = 0; i < 8; ++i) {
         const int y = i < 4 ? 5 * g.maxY() / 24 : g.maxY() / 2;
         cards.push_back(
@@ -84,7 +84,7 @@ std::vector<std::unique_ptr<PlantModel>> plantCards(platform::Pc& pc) {
 }
 
 // A plant card in the first place of the selection screen, where its font size is chosen.
-std::unique_ptr<PlantModel> selectionCard(platform::Pc& pc, PlantKind kind) {
+std::unique_ptr<PlantCard> selectionCard(platform::Pc& pc, PlantKind kind) {
     const int top = 5 * pc.graphics().maxY() / 24;
     return makePlantCard(pc, kind, 5, top, 157, top + 3 * (pc.graphics().maxY() / 12));
 }
