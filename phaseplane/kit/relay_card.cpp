@@ -96,55 +96,13 @@ public:
     }
 };
 
-// Kind 7: the loop x + T*y -> relay -> plant, with the plant's own formula when linked.
-class LeadRelayCard final : public RelayCard {
-public:
-    LeadRelayCard(platform::Pc& pc, int x1, int y1, int x2, int y2)
-        : RelayCard(pc, RelayKind::Lead, x1, y1, x2, y2) {}
-    void Draw() override;
-};
-
-void LeadRelayCard::Draw() {
-    platform::Graphics& g = graphics();
-    const int q = width / 4, s = width / 16, e = height / 8;
-    const int m = y1 + (y2 - 3 * e - y1) / 2;
-    const int blockTop = y1 + e, blockBottom = y2 - 3 * e;
-    Window::Draw();
-
-    g.setColour(0);
-    g.setFillStyle(platform::FillStyle::Solid, 0);
-    g.setLineStyle(platform::LineStyle::Solid, 0, platform::LineThickness::Thick);
-    g.rectangle(x1 + s / 2, m, x2 - s / 2, y2 - (3 * e) / 2);
-    g.bar(x1 + s, blockTop, x1 + s + q, blockBottom);
-    IdealRelayCard relay(pc(), x1 + 2 * s + q, blockTop, x1 + 2 * s + 2 * q, blockBottom);
-    relay.Draw();
-    g.setFillStyle(platform::FillStyle::Solid, 0);
-    g.bar(x2 - s - q, blockTop, x2 - s, blockBottom);
-
-    g.setColour(colors[entry::text]);
-    g.setTextStyle(platform::Font::Triplex, platform::TextDirection::Horizontal, 4);
-    g.setTextJustify(H::Centre, V::Centre);
-    g.outTextXY(x1 + s + q / 2, m, "Tp+1");
-    if (plantLink) {
-        plantLink->SetBounds(x2 - s - q, blockTop, x2 - s, blockBottom);
-        plantLink->colors[entry::background] = 0;
-        plantLink->colors[entry::text] = 14;
-        plantLink->state = 0;
-        plantLink->DrawWithValues();
-    } else {
-        g.outTextXY(x2 - s - q / 2, m, "W(p)");
-    }
-    g.setTextJustify(H::Left, V::Top);
-}
-
 }  // namespace
 
 RelayCard::RelayCard(platform::Pc& pc, RelayKind relay, int x1, int y1, int x2, int y2)
-    : Window(pc, x1, y1, x2, y2) {
+    : Window(pc, x1, y1, x2, y2), kind_(relay) {
     font = int(platform::Font::Small);
     fontSize = 4;
     place();
-    kind = std::uint8_t(relay);
 }
 
 void RelayCard::SetBounds(int newX1, int newY1, int newX2, int newY2) {
@@ -210,6 +168,49 @@ void RelayCard::polyline(std::initializer_list<platform::Point> points) {
         if (previous) graphics().line(previous->x, previous->y, point.x, point.y);
         previous = &point;
     }
+}
+
+LeadRelayCard::LeadRelayCard(platform::Pc& pc, int x1, int y1, int x2, int y2)
+    : RelayCard(pc, RelayKind::Lead, x1, y1, x2, y2) {}
+
+LeadRelayCard::PlantBlock LeadRelayCard::drawLoop() {
+    platform::Graphics& g = graphics();
+    const int q = width / 4, s = width / 16, e = height / 8;
+    const int m = y1 + (y2 - 3 * e - y1) / 2;
+    const int blockTop = y1 + e, blockBottom = y2 - 3 * e;
+    Window::Draw();
+
+    g.setColour(0);
+    g.setFillStyle(platform::FillStyle::Solid, 0);
+    g.setLineStyle(platform::LineStyle::Solid, 0, platform::LineThickness::Thick);
+    g.rectangle(x1 + s / 2, m, x2 - s / 2, y2 - (3 * e) / 2);
+    g.bar(x1 + s, blockTop, x1 + s + q, blockBottom);
+    IdealRelayCard relay(pc(), x1 + 2 * s + q, blockTop, x1 + 2 * s + 2 * q, blockBottom);
+    relay.Draw();
+    g.setFillStyle(platform::FillStyle::Solid, 0);
+    g.bar(x2 - s - q, blockTop, x2 - s, blockBottom);
+
+    g.setColour(colors[entry::text]);
+    g.setTextStyle(platform::Font::Triplex, platform::TextDirection::Horizontal, 4);
+    g.setTextJustify(H::Centre, V::Centre);
+    g.outTextXY(x1 + s + q / 2, m, "Tp+1");
+    return {{x2 - s - q, blockTop, x2 - s, blockBottom}, {x2 - s - q / 2, m}};
+}
+
+void LeadRelayCard::Draw() {
+    const PlantBlock block = drawLoop();
+    graphics().outTextXY(block.middle.x, block.middle.y, "W(p)");
+    graphics().setTextJustify(H::Left, V::Top);
+}
+
+void LeadRelayCard::DrawWithPlant(PlantCard& plant) {
+    const PixelRect block = drawLoop().rect;
+    plant.SetBounds(block.x1, block.y1, block.x2, block.y2);
+    plant.colors[entry::background] = 0;
+    plant.colors[entry::text] = 14;
+    plant.state = 0;
+    plant.DrawWithValues();
+    graphics().setTextJustify(H::Left, V::Top);
 }
 
 std::unique_ptr<RelayCard> makeRelayCard(platform::Pc& pc, RelayKind kind, int x1, int y1, int x2,

@@ -95,8 +95,10 @@ private:
 void HelpViewer::run(std::string_view title) {
     drawScreen(title);
     for (;;) {
-        int code = keyboard_.readKey();
-        if (code == 0) code = keyboard_.readKey();
+        // The viewer looks keys up by one code: the scan code of an extended key, else the
+        // character.
+        const platform::KeyEvent key = keyboard_.readKeyEvent();
+        const int code = key.extended() ? key.scan : key.code;
         if (code == platform::keys::Esc) return;
         if (code == platform::scan::F1) {
             showOwnHelp();
