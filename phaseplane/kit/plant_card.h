@@ -23,9 +23,9 @@ enum class PlantKind : std::uint8_t {
     TwoUnstable = 8,         // (T1p-1)(T2p-1)
 };
 
-class PlantModel : public Window {
+class PlantCard : public Window {
 public:
-    PlantModel(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2);
+    PlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2);
 
     // After Done, Draw, DrawFrame and SetBounds: the formula with the numbers.
     virtual void DrawWithValues() = 0;
@@ -88,7 +88,7 @@ std::string valueDenominator(PlantKind kind, double T1, double T2);
 // A time constant as the formula writes it: left out when it is 1.
 std::string timeConstantText(double value);
 
-std::unique_ptr<PlantModel> makePlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2,
-                                          int y2);
+std::unique_ptr<PlantCard> makePlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2,
+                                         int y2);
 
 }  // namespace phaseplane
