@@ -30,7 +30,7 @@ ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
     return session;
 }
 
-Outcome closeProtocol(LabState& state, const ProtocolSession& session) {
+platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session) {
     const std::string text = session.section_.str();
     bool written = false;
     if (session.startsNewFile_) {
@@ -41,14 +41,15 @@ Outcome closeProtocol(LabState& state, const ProtocolSession& session) {
         written = appendToFile(pathOf(session.fileName_), text);
     }
     if (!written) {
-        return Outcome::failure("Не удается записать протокол в файл "_cp866 + session.fileName_);
+        return platform::Outcome::failure("Не удается записать протокол в файл "_cp866 +
+                                          session.fileName_);
     }
     if (session.startsNewFile_) {
         state.protocolFileName = session.fileName_;
         state.protocolRestart = false;
         state.protocolStarted = true;
     }
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 void writeClosingLine(std::ostream& out, int width) {
