@@ -4,10 +4,12 @@
 #include <optional>
 #include <sstream>
 
-#include "firno/lab/text_lines.h"
+#include "firno/lab/file_names.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 #include "platform/text/number_reading.h"
+#include "platform/text/text_lines.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 
@@ -31,16 +33,16 @@ std::optional<int> readOrdinateCount(std::string_view text) {
 
 std::string formatDataFile(const LabState& state) {
     std::ostringstream out;
-    writeLine(out, state.sampleIntervalText);
-    writeLine(out, state.ordinateCountText);
+    platform::writeLine(out, state.sampleIntervalText);
+    platform::writeLine(out, state.ordinateCountText);
     for (int i = 0; i < state.ordinateCount; ++i) {
-        writeLine(out, platform::formatFixed(state.ordinates[i], 6, 3));
+        platform::writeLine(out, platform::formatFixed(state.ordinates[i], 6, 3));
     }
     return out.str();
 }
 
 platform::Result<DataFile> parseDataFile(std::string_view content) {
-    const std::vector<std::string> lines = splitLines(content);
+    const std::vector<std::string> lines = platform::splitLines(content);
     if (lines.size() < 2)
         return platform::Outcome::failure("В файле нет интервала и числа ординат"_cp866);
 
@@ -71,10 +73,11 @@ platform::Result<DataFile> parseDataFile(std::string_view content) {
 
 platform::Outcome readDataFile(LabState& state, std::string_view fileName) {
     const std::string name(fileName);
-    const std::optional<std::string> content = readWholeFile(pathOf(name));
-    if (!content)
-        return platform::Outcome::failure("Не удается прочитать файл "_cp866 + name, name);
-    platform::Result<DataFile> parsed = parseDataFile(*content);
+    auto content = platform::readWholeFile(pathOf(name));
+    if (auto* failure = std::get_if<platform::FileFailure>(&content)) {
+        return platform::Outcome::failure(failure->message, name);
+    }
+    platform::Result<DataFile> parsed = parseDataFile(std::get<std::string>(content));
     if (!parsed.ok()) return platform::Outcome::failure(name + ": " + parsed.message(), name);
     const DataFile& data = parsed.value();
     state.sampleIntervalText = data.sampleIntervalText;

@@ -1,8 +1,10 @@
 #include "firno/lab/weight_file.h"
 
-#include "firno/lab/text_lines.h"
+#include <cerrno>
+
 #include "platform/text/cp866_literal.h"
 #include "platform/text/dos_path.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 
@@ -60,10 +62,14 @@ std::string formatWeightFile(const WeightFile& table) {
 platform::Result<WeightFile> readWeightFile(const std::filesystem::path& folder, int window,
                                             int order) {
     const std::string dosName = weightFileDosName(window);
-    const std::optional<std::string> bytes =
-        readWholeFile(platform::resolveDosPath(folder, dosName));
-    if (!bytes) return platform::Outcome::failure("Не найден файл весов "_cp866 + dosName, dosName);
-    platform::Result<WeightFile> parsed = parseWeightFile(*bytes);
+    auto bytes = platform::readWholeFile(platform::resolveDosPath(folder, dosName));
+    if (auto* failure = std::get_if<platform::FileFailure>(&bytes)) {
+        if (failure->error == ENOENT) {
+            return platform::Outcome::failure("Не найден файл весов "_cp866 + dosName, dosName);
+        }
+        return platform::Outcome::failure(failure->message, dosName);
+    }
+    platform::Result<WeightFile> parsed = parseWeightFile(std::get<std::string>(bytes));
     if (!parsed.ok()) return platform::Outcome::failure(dosName + ": " + parsed.message(), dosName);
     const WeightFile& table = parsed.value();
     for (int m = 1; m <= (window + 1) / 2; ++m) {
