@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -103,8 +104,21 @@ int poleScales(const TimeFunction& function, int n, std::array<long double, kMax
     return count;
 }
 
-// For each scale ρ, points at distance ρ right of the rightmost pole, on the real axis and
-// 60° above it; there the error over the largest value of N/D.
+// The error at the first point, going right from distance ρ in steps of doubling, where N/D
+// can be had accurately: far enough right of the poles, Horner's rule always can.
+PointError usableErrorAlong(const RationalFunction& problem, const TimeFunction& function,
+                            long double rightmost, long double rho, long double angle) {
+    constexpr int kLongestWalk = 64;
+    long double distance = rho;
+    for (int step = 0; step < kLongestWalk; ++step, distance *= 2) {
+        const PointError e = errorAt(problem, function, rightmost + std::polar(distance, angle));
+        if (e.usable) return e;
+    }
+    return {};
+}
+
+// For each scale ρ, points at distance ρ (or further, see above) right of the rightmost pole,
+// on the real axis and 60° above it; there the error over the largest value of N/D.
 long double transformError(const RationalFunction& problem, const TimeFunction& function) {
     const int n = problem.n;
     long double rightmost = 0;
@@ -115,8 +129,7 @@ long double transformError(const RationalFunction& problem, const TimeFunction& 
     for (int i = 0; i < count; ++i) {
         long double difference = 0, value = 0;
         for (long double angle : {0.0L, std::numbers::pi_v<long double> / 3}) {
-            const PointError e = errorAt(problem, function, rightmost + std::polar(scales[i], angle));
-            if (!e.usable) continue;
+            const PointError e = usableErrorAlong(problem, function, rightmost, scales[i], angle);
             difference = std::max(difference, e.difference);
             value = std::max(value, e.value);
         }
@@ -152,7 +165,8 @@ long double initialValueError(const RationalFunction& problem, const TimeFunctio
     const int n = problem.n;
     const int d = n - problem.m - 1;
     long double rho = 0;
-    for (int j = 0; j < n; ++j) rho = std::max(rho, std::abs(Complex(function.re[j], function.im[j])));
+    for (int j = 0; j < n; ++j)
+        rho = std::max(rho, std::abs(Complex(function.re[j], function.im[j])));
     if (rho == 0) rho = 1;
     const long double leading = std::fabs(problem.a[0] / problem.b[0]);
     long double worst = 0;
@@ -170,6 +184,15 @@ long double initialValueError(const RationalFunction& problem, const TimeFunctio
 
 long double checkTimeFunction(const RationalFunction& problem, const TimeFunction& function) {
     return std::max(transformError(problem, function), initialValueError(problem, function));
+}
+
+std::string checkErrorText(long double error) {
+    if (error == 0) return "0";
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), error,
+                                   std::chars_format::scientific, 1)
+                         .ptr;
+    return std::string(buffer.data(), end);
 }
 
 }  // namespace invlaplace

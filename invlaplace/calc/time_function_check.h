@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "invlaplace/calc/rational_function.h"
 #include "invlaplace/calc/time_function.h"
 
@@ -13,5 +15,8 @@ inline constexpr long double kCheckTolerance = 1e-6L;
 // each scale of the poles; and f(0+) and the derivatives at 0+ that the initial-value theorem
 // fixes (all zero up to order n − m − 2, then a0/b0). The larger of the two.
 long double checkTimeFunction(const RationalFunction& problem, const TimeFunction& function);
+
+// The error in two significant digits, "3.1e-16"; "0" for none.
+std::string checkErrorText(long double error);
 
 }  // namespace invlaplace

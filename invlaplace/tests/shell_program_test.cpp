@@ -1,6 +1,7 @@
 // The whole program driven by key scripts: the main road through every screen, the refusals
 // and Esc on each screen.
 
+#include "invlaplace/calc/time_function_check.h"
 #include "invlaplace/plot/graph_screen.h"
 #include "invlaplace/screen/program_end.h"
 #include "invlaplace/screen/program_font.h"
@@ -484,22 +485,23 @@ TEST(Program, FunctionKeysEndTheProgramEverywhere) {
     }
 }
 
-TEST(Program, AProblemThatCannotBeSolvedIsSaidSoAndEditedAgain) {
-    // s(s + 0.0001): two poles 0.0001 apart are neither one repeated pole nor separable.
+TEST(Program, PolesTheGroupingToleranceApartAreSolvedAsTwoPoles) {
+    // s(s + 0.0001): the old linear system was singular here; the partial fractions are
+    // 10000 − 10000·e^(−0.0001t), and the check passes.
     ProgramHarness h;
-    h.keys(R"(Enter "0 2" End "1" Down "1")" + std::string(right5) + R"(".0001" End)");
-    h.check([](ProgramHarness& h) {
-        EXPECT_TRUE(
-            h.shows(15, 15, "Решение не найдено: измените коэффициенты знаменателя !"_cp866));
-        EXPECT_EQ(h.backend.beeps, 1);
-    });
-    h.keys("Space");
-    h.check([](ProgramHarness& h) {
-        EXPECT_TRUE(h.cellBlank(15, 40));
-        EXPECT_TRUE(h.shows(8, 35, "b~1  = .0001"));
-    });
-    h.keys("F10");
+    long double check = -1;
+    TimeFunction result;
+    h.parts.showGraphScreen = [&](Session& session) {
+        check = session.resultCheck;
+        result = session.result;
+    };
+    h.keys(R"(Enter "0 2" End "1" Down "1")" + std::string(right5) + R"(".0001" End F10)");
     EXPECT_EQ(h.run(), 0);
+    EXPECT_GE(check, 0);
+    EXPECT_LE(check, kCheckTolerance);
+    EXPECT_NEAR(result.coef[0], 10000, 1e-8L);
+    EXPECT_NEAR(result.coef[1], -10000, 1e-8L);
+    EXPECT_EQ(result.power[1], 0);
 }
 
 TEST(Program, FormulaOfTwentyTermsFillsBothColumns) {
