@@ -51,6 +51,11 @@ void ScriptHost::beep(int frequencyHz, int durationMs) {
     delay(durationMs);
 }
 
+void ScriptHost::append(const std::vector<ScriptStep>& steps) {
+    steps_.insert(steps_.end(), steps.begin(), steps.end());
+    nextKeyTyped_ = nextKeyTyped_ || nextKeyIsBusy();
+}
+
 bool ScriptHost::reachNextKey(bool letTimePass) {
     while (!steps_.empty()) {
         ScriptStep& step = steps_.front();

@@ -32,11 +32,17 @@ public:
     DateTime now() override { return clock_.now(); }
     long long elapsedMilliseconds() override { return clock_.elapsedMilliseconds(); }
 
+    // More steps after the ones left, as a test adds them.
+    void append(const std::vector<ScriptStep>& steps);
+
+protected:
+    // A shot step, run when the program next waits: writes the picture. Tests look instead.
+    virtual void takeShot(const std::string& name);
+
 private:
     // Runs the shots and waits in front of the next key. Returns whether a key is next; with
     // letTimePass false it stops at a wait that has not run out yet.
     bool reachNextKey(bool letTimePass);
-    void takeShot(const std::string& name);
     void passTime(long long milliseconds);
     [[noreturn]] void scriptUsedUp();
     bool nextKeyIsBusy() const;
