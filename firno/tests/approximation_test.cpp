@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
-#include "firno/ident/approximate_command.h"
 #include "firno/ident/approximation_run.h"
 #include "firno/ident/delay_search.h"
 #include "firno/ident/error_statistics.h"
 #include "firno/ident/model_response.h"
 #include "firno/lab/graph_file.h"
+#include "firno/shell/approximate_command.h"
 #include "firno/tests/test_support.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"

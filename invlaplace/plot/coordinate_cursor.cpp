@@ -1,6 +1,6 @@
 #include "invlaplace/plot/coordinate_cursor.h"
 
-#include "invlaplace/shell/program_end.h"
+#include "invlaplace/screen/program_end.h"
 #include "platform/graphics/graphics.h"
 #include "platform/keyboard/keys.h"
 #include "platform/text/cp866_literal.h"

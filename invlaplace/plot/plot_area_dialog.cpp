@@ -1,7 +1,7 @@
 #include "invlaplace/plot/plot_area_dialog.h"
 
 #include "invlaplace/calc/number_text.h"
-#include "invlaplace/shell/field_editor.h"
+#include "invlaplace/screen/field_editor.h"
 #include "platform/graphics/graphics.h"
 #include "platform/keyboard/keys.h"
 #include "platform/text/cp866_literal.h"

@@ -2,8 +2,8 @@
 // setup.dat with the defaults the program itself would write.
 //   invlaplace_data_files HELP_SOURCE OUTPUT_FOLDER
 
-#include "invlaplace/shell/help_text.h"
-#include "invlaplace/shell/settings.h"
+#include "invlaplace/screen/help_text.h"
+#include "invlaplace/screen/settings.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,9 +1,9 @@
 #include "invlaplace/shell/main_loop.h"
 
 #include "invlaplace/calc/time_function_computation.h"
-#include "invlaplace/shell/field_editor.h"
-#include "invlaplace/shell/input_screens.h"
-#include "invlaplace/shell/program_end.h"
+#include "invlaplace/screen/field_editor.h"
+#include "invlaplace/screen/input_screens.h"
+#include "invlaplace/screen/program_end.h"
 #include "platform/keyboard/keys.h"
 #include "platform/text/cp866_literal.h"
 

@@ -1,6 +1,6 @@
 #include "invlaplace/shell/start_up.h"
 
-#include "invlaplace/shell/program_end.h"
+#include "invlaplace/screen/program_end.h"
 #include "platform/graphics/graphics.h"
 #include "platform/keyboard/keys.h"
 #include "platform/text/cp866_literal.h"

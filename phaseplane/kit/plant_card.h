@@ -5,23 +5,12 @@
 // is also the plant of a run, which reads its parameters.
 
 #include "phaseplane/kit/window.h"
+#include "phaseplane/sim/plant_model.h"
 
 #include <memory>
 #include <string>
 
 namespace phaseplane {
-
-// The kinds by the denominator their card shows.
-enum class PlantKind : std::uint8_t {
-    LagIntegrator = 1,       // (Tp+1)p
-    SecondOrder = 2,         // T1p^2 + T2p + 1
-    UnstableIntegrator = 3,  // (Tp-1)p
-    NegativeDamping = 4,     // T1p^2 - T2p + 1
-    DoubleIntegrator = 5,    // p^2
-    TwoLags = 6,             // (T1p+1)(T2p+1)
-    UnstableAndLag = 7,      // (T1p-1)(T2p+1)
-    TwoUnstable = 8,         // (T1p-1)(T2p-1)
-};
 
 class PlantCard : public Window {
 public:

@@ -5,22 +5,13 @@
 
 #include "phaseplane/kit/pixel_rect.h"
 #include "phaseplane/kit/window.h"
+#include "phaseplane/sim/relay_characteristic.h"
 
 #include <memory>
 
 namespace phaseplane {
 
 class PlantCard;
-
-enum class RelayKind : std::uint8_t {
-    Ideal = 1,
-    DeadZone = 2,
-    Hysteresis = 3,
-    NegativeHysteresis = 4,
-    DeadZoneHysteresis = 5,
-    DeadZoneNegativeHysteresis = 6,
-    Lead = 7,  // ideal relay on x + T*y
-};
 
 class RelayCard : public Window {
 public:
