@@ -4,10 +4,12 @@
 #include <optional>
 #include <sstream>
 
-#include "firno/lab/text_lines.h"
+#include "firno/lab/file_names.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 #include "platform/text/number_reading.h"
+#include "platform/text/text_lines.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 
@@ -30,16 +32,16 @@ std::optional<int> readOrdinateCount(std::string_view text) {
 
 std::string formatDataFile(const LabState& state) {
     std::ostringstream out;
-    writeLine(out, state.sampleIntervalText);
-    writeLine(out, state.ordinateCountText);
+    platform::writeLine(out, state.sampleIntervalText);
+    platform::writeLine(out, state.ordinateCountText);
     for (int i = 0; i < state.ordinateCount; ++i) {
-        writeLine(out, platform::formatFixed(state.ordinates[i], 6, 3));
+        platform::writeLine(out, platform::formatFixed(state.ordinates[i], 6, 3));
     }
     return out.str();
 }
 
 std::variant<DataFile, std::string> parseDataFile(std::string_view content) {
-    const std::vector<std::string> lines = splitLines(content);
+    const std::vector<std::string> lines = platform::splitLines(content);
     if (lines.size() < 2) return std::string("В файле нет интервала и числа ординат"_cp866);
 
     DataFile data;
@@ -68,9 +70,11 @@ std::variant<DataFile, std::string> parseDataFile(std::string_view content) {
 
 Outcome readDataFile(LabState& state, std::string_view fileName) {
     const std::string name(fileName);
-    const std::optional<std::string> content = readWholeFile(pathOf(name));
-    if (!content) return Outcome::failure("Не удается прочитать файл "_cp866 + name);
-    auto parsed = parseDataFile(*content);
+    auto content = platform::readWholeFile(pathOf(name));
+    if (auto* failure = std::get_if<platform::FileFailure>(&content)) {
+        return Outcome::failure(failure->message);
+    }
+    auto parsed = parseDataFile(std::get<std::string>(content));
     if (const auto* message = std::get_if<std::string>(&parsed)) {
         return Outcome::failure(name + ": " + *message);
     }

@@ -1,8 +1,10 @@
 #include "firno/lab/weight_file.h"
 
-#include "firno/lab/text_lines.h"
+#include <cerrno>
+
 #include "platform/text/cp866_literal.h"
 #include "platform/text/dos_path.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 
@@ -59,10 +61,12 @@ std::string formatWeightFile(const WeightFile& table) {
 std::variant<WeightFile, std::string> readWeightFile(const std::filesystem::path& folder,
                                                      int window, int order) {
     const std::string dosName = weightFileDosName(window);
-    const std::optional<std::string> bytes =
-        readWholeFile(platform::resolveDosPath(folder, dosName));
-    if (!bytes) return "Не найден файл весов "_cp866 + dosName;
-    auto parsed = parseWeightFile(*bytes);
+    auto bytes = platform::readWholeFile(platform::resolveDosPath(folder, dosName));
+    if (auto* failure = std::get_if<platform::FileFailure>(&bytes)) {
+        if (failure->error == ENOENT) return "Не найден файл весов "_cp866 + dosName;
+        return failure->message;
+    }
+    auto parsed = parseWeightFile(std::get<std::string>(bytes));
     if (auto* message = std::get_if<std::string>(&parsed)) return dosName + ": " + *message;
     const WeightFile& table = std::get<WeightFile>(parsed);
     for (int m = 1; m <= (window + 1) / 2; ++m) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "firno/lab/text_lines.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
+#include "platform/text/text_lines.h"
 
 namespace firno {
 
@@ -45,16 +45,17 @@ void applyNoise(Ordinates& ordinates, Ordinates& noise, int n, const NoiseReques
 }
 
 void writeNoiseLines(std::ostream& protocol, const LabState& state, const NoiseRequest& request) {
-    writeLine(protocol);
-    writeLine(protocol, "   ЗАШУМЛЕНИЕ :"_cp866);
-    writeLine(protocol);
-    writeLine(protocol, "   Исходные данные находятся в файле : "_cp866 + state.dataFileName);
-    writeLine(protocol, "   Характер шума - "_cp866 + kindText(request.kind));
-    writeLine(protocol, "   Дисперсия шума                    :"_cp866 +
-                            platform::formatFixed(request.variance, 7, 4));
+    platform::writeLine(protocol);
+    platform::writeLine(protocol, "   ЗАШУМЛЕНИЕ :"_cp866);
+    platform::writeLine(protocol);
+    platform::writeLine(protocol,
+                        "   Исходные данные находятся в файле : "_cp866 + state.dataFileName);
+    platform::writeLine(protocol, "   Характер шума - "_cp866 + kindText(request.kind));
+    platform::writeLine(protocol, "   Дисперсия шума                    :"_cp866 +
+                                      platform::formatFixed(request.variance, 7, 4));
     if (request.kind == NoiseKind::autoregressive) {
-        writeLine(protocol, "   Коэффициент авторегрессии         :"_cp866 +
-                                platform::formatFixed(request.autoregression, 7, 4));
+        platform::writeLine(protocol, "   Коэффициент авторегрессии         :"_cp866 +
+                                          platform::formatFixed(request.autoregression, 7, 4));
     }
 }
 

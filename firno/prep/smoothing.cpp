@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "firno/lab/text_lines.h"
 #include "platform/text/cp866_literal.h"
+#include "platform/text/text_lines.h"
 
 namespace firno {
 
@@ -19,12 +19,14 @@ bool validWindow(int window) {
 }
 
 void writeSmoothingLines(std::ostream& protocol, const LabState& state, int order, int window) {
-    writeLine(protocol);
-    writeLine(protocol, "   СГЛАЖИВАНИЕ :"_cp866);
-    writeLine(protocol);
-    writeLine(protocol, "   Исходные данные находятся в файле : "_cp866 + state.dataFileName);
-    writeLine(protocol, "   Сглаживание производилось полиномом "_cp866 + std::to_string(order) +
-                            "-го порядка с N = "_cp866 + std::to_string(window));
+    platform::writeLine(protocol);
+    platform::writeLine(protocol, "   СГЛАЖИВАНИЕ :"_cp866);
+    platform::writeLine(protocol);
+    platform::writeLine(protocol,
+                        "   Исходные данные находятся в файле : "_cp866 + state.dataFileName);
+    platform::writeLine(protocol, "   Сглаживание производилось полиномом "_cp866 +
+                                      std::to_string(order) + "-го порядка с N = "_cp866 +
+                                      std::to_string(window));
 }
 
 }  // namespace

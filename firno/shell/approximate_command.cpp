@@ -7,10 +7,11 @@
 
 #include "firno/ident/approximation_run.h"
 #include "firno/lab/data_file.h"
+#include "firno/lab/file_names.h"
 #include "firno/lab/series_files.h"
-#include "firno/lab/text_lines.h"
 #include "firno/report/protocol.h"
 #include "platform/text/cp866.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 
@@ -102,8 +103,9 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
         err << platform::cp866ToUtf8(message) << "\n";
         return 1;
     }
-    const std::optional<std::string> written = readWholeFile(pathOf(state.protocolFileName));
-    out << withoutCarriageReturns(platform::cp866ToUtf8(written.value_or("")));
+    auto written = platform::readWholeFile(pathOf(state.protocolFileName));
+    const auto* text = std::get_if<std::string>(&written);
+    out << withoutCarriageReturns(platform::cp866ToUtf8(text ? *text : ""));
     return 0;
 }
 

@@ -95,7 +95,7 @@ TEST_F(SeriesFilesTest, GraphAfterALoadTakesTheLoadedOrdinates) {
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->title, "ЭКСПЕРИМЕНТАЛЬНАЯ ПЕРЕХОДНАЯ ХАРАКТЕРИСТИКА"_cp866);
     EXPECT_EQ(graph->ordinates.front(), 0);
-    EXPECT_EQ(splitLines(read("m.grf"))[5], " 1.50000000000000E+0000");
+    EXPECT_EQ(platform::splitLines(read("m.grf"))[5], " 1.50000000000000E+0000");
     EXPECT_EQ(state.experimentalGraphFileName, name("m.grf"));
 }
 
@@ -108,7 +108,7 @@ class RefusedDataFileTest : public TempFolderTest,
                             public ::testing::WithParamInterface<RefusedData> {};
 
 TEST_P(RefusedDataFileTest, LeavesTheStateAsItWas) {
-    ASSERT_TRUE(writeWholeFile(file("bad.dat"), GetParam().content));
+    ASSERT_FALSE(platform::replaceFile(file("bad.dat"), GetParam().content));
     LabState state = typedSeries();
     state.dataReady = false;
     const LabState before = state;
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SeriesFilesTest, AHundredOrdinatesFillTheIndicesUpTo99) {
     std::string content = "1\r\n100\r\n";
     for (int i = 0; i <= 100; ++i) content += std::to_string(i + 1) + "\r\n";  // one line spare
-    ASSERT_TRUE(writeWholeFile(file("full.dat"), content));
+    ASSERT_FALSE(platform::replaceFile(file("full.dat"), content));
     LabState state;
     state.ordinates[100] = -7;
     ASSERT_TRUE(readDataFile(state, name("full.dat")).ok());
@@ -147,13 +147,14 @@ TEST_F(SeriesFilesTest, AHundredOrdinatesFillTheIndicesUpTo99) {
 TEST_F(SeriesFilesTest, AMissingFileIsReported) {
     LabState state;
     const Outcome loaded = readDataFile(state, name("none.dat"));
-    EXPECT_EQ(loaded.message(), "Не удается прочитать файл "_cp866 + name("none.dat"));
+    EXPECT_EQ(loaded.message(),
+              "Не удается прочитать файл "_cp866 + name("none.dat") + ": нет такого файла"_cp866);
 }
 
 TEST_F(SeriesFilesTest, LoadAcceptsLineFeedsAloneAndTheDialogsNameCutTo79Characters) {
     const std::string longName = name(std::string(120, 'x') + ".dat");
     const std::string cut = longName.substr(0, 79);
-    ASSERT_TRUE(writeWholeFile(cut, "0.5\n2\n1\n3\n"));
+    ASSERT_FALSE(platform::replaceFile(cut, "0.5\n2\n1\n3\n"));
     LabState state;
     ASSERT_TRUE(readDataFile(state, shortName(longName)).ok());
     EXPECT_EQ(state.dataFileName, cut);
@@ -201,12 +202,12 @@ TEST_F(WeightFileReadingTest, MissingShortOrZeroDivisorFilesAreReported) {
               "Не найден файл весов ves\\ves5.dat"_cp866);
 
     std::filesystem::create_directories(file("VES"));  // found without regard to case
-    ASSERT_TRUE(writeWholeFile(file("VES") / "ves5.dat", std::string(4000, '\0')));
+    ASSERT_FALSE(platform::replaceFile(file("VES") / "ves5.dat", std::string(4000, '\0')));
     EXPECT_EQ(std::get<std::string>(readWeightFile(folder_, 5, 2)),
               std::string("ves\\ves5.dat: ") +
                   "Файл весов должен иметь длину 4840 байт, а имеет 4000"_cp866);
 
-    ASSERT_TRUE(writeWholeFile(file("VES") / "ves5.dat", std::string(4840, '\0')));
+    ASSERT_FALSE(platform::replaceFile(file("VES") / "ves5.dat", std::string(4840, '\0')));
     EXPECT_TRUE(std::holds_alternative<std::string>(readWeightFile(folder_, 5, 2)));
 }
 

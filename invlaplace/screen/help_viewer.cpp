@@ -3,8 +3,7 @@
 #include "invlaplace/screen/program_end.h"
 #include "platform/keyboard/keys.h"
 #include "platform/text/cp866_literal.h"
-
-#include <fstream>
+#include "platform/text/text_lines.h"
 
 namespace invlaplace {
 namespace {
@@ -81,16 +80,9 @@ std::filesystem::path helpFileFor(const std::filesystem::path& program) {
 }
 
 std::optional<std::vector<std::string>> readHelpLines(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > lineWidth) line.resize(lineWidth);
-        lines.push_back(line);
-    }
-    return lines;
+    auto lines = platform::readTextLines(file, {.length = lineWidth});
+    if (auto* read = std::get_if<std::vector<std::string>>(&lines)) return std::move(*read);
+    return std::nullopt;
 }
 
 void showHelp(Session& session) {

@@ -1,9 +1,10 @@
 #include "invlaplace/screen/screen_dump.h"
 
 #include "platform/host/shot.h"
+#include "platform/text/cp866.h"
+#include "platform/text/whole_file.h"
 
 #include <cstdio>
-#include <fstream>
 
 namespace invlaplace {
 namespace {
@@ -20,16 +21,14 @@ std::uint8_t rowMask(const platform::GraphicsScreen& screen, int byteColumn, int
     return mask;
 }
 
-bool writeBytes(const std::filesystem::path& file, const std::string& bytes, std::string& error) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        error = "cannot create " + file.string();
-        return false;
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        error = "cannot write " + file.string();
+// The printer file and its picture, both or neither.
+bool writePage(const std::filesystem::path& printerFile, std::string printerBytes,
+               const std::filesystem::path& pictureFile, std::string pictureBytes,
+               std::string& error) {
+    const platform::FileContent files[] = {{printerFile, std::move(printerBytes)},
+                                           {pictureFile, std::move(pictureBytes)}};
+    if (const auto failure = platform::replaceFiles(files)) {
+        error = platform::cp866ToUtf8(failure->message);
         return false;
     }
     return true;
@@ -94,9 +93,9 @@ DumpResult ScreenDumper::dump(const platform::Display& display, DumpKind kind,
     DumpLayout layout =
         kind == DumpKind::GraphWindow ? graphWindowDumpLayout() : fullScreenDumpLayout();
     InkRow ink = inkRowsOf(display.graphics(), kind, inks);
-    bool written = writeBytes(folder / result.fileName, encodeDump(layout, ink), result.error) &&
-                   platform::writePng(dumpPicture(layout, ink), folder / dumpFileName(page_, "png"),
-                                      result.error);
+    bool written = writePage(
+        folder / result.fileName, encodeDump(layout, ink), folder / dumpFileName(page_, "png"),
+        platform::encodePng(dumpPicture(layout, ink)).value_or(""), result.error);
     result.outcome = written ? DumpOutcome::Written : DumpOutcome::Failed;
     if (written && bell) bell();
     return result;

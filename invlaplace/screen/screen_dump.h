@@ -31,7 +31,7 @@ enum class DumpOutcome { NotThisMode, NoPagesLeft, Written, Failed };
 struct DumpResult {
     DumpOutcome outcome = DumpOutcome::NotThisMode;
     std::string fileName;  // pageNN.prn
-    std::string error;     // why writing failed
+    std::string error;     // why writing failed (UTF-8)
 };
 
 class ScreenDumper {

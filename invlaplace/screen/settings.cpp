@@ -1,12 +1,14 @@
 #include "invlaplace/screen/settings.h"
 
+#include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_reading.h"
+#include "platform/text/text_lines.h"
+#include "platform/text/whole_file.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace invlaplace {
 namespace {
@@ -14,19 +16,9 @@ namespace {
 using namespace platform::literals;
 
 constexpr int colourCount = 8;
-
-std::vector<std::string_view> linesOf(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
+// Below this the plot would compute more points than a grid interval has pixels many times
+// over, and so long that it looks hung.
+constexpr double smallestCurveStep = 0.001;
 
 // The first `count` blank-separated words of the line, or fewer when the line has fewer.
 std::vector<std::string_view> leadingWords(std::string_view line, int count) {
@@ -53,7 +45,7 @@ std::optional<int> integerOf(std::string_view word) {
 class SetupParser {
 public:
     SetupParser(std::string_view text, bool twoColour)
-        : lines_(linesOf(text)), twoColour_(twoColour) {}
+        : lines_(platform::splitLines(text)), twoColour_(twoColour) {}
 
     SetupReading parse() {
         Settings settings;
@@ -104,12 +96,10 @@ private:
         std::vector<std::string_view> words = wordsOf(line, 1);
         if (!words.empty()) {
             platform::NumberReading reading = platform::readNumber(words[0]);
-            if (reading.ok && std::isfinite(static_cast<double>(reading.value)) &&
-                reading.value > 0) {
-                return static_cast<double>(reading.value);
-            }
+            const auto step = static_cast<double>(reading.value);
+            if (reading.ok && std::isfinite(step) && step >= smallestCurveStep) return step;
         }
-        error_ = lineName(line) + ": ожидался шаг счета кривых, положительное число";
+        error_ = lineName(line) + ": шаг счета кривых должен быть числом не меньше 0.001";
         return std::nullopt;
     }
 
@@ -118,7 +108,7 @@ private:
         return leadingWords(lines_[line - 1], count);
     }
 
-    std::vector<std::string_view> lines_;
+    std::vector<std::string> lines_;
     bool twoColour_;
     std::string error_;
 };
@@ -170,19 +160,15 @@ SetupReading parseSetup(std::string_view text, bool twoColour) {
 }
 
 SetupReading loadSetup(const std::filesystem::path& file, bool twoColour) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << defaultSetupText();
-        out.close();
-        if (!out) return {std::nullopt, "не удалось создать файл " + file.string()};
-        in.open(file, std::ios::binary);
-        if (!in) return {std::nullopt, "не удалось прочитать файл " + file.string()};
+    const auto content = platform::readWholeFile(file);
+    if (const auto* text = std::get_if<std::string>(&content)) return parseSetup(*text, twoColour);
+    const auto& failure = std::get<platform::FileFailure>(content);
+    if (failure.error != ENOENT) return {std::nullopt, platform::cp866ToUtf8(failure.message)};
+    const std::string defaults = defaultSetupText();
+    if (const auto written = platform::replaceFile(file, defaults)) {
+        return {std::nullopt, platform::cp866ToUtf8(written->message)};
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return {std::nullopt, "не удалось прочитать файл " + file.string()};
-    return parseSetup(content.str(), twoColour);
+    return parseSetup(defaults, twoColour);
 }
 
 }  // namespace invlaplace

@@ -60,12 +60,27 @@ TEST(Settings, RefusesWhatItCannotUseNamingTheLine) {
         {"1\n1 14 3 0 0 3 14 15\n0 1 1 0 0 1 1 1\n0,025\n", "строка 4"},
         {"1\n1 14 3 0 0 3 14 15\n0 1 1 0 0 1 1 1\n0\n", "строка 4"},
         {"1\n1 14 3 0 0 3 14 15\n0 1 1 0 0 1 1 1\n", "строка 4"},
+        // Steps that would be stored as 0 or make the plot run for ever.
+        {"1\n1 14 3 0 0 3 14 15\n0 1 1 0 0 1 1 1\n1e-4000\n", "строка 4"},
+        {"1\n1 14 3 0 0 3 14 15\n0 1 1 0 0 1 1 1\n1e-16\n", "строка 4"},
+        {"1\n1 14 3 0 0 3 14 15\n0 1 1 0 0 1 1 1\n1e-300\n", "строка 4"},
+        {"1\n1 14 3 0 0 3 14 15\n0 1 1 0 0 1 1 1\n0.0009\n", "строка 4"},
+        {"1\n1 14 3 0 0 3 14 15\n0 1 1 0 0 1 1 1\n1e400\n", "строка 4"},
     };
     for (const Case& c : cases) {
         SetupReading reading = parseSetup(c.text, false);
         EXPECT_FALSE(reading.settings) << c.text;
         EXPECT_NE(reading.error.find(c.line), std::string::npos) << reading.error;
     }
+}
+
+TEST(Settings, TheSmallestCurveStepIsAThousandth) {
+    SetupReading reading = parseSetup("1\n1 14 3 0 0 3 14 15\n0 1 1 0 0 1 1 1\n0.001\n", false);
+    ASSERT_TRUE(reading.settings) << reading.error;
+    EXPECT_DOUBLE_EQ(reading.settings->curveStep, 0.001);
+    reading = parseSetup("1\n1 14 3 0 0 3 14 15\n0 1 1 0 0 1 1 1\n1e-16\n", false);
+    EXPECT_EQ(reading.error,
+              "setup.dat, строка 4: шаг счета кривых должен быть числом не меньше 0.001");
 }
 
 TEST(Settings, AttributesAndInks) {
@@ -115,7 +130,16 @@ TEST_F(SetupFileTest, ExistingFileIsReadAndKept) {
 TEST_F(SetupFileTest, UnwritableFolderIsReported) {
     SetupReading reading = loadSetup(folder_ / "no" / "setup.dat", false);
     EXPECT_FALSE(reading.settings);
-    EXPECT_NE(reading.error.find("setup.dat"), std::string::npos);
+    EXPECT_EQ(reading.error, "Не удается записать файл " + (folder_ / "no" / "setup.dat").string() +
+                                 ": нет такой папки");
+}
+
+TEST_F(SetupFileTest, AFolderNamedSetupDatIsNotAReadableFile) {
+    std::filesystem::create_directory(folder_ / "setup.dat");
+    SetupReading reading = loadSetup(folder_ / "setup.dat", false);
+    EXPECT_FALSE(reading.settings);
+    EXPECT_EQ(reading.error, "Не удается прочитать файл " + (folder_ / "setup.dat").string() +
+                                 ": на этом месте папка, а не файл");
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "platform/console/boxes.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/dos_path.h"
+#include "platform/text/text_lines.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -30,10 +30,11 @@ constexpr std::uint8_t barAttribute = makeAttribute(colour::LightGray, colour::B
 constexpr char shading = char(177), thumb = char(254);
 
 std::optional<std::vector<std::string>> readHelpFile(std::string_view fileName) {
-    std::ifstream in(platform::resolveDosPath(std::filesystem::current_path(), fileName),
-                     std::ios::binary);
-    if (!in) return std::nullopt;
-    return readTextLines(in, helpMaxLines, helpMaxLineLength);
+    auto lines =
+        platform::readTextLines(platform::resolveDosPath(std::filesystem::current_path(), fileName),
+                                {helpMaxLines, helpMaxLineLength});
+    if (auto* read = std::get_if<std::vector<std::string>>(&lines)) return std::move(*read);
+    return std::nullopt;
 }
 
 // The way back to the program: cleared, white on black, the cursor as usual.

@@ -2,10 +2,10 @@
 
 #include "platform/console/boxes.h"
 #include "platform/text/dos_path.h"
+#include "platform/text/whole_file.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace phaseplane {
@@ -69,10 +69,10 @@ void drawButton(platform::Console& console, const TitleLayout& box) {
 }  // namespace
 
 std::vector<TitleLine> loadTitle() {
-    std::ifstream in(platform::resolveDosPath(std::filesystem::current_path(), "linesys.zas"),
-                     std::ios::binary);
-    if (in) {
-        std::vector<TitleLine> title = readTitleLines(in);
+    const auto content = platform::readWholeFile(
+        platform::resolveDosPath(std::filesystem::current_path(), "linesys.zas"));
+    if (const auto* text = std::get_if<std::string>(&content)) {
+        std::vector<TitleLine> title = readTitleLines(*text);
         if (!title.empty()) return title;
     }
     return builtInTitle();

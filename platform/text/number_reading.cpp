@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace platform {
 namespace {
@@ -50,16 +49,20 @@ NumberShape shapeOf(std::string_view text) {
     return shape;
 }
 
-// The exponent after the letter, saturated far beyond any range instead of overflowing.
+// Far beyond the decimal range of long double either way, and far from the limits of long, so
+// that adding the mantissa's own power cannot overflow.
+constexpr long kExponentLimit = 1'000'000;
+
+// The exponent after the letter, held within kExponentLimit.
 long exponentOf(std::string_view exponentText) {
-    if (!exponentText.empty() && exponentText[0] == '+') exponentText.remove_prefix(1);
-    long exponent = 0;
-    const auto [ptr, ec] =
-        std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    if (ec == std::errc::result_out_of_range)
-        return exponentText[0] == '-' ? std::numeric_limits<int>::min()
-                                      : std::numeric_limits<int>::max();
-    return exponent;
+    if (exponentText.empty()) return 0;
+    const bool negative = exponentText[0] == '-';
+    if (isSign(exponentText[0])) exponentText.remove_prefix(1);
+    long magnitude = 0;
+    for (char digit : exponentText) {
+        magnitude = std::min(magnitude * 10 + (digit - '0'), kExponentLimit);
+    }
+    return negative ? -magnitude : magnitude;
 }
 
 // Decimal power of the first significant digit of a mantissa ("0.0012" gives -3).
