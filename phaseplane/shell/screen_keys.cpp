@@ -25,8 +25,9 @@ platform::KeyEvent readScreenKey(platform::Pc& pc, const StatusLine& status) {
     }
 }
 
-bool editField(platform::Pc& pc, NumberField& field, StatusLine& status, double& value) {
-    const int key = field.Edit(value, status);
+bool editField(platform::Pc& pc, NumberField& field, StatusLine& status, double& value,
+               char first) {
+    const int key = field.EditStartingWith(first, value, status);
     if (key == platform::keys::Esc) return false;
     const int command = key == platform::keys::Enter ? 0 : status.commandOf(key);
     if (command == commandQuit) endProgram(pc);

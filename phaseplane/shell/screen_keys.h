@@ -16,8 +16,9 @@ namespace phaseplane {
 platform::KeyEvent readScreenKey(platform::Pc& pc, const StatusLine& status);
 
 // Edits the field; true when a value was accepted (any ending but Esc). F1 accepts and shows
-// the help, F10 ends the program.
-bool editField(platform::Pc& pc, NumberField& field, StatusLine& status, double& value);
+// the help, F10 ends the program. A `first` other than 0 is the first key typed.
+bool editField(platform::Pc& pc, NumberField& field, StatusLine& status, double& value,
+               char first = 0);
 
 // Whether the key stroke is the extended key with this scan code, or the character.
 inline bool isScan(const platform::KeyEvent& key, int scan) {

@@ -1,5 +1,6 @@
 #include "phaseplane/shell/structure_picture.h"
 
+#include "platform/graphics/graphics.h"
 #include "platform/text/cp866_literal.h"
 
 #include <cmath>
@@ -16,8 +17,7 @@ constexpr int blockLeft[] = {70, 240, 410};
 constexpr int signalRow = 205;  // the loop's forward path
 constexpr int feedbackRow = 300;
 
-void text(platform::Graphics& g, platform::Font font, int size, int x, int y,
-          std::string_view s) {
+void text(platform::Graphics& g, platform::Font font, int size, int x, int y, std::string_view s) {
     g.setTextStyle(font, platform::TextDirection::Horizontal, size);
     g.outTextXY(x, y, s);
 }
@@ -96,7 +96,7 @@ void drawPlantBlock(platform::Graphics& g) {
     text(g, platform::Font::Small, 4, cx + 2, bar - 14, "-tp");
     g.setTextJustify(H::Left, V::Top);
     const int left = blockLeft[2] + 22;
-    text(g, platform::Font::Triplex, 2, left, bar + 4, "A p + B p + C");
+    text(g, platform::Font::Triplex, 2, left, bar + 4, "A p  + B p + C");
     const int square = left + g.textWidth("A p");
     text(g, platform::Font::Small, 4, square, bar + 1, "2");
 }
@@ -109,7 +109,14 @@ void showStructure(platform::Pc& pc) {
     g.bar(0, 0, g.maxX(), g.maxY());
     g.setColour(15);
     g.setTextJustify(H::Left, V::Top);
-    text(g, platform::Font::Small, 7, 80, 40, " Исследование нелинейной системы методом"_cp866);
+    // The small font at size 7, or smaller where the line would run off the screen.
+    const std::string_view title = " Исследование нелинейной системы методом"_cp866;
+    int size = 7;
+    for (; size > 1; --size) {
+        g.setTextStyle(platform::Font::Small, platform::TextDirection::Horizontal, size);
+        if (80 + g.textWidth(title) <= g.maxX() - 10) break;
+    }
+    text(g, platform::Font::Small, size, 80, 40, title);
     text(g, platform::Font::Triplex, 4, 160, 75, "\"Фазовой Плоскости\""_cp866);
     for (int i = 0; i <= 15; ++i) {
         g.setColour(i);

@@ -128,7 +128,7 @@ void plantParameters(platform::Pc& pc) {
     g.clearDevice();
     drawHeader(pc, "Выбор передаточной функции объекта "_cp866);
     auto plant = makeChosenPlantCard(pc, PlantKind::SecondOrder);
-    placeOnPanel(pc, *plant);
+    placeOnPanel(pc, *plant, 3);
     plant->Draw();
     const auto status = drawStatusLine(pc, "F1-Помощь   0<T~ЗАПАЗДЫВАНИЯ~<100 "_cp866);
     const std::string captions[] = {" T~1~= "_cp866, " T~2~= "_cp866, "T~ЗАПАЗДЫВАНИЯ~= "_cp866};
@@ -150,7 +150,7 @@ void relayParameters(platform::Pc& pc) {
     drawHeader(pc, "    Выбор    релейной   системы "_cp866);
     auto cards = makeRelayCards(pc, g.maxY() - g.maxY() / 24);
     RelayCard& relay = *cards[2];
-    placeOnPanel(pc, relay);
+    placeOnPanel(pc, relay, 2);
     relay.Draw();
     const auto status = drawStatusLine(pc, "F1-Помощь    0.5 < b < 100"_cp866);
     const std::string captions[] = {" a = ", " b = "};
