@@ -33,35 +33,37 @@ SeriesFileNames defaultSeriesFileNames(SeriesKind kind) {
 
 std::string seriesNotReadyMessage() { return "Данные для записи не подготовлены."_cp866; }
 
-Outcome writeSeriesFiles(LabState& state, std::ostream& protocol, const SeriesFileNames& names,
-                         std::string_view title) {
-    if (!state.dataReady) return Outcome::failure(seriesNotReadyMessage());
+platform::Outcome writeSeriesFiles(LabState& state, std::ostream& protocol,
+                                   const SeriesFileNames& names, std::string_view title) {
+    if (!state.dataReady) return platform::Outcome::failure(seriesNotReadyMessage());
     const std::string graph =
         formatGraphFile(experimentalGraph(state, std::string(title), state.ordinates),
                         NumberForm::shortExponent, NumberForm::fixed6_3);
     const platform::FileContent files[] = {{pathOf(names.dataFileName), formatDataFile(state)},
                                            {pathOf(names.graphFileName), graph}};
-    if (auto failure = platform::replaceFiles(files)) return Outcome::failure(failure->message);
+    if (auto failure = platform::replaceFiles(files)) {
+        return platform::Outcome::failure(failure->message);
+    }
     state.dataFileName = names.dataFileName;
     state.experimentalGraphFileName = names.graphFileName;
     platform::writeLine(protocol,
                         "   Файл данных                       : "_cp866 + names.dataFileName);
     platform::writeLine(protocol,
                         "   Файл с графиком                   : "_cp866 + names.graphFileName);
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
-Outcome writeExperimentalGraph(LabState& state, std::string_view fileName) {
+platform::Outcome writeExperimentalGraph(LabState& state, std::string_view fileName) {
     const std::string name(fileName);
     const std::string graph = formatGraphFile(
         experimentalGraph(state, "ЭКСПЕРИМЕНТАЛЬНАЯ ПЕРЕХОДНАЯ ХАРАКТЕРИСТИКА"_cp866,
                           state.sourceOrdinates),
         NumberForm::longExponent, NumberForm::fixed6_3);
     if (auto failure = platform::replaceFile(pathOf(name), graph)) {
-        return Outcome::failure(failure->message);
+        return platform::Outcome::failure(failure->message, name);
     }
     state.experimentalGraphFileName = name;
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 std::string defaultExperimentalGraphName() {

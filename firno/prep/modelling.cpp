@@ -75,16 +75,18 @@ double modelledOrdinate(const LagModelRequest& request, double t) {
            lagChainStep(std::span<const double>(roots).first(constants.size()), t);
 }
 
-Outcome modelStepResponse(LabState& state, const LagModelRequest& request, std::ostream& protocol) {
+platform::Outcome modelStepResponse(LabState& state, const LagModelRequest& request,
+                                    std::ostream& protocol) {
     for (int constant : usedTimeConstants(request)) {
         if (constant <= 0) {
-            return Outcome::failure("Постоянные времени должны быть больше нуля"_cp866);
+            return platform::Outcome::failure("Постоянные времени должны быть больше нуля"_cp866);
         }
     }
     const std::optional<int> n = ordinateCount(request.ordinateCountText);
-    if (!n) return Outcome::failure("Число ординат должно быть целым от 1 до 100"_cp866);
+    if (!n) return platform::Outcome::failure("Число ординат должно быть целым от 1 до 100"_cp866);
     const std::optional<double> dt = sampleInterval(request.sampleIntervalText);
-    if (!dt) return Outcome::failure("Интервал дискретности должен быть больше нуля"_cp866);
+    if (!dt)
+        return platform::Outcome::failure("Интервал дискретности должен быть больше нуля"_cp866);
 
     state.ordinateCountText = request.ordinateCountText;
     state.sampleIntervalText = request.sampleIntervalText;
@@ -100,7 +102,7 @@ Outcome modelStepResponse(LabState& state, const LagModelRequest& request, std::
     }
     state.dataReady = true;
     writeModellingLines(protocol, request, *n, *dt);
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 std::string modelGraphTitle(const LagModelRequest& request) {

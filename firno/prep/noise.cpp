@@ -67,10 +67,10 @@ double standardNormal(std::mt19937& generator) {
     return sum;
 }
 
-Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& generator,
-                 std::ostream& protocol) {
+platform::Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& generator,
+                           std::ostream& protocol) {
     if (!(request.variance >= 0) || !std::isfinite(request.variance)) {
-        return Outcome::failure("Дисперсия шума не может быть отрицательной"_cp866);
+        return platform::Outcome::failure("Дисперсия шума не может быть отрицательной"_cp866);
     }
     const int n = state.ordinateCount;
     Ordinates ordinates = state.ordinates;
@@ -78,13 +78,14 @@ Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& gen
     applyNoise(ordinates, noise, n, request, generator);
     if (!std::all_of(ordinates.begin(), ordinates.begin() + n,
                      [](double y) { return std::isfinite(y); })) {
-        return Outcome::failure("Шум с такими параметрами выводит ординаты за пределы чисел"_cp866);
+        return platform::Outcome::failure(
+            "Шум с такими параметрами выводит ординаты за пределы чисел"_cp866);
     }
     state.ordinates = ordinates;
     state.workOrdinates = noise;
     state.dataReady = true;
     writeNoiseLines(protocol, state, request);
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 std::string noisyGraphTitle() { return "Зашумленная переходная хар-ка"_cp866; }

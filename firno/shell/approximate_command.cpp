@@ -70,14 +70,16 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     }
 
     LabState state;
-    const Outcome loaded = readDataFile(state, platform::utf8ToCp866(arguments->dataFile));
+    const platform::Outcome loaded =
+        readDataFile(state, platform::utf8ToCp866(arguments->dataFile));
     if (!loaded.ok()) {
         err << "firno: " << platform::cp866ToUtf8(loaded.message()) << "\n";
         return 2;
     }
 
     // The load's question whether to write the graph of the series is answered " Да " too.
-    const Outcome graphWritten = writeExperimentalGraph(state, outputName(*arguments, "Model.grf"));
+    const platform::Outcome graphWritten =
+        writeExperimentalGraph(state, outputName(*arguments, "Model.grf"));
     if (!graphWritten.ok()) {
         err << "firno: " << platform::cp866ToUtf8(graphWritten.message()) << "\n";
         return 2;
@@ -92,7 +94,7 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
         err << "firno: " << platform::cp866ToUtf8(run.message) << "\n";
         return 2;
     }
-    const Outcome closed = closeProtocol(state, protocol);
+    const platform::Outcome closed = closeProtocol(state, protocol);
     if (!closed.ok()) {
         err << "firno: " << platform::cp866ToUtf8(closed.message()) << "\n";
         return 2;
