@@ -1,9 +1,9 @@
 #include "phaseplane/shell/line_file.h"
 
-#include "phaseplane/kit/tidy_number.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_reading.h"
 #include "platform/text/text_lines.h"
+#include "platform/text/tidy_number.h"
 #include "platform/text/whole_file.h"
 
 #include <cmath>
@@ -61,7 +61,8 @@ std::string lineText(const HandLine& line) {
     std::vector<std::string> lines;
     for (int i = 1; i <= line.n(); ++i) {
         const std::size_t k = std::size_t(i);
-        lines.push_back(tidyFixed(line.X[k], 0, 6) + " " + tidyFixed(line.Y[k], 0, 6));
+        lines.push_back(platform::tidyFixed(line.X[k], 0, 6) + " " +
+                        platform::tidyFixed(line.Y[k], 0, 6));
     }
     return platform::joinLines(lines);
 }

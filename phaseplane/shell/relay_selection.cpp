@@ -1,12 +1,12 @@
 #include "phaseplane/shell/relay_selection.h"
 
 #include "phaseplane/kit/number_field.h"
-#include "phaseplane/kit/tidy_number.h"
 #include "phaseplane/shell/card_panel.h"
 #include "phaseplane/shell/item_windows.h"
 #include "phaseplane/shell/screen_bars.h"
 #include "phaseplane/shell/screen_keys.h"
 #include "platform/text/cp866_literal.h"
+#include "platform/text/tidy_number.h"
 
 namespace phaseplane {
 namespace {
@@ -54,7 +54,7 @@ void askThresholds(platform::Pc& pc, RelayCard& card, RelayCharacteristic& relay
     askThreshold(pc, 0, "F1-Помощь    0 < "_cp866 + letter + " < 100", " " + letter + " = ",
                  lead ? 1e-5 : 0, relay.a);
     if (count < 2) return;
-    askThreshold(pc, 1, "F1-Помощь    "_cp866 + tidyFixed(relay.a, 10, 6) + " < b < 100",
+    askThreshold(pc, 1, "F1-Помощь    "_cp866 + platform::tidyFixed(relay.a, 10, 6) + " < b < 100",
                  " b = ", relay.a, relay.b);
     if (relay.b < relay.a) relay.b = relay.a;
 }
