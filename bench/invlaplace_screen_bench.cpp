@@ -1,9 +1,9 @@
 // The program's own screen work: writing a full screen of text cells, and turning a full
 // screen into a printer file.
 
-#include "invlaplace/plot/dump_encoder.h"
-#include "invlaplace/plot/screen_dump.h"
-#include "invlaplace/shell/text_writer.h"
+#include "invlaplace/screen/dump_encoder.h"
+#include "invlaplace/screen/screen_dump.h"
+#include "invlaplace/screen/text_writer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "firno/ident/approximate_command.h"
+#include "firno/shell/approximate_command.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);

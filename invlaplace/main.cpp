@@ -2,10 +2,10 @@
 #include <string_view>
 #include <vector>
 
-#include "invlaplace/calc/solve_command.h"
 #include "invlaplace/plot/program_parts.h"
 #include "invlaplace/shell/hidden_mode.h"
 #include "invlaplace/shell/program.h"
+#include "invlaplace/shell/solve_command.h"
 #include "platform/host/program.h"
 
 int main(int argc, char** argv) {

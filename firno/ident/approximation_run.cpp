@@ -9,11 +9,13 @@
 #include "firno/ident/lower_order_parameters.h"
 #include "firno/ident/model_response.h"
 #include "firno/ident/third_order_parameters.h"
+#include "firno/lab/file_names.h"
 #include "firno/lab/graph_file.h"
-#include "firno/lab/text_lines.h"
 #include "firno/report/protocol.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/program_directory.h"
+#include "platform/text/text_lines.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 
@@ -22,22 +24,22 @@ using namespace platform::literals;
 namespace {
 
 void writeHeader(std::ostream& out, const LabState& state) {
-    writeLine(out, "  АППРОКСИМАЦИЯ : "_cp866);
-    writeLine(out);
-    writeLine(out, "  Аппроксимация кривых разгона с использованием "_cp866);
-    writeLine(out, "          метода площадей Cимою"_cp866);
-    writeLine(out);
-    writeLine(out, "  Исходные данные содержатся в файле "_cp866 + state.dataFileName);
-    writeLine(out);
-    writeLine(out, "  Данные для построения графика экспериментальной"_cp866);
-    writeLine(out, "    кривой разгона в файле "_cp866 + state.experimentalGraphFileName);
-    writeLine(out);
-    writeLine(out, "  Данные для построения графика расчетной "_cp866);
-    writeLine(out, "    кривой разгона в файле "_cp866 + state.computedGraphFileName);
-    writeLine(out);
-    writeLine(out, "  Данные для построения графика ошибок аппроксимации"_cp866);
-    writeLine(out, "    кривой разгона в файле "_cp866 + state.errorGraphFileName);
-    writeLine(out);
+    platform::writeLine(out, "  АППРОКСИМАЦИЯ : "_cp866);
+    platform::writeLine(out);
+    platform::writeLine(out, "  Аппроксимация кривых разгона с использованием "_cp866);
+    platform::writeLine(out, "          метода площадей Cимою"_cp866);
+    platform::writeLine(out);
+    platform::writeLine(out, "  Исходные данные содержатся в файле "_cp866 + state.dataFileName);
+    platform::writeLine(out);
+    platform::writeLine(out, "  Данные для построения графика экспериментальной"_cp866);
+    platform::writeLine(out, "    кривой разгона в файле "_cp866 + state.experimentalGraphFileName);
+    platform::writeLine(out);
+    platform::writeLine(out, "  Данные для построения графика расчетной "_cp866);
+    platform::writeLine(out, "    кривой разгона в файле "_cp866 + state.computedGraphFileName);
+    platform::writeLine(out);
+    platform::writeLine(out, "  Данные для построения графика ошибок аппроксимации"_cp866);
+    platform::writeLine(out, "    кривой разгона в файле "_cp866 + state.errorGraphFileName);
+    platform::writeLine(out);
 }
 
 // The areas a model of the kind needs must be positive: S1 is its first-order time constant
@@ -54,16 +56,16 @@ bool admissible(const ModelParameters& m, ModelKind kind) {
 void writeFirstReportHeading(std::ostream& out, ModelKind kind) {
     switch (kind) {
         case ModelKind::firstOrderWithDelay:
-            writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
-            writeLine(out, "            модели первого порядка"_cp866);
+            platform::writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
+            platform::writeLine(out, "            модели первого порядка"_cp866);
             break;
         case ModelKind::secondOrder:
-            writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
-            writeLine(out, "          модели второго порядка"_cp866);
+            platform::writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
+            platform::writeLine(out, "          модели второго порядка"_cp866);
             break;
         case ModelKind::thirdOrder:
-            writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
-            writeLine(out, "            модели третьего порядка"_cp866);
+            platform::writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
+            platform::writeLine(out, "            модели третьего порядка"_cp866);
             break;
         default: break;  // the models with a delay report without these lines
     }
@@ -84,20 +86,14 @@ std::string graphText(const LabState& state, std::string title, std::string valu
                            NumberForm::longExponent, NumberForm::longExponent);
 }
 
-ApproximationOutcome fileFailure(std::string_view name) {
-    return {ApproximationStatus::fileFailed, "Не удается записать файл "_cp866 + std::string(name)};
-}
-
 ApproximationOutcome writeResultGraphs(const LabState& state, const ResultFileNames& files) {
-    if (!writeWholeFile(pathOf(files.computedGraph),
-                        graphText(state, "Расчетная переходная хар-ка"_cp866, "Y расч."_cp866,
-                                  state.computedOrdinates))) {
-        return fileFailure(files.computedGraph);
-    }
-    if (!writeWholeFile(pathOf(files.errorGraph),
-                        graphText(state, "Ошибки аппроксимации"_cp866, "Ошибка"_cp866,
-                                  state.approximationErrors))) {
-        return fileFailure(files.errorGraph);
+    const platform::FileContent graphs[] = {
+        {pathOf(files.computedGraph), graphText(state, "Расчетная переходная хар-ка"_cp866,
+                                                "Y расч."_cp866, state.computedOrdinates)},
+        {pathOf(files.errorGraph), graphText(state, "Ошибки аппроксимации"_cp866, "Ошибка"_cp866,
+                                             state.approximationErrors)}};
+    if (auto failure = platform::replaceFiles(graphs)) {
+        return {ApproximationStatus::fileFailed, failure->message};
     }
     return {ApproximationStatus::done, "          Расчет закончен    "_cp866};
 }

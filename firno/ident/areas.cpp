@@ -1,9 +1,9 @@
 #include "firno/ident/areas.h"
 
 #include "firno/ident/table_cells.h"
-#include "firno/lab/text_lines.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
+#include "platform/text/text_lines.h"
 
 namespace firno {
 
@@ -58,20 +58,21 @@ void computeAreas(LabState& state) {
 }
 
 void writeStandardisation(std::ostream& protocol, const LabState& state, ModelKind kind) {
-    writeLine(protocol, "  1. Стандартизация исходной кривой"_cp866);
-    writeLine(protocol);
-    writeLine(protocol, "  Стандартизированные ординаты"_cp866);
-    writeLine(protocol);
-    writeLine(protocol, "    ┌───────────┬──────────────┬────────────┐"_cp866);
-    writeLine(protocol, "    │   номер   │    время     │  ордината  │"_cp866);
-    writeLine(protocol, "    ├───────────┼──────────────┼────────────┤"_cp866);
+    platform::writeLine(protocol, "  1. Стандартизация исходной кривой"_cp866);
+    platform::writeLine(protocol);
+    platform::writeLine(protocol, "  Стандартизированные ординаты"_cp866);
+    platform::writeLine(protocol);
+    platform::writeLine(protocol, "    ┌───────────┬──────────────┬────────────┐"_cp866);
+    platform::writeLine(protocol, "    │   номер   │    время     │  ордината  │"_cp866);
+    platform::writeLine(protocol, "    ├───────────┼──────────────┼────────────┤"_cp866);
     for (int i = 0; i < state.ordinateCount; ++i) {
-        writeLine(protocol, standardRow(i, i * state.sampleInterval, state.standardOrdinates[i]));
+        platform::writeLine(protocol,
+                            standardRow(i, i * state.sampleInterval, state.standardOrdinates[i]));
     }
-    writeLine(protocol, "    └───────────┴──────────────┴────────────┘"_cp866);
-    writeLine(protocol);
-    writeLine(protocol, "  2. Расчет площадей S1,S2,S3"_cp866);
-    writeLine(protocol, areasLine(state.model, kind));
+    platform::writeLine(protocol, "    └───────────┴──────────────┴────────────┘"_cp866);
+    platform::writeLine(protocol);
+    platform::writeLine(protocol, "  2. Расчет площадей S1,S2,S3"_cp866);
+    platform::writeLine(protocol, areasLine(state.model, kind));
 }
 
 void standardiseAndComputeAreas(LabState& state, ModelKind kind, std::ostream& protocol) {

@@ -2,9 +2,9 @@
 
 #include "firno/ident/error_statistics.h"
 #include "firno/ident/model_response.h"
-#include "firno/lab/text_lines.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
+#include "platform/text/text_lines.h"
 
 namespace firno {
 
@@ -20,7 +20,8 @@ void computeWithDelay(LabState& state, int halfSteps, int order) {
 }
 
 void writeDelay(std::ostream& protocol, double tau) {
-    writeLine(protocol, "  Чистое запаздывание "_cp866 + platform::formatFixed(tau, 6, 3));
+    platform::writeLine(protocol,
+                        "  Чистое запаздывание "_cp866 + platform::formatFixed(tau, 6, 3));
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ void delaySearch(LabState& state, ModelKind kind, std::ostream& protocol) {
     if (worseAtOnce) {
         writeDelay(protocol, state.model.tau);
         writeResultTable(protocol, state);
-        writeLine(protocol, "Введение запаздывания ухудшает качество аппроксимации"_cp866);
+        platform::writeLine(protocol,
+                            "Введение запаздывания ухудшает качество аппроксимации"_cp866);
         return;
     }
     while (errors.maxAbsError <= errors.bestMaxError && halfSteps < lastHalfStep) {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "firno/ident/table_cells.h"
-#include "firno/lab/text_lines.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
+#include "platform/text/text_lines.h"
 
 namespace firno {
 
@@ -52,21 +52,28 @@ void computeErrorStatistics(LabState& state) {
 
 void writeResultTable(std::ostream& protocol, const LabState& state) {
     const ErrorStatistics& s = state.errors;
-    writeLine(protocol, "  Математическое ожидание "_cp866 + formatFixed(s.meanError, 10, 8));
-    writeLine(protocol,
-              "  Среднеквадратическое отклонение "_cp866 + formatFixed(s.errorDeviation, 3, 3));
-    writeLine(protocol,
-              "  Максимальная ошибка аппроксимации "_cp866 + formatFixed(s.maxAbsError, 3, 3));
-    writeLine(protocol, "  Расчетные ординаты и ошибки аппроксимации"_cp866);
-    writeLine(protocol, "    ┌───────────┬───────────────┬────────────┬─────────────┐"_cp866);
-    writeLine(protocol, "    │   Номер   │               │  Расчетная │   Ошибка    │"_cp866);
-    writeLine(protocol, "    │ ординаты  │     Время     │  ордината  │аппроксимации│"_cp866);
-    writeLine(protocol, "    ├───────────┼───────────────┼────────────┼─────────────┤"_cp866);
+    platform::writeLine(protocol,
+                        "  Математическое ожидание "_cp866 + formatFixed(s.meanError, 10, 8));
+    platform::writeLine(
+        protocol, "  Среднеквадратическое отклонение "_cp866 + formatFixed(s.errorDeviation, 3, 3));
+    platform::writeLine(
+        protocol, "  Максимальная ошибка аппроксимации "_cp866 + formatFixed(s.maxAbsError, 3, 3));
+    platform::writeLine(protocol, "  Расчетные ординаты и ошибки аппроксимации"_cp866);
+    platform::writeLine(protocol,
+                        "    ┌───────────┬───────────────┬────────────┬─────────────┐"_cp866);
+    platform::writeLine(protocol,
+                        "    │   Номер   │               │  Расчетная │   Ошибка    │"_cp866);
+    platform::writeLine(protocol,
+                        "    │ ординаты  │     Время     │  ордината  │аппроксимации│"_cp866);
+    platform::writeLine(protocol,
+                        "    ├───────────┼───────────────┼────────────┼─────────────┤"_cp866);
     for (int i = 0; i < state.ordinateCount; ++i) {
-        writeLine(protocol, resultRow(i, i * state.sampleInterval, state.computedOrdinates[i],
+        platform::writeLine(protocol,
+                            resultRow(i, i * state.sampleInterval, state.computedOrdinates[i],
                                       state.approximationErrors[i]));
     }
-    writeLine(protocol, "    └───────────┴───────────────┴────────────┴─────────────┘"_cp866);
+    platform::writeLine(protocol,
+                        "    └───────────┴───────────────┴────────────┴─────────────┘"_cp866);
 }
 
 }  // namespace firno

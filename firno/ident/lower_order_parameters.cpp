@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "firno/lab/text_lines.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
+#include "platform/text/text_lines.h"
 
 namespace firno {
 
@@ -19,12 +19,12 @@ std::string fixed(double value) { return platform::formatFixed(value, 6, 3); }
 void writeParameterHeading(std::ostream& protocol, std::string_view heading,
                            std::string_view coefficients, double tau,
                            std::string_view solutionHeading) {
-    writeLine(protocol);
-    writeLine(protocol, heading);
-    writeLine(protocol, coefficients);
-    writeLine(protocol, "  Чистое запаздывание "_cp866 + fixed(tau));
-    writeLine(protocol);
-    writeLine(protocol, solutionHeading);
+    platform::writeLine(protocol);
+    platform::writeLine(protocol, heading);
+    platform::writeLine(protocol, coefficients);
+    platform::writeLine(protocol, "  Чистое запаздывание "_cp866 + fixed(tau));
+    platform::writeLine(protocol);
+    platform::writeLine(protocol, solutionHeading);
 }
 
 }  // namespace
@@ -48,21 +48,21 @@ void computeFirstOrderParameters(ModelParameters& m, std::ostream& protocol) {
     solveFirstOrder(m);
     writeParameterHeading(protocol, "  3. Параметры модели 1 порядка"_cp866, "  A1=S1   ", m.tau,
                           "  3.1 Решение характеристического уравнения"_cp866);
-    writeLine(protocol, "  Корень вещественный"_cp866);
-    writeLine(protocol, "  Al=" + fixed(m.rootA));
+    platform::writeLine(protocol, "  Корень вещественный"_cp866);
+    platform::writeLine(protocol, "  Al=" + fixed(m.rootA));
 }
 
 void computeSecondOrderParameters(ModelParameters& m, std::ostream& protocol) {
     solveSecondOrder(m);
     writeParameterHeading(protocol, "  3. Параметры модели 2 порядка"_cp866, "  A1=S1   A2=S2   ",
                           m.tau, "  3.1 Решение квадратичного характеристического уравнения"_cp866);
-    writeLine(protocol, "  Дискриминант  DK2="_cp866 + fixed(m.DK2));
+    platform::writeLine(protocol, "  Дискриминант  DK2="_cp866 + fixed(m.DK2));
     if (m.OM == 0) {
-        writeLine(protocol, "  Корни вещественные"_cp866);
-        writeLine(protocol, "  Al=" + fixed(m.rootA) + "   BT=" + fixed(m.rootB));
+        platform::writeLine(protocol, "  Корни вещественные"_cp866);
+        platform::writeLine(protocol, "  Al=" + fixed(m.rootA) + "   BT=" + fixed(m.rootB));
     } else {
-        writeLine(protocol, "  Корни комплексные"_cp866);
-        writeLine(protocol, "  Al=" + fixed(m.rootA) + "   OM=" + fixed(m.OM));
+        platform::writeLine(protocol, "  Корни комплексные"_cp866);
+        platform::writeLine(protocol, "  Al=" + fixed(m.rootA) + "   OM=" + fixed(m.OM));
     }
 }
 

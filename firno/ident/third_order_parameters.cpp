@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "firno/lab/text_lines.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
+#include "platform/text/text_lines.h"
 
 namespace firno {
 
@@ -86,23 +86,26 @@ void writeRoots(std::ostream& protocol, const ModelParameters& m, CubicCase solu
     switch (solution) {
         case CubicCase::threeReal:
         case CubicCase::repeated:
-            writeLine(protocol, "  Корни характеристического уравнения вещественные"_cp866);
-            writeLine(protocol, "  AL=" + fixed(m.rootA) + "   BT=" + fixed(m.rootB) +
-                                    "   GM=" + fixed(m.rootC));
-            writeLine(protocol, "  Постоянные  времени"_cp866);
-            writeLine(protocol, "  T1=" + fixed(-1 / m.rootA) + "   T2=" + fixed(-1 / m.rootB) +
-                                    "   T3=" + fixed(-1 / m.rootC));
+            platform::writeLine(protocol,
+                                "  Корни характеристического уравнения вещественные"_cp866);
+            platform::writeLine(protocol, "  AL=" + fixed(m.rootA) + "   BT=" + fixed(m.rootB) +
+                                              "   GM=" + fixed(m.rootC));
+            platform::writeLine(protocol, "  Постоянные  времени"_cp866);
+            platform::writeLine(protocol, "  T1=" + fixed(-1 / m.rootA) + "   T2=" +
+                                              fixed(-1 / m.rootB) + "   T3=" + fixed(-1 / m.rootC));
             return;
         case CubicCase::complexPairPpos:
         case CubicCase::complexPairP0:
-            writeLine(protocol, "  Корни характеристического уравнения комплексные "_cp866);
+            platform::writeLine(protocol,
+                                "  Корни характеристического уравнения комплексные "_cp866);
             break;
         case CubicCase::complexPairPneg:
-            writeLine(protocol, "  Корни характеристического уравнения комплексные"_cp866);
+            platform::writeLine(protocol,
+                                "  Корни характеристического уравнения комплексные"_cp866);
             break;
     }
-    writeLine(protocol,
-              "  AL=" + fixed(m.rootA) + "   OM=" + fixed(m.OM) + "   GM=" + fixed(m.rootC));
+    platform::writeLine(
+        protocol, "  AL=" + fixed(m.rootA) + "   OM=" + fixed(m.OM) + "   GM=" + fixed(m.rootC));
 }
 
 }  // namespace
@@ -131,15 +134,17 @@ CubicCase solveThirdOrder(ModelParameters& m) {
 
 void computeThirdOrderParameters(ModelParameters& m, std::ostream& protocol) {
     const CubicCase solution = solveThirdOrder(m);
-    writeLine(protocol);
-    writeLine(protocol, "  3. Расчет параметров модели 3 порядка"_cp866);
-    writeLine(protocol, "  A1=S1   A2=S2  A3=S3 ");
-    writeLine(protocol, "  Чистое запаздывание "_cp866 + fixed(m.tau));
-    writeLine(protocol, "  3.1 Решение кубического характеристического уравнения "_cp866);
-    writeLine(protocol, "  Вспомогательные переменные "_cp866);
-    writeLine(protocol, "  P=" + fixed(m.P) + "   Q=" + fixed(m.Q) + "   DK3=" + fixed(m.DK3));
+    platform::writeLine(protocol);
+    platform::writeLine(protocol, "  3. Расчет параметров модели 3 порядка"_cp866);
+    platform::writeLine(protocol, "  A1=S1   A2=S2  A3=S3 ");
+    platform::writeLine(protocol, "  Чистое запаздывание "_cp866 + fixed(m.tau));
+    platform::writeLine(protocol, "  3.1 Решение кубического характеристического уравнения "_cp866);
+    platform::writeLine(protocol, "  Вспомогательные переменные "_cp866);
+    platform::writeLine(protocol,
+                        "  P=" + fixed(m.P) + "   Q=" + fixed(m.Q) + "   DK3=" + fixed(m.DK3));
     if (solution != CubicCase::repeated && solution != CubicCase::complexPairP0) {
-        writeLine(protocol, "  R=" + fixed(m.R) + "    U=" + fixed(m.U) + "    V=" + fixed(m.V));
+        platform::writeLine(protocol,
+                            "  R=" + fixed(m.R) + "    U=" + fixed(m.U) + "    V=" + fixed(m.V));
     }
     writeRoots(protocol, m, solution);
 }

@@ -4,10 +4,12 @@
 #include <optional>
 #include <sstream>
 
-#include "firno/lab/text_lines.h"
+#include "firno/lab/file_names.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 #include "platform/text/number_reading.h"
+#include "platform/text/text_lines.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 
@@ -15,8 +17,9 @@ using namespace platform::literals;
 
 namespace {
 
-std::string lineMessage(std::size_t lineNumber, std::string_view what) {
-    return "Строка "_cp866 + std::to_string(lineNumber) + ": " + std::string(what);
+platform::Outcome lineFailure(std::size_t lineNumber, std::string_view what) {
+    return platform::Outcome::failure("Строка "_cp866 + std::to_string(lineNumber) + ": " +
+                                      std::string(what));
 }
 
 std::optional<int> readOrdinateCount(std::string_view text) {
@@ -30,51 +33,53 @@ std::optional<int> readOrdinateCount(std::string_view text) {
 
 std::string formatDataFile(const LabState& state) {
     std::ostringstream out;
-    writeLine(out, state.sampleIntervalText);
-    writeLine(out, state.ordinateCountText);
+    platform::writeLine(out, state.sampleIntervalText);
+    platform::writeLine(out, state.ordinateCountText);
     for (int i = 0; i < state.ordinateCount; ++i) {
-        writeLine(out, platform::formatFixed(state.ordinates[i], 6, 3));
+        platform::writeLine(out, platform::formatFixed(state.ordinates[i], 6, 3));
     }
     return out.str();
 }
 
-std::variant<DataFile, std::string> parseDataFile(std::string_view content) {
-    const std::vector<std::string> lines = splitLines(content);
-    if (lines.size() < 2) return std::string("В файле нет интервала и числа ординат"_cp866);
+platform::Result<DataFile> parseDataFile(std::string_view content) {
+    const std::vector<std::string> lines = platform::splitLines(content);
+    if (lines.size() < 2)
+        return platform::Outcome::failure("В файле нет интервала и числа ординат"_cp866);
 
     DataFile data;
     data.sampleIntervalText = lines[0];
     data.ordinateCountText = lines[1];
     const std::optional<double> interval = platform::readNumberLine(lines[0]);
     if (!interval || !(*interval > 0)) {
-        return lineMessage(1, "интервал дискретности должен быть числом больше 0"_cp866);
+        return lineFailure(1, "интервал дискретности должен быть числом больше 0"_cp866);
     }
     data.sampleInterval = *interval;
     const std::optional<int> count = readOrdinateCount(lines[1]);
-    if (!count) return lineMessage(2, "число ординат должно быть целым от 1 до 100"_cp866);
+    if (!count) return lineFailure(2, "число ординат должно быть целым от 1 до 100"_cp866);
     data.ordinateCount = *count;
     if (lines.size() < 2 + static_cast<std::size_t>(*count)) {
-        return std::string("В файле меньше ординат, чем указано во второй строке"_cp866);
+        return platform::Outcome::failure(
+            "В файле меньше ординат, чем указано во второй строке"_cp866);
     }
     for (int i = 0; i < *count; ++i) {
         const std::string& text = lines[2 + i];
         const std::optional<double> ordinate = platform::readNumberLine(text);
-        if (!ordinate) return lineMessage(3 + i, "ордината не читается как число"_cp866);
+        if (!ordinate) return lineFailure(3 + i, "ордината не читается как число"_cp866);
         data.ordinateTexts.push_back(text);
         data.ordinates.push_back(*ordinate);
     }
     return data;
 }
 
-Outcome readDataFile(LabState& state, std::string_view fileName) {
+platform::Outcome readDataFile(LabState& state, std::string_view fileName) {
     const std::string name(fileName);
-    const std::optional<std::string> content = readWholeFile(pathOf(name));
-    if (!content) return Outcome::failure("Не удается прочитать файл "_cp866 + name);
-    auto parsed = parseDataFile(*content);
-    if (const auto* message = std::get_if<std::string>(&parsed)) {
-        return Outcome::failure(name + ": " + *message);
+    auto content = platform::readWholeFile(pathOf(name));
+    if (auto* failure = std::get_if<platform::FileFailure>(&content)) {
+        return platform::Outcome::failure(failure->message, name);
     }
-    auto& data = std::get<DataFile>(parsed);
+    platform::Result<DataFile> parsed = parseDataFile(std::get<std::string>(content));
+    if (!parsed.ok()) return platform::Outcome::failure(name + ": " + parsed.message(), name);
+    const DataFile& data = parsed.value();
     state.sampleIntervalText = data.sampleIntervalText;
     state.ordinateCountText = data.ordinateCountText;
     state.sampleInterval = data.sampleInterval;
@@ -86,7 +91,7 @@ Outcome readDataFile(LabState& state, std::string_view fileName) {
     }
     state.dataFileName = name;
     state.dataReady = true;
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 }  // namespace firno

@@ -3,8 +3,11 @@
 // length the program keeps of a name. The batch command takes names as given.
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "platform/text/cp866.h"
 
 namespace firno {
 
@@ -12,6 +15,11 @@ inline constexpr std::size_t kShortNameLength = 79;
 
 inline std::string shortName(std::string_view chosen) {
     return std::string(chosen.substr(0, kShortNameLength));
+}
+
+// A CP866 file name as the dialogs hold it, as a path of this system.
+inline std::filesystem::path pathOf(std::string_view cp866Name) {
+    return std::filesystem::path(platform::cp866ToUtf8(cp866Name));
 }
 
 }  // namespace firno

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "firno/lab/text_lines.h"
 #include "platform/text/number_format.h"
 #include "platform/text/number_reading.h"
+#include "platform/text/text_lines.h"
 
 namespace firno {
 
@@ -37,19 +37,19 @@ GraphFile sampledGraph(std::string title, std::string timeTitle, std::string val
 
 std::string formatGraphFile(const GraphFile& graph, NumberForm timeForm, NumberForm ordinateForm) {
     std::ostringstream out;
-    writeLine(out, "0");
-    writeLine(out, graph.title);
-    writeLine(out, graph.timeTitle);
-    writeLine(out, graph.valueTitle);
-    writeLine(out, std::to_string(graph.ordinates.size()));
-    writeLine(out, formatNumber(graph.sampleInterval, timeForm));
-    for (double y : graph.ordinates) writeLine(out, formatNumber(y, ordinateForm));
-    for (double x : graph.abscissas) writeLine(out, formatNumber(x, timeForm));
+    platform::writeLine(out, "0");
+    platform::writeLine(out, graph.title);
+    platform::writeLine(out, graph.timeTitle);
+    platform::writeLine(out, graph.valueTitle);
+    platform::writeLine(out, std::to_string(graph.ordinates.size()));
+    platform::writeLine(out, formatNumber(graph.sampleInterval, timeForm));
+    for (double y : graph.ordinates) platform::writeLine(out, formatNumber(y, ordinateForm));
+    for (double x : graph.abscissas) platform::writeLine(out, formatNumber(x, timeForm));
     return out.str();
 }
 
 std::optional<GraphFile> parseGraphFile(std::string_view content) {
-    const std::vector<std::string> lines = splitLines(content);
+    const std::vector<std::string> lines = platform::splitLines(content);
     if (lines.size() < kHeadLines || lines[0] != "0") return std::nullopt;
     const std::optional<double> count = platform::readNumberLine(lines[4]);
     if (!count || *count < 1 || *count != std::floor(*count)) return std::nullopt;

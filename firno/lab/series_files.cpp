@@ -1,20 +1,18 @@
 #include "firno/lab/series_files.h"
 
 #include "firno/lab/data_file.h"
+#include "firno/lab/file_names.h"
 #include "firno/lab/graph_file.h"
-#include "firno/lab/text_lines.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/program_directory.h"
+#include "platform/text/text_lines.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 
 using namespace platform::literals;
 
 namespace {
-
-std::string cannotWrite(std::string_view name) {
-    return "Не удается записать файл "_cp866 + std::string(name);
-}
 
 GraphFile experimentalGraph(const LabState& state, std::string title, const Ordinates& values) {
     return sampledGraph(std::move(title), "ВРЕМЯ"_cp866, "Y ЭКСП"_cp866, state.sampleInterval,
@@ -35,34 +33,37 @@ SeriesFileNames defaultSeriesFileNames(SeriesKind kind) {
 
 std::string seriesNotReadyMessage() { return "Данные для записи не подготовлены."_cp866; }
 
-Outcome writeSeriesFiles(LabState& state, std::ostream& protocol, const SeriesFileNames& names,
-                         std::string_view title) {
-    if (!state.dataReady) return Outcome::failure(seriesNotReadyMessage());
+platform::Outcome writeSeriesFiles(LabState& state, std::ostream& protocol,
+                                   const SeriesFileNames& names, std::string_view title) {
+    if (!state.dataReady) return platform::Outcome::failure(seriesNotReadyMessage());
     const std::string graph =
         formatGraphFile(experimentalGraph(state, std::string(title), state.ordinates),
                         NumberForm::shortExponent, NumberForm::fixed6_3);
-    if (!writeWholeFile(pathOf(names.dataFileName), formatDataFile(state))) {
-        return Outcome::failure(cannotWrite(names.dataFileName));
-    }
-    if (!writeWholeFile(pathOf(names.graphFileName), graph)) {
-        return Outcome::failure(cannotWrite(names.graphFileName));
+    const platform::FileContent files[] = {{pathOf(names.dataFileName), formatDataFile(state)},
+                                           {pathOf(names.graphFileName), graph}};
+    if (auto failure = platform::replaceFiles(files)) {
+        return platform::Outcome::failure(failure->message);
     }
     state.dataFileName = names.dataFileName;
     state.experimentalGraphFileName = names.graphFileName;
-    writeLine(protocol, "   Файл данных                       : "_cp866 + names.dataFileName);
-    writeLine(protocol, "   Файл с графиком                   : "_cp866 + names.graphFileName);
-    return Outcome::success();
+    platform::writeLine(protocol,
+                        "   Файл данных                       : "_cp866 + names.dataFileName);
+    platform::writeLine(protocol,
+                        "   Файл с графиком                   : "_cp866 + names.graphFileName);
+    return platform::Outcome::success();
 }
 
-Outcome writeExperimentalGraph(LabState& state, std::string_view fileName) {
+platform::Outcome writeExperimentalGraph(LabState& state, std::string_view fileName) {
     const std::string name(fileName);
     const std::string graph = formatGraphFile(
         experimentalGraph(state, "ЭКСПЕРИМЕНТАЛЬНАЯ ПЕРЕХОДНАЯ ХАРАКТЕРИСТИКА"_cp866,
                           state.sourceOrdinates),
         NumberForm::longExponent, NumberForm::fixed6_3);
-    if (!writeWholeFile(pathOf(name), graph)) return Outcome::failure(cannotWrite(name));
+    if (auto failure = platform::replaceFile(pathOf(name), graph)) {
+        return platform::Outcome::failure(failure->message, name);
+    }
     state.experimentalGraphFileName = name;
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 std::string defaultExperimentalGraphName() {

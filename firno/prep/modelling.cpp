@@ -5,10 +5,10 @@
 #include <span>
 
 #include "firno/lab/lag_step_response.h"
-#include "firno/lab/text_lines.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 #include "platform/text/number_reading.h"
+#include "platform/text/text_lines.h"
 
 namespace firno {
 
@@ -39,23 +39,25 @@ std::optional<double> sampleInterval(std::string_view text) {
 
 void writeModellingLines(std::ostream& protocol, const LagModelRequest& request, int n, double dt) {
     const std::array<int, 3>& t = request.timeConstants;
-    writeLine(protocol);
-    writeLine(protocol, "   МОДЕЛИРОВАНИЕ :"_cp866);
-    writeLine(protocol);
+    platform::writeLine(protocol);
+    platform::writeLine(protocol, "   МОДЕЛИРОВАНИЕ :"_cp866);
+    platform::writeLine(protocol);
     std::string constants = "   Постоянные времени                : T1 = "_cp866 +
                             std::to_string(t[0]) + " ,T2 = " + std::to_string(t[1]);
     if (request.order == 3) {
-        writeLine(protocol, "   Модель - инерционное звено 3-го порядка"_cp866);
+        platform::writeLine(protocol, "   Модель - инерционное звено 3-го порядка"_cp866);
         constants += " ,T3 = " + std::to_string(t[2]);
     } else {
-        writeLine(protocol, "   Модель - инерционное звено 2-го порядка"_cp866);
+        platform::writeLine(protocol, "   Модель - инерционное звено 2-го порядка"_cp866);
     }
-    writeLine(protocol, constants);
-    writeLine(protocol, "   Коэффициент передачи объекта      : "_cp866 + fixed7(request.gain));
-    writeLine(protocol,
-              "   Амплитуда входного воздействия    : "_cp866 + fixed7(request.amplitude));
-    writeLine(protocol, "   Число ординат (считая с 0)        : "_cp866 + std::to_string(n));
-    writeLine(protocol, "   Интервал дискретности             : "_cp866 + fixed7(dt));
+    platform::writeLine(protocol, constants);
+    platform::writeLine(protocol,
+                        "   Коэффициент передачи объекта      : "_cp866 + fixed7(request.gain));
+    platform::writeLine(
+        protocol, "   Амплитуда входного воздействия    : "_cp866 + fixed7(request.amplitude));
+    platform::writeLine(protocol,
+                        "   Число ординат (считая с 0)        : "_cp866 + std::to_string(n));
+    platform::writeLine(protocol, "   Интервал дискретности             : "_cp866 + fixed7(dt));
 }
 
 }  // namespace
@@ -73,16 +75,18 @@ double modelledOrdinate(const LagModelRequest& request, double t) {
            lagChainStep(std::span<const double>(roots).first(constants.size()), t);
 }
 
-Outcome modelStepResponse(LabState& state, const LagModelRequest& request, std::ostream& protocol) {
+platform::Outcome modelStepResponse(LabState& state, const LagModelRequest& request,
+                                    std::ostream& protocol) {
     for (int constant : usedTimeConstants(request)) {
         if (constant <= 0) {
-            return Outcome::failure("Постоянные времени должны быть больше нуля"_cp866);
+            return platform::Outcome::failure("Постоянные времени должны быть больше нуля"_cp866);
         }
     }
     const std::optional<int> n = ordinateCount(request.ordinateCountText);
-    if (!n) return Outcome::failure("Число ординат должно быть целым от 1 до 100"_cp866);
+    if (!n) return platform::Outcome::failure("Число ординат должно быть целым от 1 до 100"_cp866);
     const std::optional<double> dt = sampleInterval(request.sampleIntervalText);
-    if (!dt) return Outcome::failure("Интервал дискретности должен быть больше нуля"_cp866);
+    if (!dt)
+        return platform::Outcome::failure("Интервал дискретности должен быть больше нуля"_cp866);
 
     state.ordinateCountText = request.ordinateCountText;
     state.sampleIntervalText = request.sampleIntervalText;
@@ -98,7 +102,7 @@ Outcome modelStepResponse(LabState& state, const LagModelRequest& request, std::
     }
     state.dataReady = true;
     writeModellingLines(protocol, request, *n, *dt);
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 std::string modelGraphTitle(const LagModelRequest& request) {

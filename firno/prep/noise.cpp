@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "firno/lab/text_lines.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
+#include "platform/text/text_lines.h"
 
 namespace firno {
 
@@ -45,16 +45,17 @@ void applyNoise(Ordinates& ordinates, Ordinates& noise, int n, const NoiseReques
 }
 
 void writeNoiseLines(std::ostream& protocol, const LabState& state, const NoiseRequest& request) {
-    writeLine(protocol);
-    writeLine(protocol, "   ЗАШУМЛЕНИЕ :"_cp866);
-    writeLine(protocol);
-    writeLine(protocol, "   Исходные данные находятся в файле : "_cp866 + state.dataFileName);
-    writeLine(protocol, "   Характер шума - "_cp866 + kindText(request.kind));
-    writeLine(protocol, "   Дисперсия шума                    :"_cp866 +
-                            platform::formatFixed(request.variance, 7, 4));
+    platform::writeLine(protocol);
+    platform::writeLine(protocol, "   ЗАШУМЛЕНИЕ :"_cp866);
+    platform::writeLine(protocol);
+    platform::writeLine(protocol,
+                        "   Исходные данные находятся в файле : "_cp866 + state.dataFileName);
+    platform::writeLine(protocol, "   Характер шума - "_cp866 + kindText(request.kind));
+    platform::writeLine(protocol, "   Дисперсия шума                    :"_cp866 +
+                                      platform::formatFixed(request.variance, 7, 4));
     if (request.kind == NoiseKind::autoregressive) {
-        writeLine(protocol, "   Коэффициент авторегрессии         :"_cp866 +
-                                platform::formatFixed(request.autoregression, 7, 4));
+        platform::writeLine(protocol, "   Коэффициент авторегрессии         :"_cp866 +
+                                          platform::formatFixed(request.autoregression, 7, 4));
     }
 }
 
@@ -66,10 +67,10 @@ double standardNormal(std::mt19937& generator) {
     return sum;
 }
 
-Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& generator,
-                 std::ostream& protocol) {
+platform::Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& generator,
+                           std::ostream& protocol) {
     if (!(request.variance >= 0) || !std::isfinite(request.variance)) {
-        return Outcome::failure("Дисперсия шума не может быть отрицательной"_cp866);
+        return platform::Outcome::failure("Дисперсия шума не может быть отрицательной"_cp866);
     }
     const int n = state.ordinateCount;
     Ordinates ordinates = state.ordinates;
@@ -77,13 +78,14 @@ Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& gen
     applyNoise(ordinates, noise, n, request, generator);
     if (!std::all_of(ordinates.begin(), ordinates.begin() + n,
                      [](double y) { return std::isfinite(y); })) {
-        return Outcome::failure("Шум с такими параметрами выводит ординаты за пределы чисел"_cp866);
+        return platform::Outcome::failure(
+            "Шум с такими параметрами выводит ординаты за пределы чисел"_cp866);
     }
     state.ordinates = ordinates;
     state.workOrdinates = noise;
     state.dataReady = true;
     writeNoiseLines(protocol, state, request);
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 std::string noisyGraphTitle() { return "Зашумленная переходная хар-ка"_cp866; }

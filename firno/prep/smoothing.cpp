@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "firno/lab/text_lines.h"
 #include "platform/text/cp866_literal.h"
+#include "platform/text/text_lines.h"
 
 namespace firno {
 
@@ -19,12 +19,14 @@ bool validWindow(int window) {
 }
 
 void writeSmoothingLines(std::ostream& protocol, const LabState& state, int order, int window) {
-    writeLine(protocol);
-    writeLine(protocol, "   СГЛАЖИВАНИЕ :"_cp866);
-    writeLine(protocol);
-    writeLine(protocol, "   Исходные данные находятся в файле : "_cp866 + state.dataFileName);
-    writeLine(protocol, "   Сглаживание производилось полиномом "_cp866 + std::to_string(order) +
-                            "-го порядка с N = "_cp866 + std::to_string(window));
+    platform::writeLine(protocol);
+    platform::writeLine(protocol, "   СГЛАЖИВАНИЕ :"_cp866);
+    platform::writeLine(protocol);
+    platform::writeLine(protocol,
+                        "   Исходные данные находятся в файле : "_cp866 + state.dataFileName);
+    platform::writeLine(protocol, "   Сглаживание производилось полиномом "_cp866 +
+                                      std::to_string(order) + "-го порядка с N = "_cp866 +
+                                      std::to_string(window));
 }
 
 }  // namespace
@@ -52,24 +54,22 @@ Ordinates smoothedOrdinates(const Ordinates& source, int n, const WeightFile& we
     return smoothed;
 }
 
-Outcome smoothSeries(LabState& state, int order, int window,
-                     const std::filesystem::path& weightFolder, std::ostream& protocol) {
+platform::Outcome smoothSeries(LabState& state, int order, int window,
+                               const std::filesystem::path& weightFolder, std::ostream& protocol) {
     if (order < 1 || order > kWeightOrders || !validWindow(window)) {
-        return Outcome::failure("Нет такого сглаживания"_cp866);
+        return platform::Outcome::failure("Нет такого сглаживания"_cp866);
     }
     if (state.ordinateCount < window) {
-        return Outcome::failure("Ординат меньше, чем точек сглаживания"_cp866);
+        return platform::Outcome::failure("Ординат меньше, чем точек сглаживания"_cp866);
     }
-    const auto weights = readWeightFile(weightFolder, window, order);
-    if (const auto* message = std::get_if<std::string>(&weights)) {
-        return Outcome::failure(*message);
-    }
+    const platform::Result<WeightFile> weights = readWeightFile(weightFolder, window, order);
+    if (!weights.ok()) return weights.outcome();
     state.workOrdinates = state.ordinates;
-    state.ordinates = smoothedOrdinates(state.workOrdinates, state.ordinateCount,
-                                        std::get<WeightFile>(weights), order, window);
+    state.ordinates =
+        smoothedOrdinates(state.workOrdinates, state.ordinateCount, weights.value(), order, window);
     state.dataReady = true;
     writeSmoothingLines(protocol, state, order, window);
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 std::string smoothedGraphTitle() { return "Сглаженная переходная хар-ка"_cp866; }

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "firno/lab/text_lines.h"
+#include "platform/text/text_lines.h"
 
 namespace firno {
 
@@ -12,16 +12,16 @@ std::string sheetText(const std::vector<std::string>& lines, const PrintSettings
                       int sheet) {
     std::ostringstream text;
     const int page = settings.firstPage + sheet - 1;
-    writeLine(text, "                        - " + std::to_string(page) + " -");
-    writeLine(text);
+    platform::writeLine(text, "                        - " + std::to_string(page) + " -");
+    platform::writeLine(text);
     const std::string margin(static_cast<std::size_t>(settings.leftMargin), ' ');
     const std::size_t first = static_cast<std::size_t>(sheet - 1) * settings.linesPerSheet;
     for (int i = 0; i < settings.linesPerSheet; ++i) {
         const std::size_t index = first + static_cast<std::size_t>(i);
         if (index < lines.size()) {
-            writeLine(text, margin + lines[index]);
+            platform::writeLine(text, margin + lines[index]);
         } else {
-            writeLine(text);
+            platform::writeLine(text);
         }
     }
     return text.str();

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "firno/lab/text_lines.h"
 #include "platform/host/child_process.h"
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 
@@ -45,27 +45,28 @@ PrinterDevice PrinterDevice::open(const std::filesystem::path& printedFile) {
     return device;
 }
 
-Outcome PrinterDevice::printSheet(const std::string& sheet) {
+platform::Outcome PrinterDevice::printSheet(const std::string& sheet) {
     if (!spooled_) {
         kept_ += sheet;
         ++sheets_;
-        return Outcome::success();
+        return platform::Outcome::success();
     }
     platform::ChildRun run{{"lp"}, platform::cp866ToUtf8(sheet), true, {}};
     const platform::ChildResult result = platform::runChild(run);
     if (!result.succeeded()) {
-        return Outcome::failure("Принтер не принял лист: очередь печати (lp) отказала"_cp866);
+        return platform::Outcome::failure(
+            "Принтер не принял лист: очередь печати (lp) отказала"_cp866);
     }
     ++sheets_;
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
-Outcome PrinterDevice::close() {
-    if (spooled_ || sheets_ == 0) return Outcome::success();
-    if (!writeWholeFile(fileName_, kept_)) {
-        return Outcome::failure("Не удается записать файл "_cp866 + cp866Name(fileName_));
+platform::Outcome PrinterDevice::close() {
+    if (spooled_ || sheets_ == 0) return platform::Outcome::success();
+    if (const auto failure = platform::replaceFile(fileName_, kept_)) {
+        return platform::Outcome::failure(failure->message, cp866Name(fileName_));
     }
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 }  // namespace firno

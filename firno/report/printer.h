@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "firno/lab/outcome.h"
+#include "platform/text/outcome.h"
 
 namespace firno {
 
@@ -30,9 +30,9 @@ public:
 
     // One sheet, CP866 with CR LF line ends. The spooler receives it as a job of its own, in
     // the system's UTF-8; a refusal gives the message to show. For the file it is kept.
-    Outcome printSheet(const std::string& sheet);
+    platform::Outcome printSheet(const std::string& sheet);
     // Writes the kept sheets into the file, whole or not at all (nothing when none was kept).
-    Outcome close();
+    platform::Outcome close();
 
 private:
     bool spooled_ = false;

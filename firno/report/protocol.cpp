@@ -1,8 +1,10 @@
 #include "firno/report/protocol.h"
 
-#include "firno/lab/text_lines.h"
+#include "firno/lab/file_names.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/program_directory.h"
+#include "platform/text/text_lines.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 
@@ -30,29 +32,27 @@ ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
     return session;
 }
 
-Outcome closeProtocol(LabState& state, const ProtocolSession& session) {
+platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session) {
     const std::string text = session.section_.str();
-    bool written = false;
+    std::optional<platform::FileFailure> failure;
     if (session.startsNewFile_) {
         std::ostringstream file;
-        writeLine(file, "            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ "_cp866);
-        written = writeWholeFile(pathOf(session.fileName_), file.str() + text);
+        platform::writeLine(file, "            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ "_cp866);
+        failure = platform::replaceFile(pathOf(session.fileName_), file.str() + text);
     } else {
-        written = appendToFile(pathOf(session.fileName_), text);
+        failure = platform::appendToFile(pathOf(session.fileName_), text);
     }
-    if (!written) {
-        return Outcome::failure("Не удается записать протокол в файл "_cp866 + session.fileName_);
-    }
+    if (failure) return platform::Outcome::failure(failure->message, session.fileName_);
     if (session.startsNewFile_) {
         state.protocolFileName = session.fileName_;
         state.protocolRestart = false;
         state.protocolStarted = true;
     }
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 void writeClosingLine(std::ostream& out, int width) {
-    writeLine(out, std::string(static_cast<std::size_t>(width), kDoubleLine));
+    platform::writeLine(out, std::string(static_cast<std::size_t>(width), kDoubleLine));
 }
 
 }  // namespace firno

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
-#include "firno/ident/approximate_command.h"
 #include "firno/ident/approximation_run.h"
 #include "firno/ident/delay_search.h"
 #include "firno/ident/error_statistics.h"
 #include "firno/ident/model_response.h"
 #include "firno/lab/graph_file.h"
+#include "firno/shell/approximate_command.h"
 #include "firno/tests/test_support.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
@@ -50,12 +50,12 @@ class GoldenProtocolTest : public ApproximateCommandTest,
                            public ::testing::WithParamInterface<int> {};
 
 TEST_P(GoldenProtocolTest, MatchesByteForByte) {
-    ASSERT_TRUE(writeWholeFile(file("series.dat"), kGoldenSeries));
+    ASSERT_FALSE(platform::replaceFile(file("series.dat"), kGoldenSeries));
     const std::string kind = std::to_string(GetParam());
     const std::string dataFile = name("series.dat"), outFolder = folder_.string();
     ASSERT_EQ(run({kind, dataFile, "--out", outFolder}), 0) << err_.str();
     const std::string golden =
-        readWholeFile(kGoldenFolder / ("approximation_kind" + kind + ".txt")).value_or("");
+        testing::contentOf(kGoldenFolder / ("approximation_kind" + kind + ".txt"));
     EXPECT_EQ(protocolWithoutFolder(), golden);
     EXPECT_EQ(err_.str(), "");
 }
@@ -63,7 +63,7 @@ TEST_P(GoldenProtocolTest, MatchesByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Kinds, GoldenProtocolTest, ::testing::Values(1, 2, 3, 4, 5));
 
 TEST_F(ApproximateCommandTest, PrintsTheProtocolAndWritesTheGraphFiles) {
-    ASSERT_TRUE(writeWholeFile(file("series.dat"), kGoldenSeries));
+    ASSERT_FALSE(platform::replaceFile(file("series.dat"), kGoldenSeries));
     const std::string dataFile = name("series.dat"), outFolder = folder_.string();
     ASSERT_EQ(run({"2", dataFile, "--out", outFolder}), 0);
     EXPECT_EQ(out_.str().rfind("            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ \n", 0), 0u);
@@ -79,7 +79,7 @@ TEST_F(ApproximateCommandTest, PrintsTheProtocolAndWritesTheGraphFiles) {
     EXPECT_EQ(errors->valueTitle, "Ошибка"_cp866);
     ASSERT_EQ(computed->ordinates.size(), 12u);
     EXPECT_EQ(computed->abscissas[11], 16.5);
-    EXPECT_EQ(splitLines(read("Results.grf"))[6], " 0.00000000000000E+0000");
+    EXPECT_EQ(platform::splitLines(read("Results.grf"))[6], " 0.00000000000000E+0000");
 
     // The graph of the loaded series, as the load writes it when its question is answered " Да ".
     const std::optional<GraphFile> loaded = parseGraphFile(read("Model.grf"));
@@ -92,7 +92,8 @@ TEST_F(ApproximateCommandTest, PrintsTheProtocolAndWritesTheGraphFiles) {
 
 TEST_F(ApproximateCommandTest, AnInadmissibleModelGoesToStandardErrorWithStatus1) {
     // The overshoot makes S2 negative.
-    ASSERT_TRUE(writeWholeFile(file("over.dat"), "1\r\n6\r\n0\r\n1.5\r\n1\r\n1\r\n0.8\r\n1\r\n"));
+    ASSERT_FALSE(
+        platform::replaceFile(file("over.dat"), "1\r\n6\r\n0\r\n1.5\r\n1\r\n1\r\n0.8\r\n1\r\n"));
     const std::string dataFile = name("over.dat"), outFolder = folder_.string();
     for (const auto& [kind, digit] : {std::pair{"2", "2"}, {"3", "3"}, {"4", "2"}, {"5", "3"}}) {
         EXPECT_EQ(run({kind, dataFile, "--out", outFolder}), 1) << "kind " << kind;
@@ -114,7 +115,7 @@ TEST_F(ApproximateCommandTest, AnInadmissibleModelGoesToStandardErrorWithStatus1
 }
 
 TEST_F(ApproximateCommandTest, BadArgumentsAndUnreadableFilesGiveStatus2) {
-    ASSERT_TRUE(writeWholeFile(file("series.dat"), kGoldenSeries));
+    ASSERT_FALSE(platform::replaceFile(file("series.dat"), kGoldenSeries));
     const std::string dataFile = name("series.dat");
     EXPECT_EQ(run({}), 2);
     EXPECT_EQ(run({"6", dataFile}), 2);
@@ -126,7 +127,7 @@ TEST_F(ApproximateCommandTest, BadArgumentsAndUnreadableFilesGiveStatus2) {
 }
 
 TEST_F(ApproximateCommandTest, ASeriesThatEndsWhereItStartedIsRefused) {
-    ASSERT_TRUE(writeWholeFile(file("flat.dat"), "1\r\n3\r\n1\r\n2\r\n1\r\n"));
+    ASSERT_FALSE(platform::replaceFile(file("flat.dat"), "1\r\n3\r\n1\r\n2\r\n1\r\n"));
     const std::string dataFile = name("flat.dat"), outFolder = folder_.string();
     EXPECT_EQ(run({"1", dataFile, "--out", outFolder}), 1);
     EXPECT_NE(err_.str().find("стандартизировать"), std::string::npos);
@@ -156,7 +157,8 @@ TEST_F(ApproximationRunTest, AGraphFileThatCannotBeWrittenLeavesStateAndProtocol
     const ApproximationOutcome outcome = runApproximation(
         state, ModelKind::firstOrderWithDelay, {name("no/r.grf"), name("m.grf")}, protocol);
     EXPECT_EQ(outcome.status, ApproximationStatus::fileFailed);
-    EXPECT_EQ(outcome.message, "Не удается записать файл "_cp866 + name("no/r.grf"));
+    EXPECT_EQ(outcome.message,
+              "Не удается записать файл "_cp866 + name("no/r.grf") + ": нет такой папки"_cp866);
     EXPECT_EQ(protocol.str(), "");
     EXPECT_EQ(state.computedGraphFileName, "old.grf");
     EXPECT_EQ(state.model.S1, before.model.S1);

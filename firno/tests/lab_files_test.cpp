@@ -28,8 +28,9 @@ LabState typedSeries() {
 TEST_F(SeriesFilesTest, WritesBothFilesAndTheirProtocolLines) {
     LabState state = typedSeries();
     std::ostringstream protocol;
-    const Outcome written = writeSeriesFiles(state, protocol, {name("a.dat"), name("a.grf")},
-                                             "Экспериментальная переходная хар-ка"_cp866);
+    const platform::Outcome written =
+        writeSeriesFiles(state, protocol, {name("a.dat"), name("a.grf")},
+                         "Экспериментальная переходная хар-ка"_cp866);
     ASSERT_TRUE(written.ok());
     EXPECT_EQ(read("a.dat"), "1.5\r\n4\r\n 0.000\r\n 0.123\r\n-1.500\r\n123.457\r\n");
     EXPECT_EQ(read("a.grf"), std::string("0\r\n") +
@@ -69,7 +70,8 @@ TEST_F(SeriesFilesTest, NothingIsWrittenWithoutASeries) {
     LabState state = typedSeries();
     state.dataReady = false;
     std::ostringstream protocol;
-    const Outcome written = writeSeriesFiles(state, protocol, {name("a.dat"), name("a.grf")}, "t");
+    const platform::Outcome written =
+        writeSeriesFiles(state, protocol, {name("a.dat"), name("a.grf")}, "t");
     EXPECT_EQ(written.message(), "Данные для записи не подготовлены."_cp866);
     EXPECT_FALSE(std::filesystem::exists(file("a.dat")));
     EXPECT_EQ(protocol.str(), "");
@@ -79,7 +81,7 @@ TEST_F(SeriesFilesTest, AFailedWriteChangesNeitherStateNorProtocol) {
     LabState state = typedSeries();
     state.dataFileName = "old.dat";
     std::ostringstream protocol;
-    const Outcome written =
+    const platform::Outcome written =
         writeSeriesFiles(state, protocol, {name("no/such/a.dat"), name("a.grf")}, "t");
     EXPECT_FALSE(written.ok());
     EXPECT_NE(written.message().find(name("no/such/a.dat")), std::string::npos);
@@ -95,7 +97,7 @@ TEST_F(SeriesFilesTest, GraphAfterALoadTakesTheLoadedOrdinates) {
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->title, "ЭКСПЕРИМЕНТАЛЬНАЯ ПЕРЕХОДНАЯ ХАРАКТЕРИСТИКА"_cp866);
     EXPECT_EQ(graph->ordinates.front(), 0);
-    EXPECT_EQ(splitLines(read("m.grf"))[5], " 1.50000000000000E+0000");
+    EXPECT_EQ(platform::splitLines(read("m.grf"))[5], " 1.50000000000000E+0000");
     EXPECT_EQ(state.experimentalGraphFileName, name("m.grf"));
 }
 
@@ -108,11 +110,11 @@ class RefusedDataFileTest : public TempFolderTest,
                             public ::testing::WithParamInterface<RefusedData> {};
 
 TEST_P(RefusedDataFileTest, LeavesTheStateAsItWas) {
-    ASSERT_TRUE(writeWholeFile(file("bad.dat"), GetParam().content));
+    ASSERT_FALSE(platform::replaceFile(file("bad.dat"), GetParam().content));
     LabState state = typedSeries();
     state.dataReady = false;
     const LabState before = state;
-    const Outcome loaded = readDataFile(state, name("bad.dat"));
+    const platform::Outcome loaded = readDataFile(state, name("bad.dat"));
     EXPECT_FALSE(loaded.ok());
     EXPECT_NE(loaded.message().find(name("bad.dat")), std::string::npos);
     EXPECT_EQ(state.ordinateCount, before.ordinateCount);
@@ -134,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SeriesFilesTest, AHundredOrdinatesFillTheIndicesUpTo99) {
     std::string content = "1\r\n100\r\n";
     for (int i = 0; i <= 100; ++i) content += std::to_string(i + 1) + "\r\n";  // one line spare
-    ASSERT_TRUE(writeWholeFile(file("full.dat"), content));
+    ASSERT_FALSE(platform::replaceFile(file("full.dat"), content));
     LabState state;
     state.ordinates[100] = -7;
     ASSERT_TRUE(readDataFile(state, name("full.dat")).ok());
@@ -146,14 +148,15 @@ TEST_F(SeriesFilesTest, AHundredOrdinatesFillTheIndicesUpTo99) {
 
 TEST_F(SeriesFilesTest, AMissingFileIsReported) {
     LabState state;
-    const Outcome loaded = readDataFile(state, name("none.dat"));
-    EXPECT_EQ(loaded.message(), "Не удается прочитать файл "_cp866 + name("none.dat"));
+    const platform::Outcome loaded = readDataFile(state, name("none.dat"));
+    EXPECT_EQ(loaded.message(),
+              "Не удается прочитать файл "_cp866 + name("none.dat") + ": нет такого файла"_cp866);
 }
 
 TEST_F(SeriesFilesTest, LoadAcceptsLineFeedsAloneAndTheDialogsNameCutTo79Characters) {
     const std::string longName = name(std::string(120, 'x') + ".dat");
     const std::string cut = longName.substr(0, 79);
-    ASSERT_TRUE(writeWholeFile(cut, "0.5\n2\n1\n3\n"));
+    ASSERT_FALSE(platform::replaceFile(cut, "0.5\n2\n1\n3\n"));
     LabState state;
     ASSERT_TRUE(readDataFile(state, shortName(longName)).ok());
     EXPECT_EQ(state.dataFileName, cut);
@@ -190,24 +193,23 @@ TEST(WeightFileTest, ByteLayoutPutsTheColumnFastest) {
     const std::size_t offset = 968 + 2 * 44 + 3 * 4;
     EXPECT_EQ(bytes.substr(offset, 4), std::string("\xF9\xFF\xFF\xFF", 4));
     const auto parsed = parseWeightFile(bytes);
-    ASSERT_TRUE(std::holds_alternative<WeightFile>(parsed));
-    EXPECT_EQ(std::get<WeightFile>(parsed).at(2, 3, 4), -7);
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_EQ(parsed.value().at(2, 3, 4), -7);
 }
 
 class WeightFileReadingTest : public TempFolderTest {};
 
 TEST_F(WeightFileReadingTest, MissingShortOrZeroDivisorFilesAreReported) {
-    EXPECT_EQ(std::get<std::string>(readWeightFile(folder_, 5, 2)),
-              "Не найден файл весов ves\\ves5.dat"_cp866);
+    EXPECT_EQ(readWeightFile(folder_, 5, 2).message(), "Не найден файл весов ves\\ves5.dat"_cp866);
 
     std::filesystem::create_directories(file("VES"));  // found without regard to case
-    ASSERT_TRUE(writeWholeFile(file("VES") / "ves5.dat", std::string(4000, '\0')));
-    EXPECT_EQ(std::get<std::string>(readWeightFile(folder_, 5, 2)),
+    ASSERT_FALSE(platform::replaceFile(file("VES") / "ves5.dat", std::string(4000, '\0')));
+    EXPECT_EQ(readWeightFile(folder_, 5, 2).message(),
               std::string("ves\\ves5.dat: ") +
                   "Файл весов должен иметь длину 4840 байт, а имеет 4000"_cp866);
 
-    ASSERT_TRUE(writeWholeFile(file("VES") / "ves5.dat", std::string(4840, '\0')));
-    EXPECT_TRUE(std::holds_alternative<std::string>(readWeightFile(folder_, 5, 2)));
+    ASSERT_FALSE(platform::replaceFile(file("VES") / "ves5.dat", std::string(4840, '\0')));
+    EXPECT_FALSE(readWeightFile(folder_, 5, 2).ok());
 }
 
 }  // namespace

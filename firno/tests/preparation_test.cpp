@@ -184,7 +184,7 @@ TEST(NoiseTest, ANegativeVarianceIsRefused) {
     LabState state = rampSeries();
     std::mt19937 generator(3);
     std::ostringstream protocol;
-    const Outcome outcome =
+    const platform::Outcome outcome =
         addNoise(state, {NoiseKind::additiveWhite, -0.01, 0}, generator, protocol);
     EXPECT_EQ(outcome.message(), "Дисперсия шума не может быть отрицательной"_cp866);
     EXPECT_EQ(state.ordinates, rampSeries().ordinates);
@@ -262,9 +262,9 @@ TEST_F(SmoothingTest, SmoothingTwiceSmoothsTheSmoothedSeries) {
 TEST_F(SmoothingTest, AMissingWeightFileOrAShortSeriesChangesNothing) {
     LabState state = testing::seriesState(1.0, {0, 4, 1, 5, 2});
     std::ostringstream protocol;
-    const Outcome missing = smoothSeries(state, 1, 3, folder_, protocol);
+    const platform::Outcome missing = smoothSeries(state, 1, 3, folder_, protocol);
     EXPECT_EQ(missing.message(), "Не найден файл весов ves\\ves3.dat"_cp866);
-    const Outcome tooShort = smoothSeries(state, 1, 7, weights, protocol);
+    const platform::Outcome tooShort = smoothSeries(state, 1, 7, weights, protocol);
     EXPECT_FALSE(tooShort.ok());
     EXPECT_EQ(state.ordinates, testing::seriesState(1.0, {0, 4, 1, 5, 2}).ordinates);
     EXPECT_EQ(protocol.str(), "");

@@ -18,14 +18,14 @@ class ProtocolTest : public TempFolderTest {
 protected:
     void act(LabState& state, bool renew, const std::string& newName, const std::string& text) {
         ProtocolSession session = openProtocol(state, renew, newName);
-        writeLine(session.out(), text);
+        platform::writeLine(session.out(), text);
         ASSERT_TRUE(closeProtocol(state, session).ok());
     }
 };
 
 TEST_F(ProtocolTest, TheFirstActionStartsANewFileAndLaterOnesAppend) {
     LabState state;
-    ASSERT_TRUE(writeWholeFile(file("Otchet.txt"), "old protocol"));
+    ASSERT_FALSE(platform::replaceFile(file("Otchet.txt"), "old protocol"));
     EXPECT_FALSE(protocolAsksRenewal(state));
     EXPECT_TRUE(protocolStartsNewFile(state, false));
     act(state, false, name("Otchet.txt"), "one");
@@ -51,10 +51,10 @@ TEST_F(ProtocolTest, RenewalStartsAnotherFile) {
 TEST_F(ProtocolTest, AFileThatCannotBeWrittenLeavesTheState) {
     LabState state;
     ProtocolSession session = openProtocol(state, false, name("no/such/Otchet.txt"));
-    writeLine(session.out(), "one");
-    const Outcome closed = closeProtocol(state, session);
-    EXPECT_EQ(closed.message(),
-              "Не удается записать протокол в файл "_cp866 + name("no/such/Otchet.txt"));
+    platform::writeLine(session.out(), "one");
+    const platform::Outcome closed = closeProtocol(state, session);
+    EXPECT_EQ(closed.message(), "Не удается записать файл "_cp866 + name("no/such/Otchet.txt") +
+                                    ": нет такой папки"_cp866);
     EXPECT_TRUE(state.protocolRestart);
     EXPECT_FALSE(state.protocolStarted);
     EXPECT_EQ(state.protocolFileName, "");

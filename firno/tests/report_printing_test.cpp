@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "firno/lab/text_lines.h"
 #include "firno/report/print_sheets.h"
 #include "firno/report/printer.h"
 #include "platform/text/cp866.h"
+#include "platform/text/text_lines.h"
 #include "test_support.h"
 
 namespace firno {
@@ -27,13 +27,13 @@ TEST(PrintSheets, SixtyThreeLinesOnSixtyThreeLinesASheetTakeTwoSheets) {
     EXPECT_EQ(sheetCount(62, 63), 1);
     EXPECT_EQ(sheetCount(0, 63), 1);
     const PrintSettings settings;
-    const std::vector<std::string> first = splitLines(sheetText(lines, settings, 1));
+    const std::vector<std::string> first = platform::splitLines(sheetText(lines, settings, 1));
     ASSERT_EQ(first.size(), 65u);
     EXPECT_EQ(first[0], "                        - 1 -");
     EXPECT_EQ(first[1], "");
     EXPECT_EQ(first[2], "line 1");
     EXPECT_EQ(first[64], "line 63");
-    const std::vector<std::string> second = splitLines(sheetText(lines, settings, 2));
+    const std::vector<std::string> second = platform::splitLines(sheetText(lines, settings, 2));
     ASSERT_EQ(second.size(), 65u);
     EXPECT_EQ(second[0], "                        - 2 -");
     for (std::size_t i = 1; i < second.size(); ++i) EXPECT_EQ(second[i], "") << i;
@@ -90,7 +90,7 @@ TEST_F(Printing, ARefusingSpoolerGivesAMessage) {
     defaultDestination(true);
     ::setenv("LP_STATUS", "1", 1);
     PrinterDevice printer = PrinterDevice::open(file("Otchet.txt"));
-    const Outcome printed = printer.printSheet("sheet\r\n");
+    const platform::Outcome printed = printer.printSheet("sheet\r\n");
     EXPECT_FALSE(printed.ok());
     EXPECT_NE(platform::cp866ToUtf8(printed.message()).find("Принтер"), std::string::npos);
 }

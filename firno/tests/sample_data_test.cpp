@@ -9,15 +9,17 @@
 
 #include "firno/ident/approximation_run.h"
 #include "firno/lab/data_file.h"
-#include "firno/lab/text_lines.h"
 #include "firno/tests/test_support.h"
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
+#include "platform/text/text_lines.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 namespace {
 
 using namespace platform::literals;
+using testing::contentOf;
 using testing::TempFolderTest;
 
 const std::filesystem::path kSampleFolder = FIRNO_SAMPLE_FOLDER;
@@ -26,7 +28,7 @@ class SampleData : public TempFolderTest {
 protected:
     LabState load(const std::string& sample) {
         LabState state;
-        const Outcome loaded = readDataFile(state, (kSampleFolder / sample).string());
+        const platform::Outcome loaded = readDataFile(state, (kSampleFolder / sample).string());
         EXPECT_TRUE(loaded.ok()) << sample;
         return state;
     }
@@ -46,8 +48,7 @@ TEST_F(SampleData, EachFileIsADataFileAsTheProgramWritesIt) {
          {"Thermal2.dat", "Delayed.dat", "Order3.dat", "Noisy.dat", "Overshot.dat"}) {
         const LabState state = load(sample);
         EXPECT_LE(state.ordinateCount, kMaxOrdinates);
-        EXPECT_EQ(formatDataFile(state), readWholeFile(kSampleFolder / sample).value_or(""))
-            << sample;
+        EXPECT_EQ(formatDataFile(state), contentOf(kSampleFolder / sample)) << sample;
     }
 }
 
@@ -98,13 +99,13 @@ TEST_F(SampleData, TheOvershootIsRefusedByTheSecondAndThirdOrderModels) {
 }
 
 TEST(TheoryText, IsCp866WithCrLfAndFitsTheEditorWindow) {
-    const std::string text = readWholeFile(kSampleFolder / "Teor.txt").value_or("");
+    const std::string text = contentOf(kSampleFolder / "Teor.txt");
     ASSERT_FALSE(text.empty());
     EXPECT_NE(text.find("ПЕРЕХОДНАЯ ХАРАКТЕРИСТИКА"_cp866), std::string::npos);
     for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
         ASSERT_TRUE(at > 0 && text[at - 1] == '\r') << "a line ends without CR at " << at;
     }
-    for (const std::string& line : splitLines(text)) EXPECT_LE(line.size(), 76u) << line;
+    for (const std::string& line : platform::splitLines(text)) EXPECT_LE(line.size(), 76u) << line;
     for (const char* topic :
          {"S1", "S2", "S3", "запаздыван", "шум", "Сглаживание", "протокол", "ПОРЯДОК РАБОТЫ"}) {
         EXPECT_NE(text.find(platform::utf8ToCp866(topic)), std::string::npos) << topic;

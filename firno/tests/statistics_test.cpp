@@ -46,7 +46,7 @@ TEST(ResultTableTest, APerfectModel) {
     computeErrorStatistics(state);
     std::ostringstream out;
     writeResultTable(out, state);
-    const std::vector<std::string> lines = splitLines(out.str());
+    const std::vector<std::string> lines = platform::splitLines(out.str());
     EXPECT_EQ(lines[0], "  Математическое ожидание "_cp866 + "0.00000000");
     EXPECT_EQ(lines[1], "  Среднеквадратическое отклонение "_cp866 + "0.000");
     EXPECT_EQ(lines[2], "  Максимальная ошибка аппроксимации "_cp866 + "0.000");
@@ -60,7 +60,7 @@ TEST(ResultTableTest, RowsKeepTheirColumnsForSignedValues) {
     state.computedOrdinates[1] = 1.0;
     std::ostringstream out;
     writeResultTable(out, state);
-    const std::vector<std::string> lines = splitLines(out.str());
+    const std::vector<std::string> lines = platform::splitLines(out.str());
     EXPECT_EQ(lines[8], "    │     0     │     0.000     │   -0.500   │   0.250     │"_cp866);
     EXPECT_EQ(lines[9], "    │     1     │     12.500    │    1.000   │  -0.125     │"_cp866);
     EXPECT_EQ(lines[10], "    │     2     │     25.000    │    0.000   │   0.000     │"_cp866);

@@ -11,9 +11,17 @@
 #include <gtest/gtest.h>
 
 #include "firno/lab/lab_state.h"
-#include "firno/lab/text_lines.h"
+#include "platform/text/text_lines.h"
+#include "platform/text/whole_file.h"
 
 namespace firno::testing {
+
+// The whole file, "<missing>" when it cannot be read.
+inline std::string contentOf(const std::filesystem::path& file) {
+    auto content = platform::readWholeFile(file);
+    const auto* text = std::get_if<std::string>(&content);
+    return text ? *text : "<missing>";
+}
 
 // A fresh folder per test, removed afterwards. Its name is short: the load dialog cuts names to
 // 79 characters.
@@ -30,9 +38,7 @@ protected:
 
     std::filesystem::path file(const std::string& name) const { return folder_ / name; }
     std::string name(const std::string& fileName) const { return file(fileName).string(); }
-    std::string read(const std::string& fileName) const {
-        return readWholeFile(file(fileName)).value_or("<missing>");
-    }
+    std::string read(const std::string& fileName) const { return contentOf(file(fileName)); }
 
     std::filesystem::path folder_;
 };

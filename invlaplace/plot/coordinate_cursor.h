@@ -3,7 +3,7 @@
 // single pixels and grid-sized steps), with the coordinates of its place on the bottom row.
 
 #include "invlaplace/plot/plot_mapping.h"
-#include "invlaplace/shell/session.h"
+#include "invlaplace/screen/session.h"
 
 #include <string>
 

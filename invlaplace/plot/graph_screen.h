@@ -4,7 +4,7 @@
 // the plot area, show the formula, read coordinates with a cursor, start a new problem or end.
 
 #include "invlaplace/plot/plot_mapping.h"
-#include "invlaplace/shell/session.h"
+#include "invlaplace/screen/session.h"
 
 #include <string>
 

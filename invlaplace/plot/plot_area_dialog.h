@@ -3,7 +3,7 @@
 // from/to, in a small dialog under the menu. Empty fields count as 0.
 
 #include "invlaplace/plot/plot_mapping.h"
-#include "invlaplace/shell/session.h"
+#include "invlaplace/screen/session.h"
 
 #include <optional>
 

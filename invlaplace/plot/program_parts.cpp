@@ -1,7 +1,7 @@
 #include "invlaplace/plot/program_parts.h"
 
-#include "invlaplace/plot/dump_keys.h"
 #include "invlaplace/plot/graph_screen.h"
+#include "invlaplace/screen/dump_keys.h"
 
 #include <memory>
 

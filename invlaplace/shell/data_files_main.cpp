@@ -2,22 +2,20 @@
 // setup.dat with the defaults the program itself would write.
 //   invlaplace_data_files HELP_SOURCE OUTPUT_FOLDER
 
-#include "invlaplace/shell/help_text.h"
-#include "invlaplace/shell/settings.h"
+#include "invlaplace/screen/help_text.h"
+#include "invlaplace/screen/settings.h"
+#include "platform/text/cp866.h"
+#include "platform/text/whole_file.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
 bool writeFile(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    out.close();
-    if (!out) std::cerr << "cannot write " << file << '\n';
-    return static_cast<bool>(out);
+    const auto failure = platform::replaceFile(file, bytes);
+    if (failure) std::cerr << platform::cp866ToUtf8(failure->message) << '\n';
+    return !failure;
 }
 
 }  // namespace
@@ -27,14 +25,12 @@ int main(int argc, char** argv) {
         std::cerr << "usage: invlaplace_data_files HELP_SOURCE OUTPUT_FOLDER\n";
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::cerr << "cannot read " << argv[1] << '\n';
+    const auto source = platform::readWholeFile(argv[1]);
+    if (const auto* failure = std::get_if<platform::FileFailure>(&source)) {
+        std::cerr << platform::cp866ToUtf8(failure->message) << '\n';
         return 1;
     }
-    std::stringstream source;
-    source << in.rdbuf();
-    std::optional<std::string> help = invlaplace::helpFileFromUtf8(source.str());
+    std::optional<std::string> help = invlaplace::helpFileFromUtf8(std::get<std::string>(source));
     if (!help) {
         std::cerr << argv[1] << ": a character that the program cannot show\n";
         return 1;

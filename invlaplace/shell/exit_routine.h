@@ -2,7 +2,7 @@
 // The end of every run: after a run-time error its number in a red box and a key wait, then
 // back to the text mode.
 
-#include "invlaplace/shell/session.h"
+#include "invlaplace/screen/session.h"
 
 #include <optional>
 #include <string>

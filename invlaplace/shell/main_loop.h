@@ -2,7 +2,7 @@
 // The life of the program after the title: the degree screen, the coefficient screen, the
 // computation and the graph screen, then the degree screen again, until the program ends.
 
-#include "invlaplace/shell/session.h"
+#include "invlaplace/screen/session.h"
 
 #include <functional>
 

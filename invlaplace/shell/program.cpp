@@ -1,9 +1,9 @@
 #include "invlaplace/shell/program.h"
 
+#include "invlaplace/screen/help_viewer.h"
+#include "invlaplace/screen/program_end.h"
 #include "invlaplace/shell/exit_routine.h"
-#include "invlaplace/shell/help_viewer.h"
 #include "invlaplace/shell/hidden_mode.h"
-#include "invlaplace/shell/program_end.h"
 #include "invlaplace/shell/start_up.h"
 #include "platform/graphics/graphics.h"
 #include "platform/text/program_directory.h"

@@ -2,8 +2,8 @@
 // The whole interactive program from the arguments to the exit. The graph screen and the
 // screen dumps come from the plot library, which builds on this one.
 
+#include "invlaplace/screen/session.h"
 #include "invlaplace/shell/main_loop.h"
-#include "invlaplace/shell/session.h"
 #include "platform/host/pc.h"
 
 #include <functional>

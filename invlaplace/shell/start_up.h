@@ -2,7 +2,7 @@
 // The first screen: the double frame around the text area and, unless setup.dat says not to,
 // the title with the stroked letters, which waits for Enter (Esc ends the program).
 
-#include "invlaplace/shell/session.h"
+#include "invlaplace/screen/session.h"
 
 #include <string>
 #include <vector>

@@ -7,6 +7,5 @@ controllab_test(invlaplace_calc_test
     ${CMAKE_CURRENT_LIST_DIR}/calc_polynomial_roots_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/calc_reference_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/calc_result_lines_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/calc_solve_command_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/calc_time_function_test.cpp
   LIBS invlaplace_calc Eigen3::Eigen)

@@ -1,13 +1,8 @@
 controllab_test(invlaplace_shell_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/shell_settings_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/shell_text_writer_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/shell_field_editor_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/shell_help_file_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/shell_program_harness.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/shell_program_harness.cpp
           ${CMAKE_CURRENT_LIST_DIR}/shell_program_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/shell_solve_command_test.cpp
   LIBS invlaplace_plot invlaplace_shell)
-target_compile_definitions(invlaplace_shell_tests PRIVATE
-  INVLAPLACE_HELP_SOURCE="${PROJECT_SOURCE_DIR}/data/invlaplace/invlaplace_help.txt")
 
 # The version line is told by the program itself, without a display or a key script.
 add_test(NAME invlaplace_version_without_display COMMAND invlaplace @)

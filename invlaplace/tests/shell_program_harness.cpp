@@ -2,7 +2,7 @@
 #include "invlaplace/tests/shell_test_folder.h"
 
 #include "invlaplace/plot/program_parts.h"
-#include "invlaplace/shell/program_font.h"
+#include "invlaplace/screen/program_font.h"
 #include "platform/host/key_script.h"
 #include "platform/host/pc.h"
 #include "platform/host/program_exit.h"

@@ -2,9 +2,9 @@
 // For tests: runs the whole program on a virtual PC with keys from a script, as the scripted
 // host gives them, with checks of the screen at chosen points of the script.
 
+#include "invlaplace/screen/settings.h"
+#include "invlaplace/screen/text_writer.h"
 #include "invlaplace/shell/program.h"
-#include "invlaplace/shell/settings.h"
-#include "invlaplace/shell/text_writer.h"
 #include "platform/console/console.h"
 #include "platform/graphics/graphics.h"
 #include "platform/host/backend.h"

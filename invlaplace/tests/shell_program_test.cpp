@@ -2,10 +2,10 @@
 // and Esc on each screen.
 
 #include "invlaplace/plot/graph_screen.h"
+#include "invlaplace/screen/program_end.h"
+#include "invlaplace/screen/program_font.h"
+#include "invlaplace/screen/result_formula_screen.h"
 #include "invlaplace/shell/exit_routine.h"
-#include "invlaplace/shell/program_end.h"
-#include "invlaplace/shell/program_font.h"
-#include "invlaplace/shell/result_formula_screen.h"
 #include "invlaplace/tests/shell_program_harness.h"
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"

@@ -23,7 +23,7 @@ void Label::Draw() {
     drawText();
 }
 
-int Label::Edit(double&) { return 0; }
+int Label::Edit(double&, StatusLine&) { return 0; }
 
 void Label::SetValue(double) {}
 

@@ -8,6 +8,8 @@
 
 namespace phaseplane {
 
+class StatusLine;
+
 class Label : public Window {
 public:
     static constexpr std::size_t maxTextLength = 255;
@@ -17,8 +19,8 @@ public:
     // The window, then the text in colour entry 5 from x1 + 10.
     void Draw() override;
     // Operations that an input field fills; a plain label does nothing. Edit returns the key
-    // that ended the editing (0 here).
-    virtual int Edit(double& value);
+    // that ended the editing (0 here); the screen's status line carries its messages.
+    virtual int Edit(double& value, StatusLine& status);
     virtual void SetValue(double value);
     virtual void SetLimits(double low, double high);
 

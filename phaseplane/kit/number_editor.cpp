@@ -62,10 +62,12 @@ int editNumber(platform::Pc& pc, double& v, int x1, int y1, int x2, int y2) {
     EditorPicture picture(pc.graphics(), x1, y1, x2, y2);
     NumberEntry entry;
     for (;;) {
-        const int key = pc.keyboard().readKey();
-        if (key == 0) {
-            const int scan = pc.keyboard().readKey();
-            if (scan == platform::scan::F1 || scan == platform::scan::F10) return scan;
+        const platform::KeyEvent event = pc.keyboard().readKeyEvent();
+        const int key = event.code;
+        if (event.extended()) {
+            if (event.scan == platform::scan::F1 || event.scan == platform::scan::F10) {
+                return event.scan;
+            }
         } else if (key == platform::keys::Enter) {
             v = entry.value();
             picture.removeCursor();

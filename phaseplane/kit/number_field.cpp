@@ -2,8 +2,8 @@
 
 #include "phaseplane/kit/status_line.h"
 #include "phaseplane/kit/text_fit.h"
-#include "phaseplane/kit/tidy_number.h"
 #include "platform/text/cp866_literal.h"
+#include "platform/text/tidy_number.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ void NumberField::Draw() {
 std::string fieldValueText(double value, int room, int digitWidth) {
     const int characters = std::min<int>(room / std::max(digitWidth, 1) - 1, maxValueCharacters);
     const int width = std::max(characters, 0);
-    return tidyFixed(value, width, std::max(width - 3, 0));
+    return platform::tidyFixed(value, width, std::max(width - 3, 0));
 }
 
 void NumberField::drawValue() {
@@ -41,7 +41,7 @@ void NumberField::drawValue() {
     g.outTextXY(valueColumn, y1, fieldValueText(value, x2 - valueColumn, g.textWidth("8")));
 }
 
-int NumberField::Edit(double& v) {
+int NumberField::Edit(double& v, StatusLine& status) {
     platform::Graphics& g = graphics();
     for (;;) {
         selectFont(g, font, fontSize);
@@ -61,7 +61,7 @@ int NumberField::Edit(double& v) {
             Draw();
             return key;
         }
-        showInputError(pc());
+        showInputError(pc(), status);
     }
 }
 
@@ -72,22 +72,13 @@ void NumberField::SetLimits(double low, double high) {
     upper = high;
 }
 
-void showInputError(platform::Pc& pc) {
-    platform::Graphics& g = pc.graphics();
-    const int oldBackground = g.getPixel(g.maxX() / 2, g.maxY() - 1);
-    const int barHeight = currentStatusLine ? currentStatusLine->height : g.maxY() / 24;
-    StatusLine message(pc, barHeight, "  НЕВЕРНЫЙ ВВОД   "_cp866);
+void showInputError(platform::Pc& pc, StatusLine& status) {
+    StatusLine message(pc, status.height, "  НЕВЕРНЫЙ ВВОД   "_cp866);
     message.colors[entry::background] = 4;
     message.colors[entry::text] = 15;
     message.Draw();
     pc.keyboard().readKeyEvent();
-    if (currentStatusLine) {
-        currentStatusLine->Draw();
-    } else {
-        message.text.clear();
-        message.colors[entry::background] = std::uint8_t(oldBackground);
-        message.Draw();
-    }
+    status.Draw();
 }
 
 }  // namespace phaseplane

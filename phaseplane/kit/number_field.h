@@ -14,8 +14,9 @@ public:
     void Draw() override;
     // Edits until a value in range is entered (Enter), or F1 / F10 is pressed while the
     // current value is in range, or Esc. Returns that key (13, 27, or the scan code 59 / 68);
-    // on all but Esc, value and `v` hold the accepted value.
-    int Edit(double& v) override;
+    // on all but Esc, value and `v` hold the accepted value. A refused value is told on the
+    // screen's status line.
+    int Edit(double& v, StatusLine& status) override;
     void SetValue(double v) override;
     void SetLimits(double low, double high) override;
 
@@ -40,6 +41,6 @@ int editNumber(platform::Pc& pc, double& v, int x1, int y1, int x2, int y2);
 
 // "  НЕВЕРНЫЙ ВВОД   " in red over the status line until a key is pressed, then the status
 // line as it was.
-void showInputError(platform::Pc& pc);
+void showInputError(platform::Pc& pc, StatusLine& status);
 
 }  // namespace phaseplane

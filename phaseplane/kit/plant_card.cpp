@@ -1,7 +1,7 @@
 #include "phaseplane/kit/plant_card.h"
 
 #include "phaseplane/kit/text_fit.h"
-#include "phaseplane/kit/tidy_number.h"
+#include "platform/text/tidy_number.h"
 
 namespace phaseplane {
 namespace {
@@ -10,10 +10,10 @@ using H = platform::HorizontalJustify;
 using V = platform::VerticalJustify;
 
 // Kinds 1 and 3: (Tp+-1)p.
-class IntegratorCard final : public PlantModel {
+class IntegratorCard final : public PlantCard {
 public:
     IntegratorCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2)
-        : PlantModel(pc, kind, x1, y1, x2, y2),
+        : PlantCard(pc, kind, x1, y1, x2, y2),
           sign_(kind == PlantKind::LagIntegrator ? '+' : '-') {}
     void Draw() override {
         drawSymbolicNumerator();
@@ -30,10 +30,10 @@ private:
 };
 
 // Kinds 2 and 4: T1p^2 +- T2p + 1.
-class SquareCard final : public PlantModel {
+class SquareCard final : public PlantCard {
 public:
     SquareCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2)
-        : PlantModel(pc, kind, x1, y1, x2, y2), sign_(kind == PlantKind::SecondOrder ? '+' : '-') {}
+        : PlantCard(pc, kind, x1, y1, x2, y2), sign_(kind == PlantKind::SecondOrder ? '+' : '-') {}
     void Draw() override {
         drawSymbolicNumerator();
         // The blank after each T holds its index, the one after the first p its square.
@@ -50,10 +50,10 @@ private:
     char sign_;
 };
 
-class DoubleIntegratorCard final : public PlantModel {
+class DoubleIntegratorCard final : public PlantCard {
 public:
     DoubleIntegratorCard(platform::Pc& pc, int x1, int y1, int x2, int y2)
-        : PlantModel(pc, PlantKind::DoubleIntegrator, x1, y1, x2, y2) {}
+        : PlantCard(pc, PlantKind::DoubleIntegrator, x1, y1, x2, y2) {}
     void Draw() override {
         drawSymbolicNumerator();
         drawSquare("p");
@@ -65,10 +65,10 @@ public:
 };
 
 // Kinds 6, 7, 8: (T1p+-1)(T2p+-1).
-class ProductCard final : public PlantModel {
+class ProductCard final : public PlantCard {
 public:
     ProductCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2)
-        : PlantModel(pc, kind, x1, y1, x2, y2),
+        : PlantCard(pc, kind, x1, y1, x2, y2),
           first_(kind == PlantKind::TwoLags ? '+' : '-'),
           second_(kind == PlantKind::TwoUnstable ? '-' : '+') {}
     void Draw() override {
@@ -88,7 +88,7 @@ private:
 };
 
 // A number as the cards write it: 10 characters with 6 decimals, tidied.
-std::string numberText(double value) { return tidyFixed(value, 10, 6); }
+std::string numberText(double value) { return platform::tidyFixed(value, 10, 6); }
 
 }  // namespace
 
@@ -118,12 +118,12 @@ std::string valueDenominator(PlantKind kind, double T1, double T2) {
     return {};
 }
 
-PlantModel::PlantModel(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2)
+PlantCard::PlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2)
     : Window(pc, x1, y1, x2, y2), plantKind(kind) {
     fontSize = largestFittingSize(graphics(), font, "T", height * 5 / 13);
 }
 
-void PlantModel::drawSymbolicNumerator() {
+void PlantCard::drawSymbolicNumerator() {
     platform::Graphics& g = graphics();
     Window::Draw();
     g.setLineStyle(platform::LineStyle::Solid, 0, platform::LineThickness::Normal);
@@ -135,7 +135,7 @@ void PlantModel::drawSymbolicNumerator() {
     g.setTextJustify(H::Left, V::Top);
 }
 
-void PlantModel::drawPlainDenominator(const std::string& text) {
+void PlantCard::drawPlainDenominator(const std::string& text) {
     platform::Graphics& g = graphics();
     int size = drawableSize(fontSize - 1);
     for (; size > 1; --size) {
@@ -146,7 +146,7 @@ void PlantModel::drawPlainDenominator(const std::string& text) {
     g.outTextXY(x1 + (width - g.textWidth(text)) / 2, cy(), text);
 }
 
-void PlantModel::drawSquare(const char* base) {
+void PlantCard::drawSquare(const char* base) {
     platform::Graphics& g = graphics();
     g.setTextJustify(H::Centre, V::Top);
     g.outTextXY(cx(), cy(), base);
@@ -156,7 +156,7 @@ void PlantModel::drawSquare(const char* base) {
     g.outTextXY(indexX, cy(), "2");
 }
 
-void PlantModel::selectCondensed(const std::string& text, int eighths) {
+void PlantCard::selectCondensed(const std::string& text, int eighths) {
     platform::Graphics& g = graphics();
     // In sixteenths of the normal size, from the normal size down to a quarter of it.
     for (int sixteenths = 16; sixteenths >= 4; --sixteenths) {
@@ -166,7 +166,7 @@ void PlantModel::selectCondensed(const std::string& text, int eighths) {
     }
 }
 
-void PlantModel::selectIndexFont(int room) {
+void PlantCard::selectIndexFont(int room) {
     platform::Graphics& g = graphics();
     int size = drawableSize(fontSize);
     for (; size > 1; --size) {
@@ -176,8 +176,8 @@ void PlantModel::selectIndexFont(int room) {
     selectFont(g, smallFont(), size);
 }
 
-void PlantModel::drawTwoIndexDenominator(const std::string& text, const char* beforeFirstSquare,
-                                         const std::string& beforeSecond) {
+void PlantCard::drawTwoIndexDenominator(const std::string& text, const char* beforeFirstSquare,
+                                        const std::string& beforeSecond) {
     platform::Graphics& g = graphics();
     selectCondensed(text, 7);
     g.setTextJustify(H::Centre, V::Top);
@@ -195,8 +195,7 @@ void PlantModel::drawTwoIndexDenominator(const std::string& text, const char* be
     g.outTextXY(square, cy(), "2");
 }
 
-void PlantModel::drawProductDenominator(const std::string& text,
-                                        const std::string& betweenIndices) {
+void PlantCard::drawProductDenominator(const std::string& text, const std::string& betweenIndices) {
     platform::Graphics& g = graphics();
     selectCondensed(text, 5);
     g.setTextJustify(H::Centre, V::Top);
@@ -212,7 +211,7 @@ void PlantModel::drawProductDenominator(const std::string& text,
     g.setTextJustify(H::Left, V::Top);
 }
 
-void PlantModel::drawValueNumerator(const std::string& denominator) {
+void PlantCard::drawValueNumerator(const std::string& denominator) {
     platform::Graphics& g = graphics();
     g.setFillStyle(platform::FillStyle::Solid, colors[entry::background]);
     g.bar(x1, y1, x2, y2);
@@ -253,18 +252,18 @@ void PlantModel::drawValueNumerator(const std::string& denominator) {
     selectFont(g, smallFont(), valueSize_);
 }
 
-void PlantModel::drawCentredValues(const std::string& text) {
+void PlantCard::drawCentredValues(const std::string& text) {
     platform::Graphics& g = graphics();
     g.setTextJustify(H::Centre, V::Top);
     g.outTextXY(cx(), cy(), text);
     g.setTextJustify(H::Left, V::Top);
 }
 
-void PlantModel::drawLeftAlignedValues(const std::string& text) {
+void PlantCard::drawLeftAlignedValues(const std::string& text) {
     graphics().outTextXY(x1 + (width - graphics().textWidth(text)) / 2, cy(), text);
 }
 
-void PlantModel::drawValueSquare() {
+void PlantCard::drawValueSquare() {
     platform::Graphics& g = graphics();
     g.moveTo(cx(), cy());
     g.outText("p");
@@ -272,8 +271,8 @@ void PlantModel::drawValueSquare() {
     g.outText("2");
 }
 
-void PlantModel::drawSquaredValueDenominator(const std::string& text,
-                                             const std::string& beforeSquare) {
+void PlantCard::drawSquaredValueDenominator(const std::string& text,
+                                            const std::string& beforeSquare) {
     platform::Graphics& g = graphics();
     const int left = x1 + (width - g.textWidth(text)) / 2;
     g.outTextXY(left, cy(), text);
@@ -282,8 +281,8 @@ void PlantModel::drawSquaredValueDenominator(const std::string& text,
     g.outTextXY(squareX, cy(), "2");
 }
 
-std::unique_ptr<PlantModel> makePlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2,
-                                          int y2) {
+std::unique_ptr<PlantCard> makePlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2,
+                                         int y2) {
     switch (kind) {
         case PlantKind::LagIntegrator:
         case PlantKind::UnstableIntegrator:

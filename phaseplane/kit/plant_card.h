@@ -5,27 +5,16 @@
 // is also the plant of a run, which reads its parameters.
 
 #include "phaseplane/kit/window.h"
+#include "phaseplane/sim/plant_model.h"
 
 #include <memory>
 #include <string>
 
 namespace phaseplane {
 
-// The kinds by the denominator their card shows.
-enum class PlantKind : std::uint8_t {
-    LagIntegrator = 1,       // (Tp+1)p
-    SecondOrder = 2,         // T1p^2 + T2p + 1
-    UnstableIntegrator = 3,  // (Tp-1)p
-    NegativeDamping = 4,     // T1p^2 - T2p + 1
-    DoubleIntegrator = 5,    // p^2
-    TwoLags = 6,             // (T1p+1)(T2p+1)
-    UnstableAndLag = 7,      // (T1p-1)(T2p+1)
-    TwoUnstable = 8,         // (T1p-1)(T2p-1)
-};
-
-class PlantModel : public Window {
+class PlantCard : public Window {
 public:
-    PlantModel(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2);
+    PlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2);
 
     // After Done, Draw, DrawFrame and SetBounds: the formula with the numbers.
     virtual void DrawWithValues() = 0;
@@ -88,7 +77,7 @@ std::string valueDenominator(PlantKind kind, double T1, double T2);
 // A time constant as the formula writes it: left out when it is 1.
 std::string timeConstantText(double value);
 
-std::unique_ptr<PlantModel> makePlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2,
-                                          int y2);
+std::unique_ptr<PlantCard> makePlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2,
+                                         int y2);
 
 }  // namespace phaseplane

@@ -1,38 +1,26 @@
 #pragma once
 // The cards of the seven relay elements: each draws the static characteristic of its element
 // (output against input, thresholds, hysteresis arrows) or, for kind 7, the block diagram of
-// a relay acting on x + T*y. The chosen card is also the relay element of a run, which reads
-// its thresholds a and b.
+// a relay acting on x + T*y.
 
+#include "phaseplane/kit/pixel_rect.h"
 #include "phaseplane/kit/window.h"
+#include "phaseplane/sim/relay_characteristic.h"
 
 #include <memory>
 
 namespace phaseplane {
 
-class PlantModel;
+class PlantCard;
 
-enum class RelayKind : std::uint8_t {
-    Ideal = 1,
-    DeadZone = 2,
-    Hysteresis = 3,
-    NegativeHysteresis = 4,
-    DeadZoneHysteresis = 5,
-    DeadZoneNegativeHysteresis = 6,
-    Lead = 7,  // ideal relay on x + T*y
-};
-
-class RelayCharacteristic : public Window {
+class RelayCard : public Window {
 public:
-    RelayCharacteristic(platform::Pc& pc, RelayKind kind, int x1, int y1, int x2, int y2);
+    RelayCard(platform::Pc& pc, RelayKind kind, int x1, int y1, int x2, int y2);
     // Also recomputes the centre and the amplitude.
     void SetBounds(int x1, int y1, int x2, int y2) override;
 
-    RelayKind relayKind() const { return RelayKind(kind); }
+    RelayKind relayKind() const { return kind_; }
 
-    double a = 0;                     // threshold a; the time constant T of kind 7
-    double b = 0;                     // threshold b (kinds 5 and 6)
-    PlantModel* plantLink = nullptr;  // kind 7: the plant drawn in the loop; not owned
     int centerX;
     int centerY;
     int amplitude;  // pixel height of the output levels +-1
@@ -53,10 +41,29 @@ protected:
 
 private:
     void place();
+
+    RelayKind kind_;
+};
+
+// Kind 7: the loop x + T*y -> relay -> plant. Draw shows the plant as "W(p)"; DrawWithPlant
+// moves the plant's card onto the third block and draws its formula with numbers there.
+class LeadRelayCard final : public RelayCard {
+public:
+    LeadRelayCard(platform::Pc& pc, int x1, int y1, int x2, int y2);
+    void Draw() override;
+    void DrawWithPlant(PlantCard& plant);
+
+private:
+    struct PlantBlock {
+        PixelRect rect;
+        platform::Point middle;  // where "W(p)" is centred
+    };
+    // The loop, the blocks, the relay and "Tp+1"; leaves the text centred both ways.
+    PlantBlock drawLoop();
 };
 
 // The card of the kind.
-std::unique_ptr<RelayCharacteristic> makeRelayCard(platform::Pc& pc, RelayKind kind, int x1, int y1,
-                                                   int x2, int y2);
+std::unique_ptr<RelayCard> makeRelayCard(platform::Pc& pc, RelayKind kind, int x1, int y1, int x2,
+                                         int y2);
 
 }  // namespace phaseplane

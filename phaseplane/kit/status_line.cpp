@@ -13,10 +13,6 @@ StatusLine::StatusLine(platform::Pc& pc, int h, std::string caption)
     commands[1] = commandQuit;
 }
 
-StatusLine::~StatusLine() {
-    if (currentStatusLine == this) currentStatusLine = nullptr;
-}
-
 int StatusLine::commandOf(int scanCode) const {
     for (std::size_t i = 0; i < tableSize; ++i) {
         if (hotKeys[i] == scanCode) return commands[i];

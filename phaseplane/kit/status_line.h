@@ -18,8 +18,6 @@ public:
 
     // Spans the screen width at the bottom, h pixels high.
     StatusLine(platform::Pc& pc, int h, std::string text);
-    // A screen's status line that goes away is no longer the current one.
-    ~StatusLine() override;
 
     // The command of the first entry whose key has the scan code; 0 when there is none.
     int commandOf(int scanCode) const;
@@ -27,9 +25,5 @@ public:
     std::array<std::uint8_t, tableSize> hotKeys{};  // scan codes of extended keys
     std::array<int, tableSize> commands{};
 };
-
-// The status line of the screen being shown; each screen sets it when it draws its own. The
-// input error message draws over it and puts it back. Not owned.
-inline StatusLine* currentStatusLine = nullptr;
 
 }  // namespace phaseplane

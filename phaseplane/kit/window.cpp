@@ -1,11 +1,6 @@
 #include "phaseplane/kit/window.h"
 
 namespace phaseplane {
-namespace {
-
-constexpr std::array<std::uint8_t, 11> defaultColors = {8, 15, 15, 7, 14, 14, 4, 8, 8, 8, 0};
-
-}  // namespace
 
 platform::LineThickness thicknessOf(int lineThickness) {
     return lineThickness >= 3 ? platform::LineThickness::Thick : platform::LineThickness::Normal;
@@ -18,7 +13,7 @@ Window::Window(platform::Pc& pc, int x1, int y1, int x2, int y2)
       y2(y2),
       height(y2 - y1),
       width(x2 - x1),
-      colors(defaultColors),
+      colors(defaultColours),
       pc_(pc) {}
 
 void Window::Draw() {

@@ -22,6 +22,10 @@ inline constexpr int text = 5;        // window text
 inline constexpr int pen = 6;         // plot pen and cursor
 }  // namespace entry
 
+// The colour entries a window starts with; entry 10 is not used.
+inline constexpr std::array<std::uint8_t, 11> defaultColours = {8, 15, 15, 7, 14, 14,
+                                                                4, 8,  8,  8, 0};
+
 class Window {
 public:
     Window(platform::Pc& pc, int x1, int y1, int x2, int y2);
@@ -37,10 +41,9 @@ public:
     // Moves the window; draws nothing.
     virtual void SetBounds(int x1, int y1, int x2, int y2);
 
-    std::uint8_t kind = 0;  // the relay kind of a relay card; unused elsewhere
-    int state = 0;          // 1 = highlighted
-    int x1, y1, x2, y2;     // corners included
-    int font = 1;           // triplex
+    int state = 0;       // 1 = highlighted
+    int x1, y1, x2, y2;  // corners included
+    int font = 1;        // triplex
     int fontSize = 2;
     int height;  // y2 - y1
     int width;   // x2 - x1

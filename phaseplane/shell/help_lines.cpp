@@ -26,18 +26,6 @@ void addPiece(std::vector<LinePiece>& pieces, std::string text, bool highlighted
 
 }  // namespace
 
-std::vector<std::string> readTextLines(std::istream& in, std::size_t maxLines,
-                                       std::size_t maxLength) {
-    std::vector<std::string> lines;
-    std::string line;
-    while (lines.size() < maxLines && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > maxLength) line.resize(maxLength);
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 std::vector<LinePiece> splitHighlight(std::string_view visible) {
     std::vector<LinePiece> pieces;
     const auto start = visible.find(passageStart);

@@ -1,8 +1,8 @@
 #pragma once
 // The lines of a text file as the viewer keeps them: at most 600 lines of at most 100
-// characters each (the rest of a longer line is skipped). CR LF and LF both end a line.
+// characters each (the rest of a longer line is skipped), and the highlighted passage of a line.
 
-#include <istream>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +11,6 @@ namespace phaseplane {
 
 inline constexpr std::size_t helpMaxLines = 600;
 inline constexpr std::size_t helpMaxLineLength = 100;
-
-// Reads up to maxLines lines, each cut to maxLength characters.
-std::vector<std::string> readTextLines(std::istream& in, std::size_t maxLines,
-                                       std::size_t maxLength);
 
 // One piece of a shown line: its text and whether it is the highlighted passage.
 struct LinePiece {

@@ -1,13 +1,13 @@
 #include "phaseplane/shell/help_viewer.h"
 
 #include "phaseplane/shell/help_lines.h"
-#include "phaseplane/shell/text_screen_tools.h"
 #include "phaseplane/shell/viewer_position.h"
+#include "platform/console/boxes.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/dos_path.h"
+#include "platform/text/text_lines.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -30,10 +30,11 @@ constexpr std::uint8_t barAttribute = makeAttribute(colour::LightGray, colour::B
 constexpr char shading = char(177), thumb = char(254);
 
 std::optional<std::vector<std::string>> readHelpFile(std::string_view fileName) {
-    std::ifstream in(platform::resolveDosPath(std::filesystem::current_path(), fileName),
-                     std::ios::binary);
-    if (!in) return std::nullopt;
-    return readTextLines(in, helpMaxLines, helpMaxLineLength);
+    auto lines =
+        platform::readTextLines(platform::resolveDosPath(std::filesystem::current_path(), fileName),
+                                {helpMaxLines, helpMaxLineLength});
+    if (auto* read = std::get_if<std::vector<std::string>>(&lines)) return std::move(*read);
+    return std::nullopt;
 }
 
 // The way back to the program: cleared, white on black, the cursor as usual.
@@ -55,7 +56,7 @@ void showMissingFile(platform::Console& console, platform::Keyboard& keyboard,
     console.gotoXY(33, 24);
     console.textColor(colour::Yellow + colour::Blink);
     console.write("Press any key ...");
-    waitForKey(keyboard);
+    keyboard.readKeyEvent();
 }
 
 void fillRow(platform::Console& console, int row, int from, int to, char c, std::uint8_t attr) {
@@ -95,8 +96,10 @@ private:
 void HelpViewer::run(std::string_view title) {
     drawScreen(title);
     for (;;) {
-        int code = keyboard_.readKey();
-        if (code == 0) code = keyboard_.readKey();
+        // The viewer looks keys up by one code: the scan code of an extended key, else the
+        // character.
+        const platform::KeyEvent key = keyboard_.readKeyEvent();
+        const int code = key.extended() ? key.scan : key.code;
         if (code == platform::keys::Esc) return;
         if (code == platform::scan::F1) {
             showOwnHelp();
@@ -133,7 +136,7 @@ std::size_t HelpViewer::lengthOfTopLine() const {
 
 void HelpViewer::drawScreen(std::string_view title) {
     console_.hideCursor();
-    drawShadow(console_, boxLeft + 2, boxTop + 1, boxRight + 1, boxBottom + 1);
+    platform::castShadow(console_, {boxLeft, boxTop, boxRight, boxBottom});
     drawBox(title);
     drawScrollBars();
     drawThumbs();
@@ -145,7 +148,8 @@ void HelpViewer::drawBox(std::string_view title) {
         fillRow(console_, row, boxLeft, boxRight, ' ', textAttribute);
     }
     // The right side and the bottom line become the scroll bars.
-    drawDoubleBorder(console_, boxLeft, boxTop, boxRight, boxBottom, borderAttribute);
+    platform::drawFrame(console_, {boxLeft, boxTop, boxRight, boxBottom},
+                        platform::FrameLine::Double, borderAttribute);
     const int titleColumn = boxLeft + (ViewerPosition::pageWidth - int(title.size())) / 2;
     console_.writeAt(titleColumn, boxTop, title, borderAttribute);
 }
@@ -192,12 +196,12 @@ void HelpViewer::showPage() {
 }
 
 void HelpViewer::showOwnHelp() {
-    const platform::SavedCells saved = saveScreenRegion(console_, 10, 5, 72, 22);
-    drawShadow(console_, 12, 6, 71, 21);
+    const platform::SavedCells saved = console_.saveRegion({10, 5, 72, 22});
+    platform::drawShadow(console_, {12, 6, 71, 21});
     constexpr int left = 10, top = 5, right = 70, bottom = 20;
     constexpr std::uint8_t frame = makeAttribute(colour::White, colour::Blue);
     for (int row = top; row <= bottom; ++row) fillRow(console_, row, left, right, ' ', frame);
-    drawDoubleBorder(console_, left, top, right, bottom, frame);
+    platform::drawFrame(console_, {left, top, right, bottom}, platform::FrameLine::Double, frame);
 
     constexpr std::uint8_t yellow = makeAttribute(colour::Yellow, colour::Blue);
     constexpr std::uint8_t red = makeAttribute(colour::Red, colour::Blue);
@@ -222,8 +226,8 @@ void HelpViewer::showOwnHelp() {
     for (const auto& line : lines) console_.writeAt(12, row++, line.text, line.attribute);
     console_.writeAt(42, bottom, " Нажмите либую клавишу ... "_cp866,
                      makeAttribute(colour::Black, colour::Blue) | colour::Blink);
-    waitForKey(keyboard_);
-    restoreScreenRegion(console_, saved);
+    keyboard_.readKeyEvent();
+    console_.restoreRegion(saved);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "phaseplane/shell/title_lines.h"
 
-#include "phaseplane/shell/help_lines.h"
 #include "platform/text/cp866_literal.h"
+#include "platform/text/text_lines.h"
 
 #include <string_view>
 
@@ -45,9 +45,10 @@ std::string TitleLine::text() const {
     return std::string(s);
 }
 
-std::vector<TitleLine> readTitleLines(std::istream& in) {
+std::vector<TitleLine> readTitleLines(std::string_view content) {
     std::vector<TitleLine> title;
-    for (std::string& line : readTextLines(in, titleMaxFileLines, titleMaxLineLength)) {
+    for (std::string& line :
+         platform::splitLines(content, {titleMaxFileLines, titleMaxLineLength})) {
         if (line == "$" || title.size() == titleMaxLines) break;
         title.push_back({std::move(line)});
     }

@@ -2,8 +2,8 @@
 // The lines of the title box: read from a title file or built in, each with its colour and
 // whether it is centred.
 
-#include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace phaseplane {
@@ -25,7 +25,7 @@ struct TitleLine {
 
 // The title lines of a file: up to the first line that is exactly "$", at most 17 of the
 // first 20 lines.
-std::vector<TitleLine> readTitleLines(std::istream& in);
+std::vector<TitleLine> readTitleLines(std::string_view content);
 
 // The title shown when there is no usable title file.
 std::vector<TitleLine> builtInTitle();

@@ -1,11 +1,11 @@
 #include "phaseplane/shell/title_screen.h"
 
-#include "phaseplane/shell/text_screen_tools.h"
+#include "platform/console/boxes.h"
 #include "platform/text/dos_path.h"
+#include "platform/text/whole_file.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace phaseplane {
@@ -36,7 +36,8 @@ void drawFrame(platform::Console& console, const TitleLayout& box) {
     for (int row = top - 2; row <= top + l + 2; ++row) {
         console.writeAt(left - 3, row, std::string(m + 4, ' '), boxAttribute);
     }
-    drawDoubleBorder(console, left - 3, top - 2, left + m + 1, top + l + 3, boxAttribute);
+    platform::drawFrame(console, {left - 3, top - 2, left + m + 1, top + l + 3},
+                        platform::FrameLine::Double, boxAttribute);
 }
 
 void drawLines(platform::Console& console, const TitleLayout& box,
@@ -68,10 +69,10 @@ void drawButton(platform::Console& console, const TitleLayout& box) {
 }  // namespace
 
 std::vector<TitleLine> loadTitle() {
-    std::ifstream in(platform::resolveDosPath(std::filesystem::current_path(), "linesys.zas"),
-                     std::ios::binary);
-    if (in) {
-        std::vector<TitleLine> title = readTitleLines(in);
+    const auto content = platform::readWholeFile(
+        platform::resolveDosPath(std::filesystem::current_path(), "linesys.zas"));
+    if (const auto* text = std::get_if<std::string>(&content)) {
+        std::vector<TitleLine> title = readTitleLines(*text);
         if (!title.empty()) return title;
     }
     return builtInTitle();
@@ -80,16 +81,16 @@ std::vector<TitleLine> loadTitle() {
 void showTitleBox(platform::Console& console, platform::Keyboard& keyboard,
                   const std::vector<TitleLine>& title) {
     const TitleLayout box = layoutOf(title);
-    const platform::SavedCells saved = saveScreenRegion(
-        console, box.left - 3, box.top - 3, box.left + box.width + 3, box.top + box.lineCount + 4);
+    const platform::SavedCells saved = console.saveRegion(
+        {box.left - 3, box.top - 3, box.left + box.width + 3, box.top + box.lineCount + 4});
     drawFrame(console, box);
-    drawShadow(console, box.left - 1, box.top - 1, box.left + box.width + 2,
-               box.top + box.lineCount + 4);
+    platform::drawShadow(console, {box.left - 1, box.top - 1, box.left + box.width + 2,
+                                   box.top + box.lineCount + 4});
     drawLines(console, box, title);
     drawButton(console, box);
     console.hideCursor();
-    waitForKey(keyboard);
-    restoreScreenRegion(console, saved);
+    keyboard.readKeyEvent();
+    console.restoreRegion(saved);
     console.normalCursor();
 }
 

@@ -13,7 +13,7 @@ TEST_F(CardsTest, EveryRelayKindDrawsItsCharacteristic) {
     for (int k = 1; k <= 6; ++k) {
         graphics.clearDevice();
         const auto card = makeRelayCard(pc, RelayKind(k), 10, 10, 210, 160);
-        EXPECT_EQ(card->kind, k);
+        EXPECT_EQ(int(card->relayKind()), k);
         EXPECT_EQ(card->centerX, 110);
         EXPECT_EQ(card->centerY, 85);
         EXPECT_EQ(card->amplitude, 37);
@@ -37,9 +37,8 @@ TEST_F(CardsTest, NarrowRelayCardCollapsesItsThresholds) {
 
 TEST_F(CardsTest, LeadRelayCardMovesItsPlantAlong) {
     const auto plant = makePlantCard(pc, PlantKind::TwoLags, 0, 0, 100, 60);
-    const auto card = makeRelayCard(pc, RelayKind::Lead, 20, 20, 620, 220);
-    card->plantLink = plant.get();
-    card->Draw();
+    LeadRelayCard card(pc, 20, 20, 620, 220);
+    card.DrawWithPlant(*plant);
     // q = 150, s = 37, e = 25: the third block from x 433 to 583, y 45 to 145.
     EXPECT_EQ(plant->x1, 433);
     EXPECT_EQ(plant->y1, 45);
@@ -48,8 +47,8 @@ TEST_F(CardsTest, LeadRelayCardMovesItsPlantAlong) {
     EXPECT_EQ(plant->colors[0], 0);
     EXPECT_EQ(plant->colors[5], 14);
     EXPECT_GT(count(14, 433, 45, 583, 145), 20);
-    card->SetBounds(20, 250, 620, 450);
-    card->Draw();
+    card.SetBounds(20, 250, 620, 450);
+    card.DrawWithPlant(*plant);
     EXPECT_EQ(plant->y1, 275);
     EXPECT_GT(count(14, 433, 275, 583, 375), 20);
 }

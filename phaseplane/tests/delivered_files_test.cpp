@@ -5,6 +5,7 @@
 #include "phaseplane/shell/title_lines.h"
 #include "phaseplane/shell/viewer_position.h"
 #include "platform/text/cp866_literal.h"
+#include "platform/text/text_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,7 @@ TEST(DeliveredFiles, HelpTextFitsTheViewerPage) {
     const std::string bytes = delivered("MAIN.HLP");
     expectCrLfLines(bytes, "MAIN.HLP");
     EXPECT_NE(bytes.find("фазов"_cp866), std::string::npos) << "written in CP866";
-    std::istringstream in(bytes);
-    const std::vector<std::string> lines = readTextLines(in, helpMaxLines + 1, 1000);
+    const std::vector<std::string> lines = platform::splitLines(bytes, {helpMaxLines + 1, 1000});
     EXPECT_LE(lines.size(), helpMaxLines);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::size_t shown = 0;
@@ -62,13 +62,11 @@ TEST(DeliveredFiles, HelpTextNamesEveryKey) {
 TEST(DeliveredFiles, TitleFileGivesItsOwnTitleUncut) {
     const std::string bytes = delivered("linesys.zas");
     expectCrLfLines(bytes, "linesys.zas");
-    std::istringstream in(bytes);
-    const std::vector<TitleLine> title = readTitleLines(in);
+    const std::vector<TitleLine> title = readTitleLines(bytes);
     ASSERT_FALSE(title.empty());
     EXPECT_LT(title.size(), titleMaxLines);
     EXPECT_NE(bytes.find("\r\n$\r\n"), std::string::npos) << "the title ends at its \"$\" line";
-    std::istringstream raw(bytes);
-    const std::vector<std::string> lines = readTextLines(raw, title.size(), 1000);
+    const std::vector<std::string> lines = platform::splitLines(bytes, {title.size(), 1000});
     for (const std::string& line : lines) EXPECT_LE(line.size(), titleMaxLineLength) << line;
 }
 

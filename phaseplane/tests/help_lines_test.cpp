@@ -2,20 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace phaseplane {
 namespace {
-
-TEST(HelpLines, ReadsCrLfAndLfLinesWithinTheLimits) {
-    std::istringstream in("first\r\nsecond\n" + std::string(120, 'x') + "\r\nfourth\r\nfifth");
-    const auto lines = readTextLines(in, 4, 100);
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "first");
-    EXPECT_EQ(lines[1], "second");
-    EXPECT_EQ(lines[2], std::string(100, 'x'));
-    EXPECT_EQ(lines[3], "fourth");
-}
 
 TEST(HelpLines, HighlightsOnePassageWithoutShowingTheMarkers) {
     using P = LinePiece;

@@ -52,19 +52,17 @@ protected:
     NumberFieldTest() : status(pc, 20, "status") {
         status.colors[0] = 15;
         status.Draw();
-        currentStatusLine = &status;
         field.SetLimits(0.00001, 100);
         field.SetValue(2.5);
         field.Draw();
         // The colour of the status bar each time a key is awaited: red while the error shows.
         backend.onWait = [this] { barColours.push_back(pixel(320, 470)); };
     }
-    ~NumberFieldTest() override { currentStatusLine = nullptr; }
 
     int edit(std::vector<platform::KeyEvent> keys) {
         backend.set(std::move(keys));
         result = -1;
-        const int key = field.Edit(result);
+        const int key = field.Edit(result, status);
         EXPECT_EQ(backend.keysLeft(), 0u);
         return key;
     }
@@ -147,15 +145,6 @@ TEST_F(NumberFieldTest, FunctionKeyWithTheValueOutOfRangeShowsTheError) {
     EXPECT_EQ(barColours[1], 4);
     EXPECT_EQ(field.value, 0);
     EXPECT_EQ(result, -1);  // Esc leaves the caller's value alone
-}
-
-TEST_F(NumberFieldTest, ErrorWithoutAStatusLineLeavesAnEmptyBar) {
-    currentStatusLine = nullptr;
-    graphics.setFillStyle(platform::FillStyle::Solid, 1);
-    graphics.bar(0, 440, 639, 479);
-    EXPECT_EQ(edit({key(enter), key(' '), key(esc)}), 27);
-    EXPECT_EQ(pixel(320, 478), 1);
-    EXPECT_EQ(count(15, 0, 460, 639, 479), 0);
 }
 
 TEST(FieldValueText, WidthFollowsTheRoomAfterTheCaption) {

@@ -7,11 +7,14 @@
 // Run it in the folder that holds MAIN.HLP and linesys.zas.
 
 #include "phaseplane/kit/number_field.h"
-#include "phaseplane/kit/plant_card.h"
-#include "phaseplane/kit/plot_frame.h"
-#include "phaseplane/kit/relay_card.h"
-#include "phaseplane/kit/status_line.h"
+#include "phaseplane/shell/card_panel.h"
+#include "phaseplane/shell/investigation.h"
+#include "phaseplane/shell/plant_selection.h"
+#include "phaseplane/shell/program_frames.h"
+#include "phaseplane/shell/relay_selection.h"
+#include "phaseplane/shell/screen_bars.h"
 #include "phaseplane/shell/show_help.h"
+#include "phaseplane/shell/system_structure.h"
 #include "phaseplane/shell/title_screen.h"
 #include "platform/host/program.h"
 #include "platform/text/cp866_literal.h"
@@ -25,75 +28,21 @@ namespace {
 
 using namespace platform::literals;
 
-void header(platform::Pc& pc, const std::string& title) {
-    platform::Graphics& g = pc.graphics();
-    Window bar(pc, 0, 0, g.maxX(), g.maxY() / 12);
-    bar.Draw();
-    g.setColour(14);
-    g.setTextStyle(platform::Font::Triplex, platform::TextDirection::Horizontal, 4);
-    g.setTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
-    g.outTextXY(30, 0, title);
-}
-
-std::unique_ptr<StatusLine> statusLine(platform::Pc& pc, const std::string& text) {
-    auto status = std::make_unique<StatusLine>(pc, pc.graphics().maxY() / 24, text);
-    status->colors[0] = 15;
-    status->colors[5] = 1;
-    status->Draw();
-    currentStatusLine = status.get();
-    return status;
-}
-
 void waitKey(platform::Pc& pc) { pc.keyboard().readKeyEvent(); }
 
 void relayCards(platform::Pc& pc) {
-    platform::Graphics& g = pc.graphics();
-    g.clearDevice();
-    header(pc, "    Выбор    релейной   системы "_cp866);
-    const auto status = statusLine(pc, "F1-помощь Tab-переход Enter-выбор "_cp866);
-    const int w = (g.maxX() - 40) / 3, h = 4 * g.maxY() / 15;
-    const int row1 = g.maxY() / 8, row2 = row1 + h + 10;
-    const RelayKind kinds[] = {
-        RelayKind::Ideal,    RelayKind::Hysteresis,         RelayKind::DeadZoneHysteresis,
-        RelayKind::DeadZone, RelayKind::NegativeHysteresis, RelayKind::DeadZoneNegativeHysteresis};
-    std::vector<std::unique_ptr<RelayCharacteristic>> cards;
-    for (int i = 0; i < 6; ++i) {
-        const int x = 10 + (i % 3) * (w + 20);
-        const int y = i < 3 ? row1 : row2;
-        cards.push_back(makeRelayCard(pc, kinds[i], x, y, x + w - 1, y + h));
-    }
-    cards.push_back(
-        makeRelayCard(pc, RelayKind::Lead, 20, row2 + h + 10, g.maxX() - 20, status->y1 - 10));
-    cards.front()->state = 1;
-    for (const auto& card : cards) card->Draw();
+    pc.graphics().clearDevice();
+    drawHeader(pc, "    Выбор    релейной   системы "_cp866);
+    const auto status = drawStatusLine(pc, "F1-помощь Tab-переход Enter-выбор "_cp866);
+    for (const auto& card : makeRelayCards(pc, status->y1)) card->Draw();
     waitKey(pc);
-}
-
-std::vector<std::unique_ptr<PlantModel>> plantCards(platform::Pc& pc) {
-    platform::Graphics& g = pc.graphics();
-    const int columns[][2] = {{5, 157}, {165, 315}, {325, 477}, {485, 635}};
-    const int h = 3 * (g.maxY() / 12);
-    std::vector<std::unique_ptr<PlantModel>> cards;
-    for (int i = 0; i < 8; ++i) {
-        const int y = i < 4 ? 5 * g.maxY() / 24 : g.maxY() / 2;
-        cards.push_back(
-            makePlantCard(pc, PlantKind(i + 1), columns[i % 4][0], y, columns[i % 4][1], y + h));
-    }
-    cards.front()->state = 1;
-    return cards;
-}
-
-// A plant card in the first place of the selection screen, where its font size is chosen.
-std::unique_ptr<PlantModel> selectionCard(platform::Pc& pc, PlantKind kind) {
-    const int top = 5 * pc.graphics().maxY() / 24;
-    return makePlantCard(pc, kind, 5, top, 157, top + 3 * (pc.graphics().maxY() / 12));
 }
 
 void plantScreens(platform::Pc& pc) {
     pc.graphics().clearDevice();
-    header(pc, "Выбор передаточной функции объекта "_cp866);
-    const auto status = statusLine(pc, "F1-помощь Tab-переход Enter-выбор "_cp866);
-    auto cards = plantCards(pc);
+    drawHeader(pc, "Выбор передаточной функции объекта "_cp866);
+    const auto status = drawStatusLine(pc, "F1-помощь Tab-переход Enter-выбор "_cp866);
+    auto cards = makePlantCards(pc);
     for (const auto& card : cards) card->Draw();
     waitKey(pc);
 
@@ -113,8 +62,9 @@ void plantScreens(platform::Pc& pc) {
 void frames(platform::Pc& pc) {
     platform::Graphics& g = pc.graphics();
     g.clearDevice();
-    PlotFrame phase(pc, 20, 10, 620, 2 * g.maxY() / 3, -10, 10, -10, 10, "X", "Y");
-    PlotFrame time(pc, 20, 2 * g.maxY() / 3 + 10, 620, g.maxY() - 5, 0, 100, -10, 10, "t", "X");
+    ProgramFrames frames(pc);
+    PlotFrame& phase = frames.phase;
+    PlotFrame& time = frames.time;
     phase.Draw();
     time.Draw();
     g.setColour(14);
@@ -144,23 +94,19 @@ void frames(platform::Pc& pc) {
 void fields(platform::Pc& pc) {
     platform::Graphics& g = pc.graphics();
     g.clearDevice();
-    header(pc, "    Исследование системы "_cp866);
-    auto plant = selectionCard(pc, PlantKind::TwoLags);
+    drawHeader(pc, "    Исследование системы "_cp866);
+    auto plant = makeChosenPlantCard(pc, PlantKind::TwoLags);
     plant->K = 2;
     plant->tau = 0.5;
     plant->T2 = 0.25;
-    auto lead =
-        makeRelayCard(pc, RelayKind::Lead, 20, g.maxY() / 12 + 10, g.maxX() - 20, g.maxY() / 2);
-    lead->plantLink = plant.get();
-    lead->Draw();
-    const auto status = statusLine(pc, "F1-помощь Enter-выбор "_cp866);
+    drawLoopWithPlant(pc, *plant);
+    const auto status = drawStatusLine(pc, "F1-помощь Enter-выбор "_cp866);
     const std::string captions[] = {"Время процесса T="_cp866, "Начальное X~0~ ="_cp866,
                                     "Коэффициент усиления K="_cp866};
     std::vector<std::unique_ptr<NumberField>> items;
-    const int top = g.maxY() / 2 + 10, step = g.maxY() / 20;
     for (int i = 0; i < 3; ++i) {
-        items.push_back(std::make_unique<NumberField>(pc, 50, top + i * (step + 4), g.maxX() - 50,
-                                                      top + i * (step + 4) + step, captions[i]));
+        const PixelRect r = investigationItemRect(g, i);
+        items.push_back(std::make_unique<NumberField>(pc, r.x1, r.y1, r.x2, r.y2, captions[i]));
         items.back()->SetValue(i == 0 ? 100 : 1);
         items.back()->Draw();
     }
@@ -169,8 +115,8 @@ void fields(platform::Pc& pc) {
     items[0]->state = 1;
     items[0]->DrawFrame();
     double value = 0;
-    items[0]->Edit(value);
-    items[1]->Edit(value);
+    items[0]->Edit(value, *status);
+    items[1]->Edit(value, *status);
     waitKey(pc);
     showHelp(pc);
     waitKey(pc);
@@ -180,20 +126,17 @@ void fields(platform::Pc& pc) {
 void plantParameters(platform::Pc& pc) {
     platform::Graphics& g = pc.graphics();
     g.clearDevice();
-    header(pc, "Выбор передаточной функции объекта "_cp866);
-    auto plant = selectionCard(pc, PlantKind::SecondOrder);
-    Window behind(pc, 60, g.maxY() / 6 + 10, g.maxX() - 40, g.maxY() / 2 + 40);
-    behind.Draw();
-    plant->SetBounds(50, g.maxY() / 6, g.maxX() - 50, g.maxY() / 2);
+    drawHeader(pc, "Выбор передаточной функции объекта "_cp866);
+    auto plant = makeChosenPlantCard(pc, PlantKind::SecondOrder);
+    placeOnPanel(pc, *plant);
     plant->Draw();
-    const auto status = statusLine(pc, "F1-Помощь   0<T~ЗАПАЗДЫВАНИЯ~<100 "_cp866);
+    const auto status = drawStatusLine(pc, "F1-Помощь   0<T~ЗАПАЗДЫВАНИЯ~<100 "_cp866);
     const std::string captions[] = {" T~1~= "_cp866, " T~2~= "_cp866, "T~ЗАПАЗДЫВАНИЯ~= "_cp866};
     const double values[] = {2.5, 0.125, 0};
-    const int top = g.maxY() / 2, h = g.maxY() / 16;
     std::vector<std::unique_ptr<NumberField>> fields;
     for (int i = 0; i < 3; ++i) {
-        fields.push_back(std::make_unique<NumberField>(pc, 50, top + i * h, g.maxX() - 50,
-                                                       top + (i + 1) * h, captions[i]));
+        const PixelRect r = panelFieldRect(g, i);
+        fields.push_back(std::make_unique<NumberField>(pc, r.x1, r.y1, r.x2, r.y2, captions[i]));
         fields.back()->SetValue(values[i]);
         fields.back()->Draw();
     }
@@ -204,22 +147,18 @@ void plantParameters(platform::Pc& pc) {
 void relayParameters(platform::Pc& pc) {
     platform::Graphics& g = pc.graphics();
     g.clearDevice();
-    header(pc, "    Выбор    релейной   системы "_cp866);
-    const int w = (g.maxX() - 40) / 3, h = 4 * g.maxY() / 15;
-    auto relay = makeRelayCard(pc, RelayKind::DeadZoneHysteresis, 2 * w + 40, g.maxY() / 8,
-                               3 * w + 39, g.maxY() / 8 + h);
-    Window behind(pc, 60, g.maxY() / 6 + 10, g.maxX() - 40, g.maxY() / 2 + 40);
-    behind.Draw();
-    relay->SetBounds(50, g.maxY() / 6, g.maxX() - 50, g.maxY() / 2);
-    relay->Draw();
-    const auto status = statusLine(pc, "F1-Помощь    0.5 < b < 100"_cp866);
+    drawHeader(pc, "    Выбор    релейной   системы "_cp866);
+    auto cards = makeRelayCards(pc, g.maxY() - g.maxY() / 24);
+    RelayCard& relay = *cards[2];
+    placeOnPanel(pc, relay);
+    relay.Draw();
+    const auto status = drawStatusLine(pc, "F1-Помощь    0.5 < b < 100"_cp866);
     const std::string captions[] = {" a = ", " b = "};
     const double values[] = {0.5, 2};
-    const int top = g.maxY() / 2, fieldHeight = g.maxY() / 16;
     std::vector<std::unique_ptr<NumberField>> fields;
     for (int i = 0; i < 2; ++i) {
-        fields.push_back(std::make_unique<NumberField>(pc, 50, top + i * fieldHeight, g.maxX() - 50,
-                                                       top + (i + 1) * fieldHeight, captions[i]));
+        const PixelRect r = panelFieldRect(g, i);
+        fields.push_back(std::make_unique<NumberField>(pc, r.x1, r.y1, r.x2, r.y2, captions[i]));
         fields.back()->SetValue(values[i]);
         fields.back()->Draw();
     }
@@ -229,21 +168,16 @@ void relayParameters(platform::Pc& pc) {
 // The structure of a relay system: the relay card on the left, the plant with its numbers on
 // the right, as the investigation screen places them.
 void relayStructure(platform::Pc& pc) {
-    platform::Graphics& g = pc.graphics();
-    g.clearDevice();
-    header(pc, "    Исследование системы "_cp866);
-    const int middle = 7 * g.maxY() / 24, half = 5 * g.maxY() / 48;
-    auto relay = makeRelayCard(pc, RelayKind::DeadZoneHysteresis, 40, middle - half, g.maxX() / 3,
-                               middle + half);
-    auto plant = selectionCard(pc, PlantKind::UnstableAndLag);
+    pc.graphics().clearDevice();
+    drawHeader(pc, "    Исследование системы "_cp866);
+    auto relay = makeRelayCard(pc, RelayKind::DeadZoneHysteresis, 0, 0, 100, 100);
+    auto plant = makeChosenPlantCard(pc, PlantKind::UnstableAndLag);
     plant->K = 10;
     plant->tau = 0.125;
     plant->T1 = 12.5;
     plant->T2 = 0.333333;
-    plant->SetBounds(g.maxX() / 3 + 20, middle - half, g.maxX() - 40, middle + half);
-    relay->Draw();
-    plant->DrawWithValues();
-    const auto status = statusLine(pc, "F1-помощь Enter-выбор "_cp866);
+    drawRelayBesidePlant(pc, *relay, *plant);
+    const auto status = drawStatusLine(pc, "F1-помощь Enter-выбор "_cp866);
     waitKey(pc);
 }
 

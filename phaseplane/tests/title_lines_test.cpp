@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace phaseplane {
 namespace {
 
@@ -35,15 +33,13 @@ TEST(TitleLines, FormsOfALine) {
 }
 
 TEST(TitleLines, StopAtDollarAndAtTheLimits) {
-    std::istringstream withDollar("#01One\r\nTwo\r\n$\r\nnot shown\r\n");
-    const auto title = readTitleLines(withDollar);
+    const auto title = readTitleLines("#01One\r\nTwo\r\n$\r\nnot shown\r\n");
     ASSERT_EQ(title.size(), 2u);
     EXPECT_EQ(title[1].stored, "Two");
 
     std::string many;
     for (int i = 0; i < 25; ++i) many += std::string(80, 'a' + i) + "\r\n";
-    std::istringstream in(many);
-    const auto limited = readTitleLines(in);
+    const auto limited = readTitleLines(many);
     ASSERT_EQ(limited.size(), titleMaxLines);
     EXPECT_EQ(limited[0].stored, std::string(70, 'a'));
 }

@@ -95,13 +95,5 @@ TEST_F(StatusLineTest, FunctionKeysBecomeCommands) {
     EXPECT_EQ(status.commandOf(platform::scan::F2), 42);
 }
 
-TEST_F(StatusLineTest, ForgetsItselfAsTheCurrentOne) {
-    {
-        StatusLine status(pc, 20, "F1-help");
-        currentStatusLine = &status;
-    }
-    EXPECT_EQ(currentStatusLine, nullptr);
-}
-
 }  // namespace
 }  // namespace phaseplane

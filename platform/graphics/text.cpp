@@ -1,8 +1,8 @@
 // Text styles, measuring and writing text: the 8x8 bitmap font scaled by whole pixels, and
 // the stroked fonts scaled by size / 4 or by the user character size.
 
+#include "platform/fonts/fonts.h"
 #include "platform/graphics/canvas.h"
-#include "platform/graphics/fonts/fonts.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/text_raster.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Drawing a line of text in the bitmap or a stroked font, once its place is known.
 
+#include "platform/fonts/fonts.h"
 #include "platform/graphics/canvas.h"
-#include "platform/graphics/fonts/fonts.h"
 #include "platform/graphics/graphics.h"
 
 #include <string_view>

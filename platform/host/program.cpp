@@ -6,14 +6,14 @@
 #include "platform/host/script_host.h"
 #include "platform/host/sdl_window.h"
 #include "platform/host/window_host.h"
+#include "platform/text/whole_file.h"
 
+#include <cstring>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
-#include <optional>
-#include <sstream>
+#include <variant>
 
 namespace platform {
 
@@ -27,14 +27,10 @@ std::string programName(int argc, char** argv) {
     return std::filesystem::path(argv[0]).filename().string();
 }
 
-std::optional<std::string> readKeyScript(const std::string& file) {
+// The script's text, or why the file cannot be read.
+std::variant<std::string, FileFailure> readKeyScript(const std::string& file) {
     if (file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    return readWholeFile(file);
 }
 
 int runOnHost(Backend& backend, Display& display, const ProgramBody& body,
@@ -74,7 +70,7 @@ int runScript(std::string_view scriptText, const std::filesystem::path& shotsFol
             return badStartStatus;
         }
     }
-    ScriptHost host(std::move(steps), display, shotsFolder, window.get());
+    ScriptHost host(std::move(steps), display, shotsFolder, window.get(), name);
     return runOnHost(host, display, body, args, name);
 }
 
@@ -104,12 +100,13 @@ int runProgram(int argc, char** argv, ProgramBody body) {
     }
     if (!options->keysFile) return runInWindow(body, options->programArgs, name);
     const auto script = readKeyScript(*options->keysFile);
-    if (!script) {
-        std::cerr << name << ": cannot read the key script " << *options->keysFile << '\n';
+    if (const auto* failure = std::get_if<FileFailure>(&script)) {
+        std::cerr << name << ": cannot read the key script " << *options->keysFile << ": "
+                  << std::strerror(failure->error) << '\n';
         return badStartStatus;
     }
-    return runScript(*script, options->shotsFolder, options->window, body, options->programArgs,
-                     name);
+    return runScript(std::get<std::string>(script), options->shotsFolder, options->window, body,
+                     options->programArgs, name);
 }
 
 int runWithScript(std::string_view scriptText, const std::filesystem::path& shotsDirectory,

@@ -1,21 +1,25 @@
 #include "platform/host/shot.h"
 
 #include "platform/text/cp866.h"
+#include "platform/text/whole_file.h"
 
 #include <png.h>
 
-#include <cstdio>
-#include <fstream>
-#include <memory>
+#include <cstring>
 #include <vector>
 
 namespace platform {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
+// The file whole or not at all; the reason in English, as the host reports its errors.
+bool writeBytes(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
+    if (const std::optional<FileFailure> failure = replaceFile(file, bytes)) {
+        error = "cannot write " + file.string() + ": " + std::strerror(failure->error);
+        return false;
+    }
+    return true;
+}
 
 std::vector<png_byte> rgbRows(const Display::Picture& picture) {
     std::vector<png_byte> rgb;
@@ -28,9 +32,15 @@ std::vector<png_byte> rgbRows(const Display::Picture& picture) {
     return rgb;
 }
 
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
+}
+
+void flushNothing(png_structp) {}
+
 // libpng reports errors by longjmp; this function keeps no object with a destructor alive
 // across the setjmp, so the jump is safe.
-bool encodePng(std::FILE* file, int width, int height, png_byte* rgb) {
+bool encodeRows(std::string* bytes, int width, int height, png_byte* rgb) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -38,7 +48,7 @@ bool encodePng(std::FILE* file, int width, int height, png_byte* rgb) {
         png_destroy_write_struct(&png, info ? &info : nullptr);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, bytes, appendBytes, flushNothing);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -52,26 +62,25 @@ bool encodePng(std::FILE* file, int width, int height, png_byte* rgb) {
 
 }  // namespace
 
-bool writePng(const Display::Picture& picture, const std::filesystem::path& file,
-              std::string& error) {
+std::optional<std::string> encodePng(const Display::Picture& picture) {
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.argb.size() != static_cast<std::size_t>(picture.width) * picture.height) {
+        return std::nullopt;
+    }
+    std::vector<png_byte> rgb = rgbRows(picture);
+    std::string bytes;
+    if (!encodeRows(&bytes, picture.width, picture.height, rgb.data())) return std::nullopt;
+    return bytes;
+}
+
+bool writePng(const Display::Picture& picture, const std::filesystem::path& file,
+              std::string& error) {
+    const std::optional<std::string> bytes = encodePng(picture);
+    if (!bytes) {
         error = "no picture to write to " + file.string();
         return false;
     }
-    std::vector<png_byte> rgb = rgbRows(picture);
-    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
-    if (!out) {
-        error = "cannot create " + file.string();
-        return false;
-    }
-    const bool encoded = encodePng(out.get(), picture.width, picture.height, rgb.data());
-    const bool closed = std::fclose(out.release()) == 0;
-    if (!encoded || !closed) {
-        error = "cannot write " + file.string();
-        return false;
-    }
-    return true;
+    return writeBytes(file, *bytes, error);
 }
 
 std::string textScreenDump(const TextScreen& screen) {
@@ -94,15 +103,7 @@ bool writeShot(const Display& display, const std::filesystem::path& folder, cons
     std::filesystem::create_directories((folder / name).parent_path(), made);
     if (!writePng(display.render(true), folder / (name + ".png"), error)) return false;
     if (display.inGraphics()) return true;
-    const std::filesystem::path textFile = folder / (name + ".txt");
-    std::ofstream out(textFile, std::ios::binary);
-    out << textScreenDump(display.text());
-    out.close();
-    if (!out) {
-        error = "cannot write " + textFile.string();
-        return false;
-    }
-    return true;
+    return writeBytes(folder / (name + ".txt"), textScreenDump(display.text()), error);
 }
 
 }  // namespace platform

@@ -5,11 +5,16 @@
 #include "platform/video/display.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace platform {
 
-// Writes the picture as an 8-bit RGB PNG; false (with the reason in error) when it cannot.
+// The picture as the bytes of an 8-bit RGB PNG file; none for an empty picture.
+std::optional<std::string> encodePng(const Display::Picture& picture);
+
+// Writes the picture as an 8-bit RGB PNG, whole or not at all; false (with the reason in error)
+// when it cannot.
 bool writePng(const Display::Picture& picture, const std::filesystem::path& file,
               std::string& error);
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/fonts/fonts.h"
+#include "platform/fonts/fonts.h"
 
 namespace {
 

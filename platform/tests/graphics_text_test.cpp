@@ -1,5 +1,5 @@
 #include "graphics_fixture.h"
-#include "platform/graphics/fonts/fonts.h"
+#include "platform/fonts/fonts.h"
 #include "platform/text/cp866_literal.h"
 
 #include <algorithm>

@@ -81,11 +81,58 @@ TEST(ReadNumber, RefusesAtTheFirstCharacterThatDoesNotFit) {
     }
 }
 
+// Exponents at and beyond the limits of a 64-bit integer: the value is read as it is, too large
+// (refused) or too small (zero), never wrapped round.
+TEST(ReadNumber, ExponentsOfAnySizeReadAsTheirValue) {
+    const std::string manyZeros(4000, '0');
+    const AcceptedCase accepted[] = {
+        {"0.01e-9223372036854775808", 0},
+        {"1e-9223372036854775807", 0},
+        {"5e-99999999999999999999999999", 0},
+        {"0e9223372036854775807", 0},
+        {"0.01e+2", 1},
+        {"1e4000", 1e4000L},
+        {"1e-4000", 1e-4000L},
+    };
+    for (const AcceptedCase& c : accepted) {
+        const NumberReading reading = readNumber(c.text);
+        EXPECT_TRUE(reading.ok) << c.text;
+        EXPECT_EQ(reading.value, c.value) << c.text;
+    }
+    // The mantissa's own zeros and digits count with the exponent.
+    EXPECT_EQ(readNumber("0." + manyZeros + "1e4001").value, 1.0L);
+    EXPECT_EQ(readNumber("1" + manyZeros + "e-4000").value, 1.0L);
+    for (const char* text : {"10e9223372036854775807", "1e9223372036854775808",
+                             "-7e99999999999999999999999999", "0.1e9223372036854775807"}) {
+        const NumberReading reading = readNumber(text);
+        EXPECT_FALSE(reading.ok) << text;
+        EXPECT_EQ(reading.errorPosition, 1) << text;
+    }
+}
+
 TEST(ReadNumber, TinyNegativeKeepsItsSign) {
     const NumberReading reading = readNumber("-1e-5000");
     ASSERT_TRUE(reading.ok);
     EXPECT_EQ(reading.value, 0);
     EXPECT_TRUE(std::signbit(reading.value));
+}
+
+TEST(ReadFieldNumber, TakesSignDigitsAndPointOnly) {
+    const AcceptedCase accepted[] = {{"2.5", 2.5L}, {"-0.25", -0.25L}, {".5", 0.5L},
+                                     {"5.", 5},     {"-.5", -0.5L},    {"123456", 123456}};
+    for (const AcceptedCase& c : accepted) {
+        const NumberReading reading = readFieldNumber(c.text);
+        EXPECT_TRUE(reading.ok) << c.text;
+        EXPECT_EQ(reading.value, c.value) << c.text;
+    }
+    const RefusedCase refused[] = {{"", 1},    {" 5", 1}, {"+5", 1},  {"1e3", 2},
+                                   {"1 2", 2}, {"5-", 2}, {"--1", 2}, {"1.2.3", 4},
+                                   {"-", 2},   {".", 2},  {"-.", 3},  {"5 ", 2}};
+    for (const RefusedCase& c : refused) {
+        const NumberReading reading = readFieldNumber(c.text);
+        EXPECT_FALSE(reading.ok) << c.text;
+        EXPECT_EQ(reading.errorPosition, c.errorPosition) << c.text;
+    }
 }
 
 TEST(ReadNumberLine, ToleratesTrailingBlanksAndLineEnds) {

@@ -1,4 +1,4 @@
-#include "platform/graphics/fonts/fonts.h"
+#include "platform/fonts/fonts.h"
 #include "platform/video/display.h"
 
 #include <gtest/gtest.h>

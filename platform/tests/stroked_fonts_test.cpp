@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/fonts/fonts.h"
+#include "platform/fonts/fonts.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace platform {
 namespace {
@@ -11,6 +10,15 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSign(char c) { return c == '+' || c == '-'; }
+
+// What a number text may hold besides digits and a point.
+struct NumberForm {
+    bool leadingBlanks;
+    bool plusSign;
+    bool exponent;
+};
+constexpr NumberForm kFullForm{true, true, true};
+constexpr NumberForm kFieldForm{false, false, false};
 
 std::size_t skipDigits(std::string_view text, std::size_t i) {
     while (i < text.size() && isDigit(text[i])) ++i;
@@ -25,12 +33,12 @@ struct NumberShape {
     bool complete = false;        // the number may stop at end
 };
 
-NumberShape shapeOf(std::string_view text) {
+NumberShape shapeOf(std::string_view text, NumberForm form) {
     NumberShape shape;
     std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (form.leadingBlanks && i < text.size() && isBlank(text[i])) ++i;
     shape.start = i;
-    if (i < text.size() && isSign(text[i])) ++i;
+    if (i < text.size() && (text[i] == '-' || (form.plusSign && text[i] == '+'))) ++i;
     const std::size_t integerEnd = skipDigits(text, i);
     bool hasDigits = integerEnd > i;
     i = integerEnd;
@@ -41,7 +49,8 @@ NumberShape shapeOf(std::string_view text) {
     }
     shape.mantissaEnd = shape.end = i;
     shape.complete = hasDigits;
-    if (!hasDigits || i >= text.size() || (text[i] != 'e' && text[i] != 'E')) return shape;
+    if (!form.exponent || !hasDigits || i >= text.size() || (text[i] != 'e' && text[i] != 'E'))
+        return shape;
     ++i;
     if (i < text.size() && isSign(text[i])) ++i;
     const std::size_t exponentEnd = skipDigits(text, i);
@@ -50,16 +59,20 @@ NumberShape shapeOf(std::string_view text) {
     return shape;
 }
 
-// The exponent after the letter, saturated far beyond any range instead of overflowing.
+// Far beyond the decimal range of long double either way, and far from the limits of long, so
+// that adding the mantissa's own power cannot overflow.
+constexpr long kExponentLimit = 1'000'000;
+
+// The exponent after the letter, held within kExponentLimit.
 long exponentOf(std::string_view exponentText) {
-    if (!exponentText.empty() && exponentText[0] == '+') exponentText.remove_prefix(1);
-    long exponent = 0;
-    const auto [ptr, ec] =
-        std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    if (ec == std::errc::result_out_of_range)
-        return exponentText[0] == '-' ? std::numeric_limits<int>::min()
-                                      : std::numeric_limits<int>::max();
-    return exponent;
+    if (exponentText.empty()) return 0;
+    const bool negative = exponentText[0] == '-';
+    if (isSign(exponentText[0])) exponentText.remove_prefix(1);
+    long magnitude = 0;
+    for (char digit : exponentText) {
+        magnitude = std::min(magnitude * 10 + (digit - '0'), kExponentLimit);
+    }
+    return negative ? -magnitude : magnitude;
 }
 
 // Decimal power of the first significant digit of a mantissa ("0.0012" gives -3).
@@ -75,10 +88,8 @@ bool tooLarge(std::string_view mantissa, std::string_view exponentText) {
     return leadingPower(mantissa) + exponentOf(exponentText) > 0;
 }
 
-}  // namespace
-
-NumberReading readNumber(std::string_view text) {
-    const NumberShape shape = shapeOf(text);
+NumberReading readInForm(std::string_view text, NumberForm form) {
+    const NumberShape shape = shapeOf(text, form);
     if (!shape.complete || shape.end < text.size())
         return {false, 0, static_cast<int>(shape.end) + 1};
     std::size_t from = shape.start;
@@ -94,6 +105,12 @@ NumberReading readNumber(std::string_view text) {
     }
     return {true, value, 0};
 }
+
+}  // namespace
+
+NumberReading readNumber(std::string_view text) { return readInForm(text, kFullForm); }
+
+NumberReading readFieldNumber(std::string_view text) { return readInForm(text, kFieldForm); }
 
 std::optional<double> readNumberLine(std::string_view line) {
     const std::size_t end = line.find_last_not_of(" \t\r\n");

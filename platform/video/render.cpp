@@ -1,6 +1,6 @@
 // The current mode as ARGB pixels: graphics through the palette, text from the 8x16 font.
 
-#include "platform/graphics/fonts/fonts.h"
+#include "platform/fonts/fonts.h"
 #include "platform/video/display.h"
 
 #include <algorithm>

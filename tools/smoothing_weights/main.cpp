@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "firno/lab/text_lines.h"
 #include "firno/lab/weight_file.h"
+#include "platform/text/cp866.h"
+#include "platform/text/whole_file.h"
 #include "tools/smoothing_weights/least_squares_weights.h"
 
 namespace {
@@ -45,8 +46,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, error);
     for (int window = kSmallestWindow; window <= kLargestWindow; window += 2) {
         const std::filesystem::path file = folder / ("ves" + std::to_string(window) + ".dat");
-        if (!firno::writeWholeFile(file, firno::formatWeightFile(weightTable(window)))) {
-            std::fprintf(stderr, "smoothing_weights: cannot write %s\n", file.c_str());
+        if (auto failure =
+                platform::replaceFile(file, firno::formatWeightFile(weightTable(window)))) {
+            std::fprintf(stderr, "smoothing_weights: %s\n",
+                         platform::cp866ToUtf8(failure->message).c_str());
             return 1;
         }
     }

@@ -1,0 +1,114 @@
+#include "firno/shell/approximate_command.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "firno/ident/approximation_run.h"
+#include "firno/lab/data_file.h"
+#include "firno/lab/file_names.h"
+#include "firno/lab/series_files.h"
+#include "firno/report/protocol.h"
+#include "platform/text/cp866.h"
+#include "platform/text/whole_file.h"
+
+namespace firno {
+
+namespace {
+
+constexpr std::string_view kUsage = "usage: firno --approximate KIND FILE.dat [--out DIR]\n";
+
+struct Arguments {
+    ModelKind kind;
+    std::string dataFile;
+    std::optional<std::filesystem::path> outputFolder;
+};
+
+std::optional<ModelKind> parseKind(std::string_view text) {
+    if (text.size() != 1 || text[0] < '1' || text[0] > '5') return std::nullopt;
+    return static_cast<ModelKind>(text[0] - '0');
+}
+
+std::optional<Arguments> parseArguments(std::span<const std::string_view> args, std::ostream& err) {
+    if (args.size() != 2 && !(args.size() == 4 && args[2] == "--out")) {
+        err << kUsage;
+        return std::nullopt;
+    }
+    const std::optional<ModelKind> kind = parseKind(args[0]);
+    if (!kind) {
+        err << "firno: the model kind must be 1, 2, 3, 4 or 5, not \"" << args[0] << "\"\n"
+            << kUsage;
+        return std::nullopt;
+    }
+    Arguments parsed{*kind, std::string(args[1]), std::nullopt};
+    if (args.size() == 4) parsed.outputFolder = std::filesystem::path(args[3]);
+    return parsed;
+}
+
+// The names as the protocol quotes them: bare in the current folder, else under DIR.
+std::string outputName(const Arguments& arguments, std::string_view file) {
+    const std::filesystem::path name =
+        arguments.outputFolder ? *arguments.outputFolder / file : std::filesystem::path(file);
+    return platform::utf8ToCp866(name.string());
+}
+
+std::string withoutCarriageReturns(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+}  // namespace
+
+int runApproximateCommand(std::span<const std::string_view> args, std::ostream& out,
+                          std::ostream& err) {
+    const std::optional<Arguments> arguments = parseArguments(args, err);
+    if (!arguments) return 2;
+    if (arguments->outputFolder && !std::filesystem::is_directory(*arguments->outputFolder)) {
+        err << "firno: no folder " << arguments->outputFolder->string() << "\n";
+        return 2;
+    }
+
+    LabState state;
+    const platform::Outcome loaded =
+        readDataFile(state, platform::utf8ToCp866(arguments->dataFile));
+    if (!loaded.ok()) {
+        err << "firno: " << platform::cp866ToUtf8(loaded.message()) << "\n";
+        return 2;
+    }
+
+    // The load's question whether to write the graph of the series is answered " Да " too.
+    const platform::Outcome graphWritten =
+        writeExperimentalGraph(state, outputName(*arguments, "Model.grf"));
+    if (!graphWritten.ok()) {
+        err << "firno: " << platform::cp866ToUtf8(graphWritten.message()) << "\n";
+        return 2;
+    }
+
+    ProtocolSession protocol = openProtocol(state, false, outputName(*arguments, "Otchet.txt"));
+    const ResultFileNames files{outputName(*arguments, "Results.grf"),
+                                outputName(*arguments, "Mistakes.grf")};
+    const ApproximationOutcome run =
+        runApproximation(state, arguments->kind, files, protocol.out());
+    if (run.status == ApproximationStatus::fileFailed) {
+        err << "firno: " << platform::cp866ToUtf8(run.message) << "\n";
+        return 2;
+    }
+    const platform::Outcome closed = closeProtocol(state, protocol);
+    if (!closed.ok()) {
+        err << "firno: " << platform::cp866ToUtf8(closed.message()) << "\n";
+        return 2;
+    }
+    if (run.status != ApproximationStatus::done) {
+        std::string message = run.message;
+        std::replace(message.begin(), message.end(), '\r', '\n');
+        err << platform::cp866ToUtf8(message) << "\n";
+        return 1;
+    }
+    auto written = platform::readWholeFile(pathOf(state.protocolFileName));
+    const auto* text = std::get_if<std::string>(&written);
+    out << withoutCarriageReturns(platform::cp866ToUtf8(text ? *text : ""));
+    return 0;
+}
+
+}  // namespace firno

@@ -1,0 +1,41 @@
+#include "invlaplace/screen/result_formula_screen.h"
+
+#include "invlaplace/calc/result_lines.h"
+#include "invlaplace/screen/field_editor.h"
+#include "invlaplace/screen/input_screens.h"
+#include "platform/keyboard/keys.h"
+#include "platform/text/cp866_literal.h"
+
+namespace invlaplace {
+
+using namespace platform::literals;
+
+FormulaPosition formulaLinePosition(int k) {
+    constexpr int linesPerColumn = 10;
+    return {14 + k % linesPerColumn, k / linesPerColumn == 0 ? 3 : 43};
+}
+
+void showResultFormula(Session& session) {
+    session.clearTextArea();
+    FieldEditor editor(session.writer(), session.keys(), session.attributes().normal,
+                       session.attributes().highlight);
+    editor.fieldTexts()[0] = session.texts.mText;
+    editor.fieldTexts()[1] = session.texts.nText;
+    drawDegreeLine(session, editor);
+    std::vector<std::string> fields = coefficientFields(session.texts, session.degrees);
+    std::copy(fields.begin(), fields.end(), editor.fieldTexts().begin());
+    drawCoefficientScreen(session, editor, session.degrees);
+    session.write(13, 14, "Обратное преобразование Лапласа равно сумме функций"_cp866);
+    std::vector<std::string> lines = resultLines(session.result, session.degrees.n);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        FormulaPosition at = formulaLinePosition(static_cast<int>(k));
+        session.write(at.row, at.column, lines[k]);
+    }
+    session.write(25, 3,
+                  " Окончание просмотра - Esc                 Выход из программы - F10   "_cp866);
+    while (!session.keys().readKey().is(platform::keys::Esc)) {
+    }
+    session.clearTextArea();
+}
+
+}  // namespace invlaplace

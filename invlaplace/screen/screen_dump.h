@@ -1,0 +1,57 @@
+#pragma once
+// F6 and F5: the screen, or the graph window, as a printer file pageNN.prn for a 9-pin
+// printer, and the same dots as pageNN.png. Only the 640x350 16-colour mode can be dumped;
+// one run writes page01 .. page99.
+
+#include "invlaplace/screen/dump_encoder.h"
+#include "platform/video/display.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace invlaplace {
+
+enum class DumpKind { FullScreen, GraphWindow };
+
+// What counts as ink: on the full screen the listed colours, in the graph window everything
+// but the graph's background.
+struct InkColours {
+    std::vector<std::uint8_t> fullScreen;
+    std::uint8_t graphBackground = 0;
+};
+
+InkRow inkRowsOf(const platform::GraphicsScreen& screen, DumpKind kind, const InkColours& inks);
+
+enum class DumpOutcome { NotThisMode, NoPagesLeft, Written, Failed };
+
+struct DumpResult {
+    DumpOutcome outcome = DumpOutcome::NotThisMode;
+    std::string fileName;  // pageNN.prn
+    std::string error;     // why writing failed (UTF-8)
+};
+
+class ScreenDumper {
+public:
+    static constexpr int lastPage = 99;
+
+    // Writes the next page into the folder; bell sounds when a file is begun and when it is
+    // complete.
+    DumpResult dump(const platform::Display& display, DumpKind kind, const InkColours& inks,
+                    const std::filesystem::path& folder, const std::function<void()>& bell);
+    int pagesWritten() const { return page_; }
+
+private:
+    int page_ = 0;
+};
+
+// "page07.prn" for 7.
+std::string dumpFileName(int page, const char* extension);
+
+// The printed dots of the layout, black on white.
+platform::Display::Picture dumpPicture(const DumpLayout& layout, const InkRow& ink);
+
+}  // namespace invlaplace

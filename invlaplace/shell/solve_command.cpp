@@ -1,0 +1,198 @@
+#include "invlaplace/shell/solve_command.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "invlaplace/calc/input_rules.h"
+#include "invlaplace/calc/result_lines.h"
+#include "invlaplace/calc/time_function_computation.h"
+#include "platform/text/cp866.h"
+
+namespace invlaplace {
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kComputationFailed = 1;
+constexpr int kSignificantDigits = 17;
+
+const char* const kUsage =
+    "использование: invlaplace --solve \"ЧИСЛИТЕЛЬ\" \"ЗНАМЕНАТЕЛЬ\" [--at T1,T2,...]\n"
+    "  коэффициенты от старшей степени s к младшей, через пробел или запятую\n";
+
+struct NumberList {
+    std::vector<long double> values;
+    std::string badToken;  // the first token that is not a number
+};
+
+std::vector<std::string_view> tokens(std::string_view text) {
+    std::vector<std::string_view> found;
+    std::size_t i = 0;
+    while (true) {
+        i = text.find_first_not_of(" \t,", i);
+        if (i == std::string_view::npos) return found;
+        const std::size_t end = std::min(text.find_first_of(" \t,", i), text.size());
+        found.push_back(text.substr(i, end - i));
+        i = end;
+    }
+}
+
+// A finite number in full precision: fixed or exponent form, a sign in front allowed.
+std::optional<long double> parseNumber(std::string_view token) {
+    if (token.size() > 1 && token[0] == '+' && token[1] != '-') token.remove_prefix(1);
+    long double value = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (error != std::errc{} || end != token.data() + token.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+NumberList parseNumbers(std::string_view text) {
+    NumberList list;
+    for (std::string_view token : tokens(text)) {
+        const std::optional<long double> value = parseNumber(token);
+        if (!value) {
+            list.badToken = std::string(token);
+            return list;
+        }
+        list.values.push_back(*value);
+    }
+    return list;
+}
+
+std::string significant(long double value) {
+    std::array<char, 64> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::general, kSignificantDigits)
+                         .ptr;
+    return std::string(buffer.data(), end);
+}
+
+// A result line as plain text: a run of raised characters is written once after "^"
+// ("t^1^2" shows t with a raised 12), trailing blanks are dropped.
+std::string plainResultLine(std::string_view line) {
+    std::string plain;
+    bool raised = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '^' && i + 1 < line.size()) {
+            if (!raised) plain += '^';
+            plain += line[++i];
+            raised = true;
+        } else {
+            plain += line[i];
+            raised = false;
+        }
+    }
+    plain.erase(plain.find_last_not_of(' ') + 1);
+    return platform::cp866ToUtf8(plain);
+}
+
+std::string faultText(FloatingPointFault fault) {
+    switch (fault) {
+        case FloatingPointFault::divisionByZero: return "деление на ноль";
+        case FloatingPointFault::overflow: return "переполнение";
+        case FloatingPointFault::invalidOperation: return "недопустимая операция";
+        case FloatingPointFault::none: break;
+    }
+    return "";
+}
+
+void reportFault(FloatingPointFault fault, std::ostream& err) {
+    err << "Ошибка счета " << runTimeErrorNumber(fault) << " (" << faultText(fault)
+        << "). Вероятная причина - неправильные исходные данные задачи.\n";
+}
+
+struct Request {
+    RationalFunction problem;
+    std::vector<long double> times;
+};
+
+// The problem and the times, or nothing after saying on err what is wrong.
+std::optional<Request> readRequest(std::span<const std::string_view> args, std::ostream& err) {
+    const bool withTimes = args.size() == 4 && args[2] == "--at";
+    if (args.size() != 2 && !withTimes) {
+        err << kUsage;
+        return std::nullopt;
+    }
+    const NumberList numerator = parseNumbers(args[0]);
+    const NumberList denominator = parseNumbers(args[1]);
+    const NumberList times = withTimes ? parseNumbers(args[3]) : NumberList{};
+    for (const auto& [list, what] :
+         {std::pair{&numerator, "числителе"}, std::pair{&denominator, "знаменателе"},
+          std::pair{&times, "списке моментов времени"}}) {
+        if (!list->badToken.empty()) {
+            err << "В " << what << " не число: \"" << list->badToken << "\"\n";
+            return std::nullopt;
+        }
+    }
+    if (withTimes && times.values.empty()) {
+        err << "После --at нет ни одного момента времени\n";
+        return std::nullopt;
+    }
+    if (numerator.values.empty() || denominator.values.empty()) {
+        err << (numerator.values.empty() ? "В числителе" : "В знаменателе")
+            << " нет ни одного коэффициента\n";
+        return std::nullopt;
+    }
+    const long double m = static_cast<long double>(numerator.values.size()) - 1;
+    const long double n = static_cast<long double>(denominator.values.size()) - 1;
+    if (!degreesAdmissible(m, n)) {
+        err << "Степени не годятся: числитель степени " << m << ", знаменатель степени " << n
+            << "; нужно m < n ≤ 20 (коэффициентов в числителе от 1, в знаменателе от 2 до 21)\n";
+        return std::nullopt;
+    }
+    if (!leadingCoefficientsAdmissible(numerator.values[0], denominator.values[0])) {
+        err << "Коэффициенты a0 и b0 должны быть ненулевыми ! (по модулю не меньше 0.00001)\n";
+        return std::nullopt;
+    }
+    Request request;
+    request.problem.m = static_cast<std::int16_t>(m);
+    request.problem.n = static_cast<std::int16_t>(n);
+    std::copy(numerator.values.begin(), numerator.values.end(), request.problem.a.begin());
+    std::copy(denominator.values.begin(), denominator.values.end(), request.problem.b.begin());
+    request.times = times.values;
+    return request;
+}
+
+}  // namespace
+
+int runSolveCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    const std::optional<Request> request = readRequest(args, err);
+    if (!request) return kBadInput;
+    const int n = request->problem.n;
+    const TimeFunctionResult result = computeTimeFunction(request->problem);
+    if (result.fault != FloatingPointFault::none) {
+        reportFault(result.fault, err);
+        return kComputationFailed;
+    }
+    if (result.failed) {
+        err << "Счет не удался: система уравнений для коэффициентов функции вырождена.\n";
+        return kComputationFailed;
+    }
+    const TimeFunction& function = result.function;
+    std::vector<long double> values;
+    for (long double t : request->times) {
+        const CheckedValue value = evaluateTimeFunctionChecked(function, n, t);
+        if (value.fault != FloatingPointFault::none) {
+            reportFault(value.fault, err);
+            return kComputationFailed;
+        }
+        values.push_back(value.value);
+    }
+    for (int j = 0; j < n; ++j) {
+        out << significant(function.coef[j]) << ' ' << significant(function.re[j]) << ' '
+            << significant(function.im[j]) << ' ' << function.power[j] << '\n';
+    }
+    out << "f(t) =\n";
+    for (const std::string& line : resultLines(function, n)) out << plainResultLine(line) << '\n';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        out << significant(request->times[i]) << ' ' << significant(values[i]) << '\n';
+    }
+    return 0;
+}
+
+}  // namespace invlaplace

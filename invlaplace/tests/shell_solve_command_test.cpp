@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "invlaplace/shell/solve_command.h"
+
+namespace invlaplace {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome solve(std::vector<std::string_view> args) {
+    std::ostringstream out, err;
+    const int status = runSolveCommand(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(SolveCommand, WritesTermsResultLinesAndValues) {
+    const Outcome run = solve({"1 3", "1,3,2", "--at", "0,1"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    // (s+3)/((s+1)(s+2)) = 2e^(−t) − e^(−2t)
+    EXPECT_EQ(run.out,
+              "2 -1 0 0\n"
+              "-1 -2 0 0\n"
+              "f(t) =\n"
+              "2exp(-t)\n"
+              "-exp(-2t)\n"
+              "0 1\n"
+              "1 0.60042359910627195\n");
+}
+
+TEST(SolveCommand, KeepsTheFullPrecisionOfTheCoefficients) {
+    const Outcome run = solve({"1", "1 1.000000001"});
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "1 -1.000000001 0 0");
+}
+
+TEST(SolveCommand, WritesRaisedPowersAsOneGroupAndDropsTrailingBlanks) {
+    std::string denominator = "1";
+    for (int k = 0; k < 12; ++k) denominator += " 0";
+    const Outcome run = solve({"39916800", denominator});  // 11!/s^12 = t^11
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("f(t) =\nt^11\n"), std::string::npos) << run.out;
+    EXPECT_EQ(solve({"1", "1 0 0"}).out.find("t \n"), std::string::npos);
+}
+
+struct BadInput {
+    std::vector<std::string_view> args;
+    std::string message;  // part of what standard error says
+};
+
+class RefusedInput : public testing::TestWithParam<BadInput> {};
+
+TEST_P(RefusedInput, SaysWhatIsWrongWithStatusTwo) {
+    const Outcome run = solve(GetParam().args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedInput,
+    testing::Values(BadInput{{}, "использование"}, BadInput{{"1"}, "использование"},
+                    BadInput{{"1", "1 1", "--when", "1"}, "использование"},
+                    BadInput{{"1 x", "1 1"}, "\"x\""}, BadInput{{"1", "1 nan"}, "\"nan\""},
+                    BadInput{{"1", "1 1", "--at", "1,y"}, "\"y\""},
+                    BadInput{{"1", "1 1", "--at", " "}, "--at"},
+                    BadInput{{"1", "1 1", "--at", "1e5000"}, "\"1e5000\""},
+                    BadInput{{"", "1 1"}, "В числителе"}, BadInput{{"1", "5"}, "Степени"},
+                    BadInput{{"1 1", "1 1"}, "Степени"},
+                    BadInput{{"1", "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}, "Степени"},
+                    BadInput{{"0.000009", "1 1"}, "a0 и b0"}, BadInput{{"1", "0 1 1"}, "a0 и b0"}));
+
+TEST(SolveCommand, ReportsASingularSystemWithStatusOne) {
+    // Poles −10^k, k = −4..5.
+    const Outcome run =
+        solve({"1",
+               "1 111111.1111 1122334454.433221 1123457901110.9875 112357014577977.55 "
+               "1123580258012210.0 1123570145779775.6 112345790111098.77 "
+               "1122334454433.2212 1111111111.0000002 100000.00000000003"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("вырождена"), std::string::npos);
+}
+
+TEST(SolveCommand, ReportsAFloatingPointFaultWithItsNumber) {
+    const Outcome run = solve({"1",
+                               "1 -2000000010000.01000011 1.00000002000002000021e+24 "
+                               "-1.00000100001002000021e+28 1.00001000001000000035e+26 "
+                               "-10000000000000000001"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Ошибка счета 200"), std::string::npos) << run.err;
+}
+
+TEST(SolveCommand, ReportsAnOverflowingValue) {
+    const Outcome run = solve({"1", "1 0 0 0", "--at", "1,1e4900"});  // t²/2
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("Ошибка счета 205"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace invlaplace

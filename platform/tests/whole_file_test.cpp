@@ -1,0 +1,145 @@
+#include "platform/text/whole_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/text/cp866.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WholeFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "whole_file_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path file(const std::string& name) const { return folder_ / name; }
+    void put(const std::string& name, const std::string& content) const {
+        std::ofstream(file(name), std::ios::binary) << content;
+    }
+    std::string read(const std::string& name) const {
+        auto content = readWholeFile(file(name));
+        return std::holds_alternative<std::string>(content) ? std::get<std::string>(content)
+                                                            : "<unreadable>";
+    }
+    // Every name in the folder: a failed write leaves no temporary file behind.
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    std::string messageOf(const std::optional<FileFailure>& failure) const {
+        return failure ? cp866ToUtf8(failure->message) : "<written>";
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(WholeFileTest, CreatesAndReplacesKeepingPermissionsAndLinks) {
+    EXPECT_FALSE(replaceFile(file("a.txt"), "first"));
+    EXPECT_EQ(read("a.txt"), "first");
+    fs::permissions(file("a.txt"), fs::perms(0640));
+    fs::create_symlink("a.txt", file("link.txt"));
+    EXPECT_FALSE(replaceFile(file("link.txt"), "second, longer"));
+    EXPECT_TRUE(fs::is_symlink(file("link.txt")));
+    EXPECT_EQ(read("a.txt"), "second, longer");
+    EXPECT_EQ(fs::status(file("a.txt")).permissions(), fs::perms(0640));
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.txt", "link.txt"}));
+}
+
+TEST_F(WholeFileTest, AFolderInTheFilesPlaceIsNamedAndNothingIsReplaced) {
+    put("Model.grf", "old model");
+    fs::create_directory(file("Otchet.txt"));
+    const FileContent files[] = {{file("Model.grf"), "new model"}, {file("Otchet.txt"), "new"}};
+    const std::optional<FileFailure> failure = replaceFiles(files);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->file, file("Otchet.txt"));
+    EXPECT_EQ(messageOf(failure), "Не удается записать файл " + file("Otchet.txt").string() +
+                                      ": на этом месте папка, а не файл");
+    EXPECT_EQ(read("Model.grf"), "old model");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Model.grf", "Otchet.txt"}));
+}
+
+TEST_F(WholeFileTest, AMissingFolderIsNamed) {
+    const auto failure = replaceFile(file("no/such.txt"), "x");
+    EXPECT_EQ(messageOf(failure),
+              "Не удается записать файл " + file("no/such.txt").string() + ": нет такой папки");
+}
+
+// Under a file size limit the write fails with EFBIG instead of the process being killed, and
+// the old files stay whole. The limit is set in a child, which reports the message through a
+// pipe.
+TEST_F(WholeFileTest, AFileSizeLimitLeavesEveryOldFileWhole) {
+    put("Model.grf", std::string(300, 'm'));
+    put("Results.grf", std::string(300, 'r'));
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const FileContent files[] = {{file("Model.grf"), std::string(900, 'M')},
+                                     {file("Results.grf"), std::string(5000, 'R')}};
+        const std::string message = messageOf(replaceFiles(files));
+        (void)!::write(channel[1], message.data(), message.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(got));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child was killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(message, "Не удается записать файл " + file("Results.grf").string() +
+                           ": файл превысил допустимый размер");
+    EXPECT_EQ(read("Model.grf"), std::string(300, 'm'));
+    EXPECT_EQ(read("Results.grf"), std::string(300, 'r'));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Model.grf", "Results.grf"}));
+}
+
+TEST_F(WholeFileTest, AppendingKeepsTheOldContentAndStartsAMissingFile) {
+    EXPECT_FALSE(appendToFile(file("Otchet.txt"), "title\r\n"));
+    EXPECT_FALSE(appendToFile(file("Otchet.txt"), "section\r\n"));
+    EXPECT_EQ(read("Otchet.txt"), "title\r\nsection\r\n");
+    fs::create_directory(file("folder"));
+    EXPECT_EQ(messageOf(appendToFile(file("folder"), "x")), "Не удается прочитать файл " +
+                                                                file("folder").string() +
+                                                                ": на этом месте папка, а не файл");
+}
+
+TEST_F(WholeFileTest, ReadingSaysWhyAFileCannotBeRead) {
+    fs::create_directory(file("setup.dat"));
+    const struct {
+        std::string name;
+        std::string reason;
+    } cases[] = {{"setup.dat", "на этом месте папка, а не файл"},
+                 {"missing.dat", "нет такого файла"}};
+    for (const auto& c : cases) {
+        auto content = readWholeFile(file(c.name));
+        ASSERT_TRUE(std::holds_alternative<FileFailure>(content)) << c.name;
+        EXPECT_EQ(cp866ToUtf8(std::get<FileFailure>(content).reason), c.reason);
+    }
+}
+
+}  // namespace
+}  // namespace platform

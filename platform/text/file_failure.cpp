@@ -1,0 +1,52 @@
+#include "platform/text/file_failure.h"
+
+#include <cerrno>
+
+#include "platform/text/cp866.h"
+#include "platform/text/cp866_literal.h"
+
+namespace platform {
+namespace {
+
+using namespace literals;
+
+std::string reasonOf(int error, bool reading) {
+    switch (error) {
+        case ENOENT:
+            return reading ? std::string("нет такого файла"_cp866) : "нет такой папки"_cp866;
+        case EISDIR: return "на этом месте папка, а не файл"_cp866;
+        case ENOTDIR: return "часть пути не является папкой"_cp866;
+        case EACCES:
+        case EPERM:
+            return reading ? std::string("нет прав на чтение"_cp866) : "нет прав на запись"_cp866;
+        case ENOSPC: return "на диске нет места"_cp866;
+        case EDQUOT: return "превышена дисковая квота"_cp866;
+        case EFBIG: return "файл превысил допустимый размер"_cp866;
+        case EROFS: return "диск доступен только для чтения"_cp866;
+        case ENAMETOOLONG: return "слишком длинное имя"_cp866;
+        case ELOOP: return "слишком много символических ссылок"_cp866;
+        case EINVAL: return "это не обычный файл"_cp866;
+        case EIO: return "ошибка ввода-вывода"_cp866;
+        default: return "системная ошибка "_cp866 + std::to_string(error);
+    }
+}
+
+FileFailure failure(const std::filesystem::path& file, int error, bool reading) {
+    std::string reason = reasonOf(error, reading);
+    std::string message = (reading ? std::string("Не удается прочитать файл "_cp866)
+                                   : std::string("Не удается записать файл "_cp866)) +
+                          utf8ToCp866(file.string()) + ": " + reason;
+    return {file, error, std::move(reason), std::move(message)};
+}
+
+}  // namespace
+
+FileFailure readFailure(const std::filesystem::path& file, int error) {
+    return failure(file, error, true);
+}
+
+FileFailure writeFailure(const std::filesystem::path& file, int error) {
+    return failure(file, error, false);
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// Files read and written whole. A file is never left half-written: the new content goes to a
+// temporary file in the same folder, which replaces the old file by a rename only once it is
+// complete, so a full disk, a size limit or a folder in the file's place leaves the old file as
+// it was and says which file failed and why.
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/text/file_failure.h"
+
+namespace platform {
+
+// The whole content of a file, or why it cannot be read (a folder is not a readable file).
+std::variant<std::string, FileFailure> readWholeFile(const std::filesystem::path& file);
+
+// Replaces (or creates) `file` with `content`; none when done. A symbolic link keeps pointing at
+// its file, and a replaced file keeps its permissions.
+std::optional<FileFailure> replaceFile(const std::filesystem::path& file, std::string_view content);
+
+struct FileContent {
+    std::filesystem::path file;
+    std::string content;
+};
+
+// The files of one action, all or none: every file is checked and written to its temporary file
+// before the first one is replaced.
+std::optional<FileFailure> replaceFiles(std::span<const FileContent> files);
+
+// Appends `content` to `file` (created when missing) by writing the old content and the new one
+// as a new whole file.
+std::optional<FileFailure> appendToFile(const std::filesystem::path& file,
+                                        std::string_view content);
+
+}  // namespace platform
