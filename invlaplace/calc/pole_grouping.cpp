@@ -37,7 +37,7 @@ constexpr long double kMultipleRootTolerance = 1e-15L;
 constexpr long double kSpreadAllowance = 4;
 
 struct TaylorCoefficients {
-    std::array<Complex, kMaxDegree + 1> value{};  // of (s − c)^j
+    std::array<Complex, kMaxDegree + 1> value{};      // of (s − c)^j
     std::array<long double, kMaxDegree + 1> bound{};  // the same for the |poly[i]| at |c|
 };
 
@@ -103,9 +103,8 @@ SpreadGroup spreadGroupAround(int n, const std::array<Complex, kMaxDegree>& z,
     for (int j = 0; j < n; ++j) {
         if (!grouped[j]) members[count++] = j;
     }
-    std::sort(members.begin(), members.begin() + count, [&](int a, int b) {
-        return std::abs(z[a] - z[i]) < std::abs(z[b] - z[i]);
-    });
+    std::sort(members.begin(), members.begin() + count,
+              [&](int a, int b) { return std::abs(z[a] - z[i]) < std::abs(z[b] - z[i]); });
     for (int k = count; k >= 2; --k) {
         Complex sum = 0;
         for (int m = 0; m < k; ++m) sum += z[members[m]];

@@ -106,7 +106,8 @@ void pairConjugates(int n, Roots& z) {
         int best = -1;
         for (int j = 0; j < n; ++j) {
             if (paired[j] || j == i || z[j].imag() > 0) continue;
-            if (best < 0 || std::abs(z[j] - std::conj(z[i])) < std::abs(z[best] - std::conj(z[i]))) {
+            if (best < 0 ||
+                std::abs(z[j] - std::conj(z[i])) < std::abs(z[best] - std::conj(z[i]))) {
                 best = j;
             }
         }

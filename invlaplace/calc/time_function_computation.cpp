@@ -43,9 +43,8 @@ PolynomialRoots denominatorRoots(const RationalFunction& problem) {
         watch.discard();
     }
     const PolynomialRoots fresh = simultaneousRoots(n, b);
-    const bool bairstowBetter =
-        roots.fault == FloatingPointFault::none &&
-        largestRootResidual(n, b, roots) < largestRootResidual(n, b, fresh);
+    const bool bairstowBetter = roots.fault == FloatingPointFault::none &&
+                                largestRootResidual(n, b, roots) < largestRootResidual(n, b, fresh);
     return bairstowBetter ? roots : fresh;
 }
 
