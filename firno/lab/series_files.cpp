@@ -51,13 +51,16 @@ Outcome writeSeriesFiles(LabState& state, std::ostream& protocol, const SeriesFi
     return Outcome::success();
 }
 
-Outcome writeExperimentalGraph(LabState& state, std::string_view fileName) {
-    const std::string name(fileName);
-    const std::string graph = formatGraphFile(
+std::string experimentalGraphText(const LabState& state) {
+    return formatGraphFile(
         experimentalGraph(state, "ЭКСПЕРИМЕНТАЛЬНАЯ ПЕРЕХОДНАЯ ХАРАКТЕРИСТИКА"_cp866,
                           state.sourceOrdinates),
         NumberForm::longExponent, NumberForm::fixed6_3);
-    if (auto failure = platform::replaceFile(pathOf(name), graph)) {
+}
+
+Outcome writeExperimentalGraph(LabState& state, std::string_view fileName) {
+    const std::string name(fileName);
+    if (auto failure = platform::replaceFile(pathOf(name), experimentalGraphText(state))) {
         return Outcome::failure(failure->message);
     }
     state.experimentalGraphFileName = name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "firno/lab/series_range.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 #include "platform/text/text_lines.h"
@@ -76,9 +77,9 @@ Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& gen
     Ordinates ordinates = state.ordinates;
     Ordinates noise = state.workOrdinates;
     applyNoise(ordinates, noise, n, request, generator);
-    if (!std::all_of(ordinates.begin(), ordinates.begin() + n,
-                     [](double y) { return std::isfinite(y); })) {
-        return Outcome::failure("Шум с такими параметрами выводит ординаты за пределы чисел"_cp866);
+    if (Outcome checked = checkOrdinates(ordinates, n); !checked.ok()) {
+        return Outcome::failure("Шум с такими параметрами выводит ординаты за пределы: "_cp866 +
+                                checked.message());
     }
     state.ordinates = ordinates;
     state.workOrdinates = noise;

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "firno/lab/series_range.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/text_lines.h"
 
@@ -66,9 +67,14 @@ Outcome smoothSeries(LabState& state, int order, int window,
     if (const auto* message = std::get_if<std::string>(&weights)) {
         return Outcome::failure(*message);
     }
+    const Ordinates smoothed = smoothedOrdinates(state.ordinates, state.ordinateCount,
+                                                 std::get<WeightFile>(weights), order, window);
+    if (Outcome checked = checkOrdinates(smoothed, state.ordinateCount); !checked.ok()) {
+        return Outcome::failure("Сглаживание выводит ординаты за пределы: "_cp866 +
+                                checked.message());
+    }
     state.workOrdinates = state.ordinates;
-    state.ordinates = smoothedOrdinates(state.workOrdinates, state.ordinateCount,
-                                        std::get<WeightFile>(weights), order, window);
+    state.ordinates = smoothed;
     state.dataReady = true;
     writeSmoothingLines(protocol, state, order, window);
     return Outcome::success();
