@@ -105,7 +105,8 @@ ApproximationOutcome unusable(std::string message) {
 std::optional<ApproximationOutcome> refusal(const LabState& state) {
     if (!state.dataReady)
         return ApproximationOutcome{ApproximationStatus::noData, noSourceDataMessage()};
-    if (Outcome inRange = checkSeries(state); !inRange.ok()) return unusable(inRange.message());
+    if (platform::Outcome inRange = checkSeries(state); !inRange.ok())
+        return unusable(inRange.message());
     if (!canStandardise(state)) {
         return unusable("Последняя ордината равна первой: кривую нельзя стандартизировать"_cp866);
     }

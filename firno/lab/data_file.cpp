@@ -18,8 +18,9 @@ using namespace platform::literals;
 
 namespace {
 
-std::string lineMessage(std::size_t lineNumber, std::string_view what) {
-    return "Строка "_cp866 + std::to_string(lineNumber) + ": " + std::string(what);
+platform::Outcome lineFailure(std::size_t lineNumber, std::string_view what) {
+    return platform::Outcome::failure("Строка "_cp866 + std::to_string(lineNumber) + ": " +
+                                      std::string(what));
 }
 
 std::optional<int> readOrdinateCount(std::string_view text) {
@@ -41,31 +42,33 @@ std::string formatDataFile(const LabState& state) {
     return out.str();
 }
 
-std::variant<DataFile, std::string> parseDataFile(std::string_view content) {
+platform::Result<DataFile> parseDataFile(std::string_view content) {
     const std::vector<std::string> lines = platform::splitLines(content);
-    if (lines.size() < 2) return std::string("В файле нет интервала и числа ординат"_cp866);
+    if (lines.size() < 2)
+        return platform::Outcome::failure("В файле нет интервала и числа ординат"_cp866);
 
     DataFile data;
     data.sampleIntervalText = lines[0];
     data.ordinateCountText = lines[1];
     const std::optional<double> interval = platform::readNumberLine(lines[0]);
     if (!interval || !checkSampleInterval(*interval).ok()) {
-        return lineMessage(1,
+        return lineFailure(1,
                            "интервал дискретности должен быть числом от 0.000001 до 1000000"_cp866);
     }
     data.sampleInterval = *interval;
     const std::optional<int> count = readOrdinateCount(lines[1]);
-    if (!count) return lineMessage(2, "число ординат должно быть целым от 1 до 100"_cp866);
+    if (!count) return lineFailure(2, "число ординат должно быть целым от 1 до 100"_cp866);
     data.ordinateCount = *count;
     if (lines.size() < 2 + static_cast<std::size_t>(*count)) {
-        return std::string("В файле меньше ординат, чем указано во второй строке"_cp866);
+        return platform::Outcome::failure(
+            "В файле меньше ординат, чем указано во второй строке"_cp866);
     }
     for (int i = 0; i < *count; ++i) {
         const std::string& text = lines[2 + i];
         const std::optional<double> ordinate = platform::readNumberLine(text);
-        if (!ordinate) return lineMessage(3 + i, "ордината не читается как число"_cp866);
+        if (!ordinate) return lineFailure(3 + i, "ордината не читается как число"_cp866);
         if (!checkOrdinate(*ordinate, i).ok()) {
-            return lineMessage(3 + i, "ордината должна быть не больше 1E+100 по модулю"_cp866);
+            return lineFailure(3 + i, "ордината должна быть не больше 1E+100 по модулю"_cp866);
         }
         data.ordinateTexts.push_back(text);
         data.ordinates.push_back(*ordinate);
@@ -73,17 +76,15 @@ std::variant<DataFile, std::string> parseDataFile(std::string_view content) {
     return data;
 }
 
-Outcome readDataFile(LabState& state, std::string_view fileName) {
+platform::Outcome readDataFile(LabState& state, std::string_view fileName) {
     const std::string name(fileName);
     auto content = platform::readWholeFile(pathOf(name));
     if (auto* failure = std::get_if<platform::FileFailure>(&content)) {
-        return Outcome::failure(failure->message);
+        return platform::Outcome::failure(failure->message, name);
     }
-    auto parsed = parseDataFile(std::get<std::string>(content));
-    if (const auto* message = std::get_if<std::string>(&parsed)) {
-        return Outcome::failure(name + ": " + *message);
-    }
-    auto& data = std::get<DataFile>(parsed);
+    platform::Result<DataFile> parsed = parseDataFile(std::get<std::string>(content));
+    if (!parsed.ok()) return platform::Outcome::failure(name + ": " + parsed.message(), name);
+    const DataFile& data = parsed.value();
     state.sampleIntervalText = data.sampleIntervalText;
     state.ordinateCountText = data.ordinateCountText;
     state.sampleInterval = data.sampleInterval;
@@ -95,7 +96,7 @@ Outcome readDataFile(LabState& state, std::string_view fileName) {
     }
     state.dataFileName = name;
     state.dataReady = true;
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 }  // namespace firno

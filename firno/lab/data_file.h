@@ -4,11 +4,10 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "firno/lab/lab_state.h"
-#include "firno/lab/outcome.h"
+#include "platform/text/outcome.h"
 
 namespace firno {
 
@@ -28,10 +27,10 @@ struct DataFile {
 // The series of a data file, or the CP866 message that says why it cannot be used: a number that
 // does not read, N outside 1..100, Δt or an ordinate outside the range of a series, fewer
 // ordinate lines than N.
-std::variant<DataFile, std::string> parseDataFile(std::string_view content);
+platform::Result<DataFile> parseDataFile(std::string_view content);
 
 // "Ввод из файла": reads the file named `fileName` (the dialog's choice cut by shortName) into the
 // series and sets `dataFileName` and `dataReady`. On failure the state is unchanged.
-Outcome readDataFile(LabState& state, std::string_view fileName);
+platform::Outcome readDataFile(LabState& state, std::string_view fileName);
 
 }  // namespace firno

@@ -3,6 +3,7 @@
 #include "firno/lab/data_file.h"
 #include "firno/lab/file_names.h"
 #include "firno/lab/graph_file.h"
+#include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/program_directory.h"
 #include "platform/text/text_lines.h"
@@ -33,22 +34,25 @@ SeriesFileNames defaultSeriesFileNames(SeriesKind kind) {
 
 std::string seriesNotReadyMessage() { return "Данные для записи не подготовлены."_cp866; }
 
-Outcome writeSeriesFiles(LabState& state, std::ostream& protocol, const SeriesFileNames& names,
-                         std::string_view title) {
-    if (!state.dataReady) return Outcome::failure(seriesNotReadyMessage());
+platform::Outcome writeSeriesFiles(LabState& state, std::ostream& protocol,
+                                   const SeriesFileNames& names, std::string_view title) {
+    if (!state.dataReady) return platform::Outcome::failure(seriesNotReadyMessage());
     const std::string graph =
         formatGraphFile(experimentalGraph(state, std::string(title), state.ordinates),
                         NumberForm::shortExponent, NumberForm::fixed6_3);
     const platform::FileContent files[] = {{pathOf(names.dataFileName), formatDataFile(state)},
                                            {pathOf(names.graphFileName), graph}};
-    if (auto failure = platform::replaceFiles(files)) return Outcome::failure(failure->message);
+    if (auto failure = platform::replaceFiles(files)) {
+        return platform::Outcome::failure(failure->message,
+                                          platform::utf8ToCp866(failure->file.string()));
+    }
     state.dataFileName = names.dataFileName;
     state.experimentalGraphFileName = names.graphFileName;
     platform::writeLine(protocol,
                         "   Файл данных                       : "_cp866 + names.dataFileName);
     platform::writeLine(protocol,
                         "   Файл с графиком                   : "_cp866 + names.graphFileName);
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 std::string experimentalGraphText(const LabState& state) {
@@ -58,13 +62,13 @@ std::string experimentalGraphText(const LabState& state) {
         NumberForm::longExponent, NumberForm::fixed6_3);
 }
 
-Outcome writeExperimentalGraph(LabState& state, std::string_view fileName) {
+platform::Outcome writeExperimentalGraph(LabState& state, std::string_view fileName) {
     const std::string name(fileName);
     if (auto failure = platform::replaceFile(pathOf(name), experimentalGraphText(state))) {
-        return Outcome::failure(failure->message);
+        return platform::Outcome::failure(failure->message, name);
     }
     state.experimentalGraphFileName = name;
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 std::string defaultExperimentalGraphName() {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "firno/lab/lab_state.h"
-#include "firno/lab/outcome.h"
+#include "platform/text/outcome.h"
 
 namespace firno {
 
@@ -28,14 +28,14 @@ std::string seriesNotReadyMessage();
 // Writes the data file and the graph file (`title` on its line 2) of `state.ordinates`, then
 // remembers the names and appends their two lines to `protocol`. Refused with a message when
 // `dataReady` is false; when a file cannot be written, the state and the protocol are unchanged.
-Outcome writeSeriesFiles(LabState& state, std::ostream& protocol, const SeriesFileNames& names,
-                         std::string_view title);
+platform::Outcome writeSeriesFiles(LabState& state, std::ostream& protocol,
+                                   const SeriesFileNames& names, std::string_view title);
 
 // The text of the graph file of the loaded series (`sourceOrdinates`).
 std::string experimentalGraphText(const LabState& state);
 
 // The graph of the loaded series under `fileName`; remembers the name.
-Outcome writeExperimentalGraph(LabState& state, std::string_view fileName);
+platform::Outcome writeExperimentalGraph(LabState& state, std::string_view fileName);
 
 // programDirectory + "Model.grf", the preset of the name asked after a load.
 std::string defaultExperimentalGraphName();

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "firno/lab/lab_state.h"
-#include "firno/lab/outcome.h"
+#include "platform/text/outcome.h"
 
 namespace firno {
 
@@ -15,15 +15,15 @@ inline constexpr double kSmallestSampleInterval = 1e-6;
 inline constexpr double kLargestSampleInterval = 1e6;
 
 // Δt within 1e-6 .. 1e6, or the message that says so.
-Outcome checkSampleInterval(double sampleInterval);
+platform::Outcome checkSampleInterval(double sampleInterval);
 
 // Ordinate `index` finite and within ±1e100, or the message that names it.
-Outcome checkOrdinate(double ordinate, int index);
+platform::Outcome checkOrdinate(double ordinate, int index);
 
 // Ordinates 0..n-1 of `ordinates`, each as checkOrdinate.
-Outcome checkOrdinates(const Ordinates& ordinates, int n);
+platform::Outcome checkOrdinates(const Ordinates& ordinates, int n);
 
 // The series of the state: Δt and `ordinates` 0..N-1.
-Outcome checkSeries(const LabState& state);
+platform::Outcome checkSeries(const LabState& state);
 
 }  // namespace firno

@@ -28,10 +28,11 @@ void appendLittleEndian(std::string& bytes, std::uint32_t value) {
 
 std::string weightFileDosName(int window) { return "ves\\ves" + std::to_string(window) + ".dat"; }
 
-std::variant<WeightFile, std::string> parseWeightFile(std::string_view bytes) {
+platform::Result<WeightFile> parseWeightFile(std::string_view bytes) {
     if (bytes.size() != kWeightFileSize) {
-        return "Файл весов должен иметь длину 4840 байт, а имеет "_cp866 +
-               std::to_string(bytes.size());
+        return platform::Outcome::failure(
+            "Файл весов должен иметь длину 4840 байт, а имеет "_cp866 +
+            std::to_string(bytes.size()));
     }
     WeightFile table;
     std::size_t offset = 0;
@@ -58,19 +59,24 @@ std::string formatWeightFile(const WeightFile& table) {
     return bytes;
 }
 
-std::variant<WeightFile, std::string> readWeightFile(const std::filesystem::path& folder,
-                                                     int window, int order) {
+platform::Result<WeightFile> readWeightFile(const std::filesystem::path& folder, int window,
+                                            int order) {
     const std::string dosName = weightFileDosName(window);
     auto bytes = platform::readWholeFile(platform::resolveDosPath(folder, dosName));
     if (auto* failure = std::get_if<platform::FileFailure>(&bytes)) {
-        if (failure->error == ENOENT) return "Не найден файл весов "_cp866 + dosName;
-        return failure->message;
+        if (failure->error == ENOENT) {
+            return platform::Outcome::failure("Не найден файл весов "_cp866 + dosName, dosName);
+        }
+        return platform::Outcome::failure(failure->message, dosName);
     }
-    auto parsed = parseWeightFile(std::get<std::string>(bytes));
-    if (auto* message = std::get_if<std::string>(&parsed)) return dosName + ": " + *message;
-    const WeightFile& table = std::get<WeightFile>(parsed);
+    platform::Result<WeightFile> parsed = parseWeightFile(std::get<std::string>(bytes));
+    if (!parsed.ok()) return platform::Outcome::failure(dosName + ": " + parsed.message(), dosName);
+    const WeightFile& table = parsed.value();
     for (int m = 1; m <= (window + 1) / 2; ++m) {
-        if (table.divisor(order, m) == 0) return "В файле весов нулевой делитель: "_cp866 + dosName;
+        if (table.divisor(order, m) == 0) {
+            return platform::Outcome::failure("В файле весов нулевой делитель: "_cp866 + dosName,
+                                              dosName);
+        }
     }
     return parsed;
 }

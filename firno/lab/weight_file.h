@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <variant>
+#include "platform/text/outcome.h"
 
 namespace firno {
 
@@ -42,16 +42,16 @@ private:
 // "ves\ves<W>.dat", the DOS name of the file for a window of W points.
 std::string weightFileDosName(int window);
 
-// The table from the bytes of a file; a CP866 message when there are not exactly 4840 bytes.
-std::variant<WeightFile, std::string> parseWeightFile(std::string_view bytes);
+// The table from the bytes of a file; a failure when there are not exactly 4840 bytes.
+platform::Result<WeightFile> parseWeightFile(std::string_view bytes);
 
 // The bytes of a file holding `table`.
 std::string formatWeightFile(const WeightFile& table);
 
 // The weights for a window of W points, from "ves\ves<W>.dat" under `folder` (the DOS name
-// resolved without regard to case). A CP866 message when the file is missing or short, or a
-// divisor the window needs (order `order`, columns 1..(W+1)/2) is 0.
-std::variant<WeightFile, std::string> readWeightFile(const std::filesystem::path& folder,
-                                                     int window, int order);
+// resolved without regard to case). A failure naming the file when the file is missing or short, or
+// a divisor the window needs (order `order`, columns 1..(W+1)/2) is 0.
+platform::Result<WeightFile> readWeightFile(const std::filesystem::path& folder, int window,
+                                            int order);
 
 }  // namespace firno

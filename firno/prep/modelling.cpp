@@ -75,19 +75,20 @@ double modelledOrdinate(const LagModelRequest& request, double t) {
            lagChainStep(std::span<const double>(roots).first(constants.size()), t);
 }
 
-Outcome modelStepResponse(LabState& state, const LagModelRequest& request, std::ostream& protocol) {
+platform::Outcome modelStepResponse(LabState& state, const LagModelRequest& request,
+                                    std::ostream& protocol) {
     for (int constant : usedTimeConstants(request)) {
         if (constant <= 0) {
-            return Outcome::failure("Постоянные времени должны быть больше нуля"_cp866);
+            return platform::Outcome::failure("Постоянные времени должны быть больше нуля"_cp866);
         }
     }
     const std::optional<int> n = ordinateCount(request.ordinateCountText);
-    if (!n) return Outcome::failure("Число ординат должно быть целым от 1 до 100"_cp866);
+    if (!n) return platform::Outcome::failure("Число ординат должно быть целым от 1 до 100"_cp866);
     const std::optional<double> dt = sampleInterval(request.sampleIntervalText);
     if (!dt) return checkSampleInterval(0);
     Ordinates ordinates{};
     for (int i = 0; i < *n; ++i) ordinates[i] = modelledOrdinate(request, i * *dt);
-    if (Outcome checked = checkOrdinates(ordinates, *n); !checked.ok()) return checked;
+    if (platform::Outcome checked = checkOrdinates(ordinates, *n); !checked.ok()) return checked;
 
     state.ordinateCountText = request.ordinateCountText;
     state.sampleIntervalText = request.sampleIntervalText;
@@ -102,7 +103,7 @@ Outcome modelStepResponse(LabState& state, const LagModelRequest& request, std::
     }
     state.dataReady = true;
     writeModellingLines(protocol, request, *n, *dt);
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 std::string modelGraphTitle(const LagModelRequest& request) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "firno/lab/lab_state.h"
-#include "firno/lab/outcome.h"
+#include "platform/text/outcome.h"
 
 namespace firno {
 
@@ -30,7 +30,8 @@ double modelledOrdinate(const LagModelRequest& request, double t);
 // Fills the series (N, Δt, their texts, T1..T3, sourceOrdinates, ordinates), sets dataReady and
 // writes the modelling lines to `protocol`. Refused with a message and nothing changed when a
 // time constant is not above 0, N is not in 1..100 or Δt is not a number above 0.
-Outcome modelStepResponse(LabState& state, const LagModelRequest& request, std::ostream& protocol);
+platform::Outcome modelStepResponse(LabState& state, const LagModelRequest& request,
+                                    std::ostream& protocol);
 
 // The title of the series' graph file, "Ин. звено 2 порядка ,T1=..." with the gain.
 std::string modelGraphTitle(const LagModelRequest& request);

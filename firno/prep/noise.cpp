@@ -68,24 +68,24 @@ double standardNormal(std::mt19937& generator) {
     return sum;
 }
 
-Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& generator,
-                 std::ostream& protocol) {
+platform::Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& generator,
+                           std::ostream& protocol) {
     if (!(request.variance >= 0) || !std::isfinite(request.variance)) {
-        return Outcome::failure("Дисперсия шума не может быть отрицательной"_cp866);
+        return platform::Outcome::failure("Дисперсия шума не может быть отрицательной"_cp866);
     }
     const int n = state.ordinateCount;
     Ordinates ordinates = state.ordinates;
     Ordinates noise = state.workOrdinates;
     applyNoise(ordinates, noise, n, request, generator);
-    if (Outcome checked = checkOrdinates(ordinates, n); !checked.ok()) {
-        return Outcome::failure("Шум с такими параметрами выводит ординаты за пределы: "_cp866 +
-                                checked.message());
+    if (platform::Outcome checked = checkOrdinates(ordinates, n); !checked.ok()) {
+        return platform::Outcome::failure(
+            "Шум с такими параметрами выводит ординаты за пределы: "_cp866 + checked.message());
     }
     state.ordinates = ordinates;
     state.workOrdinates = noise;
     state.dataReady = true;
     writeNoiseLines(protocol, state, request);
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 std::string noisyGraphTitle() { return "Зашумленная переходная хар-ка"_cp866; }

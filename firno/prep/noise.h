@@ -6,7 +6,7 @@
 #include <string>
 
 #include "firno/lab/lab_state.h"
-#include "firno/lab/outcome.h"
+#include "platform/text/outcome.h"
 
 namespace firno {
 
@@ -25,8 +25,8 @@ double standardNormal(std::mt19937& generator);
 // dataReady and writes the noise lines to `protocol`. The caller seeds the generator (from the
 // clock in the program). Refused with a message and nothing changed for a negative variance, or
 // when the noisy series would not be finite.
-Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& generator,
-                 std::ostream& protocol);
+platform::Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& generator,
+                           std::ostream& protocol);
 
 // "Зашумленная переходная хар-ка", the title of the noisy series' graph file.
 std::string noisyGraphTitle();

@@ -55,29 +55,27 @@ Ordinates smoothedOrdinates(const Ordinates& source, int n, const WeightFile& we
     return smoothed;
 }
 
-Outcome smoothSeries(LabState& state, int order, int window,
-                     const std::filesystem::path& weightFolder, std::ostream& protocol) {
+platform::Outcome smoothSeries(LabState& state, int order, int window,
+                               const std::filesystem::path& weightFolder, std::ostream& protocol) {
     if (order < 1 || order > kWeightOrders || !validWindow(window)) {
-        return Outcome::failure("Нет такого сглаживания"_cp866);
+        return platform::Outcome::failure("Нет такого сглаживания"_cp866);
     }
     if (state.ordinateCount < window) {
-        return Outcome::failure("Ординат меньше, чем точек сглаживания"_cp866);
+        return platform::Outcome::failure("Ординат меньше, чем точек сглаживания"_cp866);
     }
-    const auto weights = readWeightFile(weightFolder, window, order);
-    if (const auto* message = std::get_if<std::string>(&weights)) {
-        return Outcome::failure(*message);
-    }
-    const Ordinates smoothed = smoothedOrdinates(state.ordinates, state.ordinateCount,
-                                                 std::get<WeightFile>(weights), order, window);
-    if (Outcome checked = checkOrdinates(smoothed, state.ordinateCount); !checked.ok()) {
-        return Outcome::failure("Сглаживание выводит ординаты за пределы: "_cp866 +
-                                checked.message());
+    const platform::Result<WeightFile> weights = readWeightFile(weightFolder, window, order);
+    if (!weights.ok()) return weights.outcome();
+    const Ordinates smoothed =
+        smoothedOrdinates(state.ordinates, state.ordinateCount, weights.value(), order, window);
+    if (platform::Outcome checked = checkOrdinates(smoothed, state.ordinateCount); !checked.ok()) {
+        return platform::Outcome::failure("Сглаживание выводит ординаты за пределы: "_cp866 +
+                                          checked.message());
     }
     state.workOrdinates = state.ordinates;
     state.ordinates = smoothed;
     state.dataReady = true;
     writeSmoothingLines(protocol, state, order, window);
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 std::string smoothedGraphTitle() { return "Сглаженная переходная хар-ка"_cp866; }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "firno/lab/lab_state.h"
-#include "firno/lab/outcome.h"
 #include "firno/lab/weight_file.h"
+#include "platform/text/outcome.h"
 
 namespace firno {
 
@@ -21,8 +21,8 @@ Ordinates smoothedOrdinates(const Ordinates& source, int n, const WeightFile& we
 // folder in the program), sets dataReady and writes the smoothing lines to `protocol`. Refused
 // with a message and nothing changed when the weight file is missing or short, the order is not
 // 1..5, the window not odd in 3..21, or the series shorter than the window.
-Outcome smoothSeries(LabState& state, int order, int window,
-                     const std::filesystem::path& weightFolder, std::ostream& protocol);
+platform::Outcome smoothSeries(LabState& state, int order, int window,
+                               const std::filesystem::path& weightFolder, std::ostream& protocol);
 
 // "Сглаженная переходная хар-ка", the title of the smoothed series' graph file.
 std::string smoothedGraphTitle();

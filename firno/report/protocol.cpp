@@ -39,7 +39,7 @@ ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
     return session;
 }
 
-Outcome closeProtocol(LabState& state, const ProtocolSession& session) {
+platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session) {
     const std::string text = session.section_.str();
     std::optional<platform::FileFailure> failure;
     if (session.startsNewFile_) {
@@ -47,13 +47,13 @@ Outcome closeProtocol(LabState& state, const ProtocolSession& session) {
     } else {
         failure = platform::appendToFile(pathOf(session.fileName_), text);
     }
-    if (failure) return Outcome::failure(failure->message);
+    if (failure) return platform::Outcome::failure(failure->message, session.fileName_);
     if (session.startsNewFile_) {
         state.protocolFileName = session.fileName_;
         state.protocolRestart = false;
         state.protocolStarted = true;
     }
-    return Outcome::success();
+    return platform::Outcome::success();
 }
 
 void writeClosingLine(std::ostream& out, int width) {

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "firno/lab/lab_state.h"
-#include "firno/lab/outcome.h"
+#include "platform/text/outcome.h"
 
 namespace firno {
 
@@ -39,7 +39,7 @@ public:
 
 private:
     friend ProtocolSession openProtocol(const LabState&, bool, std::string_view);
-    friend Outcome closeProtocol(LabState&, const ProtocolSession&);
+    friend platform::Outcome closeProtocol(LabState&, const ProtocolSession&);
 
     bool startsNewFile_ = false;
     std::string fileName_;
@@ -54,7 +54,7 @@ ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
 
 // Writes the session to its file (a new file gets the title line first) and records the started
 // protocol in the state. When the file cannot be written, the state is unchanged.
-Outcome closeProtocol(LabState& state, const ProtocolSession& session);
+platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session);
 
 // The line of `width` "═" that ends a section.
 void writeClosingLine(std::ostream& out, int width);

@@ -71,7 +71,8 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     }
 
     LabState state;
-    const Outcome loaded = readDataFile(state, platform::utf8ToCp866(arguments->dataFile));
+    const platform::Outcome loaded =
+        readDataFile(state, platform::utf8ToCp866(arguments->dataFile));
     if (!loaded.ok()) {
         err << "firno: " << platform::cp866ToUtf8(loaded.message()) << "\n";
         return 2;

@@ -30,8 +30,9 @@ LabState typedSeries() {
 TEST_F(SeriesFilesTest, WritesBothFilesAndTheirProtocolLines) {
     LabState state = typedSeries();
     std::ostringstream protocol;
-    const Outcome written = writeSeriesFiles(state, protocol, {name("a.dat"), name("a.grf")},
-                                             "Экспериментальная переходная хар-ка"_cp866);
+    const platform::Outcome written =
+        writeSeriesFiles(state, protocol, {name("a.dat"), name("a.grf")},
+                         "Экспериментальная переходная хар-ка"_cp866);
     ASSERT_TRUE(written.ok());
     EXPECT_EQ(read("a.dat"), "1.5\r\n4\r\n 0.000\r\n 0.123\r\n-1.500\r\n123.457\r\n");
     EXPECT_EQ(read("a.grf"), std::string("0\r\n") +
@@ -71,7 +72,8 @@ TEST_F(SeriesFilesTest, NothingIsWrittenWithoutASeries) {
     LabState state = typedSeries();
     state.dataReady = false;
     std::ostringstream protocol;
-    const Outcome written = writeSeriesFiles(state, protocol, {name("a.dat"), name("a.grf")}, "t");
+    const platform::Outcome written =
+        writeSeriesFiles(state, protocol, {name("a.dat"), name("a.grf")}, "t");
     EXPECT_EQ(written.message(), "Данные для записи не подготовлены."_cp866);
     EXPECT_FALSE(std::filesystem::exists(file("a.dat")));
     EXPECT_EQ(protocol.str(), "");
@@ -81,7 +83,7 @@ TEST_F(SeriesFilesTest, AFailedWriteChangesNeitherStateNorProtocol) {
     LabState state = typedSeries();
     state.dataFileName = "old.dat";
     std::ostringstream protocol;
-    const Outcome written =
+    const platform::Outcome written =
         writeSeriesFiles(state, protocol, {name("no/such/a.dat"), name("a.grf")}, "t");
     EXPECT_FALSE(written.ok());
     EXPECT_NE(written.message().find(name("no/such/a.dat")), std::string::npos);
@@ -114,7 +116,7 @@ TEST_P(RefusedDataFileTest, LeavesTheStateAsItWas) {
     LabState state = typedSeries();
     state.dataReady = false;
     const LabState before = state;
-    const Outcome loaded = readDataFile(state, name("bad.dat"));
+    const platform::Outcome loaded = readDataFile(state, name("bad.dat"));
     EXPECT_FALSE(loaded.ok());
     EXPECT_NE(loaded.message().find(name("bad.dat")), std::string::npos);
     EXPECT_EQ(state.ordinateCount, before.ordinateCount);
@@ -156,14 +158,14 @@ TEST(DataFileRangeTest, RefusesValuesOutsideTheRangeOfASeries) {
     };
     for (const auto& c : cases) {
         auto parsed = parseDataFile(c.content);
-        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.content;
-        EXPECT_EQ(platform::cp866ToUtf8(std::get<std::string>(parsed)), c.message);
+        ASSERT_FALSE(parsed.ok()) << c.content;
+        EXPECT_EQ(platform::cp866ToUtf8(parsed.message()), c.message);
     }
     // The edges of the range are a series; an exponent of any size reads as its value.
     auto edges = parseDataFile("1e6\r\n3\r\n-1e100\r\n1e100\r\n0.01e-9223372036854775808\r\n");
-    ASSERT_TRUE(std::holds_alternative<DataFile>(edges));
-    EXPECT_EQ(std::get<DataFile>(edges).ordinates, (std::vector<double>{-1e100, 1e100, 0}));
-    EXPECT_TRUE(std::holds_alternative<DataFile>(parseDataFile("0.000001\r\n1\r\n5\r\n")));
+    ASSERT_TRUE(edges.ok());
+    EXPECT_EQ(edges.value().ordinates, (std::vector<double>{-1e100, 1e100, 0}));
+    EXPECT_TRUE(parseDataFile("0.000001\r\n1\r\n5\r\n").ok());
 }
 
 // What the program writes its own readers read back, at the edges of the range too: a value
@@ -206,7 +208,7 @@ TEST_F(SeriesFilesTest, AHundredOrdinatesFillTheIndicesUpTo99) {
 
 TEST_F(SeriesFilesTest, AMissingFileIsReported) {
     LabState state;
-    const Outcome loaded = readDataFile(state, name("none.dat"));
+    const platform::Outcome loaded = readDataFile(state, name("none.dat"));
     EXPECT_EQ(loaded.message(),
               "Не удается прочитать файл "_cp866 + name("none.dat") + ": нет такого файла"_cp866);
 }
@@ -251,24 +253,23 @@ TEST(WeightFileTest, ByteLayoutPutsTheColumnFastest) {
     const std::size_t offset = 968 + 2 * 44 + 3 * 4;
     EXPECT_EQ(bytes.substr(offset, 4), std::string("\xF9\xFF\xFF\xFF", 4));
     const auto parsed = parseWeightFile(bytes);
-    ASSERT_TRUE(std::holds_alternative<WeightFile>(parsed));
-    EXPECT_EQ(std::get<WeightFile>(parsed).at(2, 3, 4), -7);
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_EQ(parsed.value().at(2, 3, 4), -7);
 }
 
 class WeightFileReadingTest : public TempFolderTest {};
 
 TEST_F(WeightFileReadingTest, MissingShortOrZeroDivisorFilesAreReported) {
-    EXPECT_EQ(std::get<std::string>(readWeightFile(folder_, 5, 2)),
-              "Не найден файл весов ves\\ves5.dat"_cp866);
+    EXPECT_EQ(readWeightFile(folder_, 5, 2).message(), "Не найден файл весов ves\\ves5.dat"_cp866);
 
     std::filesystem::create_directories(file("VES"));  // found without regard to case
     ASSERT_FALSE(platform::replaceFile(file("VES") / "ves5.dat", std::string(4000, '\0')));
-    EXPECT_EQ(std::get<std::string>(readWeightFile(folder_, 5, 2)),
+    EXPECT_EQ(readWeightFile(folder_, 5, 2).message(),
               std::string("ves\\ves5.dat: ") +
                   "Файл весов должен иметь длину 4840 байт, а имеет 4000"_cp866);
 
     ASSERT_FALSE(platform::replaceFile(file("VES") / "ves5.dat", std::string(4840, '\0')));
-    EXPECT_TRUE(std::holds_alternative<std::string>(readWeightFile(folder_, 5, 2)));
+    EXPECT_FALSE(readWeightFile(folder_, 5, 2).ok());
 }
 
 }  // namespace

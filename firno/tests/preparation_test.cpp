@@ -185,7 +185,7 @@ TEST(NoiseTest, ANegativeVarianceIsRefused) {
     LabState state = rampSeries();
     std::mt19937 generator(3);
     std::ostringstream protocol;
-    const Outcome outcome =
+    const platform::Outcome outcome =
         addNoise(state, {NoiseKind::additiveWhite, -0.01, 0}, generator, protocol);
     EXPECT_EQ(outcome.message(), "Дисперсия шума не может быть отрицательной"_cp866);
     EXPECT_EQ(state.ordinates, rampSeries().ordinates);
@@ -199,7 +199,7 @@ TEST(NoiseTest, NoiseThatTakesAnOrdinateOutOfRangeIsRefused) {
         const LabState before = state;
         std::mt19937 generator(3);
         std::ostringstream protocol;
-        const Outcome outcome = addNoise(state, {kind, 1e300, 0.5}, generator, protocol);
+        const platform::Outcome outcome = addNoise(state, {kind, 1e300, 0.5}, generator, protocol);
         EXPECT_EQ(platform::cp866ToUtf8(outcome.message())
                       .rfind("Шум с такими параметрами выводит ординаты за пределы: Ордината ", 0),
                   0u);
@@ -281,7 +281,7 @@ TEST_F(SmoothingTest, ASmoothedSeriesOutOfRangeIsRefused) {
     LabState state = testing::seriesState(1.0, std::vector<double>(8, 1.7e308));
     const LabState before = state;
     std::ostringstream protocol;
-    const Outcome outcome = smoothSeries(state, 2, 5, weights, protocol);
+    const platform::Outcome outcome = smoothSeries(state, 2, 5, weights, protocol);
     EXPECT_EQ(platform::cp866ToUtf8(outcome.message()),
               "Сглаживание выводит ординаты за пределы: Ордината 0 должна быть не больше 1E+100 "
               "по модулю");
@@ -295,9 +295,9 @@ TEST_F(SmoothingTest, ASmoothedSeriesOutOfRangeIsRefused) {
 TEST_F(SmoothingTest, AMissingWeightFileOrAShortSeriesChangesNothing) {
     LabState state = testing::seriesState(1.0, {0, 4, 1, 5, 2});
     std::ostringstream protocol;
-    const Outcome missing = smoothSeries(state, 1, 3, folder_, protocol);
+    const platform::Outcome missing = smoothSeries(state, 1, 3, folder_, protocol);
     EXPECT_EQ(missing.message(), "Не найден файл весов ves\\ves3.dat"_cp866);
-    const Outcome tooShort = smoothSeries(state, 1, 7, weights, protocol);
+    const platform::Outcome tooShort = smoothSeries(state, 1, 7, weights, protocol);
     EXPECT_FALSE(tooShort.ok());
     EXPECT_EQ(state.ordinates, testing::seriesState(1.0, {0, 4, 1, 5, 2}).ordinates);
     EXPECT_EQ(protocol.str(), "");

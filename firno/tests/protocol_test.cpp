@@ -52,7 +52,7 @@ TEST_F(ProtocolTest, AFileThatCannotBeWrittenLeavesTheState) {
     LabState state;
     ProtocolSession session = openProtocol(state, false, name("no/such/Otchet.txt"));
     platform::writeLine(session.out(), "one");
-    const Outcome closed = closeProtocol(state, session);
+    const platform::Outcome closed = closeProtocol(state, session);
     EXPECT_EQ(closed.message(), "Не удается записать файл "_cp866 + name("no/such/Otchet.txt") +
                                     ": нет такой папки"_cp866);
     EXPECT_TRUE(state.protocolRestart);

@@ -11,9 +11,9 @@ namespace {
 const std::filesystem::path kWeightFolder = FIRNO_WEIGHT_FOLDER;  // holds ves/
 
 WeightFile weightsFor(int window) {
-    auto read = readWeightFile(kWeightFolder, window, 1);
-    if (auto* message = std::get_if<std::string>(&read)) ADD_FAILURE() << *message;
-    return std::get<WeightFile>(read);
+    platform::Result<WeightFile> read = readWeightFile(kWeightFolder, window, 1);
+    if (!read.ok()) ADD_FAILURE() << read.message();
+    return read.value();
 }
 
 class EveryWindowTest : public ::testing::TestWithParam<int> {};

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/text/number_format.h"
+#include "platform/text/tidy_number.h"
 
 namespace invlaplace {
 namespace {
@@ -24,12 +25,6 @@ std::string exponentForm(long double x) {
     std::string text(buffer.data(), end);
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
-}
-
-void dropRedundantDecimals(std::string& text) {
-    if (text.find('.') == std::string::npos) return;
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
 }
 
 void appendPowerOfT(std::string& line, int power) {
@@ -63,7 +58,7 @@ TermNumber formatTermNumber(long double x) {
     const std::string fixed = platform::formatFixed(x, 0, 4);
     if (!integerPartFits(fixed)) return {exponentForm(x), true};
     std::string text = fixed.substr(0, kTermNumberWidth);
-    dropRedundantDecimals(text);
+    platform::tidyNumber(text);
     if (text == "0" || text == "-0") return {"", false};
     if (text == "1") return {"", true};
     if (text == "-1") return {"-", true};

@@ -69,7 +69,7 @@ void runCursor(Session& session, const PlotScales& scales) {
     platform::Point step{1, 1};
     cross.draw(at);
     while (true) {
-        Key key = session.keys().readKeyDirectly();
+        platform::KeyEvent key = session.keys().readKeyDirectly();
         if (key.is(platform::keys::Esc)) break;
         if (key.isExtended(platform::scan::F10)) throw ProgramEnd{};
         platform::Point to = at;

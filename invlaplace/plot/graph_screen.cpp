@@ -7,11 +7,13 @@
 #include "invlaplace/screen/program_end.h"
 #include "invlaplace/screen/result_formula_screen.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/saved_drawing_state.h"
 #include "platform/keyboard/keys.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace invlaplace {
@@ -47,6 +49,7 @@ public:
         : session_(session), graphics_(session.graphics()), ch_(session.cellHeight()) {}
 
     void run() {
+        const platform::SavedDrawingState saved(graphics_);
         area_ = initialPlotArea(static_cast<double>(session_.result.re[0]));
         session_.clearTextArea();
         writeTitle();
@@ -172,8 +175,9 @@ private:
             previous = point;
             previousFarLeft = pointFarLeft;
             last_ = point;
-            Key key = session_.keys().pollKey();
-            if (key.is(platform::keys::Esc) || (point.x >= plotWidth && !pointFarLeft)) break;
+            const std::optional<platform::KeyEvent> key = session_.keys().pollKey();
+            if ((key && key->is(platform::keys::Esc)) || (point.x >= plotWidth && !pointFarLeft))
+                break;
         }
     }
 

@@ -3,6 +3,7 @@
 #include "invlaplace/calc/number_text.h"
 #include "invlaplace/screen/field_editor.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/saved_drawing_state.h"
 #include "platform/keyboard/keys.h"
 #include "platform/text/cp866_literal.h"
 
@@ -35,6 +36,7 @@ void drawDialog(Session& session) {
     for (const std::string& line : lines) session.write(row++, 4, line);
     const int ch = session.cellHeight();
     platform::Graphics& graphics = session.graphics();
+    const platform::SavedDrawingState saved(graphics);
     graphics.setViewport(0, 0, graphics.maxX(), graphics.maxY(), true);
     graphics.setLineStyle(platform::LineStyle::Solid, 0, platform::LineThickness::Normal);
     graphics.setColour(session.settings().letters());
@@ -54,7 +56,7 @@ std::optional<RequestedArea> editPlotArea(Session& session) {
     editor.drawFields(firstFieldRow, lastFieldRow - firstFieldRow + 1);
     editor.setCursor(firstFieldRow, fieldColumn);
     editor.setFinishOnEnter(true);
-    Key key = editor.editFields(firstFieldRow, 4, lastFieldRow);
+    platform::KeyEvent key = editor.editFields(firstFieldRow, 4, lastFieldRow);
     session.fillPixels(8, 14 * session.cellHeight(), 160, 23 * session.cellHeight(),
                        session.settings().background());
     if (key.is(platform::keys::Esc)) return std::nullopt;

@@ -8,17 +8,12 @@ namespace invlaplace {
 
 using namespace platform::literals;
 
-Key CommonKeys::readKeyDirectly() {
-    Key key;
-    key.code = pc_.keyboard().readKey();
-    if (key.code == 0) key.scan = pc_.keyboard().readKey();
-    return key;
-}
+platform::KeyEvent CommonKeys::readKeyDirectly() { return pc_.keyboard().readKeyEvent(); }
 
-Key CommonKeys::readKey() {
-    Key key = readKeyDirectly();
+platform::KeyEvent CommonKeys::readKey() {
+    const platform::KeyEvent key = readKeyDirectly();
     if (key.is(platform::keys::CtrlC)) throw ProgramEnd{};
-    if (key.code != 0) return key;
+    if (!key.extended()) return key;
     switch (key.scan) {
         case platform::scan::F1:
             if (actions_.showHelp) actions_.showHelp();
@@ -35,12 +30,12 @@ Key CommonKeys::readKey() {
     return key;
 }
 
-Key CommonKeys::pollKey() {
+std::optional<platform::KeyEvent> CommonKeys::pollKey() {
     if (pc_.keyboard().keyPressed()) return readKey();
-    return noKey;
+    return std::nullopt;
 }
 
-Key CommonKeys::pressAnyKey() {
+platform::KeyEvent CommonKeys::pressAnyKey() {
     bell();
     writer_.writeText(
         25, 3, normal_,

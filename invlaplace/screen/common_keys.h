@@ -5,23 +5,13 @@
 
 #include "invlaplace/screen/text_writer.h"
 #include "platform/host/pc.h"
+#include "platform/keyboard/keys.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace invlaplace {
-
-struct Key {
-    int code = 0;  // character code; 0 for an extended key
-    int scan = 0;  // the extended key's scan code
-
-    bool is(int character) const { return code == character; }
-    bool isExtended(int scanCode) const { return code == 0 && scan == scanCode; }
-    friend bool operator==(const Key&, const Key&) = default;
-};
-
-// What pollKey reports when no key was waiting.
-inline constexpr Key noKey{1, 0};
 
 enum class DumpRequest { FullScreen, GraphWindow };
 
@@ -39,15 +29,15 @@ public:
     // Set while the graph menu waits for a choice: only then does F5 dump the graph window.
     void setGraphMenuActive(bool active) { graphMenuActive_ = active; }
 
-    Key readKey();
-    // The waiting key read through readKey, or noKey.
-    Key pollKey();
+    platform::KeyEvent readKey();
+    // The waiting key read through readKey, or none.
+    std::optional<platform::KeyEvent> pollKey();
     // Bell, the prompt on the bottom row, one key.
-    Key pressAnyKey();
+    platform::KeyEvent pressAnyKey();
     // Blinks "?" at the cell until a key is waiting; the key is left for the caller.
     void blinkMarker(int row, int column);
     // The key without the global keys' actions.
-    Key readKeyDirectly();
+    platform::KeyEvent readKeyDirectly();
 
     void bell();
 

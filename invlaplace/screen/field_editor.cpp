@@ -117,7 +117,7 @@ FieldEditor::Cell FieldEditor::nextVertical(Cell from, int direction) const {
     return from;
 }
 
-FieldEditor::Cell FieldEditor::moved(Cell from, const Key& key) const {
+FieldEditor::Cell FieldEditor::moved(Cell from, const platform::KeyEvent& key) const {
     if ((key.code != 0 && isTypable(key.code)) || key.isExtended(platform::scan::Right)) {
         return nextRight(from);
     }
@@ -159,13 +159,13 @@ bool FieldEditor::readAllFields() {
     return true;
 }
 
-Key FieldEditor::editFields(int firstRow, int leftLimit, int lastRow) {
+platform::KeyEvent FieldEditor::editFields(int firstRow, int leftLimit, int lastRow) {
     firstRow_ = firstRow;
     leftLimit_ = leftLimit;
     lastRow_ = lastRow;
     while (true) {
         drawCell(cursorRow_, cursorColumn_, highlight_);
-        Key key = keys_.readKey();
+        platform::KeyEvent key = keys_.readKey();
         if (key.is(platform::keys::Esc)) {
             drawCell(cursorRow_, cursorColumn_, normal_);
             return key;

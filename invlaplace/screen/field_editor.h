@@ -48,7 +48,7 @@ public:
     // Edits until the student finishes with every field valid (the field texts then hold the
     // normalised numbers) or presses Esc. Returns the key that ended it. Fields lie in the
     // screen rows firstRow..lastRow, right of the column leftLimit.
-    Key editFields(int firstRow, int leftLimit, int lastRow);
+    platform::KeyEvent editFields(int firstRow, int leftLimit, int lastRow);
 
 private:
     struct Cell {
@@ -67,7 +67,7 @@ private:
     std::vector<Field> fields() const;
     Cell nextRight(Cell from) const;
     Cell nextVertical(Cell from, int direction) const;
-    Cell moved(Cell from, const Key& key) const;
+    Cell moved(Cell from, const platform::KeyEvent& key) const;
     // True when every field is a number; else the cursor is on the first bad one.
     bool readAllFields();
 

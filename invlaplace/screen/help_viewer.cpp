@@ -24,7 +24,7 @@ public:
         drawFrame();
         showPage();
         while (true) {
-            Key key = session_.keys().readKeyDirectly();
+            platform::KeyEvent key = session_.keys().readKeyDirectly();
             if (key.isExtended(platform::scan::F10)) throw ProgramEnd{};
             if (key.is(platform::keys::Esc)) break;
             if (key.isExtended(platform::scan::PgDn)) {

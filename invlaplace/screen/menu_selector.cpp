@@ -23,7 +23,7 @@ int selectMenuItem(Session& session, int column, int firstRow, std::span<const s
     };
     draw(highlight);
     while (true) {
-        Key key = session.keys().readKey();
+        platform::KeyEvent key = session.keys().readKey();
         if (key.is(platform::keys::Esc)) return 0;
         int step = key.isExtended(platform::scan::Up)     ? -1
                    : key.isExtended(platform::scan::Down) ? +1

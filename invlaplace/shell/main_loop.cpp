@@ -51,7 +51,7 @@ private:
         drawDegreeScreen(session_, editor_);
         editor_.setCursor(degreeRow, 28);
         while (true) {
-            Key key = editor_.editFields(degreeRow, 20, degreeRow);
+            platform::KeyEvent key = editor_.editFields(degreeRow, 20, degreeRow);
             if (key.is(platform::keys::Esc)) return std::nullopt;
             std::optional<Degrees> degrees =
                 acceptDegrees(editor_.fieldTexts()[0], editor_.fieldTexts()[1], session_.texts);
@@ -69,7 +69,7 @@ private:
         drawCoefficientScreen(session_, editor_, degrees);
         while (true) {
             editor_.setCursor(coefficientFirstRow, 26);
-            Key key = editor_.editFields(coefficientFirstRow, 10, 12);
+            platform::KeyEvent key = editor_.editFields(coefficientFirstRow, 10, 12);
             if (key.is(platform::keys::Esc)) return std::nullopt;
             std::span<const std::string> typed(editor_.fieldTexts().data(),
                                                static_cast<std::size_t>(degrees.m + degrees.n + 2));

@@ -2,6 +2,7 @@
 
 #include "invlaplace/screen/program_end.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/saved_drawing_state.h"
 #include "platform/keyboard/keys.h"
 #include "platform/text/cp866_literal.h"
 
@@ -44,6 +45,7 @@ void showTitle(Session& session) {
     session.write(session.geometry().twoColour ? 7 : 5, 35, "Версия 1.0"_cp866);
     session.write(25, 32, "Нажмите  Enter"_cp866);
     platform::Graphics& graphics = session.graphics();
+    const platform::SavedDrawingState saved(graphics);
     graphics.setColour(session.geometry().twoColour ? 1 : session.settings().letters());
     useTitleFont(graphics);
     graphics.setTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
@@ -51,7 +53,7 @@ void showTitle(Session& session) {
     graphics.outTextXY(220, 9 * ch, "ОБРАТНОЕ"_cp866);
     graphics.outTextXY(82, 13 * ch, "ПРЕОБРАЗОВАНИЕ ЛАПЛАСА"_cp866);
     while (true) {
-        Key key = session.keys().readKey();
+        platform::KeyEvent key = session.keys().readKey();
         if (key.is(platform::keys::Enter)) return;
         if (key.is(platform::keys::Esc)) throw ProgramEnd{};
     }

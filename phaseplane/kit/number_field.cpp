@@ -2,8 +2,8 @@
 
 #include "phaseplane/kit/status_line.h"
 #include "phaseplane/kit/text_fit.h"
-#include "phaseplane/kit/tidy_number.h"
 #include "platform/text/cp866_literal.h"
+#include "platform/text/tidy_number.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ void NumberField::Draw() {
 std::string fieldValueText(double value, int room, int digitWidth) {
     const int characters = std::min<int>(room / std::max(digitWidth, 1) - 1, maxValueCharacters);
     const int width = std::max(characters, 0);
-    return tidyFixed(value, width, std::max(width - 3, 0));
+    return platform::tidyFixed(value, width, std::max(width - 3, 0));
 }
 
 void NumberField::drawValue() {

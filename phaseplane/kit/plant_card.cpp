@@ -1,7 +1,7 @@
 #include "phaseplane/kit/plant_card.h"
 
 #include "phaseplane/kit/text_fit.h"
-#include "phaseplane/kit/tidy_number.h"
+#include "platform/text/tidy_number.h"
 
 namespace phaseplane {
 namespace {
@@ -88,7 +88,7 @@ private:
 };
 
 // A number as the cards write it: 10 characters with 6 decimals, tidied.
-std::string numberText(double value) { return tidyFixed(value, 10, 6); }
+std::string numberText(double value) { return platform::tidyFixed(value, 10, 6); }
 
 }  // namespace
 

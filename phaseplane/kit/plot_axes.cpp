@@ -1,6 +1,6 @@
 #include "phaseplane/kit/plot_axes.h"
 
-#include "phaseplane/kit/tidy_number.h"
+#include "platform/text/tidy_number.h"
 
 #include <cmath>
 
@@ -31,7 +31,7 @@ double gridStep(double scale, double factor) {
 
 std::string captionOf(const std::string& name, double factor) {
     if (factor == 1) return name;
-    return (name + "*" + tidyFixed(factor, 5, 3)).substr(0, PlotAxes::maxCaptionLength);
+    return (name + "*" + platform::tidyFixed(factor, 5, 3)).substr(0, PlotAxes::maxCaptionLength);
 }
 
 // Two bits of the placement byte.

@@ -1,7 +1,8 @@
 #include "phaseplane/kit/plot_frame.h"
 
 #include "phaseplane/kit/segment_clip.h"
-#include "phaseplane/kit/tidy_number.h"
+#include "platform/graphics/saved_drawing_state.h"
+#include "platform/text/tidy_number.h"
 
 namespace phaseplane {
 namespace {
@@ -20,24 +21,6 @@ struct XLabelRow {
 struct YLabelColumn {
     int column;
     HorizontalJustify horizontal;
-};
-
-// Drawing colour and line settings, put back when the frame is done with them.
-class PenSettings {
-public:
-    explicit PenSettings(platform::Graphics& g)
-        : g_(g), colour_(g.colour()), line_(g.lineSettings()) {}
-    ~PenSettings() {
-        g_.setColour(colour_);
-        g_.setLineStyle(line_);
-    }
-    PenSettings(const PenSettings&) = delete;
-    PenSettings& operator=(const PenSettings&) = delete;
-
-private:
-    platform::Graphics& g_;
-    int colour_;
-    platform::LineSettings line_;
 };
 
 void selectDefaultFont(platform::Graphics& g) {
@@ -70,11 +53,16 @@ void PlotFrame::Rescale() { SetRange(xMin, xMax, yMin, yMax); }
 void PlotFrame::Draw() {
     Window::Draw();
     platform::Graphics& g = graphics();
-    const PenSettings pen(g);
+    {
+        const platform::SavedDrawingState saved(g);
+        selectDefaultFont(g);
+        ComputeSteps();
+        DrawGrid();
+        DrawLabels();
+    }
+    // The frame's text style stays selected for the readout written in it later.
     selectDefaultFont(g);
-    ComputeSteps();
-    DrawGrid();
-    DrawLabels();
+    g.setTextJustify(H::Left, V::Top);
 }
 
 void PlotFrame::ComputeSteps() {
@@ -103,7 +91,7 @@ void PlotFrame::DrawLabels() {
     g.setTextJustify(H::Centre, xRow.vertical);
     const int xCaptionWidth = g.textWidth(xCaption);
     for (const AxisTick& label : xLabels(rect(), xCaptionWidth)) {
-        g.outTextXY(label.pixel, xRow.row, tidyFixed(label.value / xFactor, 8, 2));
+        g.outTextXY(label.pixel, xRow.row, platform::tidyFixed(label.value / xFactor, 8, 2));
     }
     g.moveTo(x2 - 5 - xCaptionWidth / 2, xRow.row);
     g.outText(xCaption);
@@ -114,7 +102,7 @@ void PlotFrame::DrawLabels() {
     g.setTextJustify(yColumn.horizontal, V::Centre);
     const int yCaptionHeight = g.textHeight(yCaption);
     for (const AxisTick& label : yLabels(rect(), yCaptionHeight)) {
-        g.outTextXY(yColumn.column, label.pixel, tidyFixed(label.value / yFactor, 8, 2));
+        g.outTextXY(yColumn.column, label.pixel, platform::tidyFixed(label.value / yFactor, 8, 2));
     }
     g.moveTo(yColumn.column, y1 + yCaptionHeight);
     g.outText(yCaption);
@@ -122,7 +110,7 @@ void PlotFrame::DrawLabels() {
 }
 
 void PlotFrame::Clear() {
-    const PenSettings pen(graphics());
+    const platform::SavedDrawingState saved(graphics());
     graphics().setFillStyle(platform::FillStyle::Solid, colors[entry::background]);
     graphics().bar(x1, y1, x2, y2);
     DrawFrame();
@@ -235,7 +223,7 @@ void PlotFrame::UpdateReadout(bool force) {
         if (!force && value == shown) return;
         shown = value;
         g.bar(column, y2 + 1, column + readoutWidth - 1, readoutBottom);
-        g.outTextXY(column, y2 + 4, tidyFixed(value, 10, 3));
+        g.outTextXY(column, y2 + 4, platform::tidyFixed(value, 10, 3));
     };
     rewrite(x, shownX, readoutXPos);
     rewrite(y, shownY, readoutYPos);

@@ -4,6 +4,5 @@ controllab_test(phaseplane_kit_tests
     ${CMAKE_CURRENT_LIST_DIR}/number_field_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_axes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_frame_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/tidy_number_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_label_test.cpp
   LIBS phaseplane_kit)

@@ -133,6 +133,25 @@ long long waitMilliseconds(const std::optional<Token>& argument, int line) {
     return milliseconds;
 }
 
+int signedNumber(const std::optional<Token>& argument, int line, std::string_view what) {
+    const std::string text = argument && !argument->quoted ? argument->text : std::string();
+    const std::size_t digitsFrom = text.starts_with('-') ? 1 : 0;
+    const bool digits = text.size() > digitsFrom && text.size() - digitsFrom <= 5 &&
+                        text.find_first_not_of("0123456789", digitsFrom) == std::string::npos;
+    if (!digits) throw KeyScriptError(line, std::string(what) + ", not '" + text + "'");
+    return std::stoi(text);
+}
+
+// A shot is written into the shots folder, never beside it or elsewhere.
+void checkShotName(const std::string& name, int line) {
+    const bool leaves = name.find('/') != std::string::npos ||
+                        name.find('\\') != std::string::npos ||
+                        name.find("..") != std::string::npos;
+    if (leaves)
+        throw KeyScriptError(
+            line, "shot name '" + name + "' must be a plain file name (no '/', '\\' or '..')");
+}
+
 class Parser {
 public:
     explicit Parser(std::string_view script) : tokens_(script) {}
@@ -152,13 +171,14 @@ private:
         }
         if (isWord(token, "wait")) {
             const long long milliseconds = waitMilliseconds(tokens_.next(), token.line);
-            append(ScriptStep{ScriptStep::Kind::Wait, {}, false, milliseconds, {}, token.line});
+            append(ScriptStep{ScriptStep::Kind::Wait, {}, false, milliseconds, {}, token.line, {}});
             return;
         }
         if (isWord(token, "shot")) {
             const auto name = tokens_.next();
             if (!name || name->text.empty()) throw KeyScriptError(token.line, "shot needs a name");
-            append(ScriptStep{ScriptStep::Kind::Shot, {}, false, 0, name->text, token.line});
+            checkShotName(name->text, token.line);
+            append(ScriptStep{ScriptStep::Kind::Shot, {}, false, 0, name->text, token.line, {}});
             return;
         }
         if (isWord(token, "busy")) {
@@ -166,10 +186,49 @@ private:
             busyLine_ = token.line;
             return;
         }
+        if (isWord(token, "click") || isWord(token, "dblclick")) {
+            click(token, isWord(token, "dblclick"));
+            return;
+        }
+        if (isWord(token, "wheel")) {
+            ScriptMouse wheel;
+            wheel.kind = MouseEvent::Kind::Wheel;
+            wheel.wheelSteps =
+                signedNumber(tokens_.next(), token.line, "wheel needs a number of steps");
+            appendKeys([&] { steps_.push_back(mouseStep(wheel, token.line)); });
+            return;
+        }
+        if (isWord(token, "prtsc")) {
+            appendKeys([&] {
+                steps_.push_back(
+                    ScriptStep{ScriptStep::Kind::PrintScreen, {}, false, 0, {}, token.line, {}});
+            });
+            return;
+        }
         const auto key = keyNamed(token.text);
         if (!key) throw KeyScriptError(token.line, "unknown token '" + token.text + "'");
         appendKeys([&] {
-            steps_.push_back(ScriptStep{ScriptStep::Kind::Key, *key, false, 0, {}, token.line});
+            steps_.push_back(ScriptStep{ScriptStep::Kind::Key, *key, false, 0, {}, token.line, {}});
+        });
+    }
+
+    static ScriptStep mouseStep(const ScriptMouse& mouse, int line) {
+        return ScriptStep{ScriptStep::Kind::Mouse, {}, false, 0, {}, line, mouse};
+    }
+
+    // A click is the button pressed and released; a double click, two clicks.
+    void click(const Token& token, bool twice) {
+        const std::string what = token.text + " needs a place: two numbers from 0";
+        const int a = signedNumber(tokens_.next(), token.line, what);
+        const int b = signedNumber(tokens_.next(), token.line, what);
+        if (a < 0 || b < 0) throw KeyScriptError(token.line, what);
+        appendKeys([&] {
+            for (int press = 0; press < (twice ? 2 : 1); ++press) {
+                const ScriptMouse down{MouseEvent::Kind::Down, a, b, press == 1, 0};
+                const ScriptMouse up{MouseEvent::Kind::Up, a, b, false, 0};
+                steps_.push_back(mouseStep(down, token.line));
+                steps_.push_back(mouseStep(up, token.line));
+            }
         });
     }
 

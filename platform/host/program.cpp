@@ -70,7 +70,7 @@ int runScript(std::string_view scriptText, const std::filesystem::path& shotsFol
             return badStartStatus;
         }
     }
-    ScriptHost host(std::move(steps), display, shotsFolder, window.get());
+    ScriptHost host(std::move(steps), display, shotsFolder, window.get(), name);
     return runOnHost(host, display, body, args, name);
 }
 

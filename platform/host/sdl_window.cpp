@@ -3,13 +3,18 @@
 #include "platform/host/key_names.h"
 #include "platform/host/picture_area.h"
 #include "platform/host/program_exit.h"
+#include "platform/host/screen_print.h"
 #include "platform/host/sdl_keys.h"
 #include "platform/text/cp866.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +47,47 @@ void preferDriversThatCanShow() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 }
 
+// The sound library of a machine without a sound card complains on standard error while SDL
+// looks for a device; a missing device only makes the beeps silent, so nothing is said.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+        std::cerr.flush();
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        if (nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+            close(nowhere);
+        }
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
+std::uint8_t buttonBit(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return mouse::Left;
+        case SDL_BUTTON_RIGHT: return mouse::Right;
+        case SDL_BUTTON_MIDDLE: return mouse::Middle;
+        default: return 0;
+    }
+}
+
+std::uint8_t buttonsHeld(Uint32 state) {
+    std::uint8_t held = 0;
+    if (state & SDL_BUTTON_LMASK) held |= mouse::Left;
+    if (state & SDL_BUTTON_RMASK) held |= mouse::Right;
+    if (state & SDL_BUTTON_MMASK) held |= mouse::Middle;
+    return held;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const Display& display, const std::string& title,
@@ -71,14 +117,18 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Display& display, const std::st
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, pictureWidth, pictureHeight);
-    std::unique_ptr<SdlWindow> opened(new SdlWindow(display, window, renderer));
+    std::unique_ptr<SdlWindow> opened(new SdlWindow(display, window, renderer, title));
     SDL_StartTextInput();
     opened->present();
     return opened;
 }
 
-SdlWindow::SdlWindow(const Display& display, SDL_Window* window, SDL_Renderer* renderer)
-    : display_(display), window_(window), renderer_(renderer) {}
+SdlWindow::SdlWindow(const Display& display, SDL_Window* window, SDL_Renderer* renderer,
+                     std::string programName)
+    : display_(display),
+      window_(window),
+      renderer_(renderer),
+      programName_(std::move(programName)) {}
 
 SdlWindow::~SdlWindow() {
     if (audioDevice_ != 0) SDL_CloseAudioDevice(audioDevice_);
@@ -92,6 +142,7 @@ SdlWindow::~SdlWindow() {
 // complaints do not greet every start.
 void SdlWindow::openAudio() {
     audioTried_ = true;
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound: beeps are silent
     SDL_AudioSpec wanted{};
     wanted.freq = audioRate;
@@ -125,6 +176,7 @@ bool SdlWindow::blinkPhaseOn() const {
 void SdlWindow::present() {
     lastShown_ = Clock::now();
     display_.render(rendered_, blinkPhaseOn());
+    markMouseCell();
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
@@ -171,6 +223,10 @@ void SdlWindow::handle(const SDL_Event& event) {
         case SDL_QUIT: closed_ = true; break;
         case SDL_WINDOWEVENT: exposed_ = true; break;
         case SDL_KEYDOWN: handleKeyDown(event.key.keysym); break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL: handleMouse(event); break;
         case SDL_TEXTINPUT:
             if (!textIsTheChords) handleText(event.text.text);
             break;
@@ -181,17 +237,109 @@ void SdlWindow::handle(const SDL_Event& event) {
 void SdlWindow::handleKeyDown(const SDL_Keysym& key) {
     chordJustPressed_ = (key.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
     if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) {
-        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        toggleFullScreen();
         return;
     }
-    if (const auto pcKey = pcKeyFor(key)) keys_.push_back(*pcKey);
+    if (key.sym == SDLK_PRINTSCREEN) {
+        printScreen();
+        return;
+    }
+    if (const auto pcKey = pcKeyFor(key)) inputs_.push_back(InputEvent::of(*pcKey));
+}
+
+void SdlWindow::toggleFullScreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    exposed_ = true;
+}
+
+void SdlWindow::printScreen() {
+    std::string error;
+    if (platform::printScreen(display_, std::filesystem::current_path(), error).empty())
+        std::cerr << programName_ << ": PrtSc: " << error << '\n';
+    sound(screenPrintBeepHz, screenPrintBeepMs);
+}
+
+// The pointer's place over the picture in the mode's pixels and cells; events outside the
+// picture (on the black around it) are not the program's, except a button let go there.
+void SdlWindow::handleMouse(const SDL_Event& event) {
+    int windowX = 0, windowY = 0;
+    if (event.type == SDL_MOUSEWHEEL)
+        SDL_GetMouseState(&windowX, &windowY);
+    else if (event.type == SDL_MOUSEMOTION)
+        windowX = event.motion.x, windowY = event.motion.y;
+    else
+        windowX = event.button.x, windowY = event.button.y;
+    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    if (windowWidth <= 0 || windowHeight <= 0) return;
+    const PictureArea area = pictureArea(outputWidth, outputHeight);
+    const ModeGeometry mode = geometryOf(display_.mode());
+    const long long outputX = static_cast<long long>(windowX) * outputWidth / windowWidth;
+    const long long outputY = static_cast<long long>(windowY) * outputHeight / windowHeight;
+    const bool inside = outputX >= area.x && outputY >= area.y && outputX < area.x + area.width &&
+                        outputY < area.y + area.height;
+    const bool letGo = event.type == SDL_MOUSEBUTTONUP;
+    if (!inside && !letGo) {
+        if (event.type == SDL_MOUSEMOTION) pointer_.reset();
+        return;
+    }
+    MouseEvent mouseEvent;
+    mouseEvent.x = std::clamp(static_cast<int>((outputX - area.x) * mode.width / area.width), 0,
+                              mode.width - 1);
+    mouseEvent.y = std::clamp(static_cast<int>((outputY - area.y) * mode.height / area.height), 0,
+                              mode.height - 1);
+    mouseEvent.column = mouseEvent.x * TextScreen::columns / mode.width + 1;
+    mouseEvent.row = mouseEvent.y * TextScreen::rows / mode.height + 1;
+    mouseEvent.buttons = buttonsHeld(SDL_GetMouseState(nullptr, nullptr));
+    switch (event.type) {
+        case SDL_MOUSEMOTION: mouseEvent.kind = MouseEvent::Kind::Move; break;
+        case SDL_MOUSEBUTTONDOWN:
+            mouseEvent.kind = MouseEvent::Kind::Down;
+            mouseEvent.button = buttonBit(event.button.button);
+            mouseEvent.doubleClick = event.button.clicks >= 2;
+            break;
+        case SDL_MOUSEBUTTONUP:
+            mouseEvent.kind = MouseEvent::Kind::Up;
+            mouseEvent.button = buttonBit(event.button.button);
+            break;
+        default:
+            mouseEvent.kind = MouseEvent::Kind::Wheel;
+            mouseEvent.wheelSteps =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? event.wheel.y : -event.wheel.y;
+            if (mouseEvent.wheelSteps == 0) return;
+            break;
+    }
+    if (inside) pointer_ = mouseEvent;
+    const bool moved = mouseEvent.kind == MouseEvent::Kind::Move;
+    // Moves pile up while a program is busy; only where the pointer is now matters.
+    if (moved && !inputs_.empty() && inputs_.back().isMouse() &&
+        inputs_.back().mouse.kind == MouseEvent::Kind::Move)
+        inputs_.back().mouse = mouseEvent;
+    else
+        inputs_.push_back(InputEvent::of(mouseEvent));
+}
+
+// In text mode the pointer is the cell under it in inverted colours, as the mouse driver drew
+// it for a program that uses the mouse; over a program that does not, the pointer is not shown.
+void SdlWindow::markMouseCell() {
+    const bool text = !display_.inGraphics();
+    SDL_ShowCursor(text ? SDL_DISABLE : SDL_ENABLE);
+    if (!text || !mouseWanted_ || !pointer_ || rendered_.width <= 0) return;
+    const int cellWidth = rendered_.width / TextScreen::columns;
+    const int cellHeight = rendered_.height / TextScreen::rows;
+    const int left = (pointer_->column - 1) * cellWidth;
+    const int top = (pointer_->row - 1) * cellHeight;
+    for (int y = top; y < top + cellHeight; ++y)
+        for (int x = left; x < left + cellWidth; ++x)
+            rendered_.argb[static_cast<std::size_t>(y) * rendered_.width + x] ^= 0x00FFFFFFu;
 }
 
 void SdlWindow::handleText(const char* utf8) {
     for (const char code : utf8ToCp866(utf8, '\0')) {
         const auto cp866 = static_cast<std::uint8_t>(code);
-        if (cp866 >= 32) keys_.push_back(keyTyping(cp866));
+        if (cp866 >= 32) inputs_.push_back(InputEvent::of(keyTyping(cp866)));
     }
 }
 
@@ -221,17 +369,29 @@ void SdlWindow::pass(int milliseconds) {
     }
 }
 
-void SdlWindow::waitForKey(int milliseconds) {
+void SdlWindow::waitForInput(int milliseconds) {
     if (frameDue()) present();
     pumpEvents(milliseconds);
     throwIfClosed();
 }
 
-std::optional<KeyEvent> SdlWindow::takeKey() {
-    if (keys_.empty()) return std::nullopt;
-    const KeyEvent key = keys_.front();
-    keys_.pop_front();
-    return key;
+void SdlWindow::dropMouseBeforeKey() {
+    while (!inputs_.empty() && inputs_.front().isMouse()) inputs_.pop_front();
+}
+
+std::optional<InputEvent> SdlWindow::takeInput(bool keysOnly) {
+    if (keysOnly) dropMouseBeforeKey();
+    mouseWanted_ = mouseWanted_ || !keysOnly;
+    if (inputs_.empty()) return std::nullopt;
+    const InputEvent input = inputs_.front();
+    inputs_.pop_front();
+    return input;
+}
+
+bool SdlWindow::hasInput(bool keysOnly) {
+    if (keysOnly) dropMouseBeforeKey();
+    mouseWanted_ = mouseWanted_ || !keysOnly;
+    return !inputs_.empty();
 }
 
 }  // namespace platform

@@ -2,9 +2,12 @@
 // The SDL2 window a program is shown in: a 4:3 picture of the current mode, integer-scaled when
 // it fits and otherwise scaled to fit (letterboxed), the window no smaller than 640x480 so thin
 // lines are never dropped, Alt-Enter for full screen, blinking at the PC's rate, key strokes
-// translated to the PC's codes, a beep through the audio device.
+// translated to the PC's codes, the mouse with the cell or pixel under it (and in text mode a
+// cursor cell drawn in inverted colours once the program reads the mouse), PrtSc writing the screen
+// to screenNN.png, a beep through the audio device.
 
 #include "platform/host/presenter.h"
+#include "platform/keyboard/input_event.h"
 #include "platform/keyboard/keys.h"
 #include "platform/video/display.h"
 
@@ -34,20 +37,27 @@ public:
     void pass(int milliseconds) override;
     void sound(int frequencyHz, int durationMs) override;
 
-    // Waits for events (showing the display) until a key is there or the time is over.
-    void waitForKey(int milliseconds);
-    std::optional<KeyEvent> takeKey();
-    bool hasKey() const { return !keys_.empty(); }
+    // Waits for events (showing the display) until an input is there or the time is over.
+    void waitForInput(int milliseconds);
+    // keysOnly: mouse events before the next key are passed over.
+    std::optional<InputEvent> takeInput(bool keysOnly);
+    bool hasInput(bool keysOnly);
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    SdlWindow(const Display& display, SDL_Window* window, SDL_Renderer* renderer);
+    SdlWindow(const Display& display, SDL_Window* window, SDL_Renderer* renderer,
+              std::string programName);
     void openAudio();
     void present();
     void handle(const SDL_Event& event);
     void handleKeyDown(const SDL_Keysym& key);
     void handleText(const char* utf8);
+    void handleMouse(const SDL_Event& event);
+    void toggleFullScreen();
+    void printScreen();
+    void dropMouseBeforeKey();
+    void markMouseCell();
     void pumpEvents(int waitMs);
     void throwIfClosed() const;
     bool blinkPhaseOn() const;
@@ -66,7 +76,10 @@ private:
     bool exposed_ = true;  // the window asks to be drawn again (shown, resized, uncovered)
     unsigned audioDevice_ = 0;
     bool audioTried_ = false;
-    std::deque<KeyEvent> keys_;
+    std::string programName_;
+    std::deque<InputEvent> inputs_;
+    std::optional<MouseEvent> pointer_;  // where the mouse is over the picture, if it is
+    bool mouseWanted_ = false;           // the program has asked for mouse events
     bool closed_ = false;
     bool chordJustPressed_ = false;  // the last event was a key pressed with Ctrl or Alt
     Clock::time_point opened_ = Clock::now();

@@ -10,17 +10,22 @@ constexpr int blinkCheckMs = 16;  // how often a waiting program's screen is loo
 
 }  // namespace
 
-KeyEvent WindowHost::waitKey() {
+InputEvent WindowHost::waitInput(bool keysOnly) {
     while (true) {
-        if (auto key = window_.takeKey()) return *key;
-        window_.waitForKey(blinkCheckMs);
+        if (auto input = window_.takeInput(keysOnly)) return *input;
+        window_.waitForInput(blinkCheckMs);
     }
 }
 
-bool WindowHost::keyWaiting() {
+bool WindowHost::inputWaiting(bool keysOnly) {
     window_.pass(0);
-    return window_.hasKey();
+    return window_.hasInput(keysOnly);
 }
+
+KeyEvent WindowHost::waitKey() { return waitInput(true).key; }
+bool WindowHost::keyWaiting() { return inputWaiting(true); }
+InputEvent WindowHost::waitEvent() { return waitInput(false); }
+bool WindowHost::eventWaiting() { return inputWaiting(false); }
 
 void WindowHost::delay(int milliseconds) { window_.pass(milliseconds); }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The host of an interactive run: keys from the window, real time, the local calendar clock.
+// The host of an interactive run: keys and the mouse from the window, real time, the local calendar
+// clock.
 
 #include "platform/host/backend.h"
 #include "platform/host/sdl_window.h"
@@ -14,12 +15,17 @@ public:
 
     KeyEvent waitKey() override;
     bool keyWaiting() override;
+    InputEvent waitEvent() override;
+    bool eventWaiting() override;
     void delay(int milliseconds) override;
     void beep(int frequencyHz, int durationMs) override;
     DateTime now() override;
     long long elapsedMilliseconds() override;
 
 private:
+    InputEvent waitInput(bool keysOnly);
+    bool inputWaiting(bool keysOnly);
+
     SdlWindow& window_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };

@@ -24,4 +24,11 @@ KeyEvent Keyboard::readKeyEvent() {
     return source_.waitKey();
 }
 
+InputEvent Keyboard::readEvent() {
+    if (halfRead_) return InputEvent::of(readKeyEvent());
+    return source_.waitEvent();
+}
+
+bool Keyboard::eventWaiting() { return halfRead_.has_value() || source_.eventWaiting(); }
+
 }  // namespace platform

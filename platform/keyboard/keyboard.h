@@ -19,6 +19,10 @@ public:
     bool keyPressed();
     // The next key stroke as a whole (completing an extended key half read by readKey). Blocks.
     KeyEvent readKeyEvent();
+    // A key stroke or a mouse event, for programs that use the mouse. Blocks.
+    InputEvent readEvent();
+    // Whether readEvent would return at once. Takes nothing.
+    bool eventWaiting();
 
 private:
     KeySource& source_;

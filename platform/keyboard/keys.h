@@ -83,6 +83,10 @@ struct KeyEvent {
     std::uint8_t shift = shift::None;
 
     bool extended() const { return code == 0; }
+    // The character key with this CP866 code.
+    bool is(int character) const { return code == character; }
+    // The extended key with this scan code.
+    bool isExtended(int scanCode) const { return extended() && scan == scanCode; }
     friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
 };
 

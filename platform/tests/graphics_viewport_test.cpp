@@ -1,4 +1,5 @@
 #include "graphics_fixture.h"
+#include "platform/graphics/saved_drawing_state.h"
 
 namespace platform::testing {
 namespace {
@@ -63,6 +64,23 @@ TEST_F(ViewportTest, StateIsOneValueThatIsPutBack) {
     graphics.setState(saved);
     EXPECT_EQ(graphics.state(), saved);
     EXPECT_EQ(display.graphics().palette()[0], egaPalette()[0]);
+}
+
+TEST_F(ViewportTest, SavedDrawingStateIsPutBackAtTheEndOfItsScope) {
+    graphics.setColour(5);
+    graphics.moveTo(7, 8);
+    const DrawingState before = graphics.state();
+    {
+        const SavedDrawingState saved(graphics);
+        graphics.setColour(3);
+        graphics.setFillStyle(FillStyle::Hatch, 2);
+        graphics.setViewport(10, 10, 20, 20, false);
+        graphics.setTextStyle(Font::Triplex, TextDirection::Vertical, 4);
+        graphics.setTextJustify(HorizontalJustify::Centre, VerticalJustify::Bottom);
+        graphics.setLineStyle(LineStyle::Dotted, 0, LineThickness::Thick);
+        graphics.lineTo(3, 3);
+    }
+    EXPECT_EQ(graphics.state(), before);
 }
 
 using ModeTest = GraphicsTest;

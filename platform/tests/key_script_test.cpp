@@ -85,6 +85,30 @@ TEST(KeyScript, WaitsShotsBusyAndCommentsBecomeSteps) {
     EXPECT_TRUE(parseKeyScript("  \n# nothing\n").empty());
 }
 
+TEST(KeyScript, ClicksAreAPressAndAReleaseAndPrtScIsAStepOfItsOwn) {
+    const auto steps = parseKeyScript("click 10 3 dblclick 640 0\nwheel -2 busy PrtSc");
+    ASSERT_EQ(steps.size(), 8u);
+    using K = MouseEvent::Kind;
+    const struct {
+        K kind;
+        int a, b;
+        bool doubleClick;
+    } expected[] = {{K::Down, 10, 3, false}, {K::Up, 10, 3, false},   {K::Down, 640, 0, false},
+                    {K::Up, 640, 0, false},  {K::Down, 640, 0, true}, {K::Up, 640, 0, false}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(steps[i].kind, ScriptStep::Kind::Mouse) << i;
+        EXPECT_EQ(steps[i].mouse.kind, expected[i].kind) << i;
+        EXPECT_EQ(steps[i].mouse.a, expected[i].a) << i;
+        EXPECT_EQ(steps[i].mouse.b, expected[i].b) << i;
+        EXPECT_EQ(steps[i].mouse.doubleClick, expected[i].doubleClick) << i;
+    }
+    EXPECT_EQ(steps[6].mouse.kind, K::Wheel);
+    EXPECT_EQ(steps[6].mouse.wheelSteps, -2);
+    EXPECT_EQ(steps[6].line, 2);
+    EXPECT_EQ(steps[7].kind, ScriptStep::Kind::PrintScreen);
+    EXPECT_TRUE(steps[7].busy);
+}
+
 TEST(KeyScript, BadScriptsNameTheTokenAndTheLine) {
     struct Case {
         const char* script;
@@ -107,6 +131,12 @@ TEST(KeyScript, BadScriptsNameTheTokenAndTheLine) {
         {"\"\"", "empty text"},
         {"\"中\"", "no key types '中'"},
         {"ab\"c", "stray quote in 'ab\"c'"},
+        {"click 3", "click needs a place: two numbers from 0, not ''"},
+        {"click 3 -1", "click needs a place"},
+        {"dblclick x 1", "dblclick needs a place: two numbers from 0, not 'x'"},
+        {"wheel", "wheel needs a number of steps"},
+        {"wheel up", "wheel needs a number of steps, not 'up'"},
+        {"shot ../x", "shot name '../x' must be a plain file name"},
     };
     for (const Case& c : cases) {
         try {

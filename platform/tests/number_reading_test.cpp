@@ -117,6 +117,24 @@ TEST(ReadNumber, TinyNegativeKeepsItsSign) {
     EXPECT_TRUE(std::signbit(reading.value));
 }
 
+TEST(ReadFieldNumber, TakesSignDigitsAndPointOnly) {
+    const AcceptedCase accepted[] = {{"2.5", 2.5L}, {"-0.25", -0.25L}, {".5", 0.5L},
+                                     {"5.", 5},     {"-.5", -0.5L},    {"123456", 123456}};
+    for (const AcceptedCase& c : accepted) {
+        const NumberReading reading = readFieldNumber(c.text);
+        EXPECT_TRUE(reading.ok) << c.text;
+        EXPECT_EQ(reading.value, c.value) << c.text;
+    }
+    const RefusedCase refused[] = {{"", 1},    {" 5", 1}, {"+5", 1},  {"1e3", 2},
+                                   {"1 2", 2}, {"5-", 2}, {"--1", 2}, {"1.2.3", 4},
+                                   {"-", 2},   {".", 2},  {"-.", 3},  {"5 ", 2}};
+    for (const RefusedCase& c : refused) {
+        const NumberReading reading = readFieldNumber(c.text);
+        EXPECT_FALSE(reading.ok) << c.text;
+        EXPECT_EQ(reading.errorPosition, c.errorPosition) << c.text;
+    }
+}
+
 TEST(ReadNumberLine, ToleratesTrailingBlanksAndLineEnds) {
     EXPECT_EQ(readNumberLine("  0.125\r"), 0.125);
     EXPECT_EQ(readNumberLine("3 \r\n"), 3.0);

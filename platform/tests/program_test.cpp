@@ -169,7 +169,7 @@ TEST_F(ProgramTest, TextShotsHoldThePictureAndTheCells) {
 
 TEST_F(ProgramTest, GraphicsShotsAreThePictureAtTheModesSize) {
     const int status = runWithScript(
-        "Enter shot \"sub/graphic\" Esc", folder, {}, [&](Pc& pc, const std::vector<std::string>&) {
+        "Enter shot graphic Esc", folder, {}, [&](Pc& pc, const std::vector<std::string>&) {
             pc.keyboard().readKey();
             pc.display().setMode(VideoMode::Graphics640x350x16);
             for (int x = 0; x < 640; ++x)
@@ -179,10 +179,10 @@ TEST_F(ProgramTest, GraphicsShotsAreThePictureAtTheModesSize) {
         });
     ASSERT_EQ(status, 0);
     testing::ReadPicture shot;
-    ASSERT_TRUE(testing::readPng(folder / "sub" / "graphic.png", shot));
+    ASSERT_TRUE(testing::readPng(folder / "graphic.png", shot));
     EXPECT_EQ(shot.width, 640);
     EXPECT_EQ(shot.height, 350);
-    EXPECT_FALSE(fs::exists(folder / "sub" / "graphic.txt"));
+    EXPECT_FALSE(fs::exists(folder / "graphic.txt"));
     const auto& palette = egaPalette();
     for (int x : {0, 5, 349, 351, 639}) {
         const Rgb colour = palette[static_cast<std::size_t>(x % 16)];
@@ -195,14 +195,55 @@ TEST_F(ProgramTest, GraphicsShotsAreThePictureAtTheModesSize) {
 TEST_F(ProgramTest, AShotThatCannotBeWrittenEndsTheRun) {
     writeFile("blocker", "a file where a folder should be");
     ::testing::internal::CaptureStderr();
-    const int status = runWithScript("shot blocker/x Enter", folder, {},
+    const int status = runWithScript("shot x Enter", folder / "blocker", {},
                                      [](Pc& pc, const std::vector<std::string>&) {
                                          pc.keyboard().readKey();
                                          return 0;
                                      });
     const std::string message = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 2);
-    EXPECT_NE(message.find("shot blocker/x"), std::string::npos) << message;
+    EXPECT_TRUE(message.starts_with("program: shot x")) << message;
+}
+
+TEST_F(ProgramTest, AShotNameThatLeavesTheShotsFolderIsRefusedBeforeTheProgramRuns) {
+    for (const char* name : {"sub/x", "..", "..x", "a\\b", "/tmp/x"}) {
+        ::testing::internal::CaptureStderr();
+        bool ran = false;
+        const int status = runWithScript(std::string("shot ") + name + " Enter", folder, {},
+                                         [&](Pc&, const std::vector<std::string>&) {
+                                             ran = true;
+                                             return 0;
+                                         });
+        const std::string message = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2) << name;
+        EXPECT_FALSE(ran) << name;
+        EXPECT_TRUE(message.starts_with("program: key script, line 1: shot name")) << message;
+    }
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(ProgramTest, PrtScWritesTheScreenOfThatMomentUnderTheFirstFreeNumber) {
+    writeFile("screen01.png", "taken before");
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    long long beeped = 0;
+    const int status = runWithScript("\"a\" shot now PrtSc PrtSc Esc", folder / "shots", {},
+                                     [&](Pc& pc, const std::vector<std::string>&) {
+                                         pc.keyboard().readKey();
+                                         pc.console().write("written");
+                                         const long long start = pc.elapsedMilliseconds();
+                                         const int key = pc.keyboard().readKey();
+                                         beeped = pc.elapsedMilliseconds() - start;
+                                         return key == 27 ? 0 : 1;  // PrtSc is not the program's
+                                     });
+    fs::current_path(before);
+    ASSERT_EQ(status, 0);
+    EXPECT_GT(beeped, 0);
+    EXPECT_EQ(readFile(folder / "screen01.png"), "taken before");
+    const std::string shot = readFile(folder / "shots" / "now.png");
+    EXPECT_EQ(readFile(folder / "screen02.png"), shot);
+    EXPECT_EQ(readFile(folder / "screen03.png"), shot);
+    EXPECT_FALSE(fs::exists(folder / "screen04.png"));
 }
 
 TEST(TextScreenDump, DropsTrailingBlanksOfEveryRow) {

@@ -107,6 +107,45 @@ TEST_F(ScriptHostTest, AUsedUpScriptEndsAWaitingProgramWithStatusThree) {
     EXPECT_EQ(exitStatusOf([&] { keyboard->keyPressed(); }), 3);
 }
 
+TEST_F(ScriptHostTest, ClicksArriveWithTheirCellAndPixelInEitherMode) {
+    play("click 10 3 wheel 2 Enter click 100 175");
+    InputEvent down = keyboard->readEvent();
+    ASSERT_TRUE(down.isMouse());
+    EXPECT_EQ(down.mouse.kind, MouseEvent::Kind::Down);
+    EXPECT_EQ(down.mouse.button, mouse::Left);
+    EXPECT_EQ(down.mouse.buttons, mouse::Left);
+    EXPECT_EQ(std::pair(down.mouse.column, down.mouse.row), std::pair(10, 3));
+    EXPECT_EQ(std::pair(down.mouse.x, down.mouse.y), std::pair(76, 40));  // the cell's middle
+    const InputEvent up = keyboard->readEvent();
+    EXPECT_EQ(up.mouse.kind, MouseEvent::Kind::Up);
+    EXPECT_EQ(up.mouse.buttons, 0);
+    const InputEvent wheel = keyboard->readEvent();
+    EXPECT_EQ(wheel.mouse.kind, MouseEvent::Kind::Wheel);
+    EXPECT_EQ(wheel.mouse.wheelSteps, 2);
+    EXPECT_EQ(std::pair(wheel.mouse.column, wheel.mouse.row), std::pair(10, 3));
+    EXPECT_EQ(keyboard->readEvent().key.code, 13);
+    display.setMode(VideoMode::Graphics640x350x16);
+    down = keyboard->readEvent();
+    EXPECT_EQ(std::pair(down.mouse.x, down.mouse.y), std::pair(100, 175));
+    EXPECT_EQ(std::pair(down.mouse.column, down.mouse.row), std::pair(13, 13));
+}
+
+TEST_F(ScriptHostTest, AProgramThatReadsOnlyKeysNeverSeesTheMouse) {
+    play("click 1 1 Esc dblclick 5 5");
+    EXPECT_EQ(keyboard->readKey(), 27);
+    EXPECT_FALSE(keyboard->keyPressed());
+    host->delay(10);
+    EXPECT_EQ(exitStatusOf([&] { keyboard->keyPressed(); }), 3);
+}
+
+TEST_F(ScriptHostTest, MouseEventsComeAsPatientlyAsKeys) {
+    play("click 1 1");
+    EXPECT_FALSE(keyboard->eventWaiting());
+    host->delay(10);
+    EXPECT_TRUE(keyboard->eventWaiting());
+    EXPECT_TRUE(keyboard->readEvent().isMouse());
+}
+
 TEST(VirtualClock, StartsAtTheTurnOfTheCenturyAndCountsTheCalendar) {
     struct Case {
         long long milliseconds;

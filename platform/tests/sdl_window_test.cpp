@@ -91,9 +91,9 @@ protected:
     }
 
     std::vector<KeyEvent> takeAll() {
-        window->waitForKey(1);
+        window->waitForInput(1);
         std::vector<KeyEvent> keys;
-        while (auto key = window->takeKey()) keys.push_back(*key);
+        while (auto input = window->takeInput(true)) keys.push_back(input->key);
         return keys;
     }
 
@@ -121,6 +121,39 @@ TEST_F(DummyWindowTest, TypedTextArrivesInCp866AndChordsOnlyOnce) {
 TEST_F(DummyWindowTest, AltEnterIsTheWindowsOwn) {
     pushKeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);
     EXPECT_TRUE(takeAll().empty());
+}
+
+void pushMouseButton(Uint32 type, int x, int y, Uint8 clicks = 1) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = clicks;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+TEST_F(DummyWindowTest, TheMouseComesWithTheCellUnderItAndAProgramOfKeysNeverSeesIt) {
+    int width = 0, height = 0;
+    SDL_Window* shown = SDL_GetWindowFromID(1);
+    if (shown) SDL_GetWindowSize(shown, &width, &height);
+    if (width != 640 || height != 480) GTEST_SKIP() << "the window is " << width << "x" << height;
+    // Text mode: 640x400 pixels shown on 640x480, a cell 8 wide and 19.2 high.
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, 100, 240, 2);
+    pushMouseButton(SDL_MOUSEBUTTONUP, 100, 240);
+    pushKeyDown(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    window->waitForInput(1);
+    const auto down = window->takeInput(false);
+    ASSERT_TRUE(down && down->isMouse());
+    EXPECT_EQ(down->mouse.kind, MouseEvent::Kind::Down);
+    EXPECT_EQ(down->mouse.column, 13);
+    EXPECT_EQ(down->mouse.row, 13);
+    EXPECT_EQ(down->mouse.y, 200);
+    EXPECT_TRUE(down->mouse.doubleClick);
+    const auto key = window->takeInput(true);  // the button's release is passed over
+    ASSERT_TRUE(key && key->isKey());
+    EXPECT_EQ(key->key.code, 27);
 }
 
 TEST_F(DummyWindowTest, ClosingTheWindowEndsTheWaitWithStatusZero) {

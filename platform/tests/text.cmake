@@ -1,5 +1,5 @@
-# Tests of the text layer: CP866, the literal helper, number forms and reading, DOS paths, text
-# lines and whole files.
+# Tests of the text layer: CP866, the literal helper, number forms, tidying and reading, DOS paths,
+# text lines and whole files.
 controllab_test(platform_text_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/cp866_test.cpp
@@ -8,5 +8,6 @@ controllab_test(platform_text_tests
     ${CMAKE_CURRENT_LIST_DIR}/number_reading_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dos_path_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_lines_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tidy_number_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/whole_file_test.cpp
   LIBS platform_text)

@@ -11,6 +11,15 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSign(char c) { return c == '+' || c == '-'; }
 
+// What a number text may hold besides digits and a point.
+struct NumberForm {
+    bool leadingBlanks;
+    bool plusSign;
+    bool exponent;
+};
+constexpr NumberForm kFullForm{true, true, true};
+constexpr NumberForm kFieldForm{false, false, false};
+
 std::size_t skipDigits(std::string_view text, std::size_t i) {
     while (i < text.size() && isDigit(text[i])) ++i;
     return i;
@@ -24,12 +33,12 @@ struct NumberShape {
     bool complete = false;        // the number may stop at end
 };
 
-NumberShape shapeOf(std::string_view text) {
+NumberShape shapeOf(std::string_view text, NumberForm form) {
     NumberShape shape;
     std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (form.leadingBlanks && i < text.size() && isBlank(text[i])) ++i;
     shape.start = i;
-    if (i < text.size() && isSign(text[i])) ++i;
+    if (i < text.size() && (text[i] == '-' || (form.plusSign && text[i] == '+'))) ++i;
     const std::size_t integerEnd = skipDigits(text, i);
     bool hasDigits = integerEnd > i;
     i = integerEnd;
@@ -40,7 +49,8 @@ NumberShape shapeOf(std::string_view text) {
     }
     shape.mantissaEnd = shape.end = i;
     shape.complete = hasDigits;
-    if (!hasDigits || i >= text.size() || (text[i] != 'e' && text[i] != 'E')) return shape;
+    if (!form.exponent || !hasDigits || i >= text.size() || (text[i] != 'e' && text[i] != 'E'))
+        return shape;
     ++i;
     if (i < text.size() && isSign(text[i])) ++i;
     const std::size_t exponentEnd = skipDigits(text, i);
@@ -78,10 +88,8 @@ bool tooLarge(std::string_view mantissa, std::string_view exponentText) {
     return leadingPower(mantissa) + exponentOf(exponentText) > 0;
 }
 
-}  // namespace
-
-NumberReading readNumber(std::string_view text) {
-    const NumberShape shape = shapeOf(text);
+NumberReading readInForm(std::string_view text, NumberForm form) {
+    const NumberShape shape = shapeOf(text, form);
     if (!shape.complete || shape.end < text.size())
         return {false, 0, static_cast<int>(shape.end) + 1};
     std::size_t from = shape.start;
@@ -97,6 +105,12 @@ NumberReading readNumber(std::string_view text) {
     }
     return {true, value, 0};
 }
+
+}  // namespace
+
+NumberReading readNumber(std::string_view text) { return readInForm(text, kFullForm); }
+
+NumberReading readFieldNumber(std::string_view text) { return readInForm(text, kFieldForm); }
 
 std::optional<double> readNumberLine(std::string_view line) {
     const std::size_t end = line.find_last_not_of(" \t\r\n");

@@ -20,6 +20,10 @@ struct NumberReading {
 // small for its normal range reads as 0, keeping its sign.
 NumberReading readNumber(std::string_view text);
 
+// A number as typed into a field: an optional minus, digits with an optional point (".5" and "5."
+// are numbers); no blanks, no plus sign, no exponent. Refused as readNumber refuses.
+NumberReading readFieldNumber(std::string_view text);
+
 // A number on a line of a data file: as readNumber, but trailing blanks and a CR (or LF) are
 // allowed. None when the line holds no number or the value is beyond the range of double.
 std::optional<double> readNumberLine(std::string_view line);

@@ -1,8 +1,8 @@
-#include "phaseplane/kit/tidy_number.h"
+#include "platform/text/tidy_number.h"
 
 #include <gtest/gtest.h>
 
-namespace phaseplane {
+namespace platform {
 namespace {
 
 TEST(TidyNumber, ShortensFixedForms) {
@@ -30,4 +30,4 @@ TEST(TidyNumber, FormatsThenTidies) {
 }
 
 }  // namespace
-}  // namespace phaseplane
+}  // namespace platform

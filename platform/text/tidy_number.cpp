@@ -1,8 +1,8 @@
-#include "phaseplane/kit/tidy_number.h"
+#include "platform/text/tidy_number.h"
 
 #include "platform/text/number_format.h"
 
-namespace phaseplane {
+namespace platform {
 
 void tidyNumber(std::string& s) {
     if (s.find('.') == std::string::npos) return;
@@ -12,10 +12,10 @@ void tidyNumber(std::string& s) {
     s.erase(0, first == std::string::npos ? s.size() : first);
 }
 
-std::string tidyFixed(double value, int width, int decimals) {
-    std::string s = platform::formatFixed(value, width, decimals);
+std::string tidyFixed(long double value, int width, int decimals) {
+    std::string s = formatFixed(value, width, decimals);
     tidyNumber(s);
     return s;
 }
 
-}  // namespace phaseplane
+}  // namespace platform
