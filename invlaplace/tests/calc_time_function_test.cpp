@@ -77,6 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
                       {1},
                       {1, 2, 1.0000000036L},
                       {{0, -1, 0, 0}, {1, -1, 0, 1}}},
+        // 1/(s+0.0001)^5: a constant term of 1e-20 is no zero root; f = t^4·e^(−0.0001t)/24.
+        TransformCase{"FivefoldSmallPole",
+                      {1},
+                      {1, 5e-4L, 1e-7L, 1e-11L, 5e-16L, 1e-20L},
+                      {{0, -1e-4L, 0, 0},
+                       {0, -1e-4L, 0, 1},
+                       {0, -1e-4L, 0, 2},
+                       {0, -1e-4L, 0, 3},
+                       {1.0L / 24, -1e-4L, 0, 4}}},
         // 1/((s+1)(s+1.0002)): 0.0002 apart, two distinct poles.
         TransformCase{"ClosePolesStayDistinct",
                       {1},
