@@ -1,5 +1,7 @@
 #include "invlaplace/calc/time_function_check.h"
 
+#include "invlaplace/calc/compensated_horner.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -46,24 +48,6 @@ Complex termTransform(const TimeFunction& function, int j, Complex s) {
     return scaled * (toP - toConjugate) / Complex(0, 2);
 }
 
-struct Evaluation {
-    Complex value;
-    long double errorBound = 0;  // relative
-};
-
-// c[0]·s^d + … + c[d] by Horner's rule, with the bound on its rounding error.
-Evaluation polynomialAt(std::span<const long double> c, int d, Complex s) {
-    Complex value = 0;
-    long double size = 0;
-    for (int k = 0; k <= d; ++k) {
-        value = value * s + c[k];
-        size = size * std::abs(s) + std::fabs(c[k]);
-    }
-    const long double magnitude = std::abs(value);
-    const long double bound = 4 * (d + 1) * kRounding * size;
-    return {value, magnitude > 0 ? bound / magnitude : std::numeric_limits<long double>::max()};
-}
-
 // What of a difference is more than the rounding of a sum of terms of this total size.
 long double beyondRounding(long double difference, long double size) {
     return std::max(0.0L, difference - kSumRounding * size);
@@ -76,9 +60,9 @@ struct PointError {
 };
 
 PointError errorAt(const RationalFunction& problem, const TimeFunction& function, Complex s) {
-    const Evaluation num = polynomialAt(problem.a, problem.m, s);
-    const Evaluation den = polynomialAt(problem.b, problem.n, s);
-    if (num.errorBound > kUsablePoint || den.errorBound > kUsablePoint) return {};
+    const PolynomialValue num = compensatedHorner(problem.a, problem.m, s);
+    const PolynomialValue den = compensatedHorner(problem.b, problem.n, s);
+    if (num.relativeError > kUsablePoint || den.relativeError > kUsablePoint) return {};
     const Complex exact = num.value / den.value;
     Complex terms = 0;
     long double size = 0;
@@ -117,6 +101,29 @@ PointError usableErrorAlong(const RationalFunction& problem, const TimeFunction&
     return {};
 }
 
+// Near each pole its own term outweighs the others, so the sum of the terms loses little to
+// rounding there and an error in that term's coefficient or pole shows: a point a third of the
+// way to the nearest other pole, 45° off the line.
+long double nearPoleError(const RationalFunction& problem, const TimeFunction& function) {
+    const int n = problem.n;
+    long double worst = 0;
+    for (int g = 0; g < n; ++g) {
+        if (function.power[g] != 0) continue;
+        const Complex p(function.re[g], function.im[g]);
+        long double nearest = std::numeric_limits<long double>::max();
+        for (int j = 0; j < n; ++j) {
+            const Complex q(function.re[j], function.im[j]);
+            if (q != p) nearest = std::min(nearest, std::abs(q - p));
+        }
+        if (nearest == std::numeric_limits<long double>::max())
+            nearest = std::max(std::abs(p), 1.0L);
+        const PointError e = errorAt(
+            problem, function, p + std::polar(nearest / 3, std::numbers::pi_v<long double> / 4));
+        if (e.usable && e.value > 0) worst = std::max(worst, e.difference / e.value);
+    }
+    return worst;
+}
+
 // For each scale ρ, points at distance ρ (or further, see above) right of the rightmost pole,
 // on the real axis and 60° above it; there the error over the largest value of N/D.
 long double transformError(const RationalFunction& problem, const TimeFunction& function) {
@@ -135,7 +142,7 @@ long double transformError(const RationalFunction& problem, const TimeFunction& 
         }
         if (value > 0) worst = std::max(worst, difference / value);
     }
-    return worst;
+    return std::max(worst, nearPoleError(problem, function));
 }
 
 struct Sum {
