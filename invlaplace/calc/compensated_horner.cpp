@@ -51,20 +51,21 @@ ExactComplex twoProduct(Complex x, Complex y) {
 
 PolynomialValue compensatedHorner(std::span<const long double> c, int d, Complex s) {
     Complex value = c[0], correction = 0;
-    long double size = std::fabs(c[0]);
+    long double terms = std::fabs(c[0]);
+    const long double distance = std::abs(s);
     for (int k = 1; k <= d; ++k) {
         const ExactComplex product = twoProduct(value, s);
         const Exact sum = twoSum(product.value.real(), c[k]);
         value = {sum.value, product.value.imag()};
         correction = correction * s + (product.error + sum.error);
-        size = size * std::abs(s) + std::fabs(c[k]);
+        terms = terms * distance + std::fabs(c[k]);
     }
     const Complex result = value + correction;
     const long double magnitude = std::abs(result);
     if (magnitude == 0) return {result, std::numeric_limits<long double>::max()};
     // |error| <= ε·|p(s)| + γ(4d)²·Σ|c_k|·|s|^k, γ(k) = kε/(1 − kε).
     const long double gamma = 4 * (d + 1) * kRounding / (1 - 4 * (d + 1) * kRounding);
-    return {result, 2 * kRounding + gamma * gamma * size / magnitude};
+    return {result, 2 * kRounding + gamma * gamma * terms / magnitude};
 }
 
 }  // namespace invlaplace

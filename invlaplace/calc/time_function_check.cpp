@@ -36,14 +36,24 @@ Complex upperPole(const TimeFunction& function, int j) {
     return {function.re[j], std::fabs(function.im[j])};
 }
 
+// 1/z for the moderate values here, without the library's guards against extreme ones.
+Complex reciprocal(Complex z) { return std::conj(z) / std::norm(z); }
+
+// z^k by repeated multiplication (k <= 20).
+Complex power(Complex z, int k) {
+    Complex result = 1;
+    for (int i = 0; i < k; ++i) result *= z;
+    return result;
+}
+
 // The Laplace transform of term j at s.
 Complex termTransform(const TimeFunction& function, int j, Complex s) {
     const int k = function.power[j];
     const Complex p = upperPole(function, j);
     const Complex scaled = function.coef[j] * factorial(k);
-    const Complex toP = std::pow(Complex(1) / (s - p), k + 1);
+    const Complex toP = power(reciprocal(s - p), k + 1);
     if (function.im[j] == 0) return scaled * toP;
-    const Complex toConjugate = std::pow(Complex(1) / (s - std::conj(p)), k + 1);
+    const Complex toConjugate = power(reciprocal(s - std::conj(p)), k + 1);
     if (function.im[j] > 0) return scaled * (toP + toConjugate) / 2.0L;
     return scaled * (toP - toConjugate) / Complex(0, 2);
 }
@@ -69,7 +79,7 @@ PointError errorAt(const RationalFunction& problem, const TimeFunction& function
     for (int j = 0; j < problem.n; ++j) {
         const Complex term = termTransform(function, j, s);
         terms += term;
-        size += std::abs(term);
+        size += std::fabs(term.real()) + std::fabs(term.imag());
     }
     return {beyondRounding(std::abs(terms - exact), size), std::abs(exact), true};
 }
@@ -103,12 +113,13 @@ PointError usableErrorAlong(const RationalFunction& problem, const TimeFunction&
 
 // Near each pole its own term outweighs the others, so the sum of the terms loses little to
 // rounding there and an error in that term's coefficient or pole shows: a point a third of the
-// way to the nearest other pole, 45° off the line.
+// way to the nearest other pole, 45° off the line. A pole below the axis is left out: N/D and
+// the terms take conjugate values at conjugate points.
 long double nearPoleError(const RationalFunction& problem, const TimeFunction& function) {
     const int n = problem.n;
     long double worst = 0;
     for (int g = 0; g < n; ++g) {
-        if (function.power[g] != 0) continue;
+        if (function.power[g] != 0 || function.im[g] < 0) continue;
         const Complex p(function.re[g], function.im[g]);
         long double nearest = std::numeric_limits<long double>::max();
         for (int j = 0; j < n; ++j) {
@@ -158,7 +169,7 @@ Sum derivativeAtZero(const TimeFunction& function, int n, int r) {
         if (r < k) continue;
         const Complex p = upperPole(function, j);
         // d^r/dt^r (t^k·e^(Pt)) at 0 = r!/(r−k)!·P^(r−k)
-        const Complex d = factorial(r) / factorial(r - k) * std::pow(p, r - k);
+        const Complex d = factorial(r) / factorial(r - k) * power(p, r - k);
         const long double part = function.im[j] < 0 ? d.imag() : d.real();
         sum.value += function.coef[j] * part;
         sum.size += std::fabs(function.coef[j] * part);
