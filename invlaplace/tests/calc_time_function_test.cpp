@@ -6,6 +6,7 @@
 
 #include "invlaplace/calc/pole_grouping.h"
 #include "invlaplace/calc/time_function_computation.h"
+#include "invlaplace/calc/time_function_grid.h"
 #include "invlaplace/tests/calc_test_problems.h"
 
 namespace invlaplace {
@@ -206,6 +207,29 @@ TEST(EvaluateTimeFunction, WritesEachKindOfTerm) {
                 3 * t * t * std::exp(-0.5L * t) * std::sin(2 * t), 1e-18L);
     // |im| up to 0.00001 has no oscillating factor.
     EXPECT_NEAR(evaluateTimeFunction(oneTerm(3, 0, 0.00001L, 1), 1, t), 3 * t, 1e-18L);
+}
+
+// Rotation per step gives what the point evaluation gives, also where a term is cut off or
+// replaced by the 1e20 stand-in, over more steps than one anchoring covers.
+TEST(TimeFunctionGrid, AgreesWithThePointEvaluation) {
+    TimeFunction f;
+    const long double terms[][4] = {{2, -1, 0, 0},    {-1, -0.5L, 3, 1}, {0.5L, -0.5L, -3, 1},
+                                    {1, 0.3L, -7, 2}, {3, -40, 0, 0},    {1e-3L, 2, 0.000005L, 0}};
+    for (int j = 0; j < 6; ++j) {
+        f.coef[j] = terms[j][0];
+        f.re[j] = terms[j][1];
+        f.im[j] = terms[j][2];
+        f.power[j] = static_cast<std::int16_t>(terms[j][3]);
+    }
+    const long double step = 0.0375L;
+    TimeFunctionGrid grid(f, 6, 0.1L, step);
+    for (int k = 0; k < 2000; ++k) {
+        const long double t = 0.1L + k * step;  // to t = 75: the e^(2t) term beyond its cut-off
+        const long double expected = evaluateTimeFunction(f, 6, t);
+        const CheckedValue value = grid.next();
+        ASSERT_EQ(value.fault, FloatingPointFault::none);
+        EXPECT_NEAR(value.value, expected, 1e-15L * (1 + std::fabs(expected))) << t;
+    }
 }
 
 TEST(EvaluateTimeFunction, CheckedEvaluationReportsOverflow) {
