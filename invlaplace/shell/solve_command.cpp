@@ -11,6 +11,7 @@
 #include "invlaplace/calc/result_lines.h"
 #include "invlaplace/calc/time_function_computation.h"
 #include "platform/text/cp866.h"
+#include "platform/text/quoted_word.h"
 
 namespace invlaplace {
 namespace {
@@ -125,7 +126,7 @@ std::optional<Request> readRequest(std::span<const std::string_view> args, std::
          {std::pair{&numerator, "числителе"}, std::pair{&denominator, "знаменателе"},
           std::pair{&times, "списке моментов времени"}}) {
         if (!list->badToken.empty()) {
-            err << "В " << what << " не число: \"" << list->badToken << "\"\n";
+            err << "В " << what << " не число: " << platform::quotedWord(list->badToken) << "\n";
             return std::nullopt;
         }
     }
