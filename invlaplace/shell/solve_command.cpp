@@ -12,6 +12,7 @@
 #include "invlaplace/calc/time_function_check.h"
 #include "invlaplace/calc/time_function_computation.h"
 #include "platform/text/cp866.h"
+#include "platform/text/quoted_word.h"
 
 namespace invlaplace {
 namespace {
@@ -128,7 +129,7 @@ std::optional<Request> readRequest(std::span<const std::string_view> args, std::
          {std::pair{&numerator, "числителе"}, std::pair{&denominator, "знаменателе"},
           std::pair{&times, "списке моментов времени"}}) {
         if (!list->badToken.empty()) {
-            err << "В " << what << " не число: \"" << list->badToken << "\"\n";
+            err << "В " << what << " не число: " << platform::quotedWord(list->badToken) << "\n";
             return std::nullopt;
         }
     }
