@@ -13,4 +13,4 @@ target_compile_definitions(phaseplane_shell_tests PRIVATE
 
 controllab_test(phaseplane_program_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/program_flow_test.cpp
-  LIBS phaseplane_shell platform_host)
+  LIBS phaseplane_shell platform_host platform_testing)
