@@ -10,8 +10,8 @@
 #include "phaseplane/shell/plant_selection.h"
 #include "phaseplane/shell/program.h"
 #include "phaseplane/shell/relay_selection.h"
-#include "phaseplane/tests/temporary_folder.h"
 #include "platform/host/program.h"
+#include "platform/testing/temporary_folder.h"
 #include "platform/text/whole_file.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +20,6 @@
 
 namespace phaseplane {
 namespace {
-
-using testing::TemporaryFolder;
 
 // Runs the screens of `body` on a 640x480 screen with the keys of the script; the exit status
 // (3 when the script ran out while a screen still waited). The scripts take no shots.
@@ -152,7 +150,8 @@ TEST(ProgramFlow, InvestigationNeedsALineForTheHandLineType) {
 }
 
 TEST(ProgramFlow, HandBuiltLineIsSavedToLineDatAndLoadedBack) {
-    TemporaryFolder folder;
+    platform::testing::TemporaryFolder folder{"phaseplane"};
+    platform::testing::CurrentFolder current{folder.path()};
     // Ranges kept (Space); a step of 10 pixels (Space); three points marked, one refused left
     // of the origin, End, a key; then the menu's second item loads the file.
     const char* script = R"(Space
@@ -227,7 +226,8 @@ TEST(LineFile, ReadsPairsAndSaysWhatIsWrong) {
 }
 
 TEST(LineFile, WrittenLineReadsBackTheSame) {
-    TemporaryFolder folder;
+    platform::testing::TemporaryFolder folder{"phaseplane"};
+    platform::testing::CurrentFolder current{folder.path()};
     const HandLine line = *handLineThrough({{0.25, -0.5}, {1.5, -2}, {4, -2.125}});
     ASSERT_FALSE(saveLineFile(lineFileName, line));
     const auto read = loadLineFile(lineFileName);
