@@ -49,7 +49,7 @@ void runOnScreen(Session& session, double& x0, double& y0) {
     platform::Pc& pc = session.pc;
     PlotFramesView screen(pc.graphics(), session.frames.phase, session.frames.time);
     PortraitView portrait(screen);
-    RunEnd end = runSystem(session, portrait, x0, y0);
+    RunEnd end = runSystem(session, screen, x0, y0);
     for (;;) {
         if (end.reason == RunEndReason::Escape) return;
         if (const auto reason = stopReason(end.reason)) {
