@@ -2,7 +2,6 @@
 #include <string_view>
 #include <vector>
 
-#include "invlaplace/plot/program_parts.h"
 #include "invlaplace/shell/hidden_mode.h"
 #include "invlaplace/shell/program.h"
 #include "invlaplace/shell/solve_command.h"
@@ -20,8 +19,7 @@ int main(int argc, char** argv) {
     }
     return platform::runProgram(
         argc, argv, [](platform::Pc& pc, const std::vector<std::string>& rest) {
-            return invlaplace::runInvlaplace(pc, rest, invlaplace::plotProgramParts(),
-                                             invlaplace::defaultProgramFiles(), std::cout,
+            return invlaplace::runInvlaplace(pc, rest, invlaplace::defaultProgramFiles(), std::cout,
                                              std::cerr);
         });
 }

@@ -2,15 +2,18 @@
 
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "firno/ident/areas.h"
 #include "firno/ident/delay_search.h"
 #include "firno/ident/error_statistics.h"
+#include "firno/ident/finite_results.h"
 #include "firno/ident/lower_order_parameters.h"
 #include "firno/ident/model_response.h"
 #include "firno/ident/third_order_parameters.h"
 #include "firno/lab/file_names.h"
 #include "firno/lab/graph_file.h"
+#include "firno/lab/series_range.h"
 #include "firno/report/protocol.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/program_directory.h"
@@ -86,32 +89,44 @@ std::string graphText(const LabState& state, std::string title, std::string valu
                            NumberForm::longExponent, NumberForm::longExponent);
 }
 
-ApproximationOutcome writeResultGraphs(const LabState& state, const ResultFileNames& files) {
-    const platform::FileContent graphs[] = {
-        {pathOf(files.computedGraph), graphText(state, "Расчетная переходная хар-ка"_cp866,
-                                                "Y расч."_cp866, state.computedOrdinates)},
-        {pathOf(files.errorGraph), graphText(state, "Ошибки аппроксимации"_cp866, "Ошибка"_cp866,
-                                             state.approximationErrors)}};
-    if (auto failure = platform::replaceFiles(graphs)) {
-        return {ApproximationStatus::fileFailed, failure->message};
-    }
-    return {ApproximationStatus::done, "          Расчет закончен    "_cp866};
+std::vector<platform::FileContent> resultGraphs(const LabState& state,
+                                                const ResultFileNames& files) {
+    return {{pathOf(files.computedGraph), graphText(state, "Расчетная переходная хар-ка"_cp866,
+                                                    "Y расч."_cp866, state.computedOrdinates)},
+            {pathOf(files.errorGraph), graphText(state, "Ошибки аппроксимации"_cp866,
+                                                 "Ошибка"_cp866, state.approximationErrors)}};
+}
+
+ApproximationOutcome unusable(std::string message) {
+    return {ApproximationStatus::unusable, std::move(message)};
 }
 
 // Why the series cannot be approximated at all, before anything is written.
 std::optional<ApproximationOutcome> refusal(const LabState& state) {
     if (!state.dataReady)
         return ApproximationOutcome{ApproximationStatus::noData, noSourceDataMessage()};
-    if (!(state.sampleInterval > 0)) {
-        return ApproximationOutcome{ApproximationStatus::unusable,
-                                    "Интервал дискретности должен быть больше нуля"_cp866};
-    }
+    if (platform::Outcome inRange = checkSeries(state); !inRange.ok())
+        return unusable(inRange.message());
     if (!canStandardise(state)) {
-        return ApproximationOutcome{
-            ApproximationStatus::unusable,
-            "Последняя ордината равна первой: кривую нельзя стандартизировать"_cp866};
+        return unusable("Последняя ордината равна первой: кривую нельзя стандартизировать"_cp866);
+    }
+    if (!riseIsLargeEnough(state)) {
+        return unusable(
+            "Последняя ордината слишком мало отличается от первой: кривую нельзя стандартизировать"_cp866);
     }
     return std::nullopt;
+}
+
+// The run refused for the model: the protocol keeps the header and sections 1 and 2.
+ApproximationRun inadmissibleRun(const LabState& state, LabState work, std::string section,
+                                 int order) {
+    // No graph file is written: the names keep pointing at the files of the last model.
+    work.computedGraphFileName = state.computedGraphFileName;
+    work.errorGraphFileName = state.errorGraphFileName;
+    return {{ApproximationStatus::inadmissible, cannotApproximate(order)},
+            std::move(work),
+            std::move(section),
+            {}};
 }
 
 }  // namespace
@@ -130,42 +145,60 @@ std::string cannotApproximate(int order) {
            "-го порядка"_cp866;
 }
 
-ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& files,
-                                      std::ostream& protocol) {
-    if (const std::optional<ApproximationOutcome> refused = refusal(state)) return *refused;
-
+ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
+                                      const ResultFileNames& files) {
+    if (const std::optional<ApproximationOutcome> refused = refusal(state)) {
+        return {*refused, state, {}, {}};
+    }
     LabState work = state;
     work.computedGraphFileName = files.computedGraph;
     work.errorGraphFileName = files.errorGraph;
     work.model.tau = 0;
+    computeAreas(work);
+    if (!areasAreFinite(work)) {
+        return {
+            unusable("Площади S1, S2, S3 этой кривой не выражаются числами"_cp866), state, {}, {}};
+    }
     std::ostringstream section;
     writeHeader(section, work);
-    standardiseAndComputeAreas(work, kind, section);
+    writeStandardisation(section, work, kind);
+    // What a refused model leaves: the areas, and the protocol through them.
+    const LabState withAreas = work;
+    const std::string throughAreas = section.str();
 
     const int order = modelOrder(kind);
-    if (admissible(work.model, kind)) {
-        computeParameters(work.model, order, section);
-        writeFirstReportHeading(section, kind);
-        computeModelResponse(work, order);
-    }
-    if (!admissible(work.model, kind) || !responseIsFinite(work)) {
-        protocol << section.str();
-        // No graph file was written: the names keep pointing at the files of the last model.
-        work.computedGraphFileName = state.computedGraphFileName;
-        work.errorGraphFileName = state.errorGraphFileName;
-        state = work;
-        return {ApproximationStatus::inadmissible, cannotApproximate(order)};
-    }
+    if (!admissible(work.model, kind))
+        return inadmissibleRun(state, withAreas, throughAreas, order);
+    computeParameters(work.model, order, section);
+    writeFirstReportHeading(section, kind);
+    computeModelResponse(work, order);
     computeErrorStatistics(work);
+    if (!modelIsFinite(work, order)) return inadmissibleRun(state, withAreas, throughAreas, order);
     writeResultTable(section, work);
-    if (searchesDelay(kind)) delaySearch(work, kind, section);
-
-    const ApproximationOutcome written = writeResultGraphs(work, files);
-    if (written.status != ApproximationStatus::done) return written;
+    if (searchesDelay(kind)) {
+        delaySearch(work, kind, section);
+        if (!modelIsFinite(work, order)) {
+            return inadmissibleRun(state, withAreas, throughAreas, order);
+        }
+    }
     writeClosingLine(section, kApproximationClosingWidth);
-    protocol << section.str();
-    state = work;
-    return written;
+    return {{ApproximationStatus::done, "          Расчет закончен    "_cp866},
+            work,
+            section.str(),
+            resultGraphs(work, files)};
+}
+
+ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& files,
+                                      std::ostream& protocol) {
+    ApproximationRun run = computeApproximation(state, kind, files);
+    if (run.outcome.status == ApproximationStatus::done) {
+        if (auto failure = platform::replaceFiles(run.graphs)) {
+            return {ApproximationStatus::fileFailed, failure->message};
+        }
+    }
+    protocol << run.section;
+    state = std::move(run.state);
+    return run.outcome;
 }
 
 }  // namespace firno

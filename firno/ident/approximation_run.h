@@ -5,9 +5,11 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "firno/ident/model_kind.h"
 #include "firno/lab/lab_state.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 
@@ -22,8 +24,9 @@ ResultFileNames defaultResultFileNames();
 enum class ApproximationStatus {
     done,          // message: "Расчет закончен"
     noData,        // nothing written
-    unusable,      // the series cannot be standardised; nothing written
-    inadmissible,  // the protocol section ends after the areas; no graph file written
+    unusable,      // the series is out of range or cannot be standardised; nothing written
+    inadmissible,  // the areas do not give a model, or its numbers overflow: the protocol section
+                   // ends after the areas; no graph file written
     fileFailed,    // a graph file could not be written; state and protocol unchanged
 };
 
@@ -37,6 +40,19 @@ std::string noSourceDataMessage();
 // The four lines (separated by CR) that say the series cannot be approximated by the model of
 // `order`.
 std::string cannotApproximate(int order);
+
+// One run computed, nothing written yet.
+struct ApproximationRun {
+    ApproximationOutcome outcome;
+    LabState state;       // the state after the run; the caller's state when nothing ran
+    std::string section;  // the protocol section, with its closing line when done
+    std::vector<platform::FileContent> graphs;  // the computed curve and the errors, when done
+};
+
+// Every number of the section and the graphs is finite: a result that would overflow is refused
+// as inadmissible before anything of the model is written.
+ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
+                                      const ResultFileNames& files);
 
 // The whole run: the protocol section goes to `protocol` (nothing of it when the run is refused
 // or a file fails), the graph files are written under `files`, whose names the state records and

@@ -1,5 +1,7 @@
 #include "firno/ident/areas.h"
 
+#include <cmath>
+
 #include "firno/ident/table_cells.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
@@ -32,6 +34,17 @@ std::string areasLine(const ModelParameters& m, ModelKind kind) {
 bool canStandardise(const LabState& state) {
     const int n = state.ordinateCount;
     return n >= 2 && state.ordinates[n - 1] != state.ordinates[0];
+}
+
+bool riseIsLargeEnough(const LabState& state) {
+    const int n = state.ordinateCount;
+    const double first = state.ordinates[0];
+    const double rise = std::abs(state.ordinates[n - 1] - first);
+    for (int i = 0; i < n; ++i) {
+        if (!(std::abs(state.ordinates[i] - first) <= kLargestStandardOrdinate * rise))
+            return false;
+    }
+    return true;
 }
 
 void computeAreas(LabState& state) {
@@ -73,11 +86,6 @@ void writeStandardisation(std::ostream& protocol, const LabState& state, ModelKi
     platform::writeLine(protocol);
     platform::writeLine(protocol, "  2. Расчет площадей S1,S2,S3"_cp866);
     platform::writeLine(protocol, areasLine(state.model, kind));
-}
-
-void standardiseAndComputeAreas(LabState& state, ModelKind kind, std::ostream& protocol) {
-    computeAreas(state);
-    writeStandardisation(protocol, state, kind);
 }
 
 }  // namespace firno

@@ -12,13 +12,19 @@ namespace firno {
 // The standardisation divides by the rise from the first to the last ordinate.
 bool canStandardise(const LabState& state);
 
+// A rise this many times smaller than an ordinate's distance from the first is lost in the
+// ordinates' own rounding; the standardised curve would be noise, and its areas could overflow.
+inline constexpr double kLargestStandardOrdinate = 1e6;
+
+// Whether every standardised ordinate lies within ±kLargestStandardOrdinate (needs
+// canStandardise).
+bool riseIsLargeEnough(const LabState& state);
+
 // Fills standardOrdinates and model.S1..S3 (needs canStandardise).
 void computeAreas(LabState& state);
 
 // Sections 1 and 2 of the approximation: the table of standardised ordinates and the areas the
 // kind uses.
 void writeStandardisation(std::ostream& protocol, const LabState& state, ModelKind kind);
-
-void standardiseAndComputeAreas(LabState& state, ModelKind kind, std::ostream& protocol);
 
 }  // namespace firno

@@ -95,10 +95,4 @@ void computeModelResponse(LabState& state, int order) {
     }
 }
 
-bool responseIsFinite(const LabState& state) {
-    return std::all_of(state.computedOrdinates.begin(),
-                       state.computedOrdinates.begin() + state.ordinateCount,
-                       [](double y) { return std::isfinite(y); });
-}
-
 }  // namespace firno

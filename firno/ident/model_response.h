@@ -10,7 +10,4 @@ namespace firno {
 // from the roots in state.model. The model is 0 up to and including t = tau.
 void computeModelResponse(LabState& state, int order);
 
-// Whether every computed ordinate is a finite number (an unstable model can overflow).
-bool responseIsFinite(const LabState& state);
-
 }  // namespace firno

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "firno/lab/file_names.h"
+#include "firno/lab/series_range.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 #include "platform/text/number_reading.h"
@@ -50,8 +51,9 @@ platform::Result<DataFile> parseDataFile(std::string_view content) {
     data.sampleIntervalText = lines[0];
     data.ordinateCountText = lines[1];
     const std::optional<double> interval = platform::readNumberLine(lines[0]);
-    if (!interval || !(*interval > 0)) {
-        return lineFailure(1, "интервал дискретности должен быть числом больше 0"_cp866);
+    if (!interval || !checkSampleInterval(*interval).ok()) {
+        return lineFailure(1,
+                           "интервал дискретности должен быть числом от 0.000001 до 1000000"_cp866);
     }
     data.sampleInterval = *interval;
     const std::optional<int> count = readOrdinateCount(lines[1]);
@@ -65,6 +67,9 @@ platform::Result<DataFile> parseDataFile(std::string_view content) {
         const std::string& text = lines[2 + i];
         const std::optional<double> ordinate = platform::readNumberLine(text);
         if (!ordinate) return lineFailure(3 + i, "ордината не читается как число"_cp866);
+        if (!checkOrdinate(*ordinate, i).ok()) {
+            return lineFailure(3 + i, "ордината должна быть не больше 1E+100 по модулю"_cp866);
+        }
         data.ordinateTexts.push_back(text);
         data.ordinates.push_back(*ordinate);
     }

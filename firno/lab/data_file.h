@@ -25,7 +25,8 @@ struct DataFile {
 };
 
 // The series of a data file, or the CP866 message that says why it cannot be used: a number that
-// does not read, N outside 1..100, Δt not above 0, fewer ordinate lines than N.
+// does not read, N outside 1..100, Δt or an ordinate outside the range of a series, fewer
+// ordinate lines than N.
 platform::Result<DataFile> parseDataFile(std::string_view content);
 
 // "Ввод из файла": reads the file named `fileName` (the dialog's choice cut by shortName) into the

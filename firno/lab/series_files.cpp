@@ -3,6 +3,7 @@
 #include "firno/lab/data_file.h"
 #include "firno/lab/file_names.h"
 #include "firno/lab/graph_file.h"
+#include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/program_directory.h"
 #include "platform/text/text_lines.h"
@@ -42,7 +43,8 @@ platform::Outcome writeSeriesFiles(LabState& state, std::ostream& protocol,
     const platform::FileContent files[] = {{pathOf(names.dataFileName), formatDataFile(state)},
                                            {pathOf(names.graphFileName), graph}};
     if (auto failure = platform::replaceFiles(files)) {
-        return platform::Outcome::failure(failure->message);
+        return platform::Outcome::failure(failure->message,
+                                          platform::utf8ToCp866(failure->file.string()));
     }
     state.dataFileName = names.dataFileName;
     state.experimentalGraphFileName = names.graphFileName;
@@ -53,13 +55,16 @@ platform::Outcome writeSeriesFiles(LabState& state, std::ostream& protocol,
     return platform::Outcome::success();
 }
 
-platform::Outcome writeExperimentalGraph(LabState& state, std::string_view fileName) {
-    const std::string name(fileName);
-    const std::string graph = formatGraphFile(
+std::string experimentalGraphText(const LabState& state) {
+    return formatGraphFile(
         experimentalGraph(state, "ЭКСПЕРИМЕНТАЛЬНАЯ ПЕРЕХОДНАЯ ХАРАКТЕРИСТИКА"_cp866,
                           state.sourceOrdinates),
         NumberForm::longExponent, NumberForm::fixed6_3);
-    if (auto failure = platform::replaceFile(pathOf(name), graph)) {
+}
+
+platform::Outcome writeExperimentalGraph(LabState& state, std::string_view fileName) {
+    const std::string name(fileName);
+    if (auto failure = platform::replaceFile(pathOf(name), experimentalGraphText(state))) {
         return platform::Outcome::failure(failure->message, name);
     }
     state.experimentalGraphFileName = name;

@@ -31,7 +31,10 @@ std::string seriesNotReadyMessage();
 platform::Outcome writeSeriesFiles(LabState& state, std::ostream& protocol,
                                    const SeriesFileNames& names, std::string_view title);
 
-// The graph of the loaded series (`sourceOrdinates`) under `fileName`; remembers the name.
+// The text of the graph file of the loaded series (`sourceOrdinates`).
+std::string experimentalGraphText(const LabState& state);
+
+// The graph of the loaded series under `fileName`; remembers the name.
 platform::Outcome writeExperimentalGraph(LabState& state, std::string_view fileName);
 
 // programDirectory + "Model.grf", the preset of the name asked after a load.

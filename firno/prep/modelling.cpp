@@ -5,6 +5,7 @@
 #include <span>
 
 #include "firno/lab/lag_step_response.h"
+#include "firno/lab/series_range.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 #include "platform/text/number_reading.h"
@@ -31,10 +32,9 @@ std::optional<int> ordinateCount(std::string_view text) {
 
 std::optional<double> sampleInterval(std::string_view text) {
     const platform::NumberReading reading = platform::readNumber(text);
-    if (!reading.ok || !(reading.value > 0) || !std::isfinite(static_cast<double>(reading.value))) {
-        return std::nullopt;
-    }
-    return static_cast<double>(reading.value);
+    const auto value = static_cast<double>(reading.value);
+    if (!reading.ok || !checkSampleInterval(value).ok()) return std::nullopt;
+    return value;
 }
 
 void writeModellingLines(std::ostream& protocol, const LagModelRequest& request, int n, double dt) {
@@ -85,8 +85,10 @@ platform::Outcome modelStepResponse(LabState& state, const LagModelRequest& requ
     const std::optional<int> n = ordinateCount(request.ordinateCountText);
     if (!n) return platform::Outcome::failure("Число ординат должно быть целым от 1 до 100"_cp866);
     const std::optional<double> dt = sampleInterval(request.sampleIntervalText);
-    if (!dt)
-        return platform::Outcome::failure("Интервал дискретности должен быть больше нуля"_cp866);
+    if (!dt) return checkSampleInterval(0);
+    Ordinates ordinates{};
+    for (int i = 0; i < *n; ++i) ordinates[i] = modelledOrdinate(request, i * *dt);
+    if (platform::Outcome checked = checkOrdinates(ordinates, *n); !checked.ok()) return checked;
 
     state.ordinateCountText = request.ordinateCountText;
     state.sampleIntervalText = request.sampleIntervalText;
@@ -96,9 +98,8 @@ platform::Outcome modelStepResponse(LabState& state, const LagModelRequest& requ
     state.T2 = request.timeConstants[1];
     state.T3 = request.order == 3 ? request.timeConstants[2] : state.T3;
     for (int i = 0; i < *n; ++i) {
-        const double y = modelledOrdinate(request, i * *dt);
-        state.sourceOrdinates[i] = y;
-        state.ordinates[i] = y;
+        state.sourceOrdinates[i] = ordinates[i];
+        state.ordinates[i] = ordinates[i];
     }
     state.dataReady = true;
     writeModellingLines(protocol, request, *n, *dt);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "firno/lab/series_range.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 #include "platform/text/text_lines.h"
@@ -76,10 +77,9 @@ platform::Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt
     Ordinates ordinates = state.ordinates;
     Ordinates noise = state.workOrdinates;
     applyNoise(ordinates, noise, n, request, generator);
-    if (!std::all_of(ordinates.begin(), ordinates.begin() + n,
-                     [](double y) { return std::isfinite(y); })) {
+    if (platform::Outcome checked = checkOrdinates(ordinates, n); !checked.ok()) {
         return platform::Outcome::failure(
-            "Шум с такими параметрами выводит ординаты за пределы чисел"_cp866);
+            "Шум с такими параметрами выводит ординаты за пределы: "_cp866 + checked.message());
     }
     state.ordinates = ordinates;
     state.workOrdinates = noise;

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "firno/lab/series_range.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/text_lines.h"
 
@@ -64,9 +65,14 @@ platform::Outcome smoothSeries(LabState& state, int order, int window,
     }
     const platform::Result<WeightFile> weights = readWeightFile(weightFolder, window, order);
     if (!weights.ok()) return weights.outcome();
+    const Ordinates smoothed =
+        smoothedOrdinates(state.ordinates, state.ordinateCount, weights.value(), order, window);
+    if (platform::Outcome checked = checkOrdinates(smoothed, state.ordinateCount); !checked.ok()) {
+        return platform::Outcome::failure("Сглаживание выводит ординаты за пределы: "_cp866 +
+                                          checked.message());
+    }
     state.workOrdinates = state.ordinates;
-    state.ordinates =
-        smoothedOrdinates(state.workOrdinates, state.ordinateCount, weights.value(), order, window);
+    state.ordinates = smoothed;
     state.dataReady = true;
     writeSmoothingLines(protocol, state, order, window);
     return platform::Outcome::success();

@@ -16,6 +16,13 @@ constexpr char kDoubleLine = "═"_cp866.view()[0];
 
 }  // namespace
 
+std::string newProtocolText(std::string_view sections) {
+    std::ostringstream file;
+    platform::writeLine(file, "            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ "_cp866);
+    file << sections;
+    return file.str();
+}
+
 bool protocolAsksRenewal(const LabState& state) { return state.protocolStarted; }
 
 bool protocolStartsNewFile(const LabState& state, bool renewalAnswer) {
@@ -36,9 +43,7 @@ platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session)
     const std::string text = session.section_.str();
     std::optional<platform::FileFailure> failure;
     if (session.startsNewFile_) {
-        std::ostringstream file;
-        platform::writeLine(file, "            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ "_cp866);
-        failure = platform::replaceFile(pathOf(session.fileName_), file.str() + text);
+        failure = platform::replaceFile(pathOf(session.fileName_), newProtocolText(text));
     } else {
         failure = platform::appendToFile(pathOf(session.fileName_), text);
     }

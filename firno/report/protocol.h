@@ -20,6 +20,9 @@ namespace firno {
 inline constexpr int kActionClosingWidth = 76;         // entry, modelling, noise, smoothing
 inline constexpr int kApproximationClosingWidth = 75;  // approximation
 
+// A new protocol file: the title line, then the sections.
+std::string newProtocolText(std::string_view sections);
+
 // The renewal question is asked only once a protocol was started in this run.
 bool protocolAsksRenewal(const LabState& state);
 // Whether the next action starts a new file (and so asks its name), given the answer to the

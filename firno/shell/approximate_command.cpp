@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "firno/ident/approximation_run.h"
 #include "firno/lab/data_file.h"
@@ -77,37 +78,29 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
         return 2;
     }
 
-    // The load's question whether to write the graph of the series is answered " Да " too.
-    const platform::Outcome graphWritten =
-        writeExperimentalGraph(state, outputName(*arguments, "Model.grf"));
-    if (!graphWritten.ok()) {
-        err << "firno: " << platform::cp866ToUtf8(graphWritten.message()) << "\n";
-        return 2;
-    }
-
-    ProtocolSession protocol = openProtocol(state, false, outputName(*arguments, "Otchet.txt"));
-    const ResultFileNames files{outputName(*arguments, "Results.grf"),
+    // The load's question whether to write the graph of the series is answered " Да " too. The
+    // four files are written together, and only when the run is done: a refused run writes
+    // nothing.
+    state.experimentalGraphFileName = outputName(*arguments, "Model.grf");
+    const ResultFileNames names{outputName(*arguments, "Results.grf"),
                                 outputName(*arguments, "Mistakes.grf")};
-    const ApproximationOutcome run =
-        runApproximation(state, arguments->kind, files, protocol.out());
-    if (run.status == ApproximationStatus::fileFailed) {
-        err << "firno: " << platform::cp866ToUtf8(run.message) << "\n";
-        return 2;
-    }
-    const platform::Outcome closed = closeProtocol(state, protocol);
-    if (!closed.ok()) {
-        err << "firno: " << platform::cp866ToUtf8(closed.message()) << "\n";
-        return 2;
-    }
-    if (run.status != ApproximationStatus::done) {
-        std::string message = run.message;
+    const ApproximationRun run = computeApproximation(state, arguments->kind, names);
+    if (run.outcome.status != ApproximationStatus::done) {
+        std::string message = run.outcome.message;
         std::replace(message.begin(), message.end(), '\r', '\n');
         err << platform::cp866ToUtf8(message) << "\n";
         return 1;
     }
-    auto written = platform::readWholeFile(pathOf(state.protocolFileName));
-    const auto* text = std::get_if<std::string>(&written);
-    out << withoutCarriageReturns(platform::cp866ToUtf8(text ? *text : ""));
+    const std::string protocol = newProtocolText(run.section);
+    std::vector<platform::FileContent> files = run.graphs;
+    files.insert(files.begin(),
+                 {pathOf(state.experimentalGraphFileName), experimentalGraphText(state)});
+    files.push_back({pathOf(outputName(*arguments, "Otchet.txt")), protocol});
+    if (const auto failure = platform::replaceFiles(files)) {
+        err << "firno: " << platform::cp866ToUtf8(failure->message) << "\n";
+        return 2;
+    }
+    out << withoutCarriageReturns(platform::cp866ToUtf8(protocol));
     return 0;
 }
 

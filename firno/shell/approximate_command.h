@@ -3,7 +3,7 @@
 // the model kind with the default answer of every dialog, writes a new protocol Otchet.txt, the
 // graph files Results.grf and Mistakes.grf and (as the load's graph question answered " Да " does)
 // the graph of the loaded series Model.grf into DIR (default: the current folder) and prints the
-// protocol in UTF-8.
+// protocol in UTF-8. The four files are written together when the run is done, or not at all.
 
 #include <ostream>
 #include <span>

@@ -2,7 +2,12 @@
 // and the graph files.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <random>
 
 #include "firno/ident/approximation_run.h"
 #include "firno/ident/delay_search.h"
@@ -103,12 +108,8 @@ TEST_F(ApproximateCommandTest, AnInadmissibleModelGoesToStandardErrorWithStatus1
                                   "-го порядка\n")
             << "kind " << kind;
         EXPECT_EQ(out_.str(), "");
-        // The protocol holds the header and the first two sections, and no graph file was
-        // written.
-        const std::string protocol = protocolWithoutFolder();
-        EXPECT_NE(protocol.find("  2. Расчет площадей S1,S2,S3\r\n"_cp866), std::string::npos);
-        EXPECT_EQ(protocol.find("  3. "), std::string::npos);
-        EXPECT_FALSE(std::filesystem::exists(file("Results.grf")));
+        // A refused run writes nothing: the folder holds only the data file.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
     }
     // The first-order model still runs.
     EXPECT_EQ(run({"1", dataFile, "--out", outFolder}), 0);
@@ -133,6 +134,139 @@ TEST_F(ApproximateCommandTest, ASeriesThatEndsWhereItStartedIsRefused) {
     EXPECT_NE(err_.str().find("стандартизировать"), std::string::npos);
 }
 
+// Series that once gave INF or NAN in the protocol, on standard output or in the graph files,
+// or a protocol cut short: each is refused, nothing is written and nothing non-finite printed.
+TEST_F(ApproximateCommandTest, ARefusedRunWritesNothingAndPrintsNoNonFiniteNumber) {
+    const struct {
+        const char* content;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"1e306\r\n3\r\n0\r\n0.5\r\n1\r\n", 2, "интервал дискретности"},
+        {"1e308\r\n3\r\n0\r\n0.5\r\n1\r\n", 2, "интервал дискретности"},
+        {"1\r\n3\r\n0\r\n-1e300\r\n1e-10\r\n", 2, "Строка 4"},
+        {"1e-154\r\n2\r\n-1e300\r\n1e110\r\n", 2, "интервал дискретности"},
+        {"1\r\n3\r\n0\r\n-1e100\r\n1e-100\r\n", 1, "слишком мало отличается"},
+        {"1\r\n3\r\n1\r\n2\r\n1\r\n", 1, "равна первой"},
+        {"1\r\n2\r\n10e9223372036854775807\r\n1\r\n", 2, "Строка 3"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(platform::replaceFile(file("in.dat"), c.content));
+        for (const char* kind : {"1", "2", "3", "4", "5"}) {
+            EXPECT_EQ(run({kind, name("in.dat"), "--out", folder_.string()}), c.status)
+                << c.content << " kind " << kind;
+            EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+            EXPECT_EQ(out_.str(), "");
+            EXPECT_EQ(err_.str().find("INF"), std::string::npos);
+            EXPECT_EQ(err_.str().find("NAN"), std::string::npos);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+        }
+    }
+}
+
+// The four files of a run are replaced together or not at all.
+class ApproximateCommandFilesTest : public ApproximateCommandTest {
+protected:
+    void SetUp() override {
+        ApproximateCommandTest::SetUp();
+        ASSERT_FALSE(platform::replaceFile(file("series.dat"), kGoldenSeries));
+        for (const char* name : {"Model.grf", "Results.grf", "Mistakes.grf"}) {
+            ASSERT_FALSE(platform::replaceFile(file(name), std::string("old ") + name));
+        }
+    }
+    void expectOldFilesWhole() const {
+        for (const char* name : {"Model.grf", "Results.grf", "Mistakes.grf"}) {
+            EXPECT_EQ(read(name), std::string("old ") + name);
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 5);
+    }
+};
+
+TEST_F(ApproximateCommandFilesTest, AFolderInPlaceOfTheProtocolLeavesEveryOldFileWhole) {
+    std::filesystem::create_directory(file("Otchet.txt"));
+    EXPECT_EQ(run({"2", name("series.dat"), "--out", folder_.string()}), 2);
+    EXPECT_EQ(err_.str(), "firno: Не удается записать файл " + name("Otchet.txt") +
+                              ": на этом месте папка, а не файл\n");
+    EXPECT_EQ(out_.str(), "");
+    expectOldFilesWhole();
+}
+
+// With a file size limit (set in a child process) the protocol does not fit: the run says so
+// and the graph files keep their old content.
+TEST_F(ApproximateCommandFilesTest, AFileSizeLimitLeavesEveryOldFileWhole) {
+    ASSERT_FALSE(platform::replaceFile(file("Otchet.txt"), "old protocol"));
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{2500, 2500};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int status = run({"2", name("series.dat"), "--out", folder_.string()});
+        const std::string report = std::to_string(status) + " " + err_.str();
+        (void)!::write(channel[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(got));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(report, "2 firno: Не удается записать файл " + name("Otchet.txt") +
+                          ": файл превысил допустимый размер\n");
+    EXPECT_EQ(read("Otchet.txt"), "old protocol");
+    for (const char* name : {"Model.grf", "Results.grf", "Mistakes.grf"}) {
+        EXPECT_EQ(read(name), std::string("old ") + name);
+    }
+}
+
+// Series across the whole range, rough and smooth, rising and falling: whatever the run decides,
+// no number it would write is non-finite, and its graph files read back as what it computed.
+TEST(ApproximationFinitenessTest, EveryWrittenNumberIsFiniteAndReadsBack) {
+    std::mt19937 generator(15);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::uniform_int_distribution<int> power(-100, 100), count(2, 100);
+    const double intervals[] = {1e-6, 1e-3, 1, 1e3, 1e6};
+    int done = 0;
+    for (int series = 0; series < 300; ++series) {
+        const int n = count(generator);
+        std::vector<double> ordinates(static_cast<std::size_t>(n));
+        const double scale = std::pow(10.0, power(generator));
+        const bool rough = series % 3 == 0;
+        for (int i = 0; i < n; ++i) {
+            const double smooth = 1 - std::exp(-4.0 * i / n);
+            ordinates[static_cast<std::size_t>(i)] =
+                scale * (rough ? unit(generator) * std::pow(10.0, power(generator) / 10)
+                               : smooth + 0.05 * unit(generator));
+        }
+        LabState state = testing::seriesState(intervals[series % 5], ordinates);
+        for (int kind = 1; kind <= 5; ++kind) {
+            const ApproximationRun run =
+                computeApproximation(state, static_cast<ModelKind>(kind), {"r.grf", "m.grf"});
+            SCOPED_TRACE("series " + std::to_string(series) + " kind " + std::to_string(kind));
+            EXPECT_EQ(run.section.find("INF"), std::string::npos);
+            EXPECT_EQ(run.section.find("NAN"), std::string::npos);
+            if (run.outcome.status != ApproximationStatus::done) continue;
+            ++done;
+            ASSERT_EQ(run.graphs.size(), 2u);
+            const std::optional<GraphFile> computed = parseGraphFile(run.graphs[0].content);
+            const std::optional<GraphFile> errors = parseGraphFile(run.graphs[1].content);
+            ASSERT_TRUE(computed && errors);
+            for (int i = 0; i < n; ++i) {
+                EXPECT_NEAR(computed->ordinates[i], run.state.computedOrdinates[i],
+                            1e-13 * std::abs(run.state.computedOrdinates[i]) + 1e-300);
+                EXPECT_NEAR(errors->ordinates[i], run.state.approximationErrors[i],
+                            1e-13 * std::abs(run.state.approximationErrors[i]) + 1e-300);
+            }
+        }
+    }
+    EXPECT_GT(done, 300);  // the smooth series are approximated
+}
+
 class ApproximationRunTest : public TempFolderTest {
 protected:
     ResultFileNames files() const { return {name("r.grf"), name("m.grf")}; }
@@ -146,6 +280,19 @@ TEST_F(ApproximationRunTest, WithoutDataNothingHappens) {
     EXPECT_EQ(outcome.status, ApproximationStatus::noData);
     EXPECT_EQ(outcome.message, "        Нет исходных данных"_cp866);
     EXPECT_EQ(protocol.str(), "");
+    EXPECT_FALSE(std::filesystem::exists(file("r.grf")));
+}
+
+// In the program the protocol keeps the header and the first two sections of a refused model,
+// and no graph file is written.
+TEST_F(ApproximationRunTest, AnInadmissibleModelEndsTheSectionAfterTheAreas) {
+    LabState state = testing::seriesState(1.0, {0, 1.5, 1, 1, 0.8, 1});
+    std::ostringstream protocol;
+    const ApproximationOutcome outcome =
+        runApproximation(state, ModelKind::secondOrder, files(), protocol);
+    EXPECT_EQ(outcome.status, ApproximationStatus::inadmissible);
+    EXPECT_NE(protocol.str().find("  2. Расчет площадей S1,S2,S3\r\n"_cp866), std::string::npos);
+    EXPECT_EQ(protocol.str().find("  3. "), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(file("r.grf")));
 }
 

@@ -8,7 +8,9 @@
 #include "firno/lab/series_files.h"
 #include "firno/lab/weight_file.h"
 #include "firno/tests/test_support.h"
+#include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
+#include "platform/text/number_format.h"
 
 namespace firno {
 namespace {
@@ -132,6 +134,64 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedData{"0\r\n1\r\n1\r\n", "a sampling interval of 0"},
                       RefusedData{"1\r\n2.5\r\n1\r\n2\r\n3\r\n", "a fractional count"},
                       RefusedData{"", "an empty file"}));
+
+// Values a series cannot have are refused on the line that holds them: beyond them the times
+// i·Δt, the standardised ordinates or the sums of squares of the approximation overflow.
+TEST(DataFileRangeTest, RefusesValuesOutsideTheRangeOfASeries) {
+    const struct {
+        const char* content;
+        const char* message;
+    } cases[] = {
+        {"1e306\r\n2\r\n0\r\n1\r\n",
+         "Строка 1: интервал дискретности должен быть числом от 0.000001 до 1000000"},
+        {"1e308\r\n2\r\n0\r\n1\r\n",
+         "Строка 1: интервал дискретности должен быть числом от 0.000001 до 1000000"},
+        {"1e-154\r\n2\r\n-1e300\r\n1e110\r\n",
+         "Строка 1: интервал дискретности должен быть числом от 0.000001 до 1000000"},
+        {"0.0000009\r\n2\r\n0\r\n1\r\n",
+         "Строка 1: интервал дискретности должен быть числом от 0.000001 до 1000000"},
+        {"1\r\n3\r\n0\r\n-1e300\r\n1e-10\r\n",
+         "Строка 4: ордината должна быть не больше 1E+100 по модулю"},
+        {"1\r\n2\r\n0\r\n1.7976931348623157e308\r\n",
+         "Строка 4: ордината должна быть не больше 1E+100 по модулю"},
+        {"1\r\n2\r\n10e9223372036854775807\r\n1\r\n", "Строка 3: ордината не читается как число"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = parseDataFile(c.content);
+        ASSERT_FALSE(parsed.ok()) << c.content;
+        EXPECT_EQ(platform::cp866ToUtf8(parsed.message()), c.message);
+    }
+    // The edges of the range are a series; an exponent of any size reads as its value.
+    auto edges = parseDataFile("1e6\r\n3\r\n-1e100\r\n1e100\r\n0.01e-9223372036854775808\r\n");
+    ASSERT_TRUE(edges.ok());
+    EXPECT_EQ(edges.value().ordinates, (std::vector<double>{-1e100, 1e100, 0}));
+    EXPECT_TRUE(parseDataFile("0.000001\r\n1\r\n5\r\n").ok());
+}
+
+// What the program writes its own readers read back, at the edges of the range too: a value
+// written with 15 digits that rounds above the largest double could not be.
+TEST_F(SeriesFilesTest, FilesOfSeriesAtTheEdgesOfTheRangeReadBack) {
+    for (double dt : {1e-6, 1e6}) {
+        LabState state = testing::seriesState(dt, {-1e100, 0, 1e100, -0.0005, 1e-100});
+        state.sampleIntervalText = platform::formatShortExponent(dt);
+        state.ordinateCountText = "5";
+        std::ostringstream protocol;
+        ASSERT_TRUE(writeSeriesFiles(state, protocol, {name("e.dat"), name("e.grf")}, "t").ok());
+        ASSERT_TRUE(writeExperimentalGraph(state, name("x.grf")).ok());
+        LabState loaded;
+        ASSERT_TRUE(readDataFile(loaded, name("e.dat")).ok()) << dt;
+        EXPECT_DOUBLE_EQ(loaded.sampleInterval, dt);
+        EXPECT_DOUBLE_EQ(loaded.ordinates[0], -1e100);
+        EXPECT_DOUBLE_EQ(loaded.ordinates[2], 1e100);
+        for (const char* graphFile : {"e.grf", "x.grf"}) {
+            const std::optional<GraphFile> graph = parseGraphFile(read(graphFile));
+            ASSERT_TRUE(graph) << graphFile;
+            EXPECT_DOUBLE_EQ(graph->sampleInterval, dt);
+            EXPECT_DOUBLE_EQ(graph->abscissas[4], 4 * dt);
+            EXPECT_DOUBLE_EQ(graph->ordinates[2], 1e100);
+        }
+    }
+}
 
 TEST_F(SeriesFilesTest, AHundredOrdinatesFillTheIndicesUpTo99) {
     std::string content = "1\r\n100\r\n";

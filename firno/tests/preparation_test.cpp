@@ -8,6 +8,7 @@
 #include "firno/prep/noise.h"
 #include "firno/prep/smoothing.h"
 #include "firno/tests/test_support.h"
+#include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 
 namespace firno {
@@ -191,6 +192,22 @@ TEST(NoiseTest, ANegativeVarianceIsRefused) {
     EXPECT_EQ(protocol.str(), "");
 }
 
+TEST(NoiseTest, NoiseThatTakesAnOrdinateOutOfRangeIsRefused) {
+    for (NoiseKind kind :
+         {NoiseKind::additiveWhite, NoiseKind::multiplicativeWhite, NoiseKind::autoregressive}) {
+        LabState state = testing::seriesState(1.0, {1e99, 5e99, 1e99, 2e99});
+        const LabState before = state;
+        std::mt19937 generator(3);
+        std::ostringstream protocol;
+        const platform::Outcome outcome = addNoise(state, {kind, 1e300, 0.5}, generator, protocol);
+        EXPECT_EQ(platform::cp866ToUtf8(outcome.message())
+                      .rfind("Шум с такими параметрами выводит ординаты за пределы: Ордината ", 0),
+                  0u);
+        EXPECT_EQ(state.ordinates, before.ordinates);
+        EXPECT_EQ(protocol.str(), "");
+    }
+}
+
 TEST(NoiseTest, TheNormalNumbersHaveMeanZeroAndVarianceOne) {
     std::mt19937 generator(2024);
     double sum = 0, squares = 0;
@@ -257,6 +274,22 @@ TEST_F(SmoothingTest, SmoothingTwiceSmoothsTheSmoothedSeries) {
     const double expected[] = {0, 0, 1, 2, 3, 2, 1, 0, 0};
     for (int i = 0; i < 9; ++i) EXPECT_NEAR(state.ordinates[i], expected[i], 1e-12) << i;
     EXPECT_EQ(smoothedGraphTitle(), "Сглаженная переходная хар-ка"_cp866);
+}
+
+// A constant of 1.7e308 once smoothed to inf; a smoothed series must stay within the range.
+TEST_F(SmoothingTest, ASmoothedSeriesOutOfRangeIsRefused) {
+    LabState state = testing::seriesState(1.0, std::vector<double>(8, 1.7e308));
+    const LabState before = state;
+    std::ostringstream protocol;
+    const platform::Outcome outcome = smoothSeries(state, 2, 5, weights, protocol);
+    EXPECT_EQ(platform::cp866ToUtf8(outcome.message()),
+              "Сглаживание выводит ординаты за пределы: Ордината 0 должна быть не больше 1E+100 "
+              "по модулю");
+    EXPECT_EQ(state.ordinates, before.ordinates);
+    EXPECT_EQ(protocol.str(), "");
+    LabState large = testing::seriesState(1.0, std::vector<double>(8, 1e99));
+    ASSERT_TRUE(smoothSeries(large, 2, 5, weights, protocol).ok());
+    EXPECT_NEAR(large.ordinates[7], 1e99, 1e85);
 }
 
 TEST_F(SmoothingTest, AMissingWeightFileOrAShortSeriesChangesNothing) {

@@ -19,10 +19,10 @@ platform::KeyEvent CommonKeys::readKey() {
             if (actions_.showHelp) actions_.showHelp();
             break;
         case platform::scan::F5:
-            if (graphMenuActive_ && actions_.dump) actions_.dump(DumpRequest::GraphWindow);
+            if (graphMenuActive_ && actions_.dump) actions_.dump(DumpKind::GraphWindow);
             break;
         case platform::scan::F6:
-            if (actions_.dump) actions_.dump(DumpRequest::FullScreen);
+            if (actions_.dump) actions_.dump(DumpKind::FullScreen);
             break;
         case platform::scan::F10: throw ProgramEnd{};
         default: break;

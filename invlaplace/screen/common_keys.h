@@ -3,6 +3,7 @@
 // global keys: F1 help, F5 dump of the graph window (while the graph menu waits), F6 dump of
 // the whole screen, F10 and Ctrl+C end the program. The key is still returned to the caller.
 
+#include "invlaplace/screen/screen_dump.h"
 #include "invlaplace/screen/text_writer.h"
 #include "platform/host/pc.h"
 #include "platform/keyboard/keys.h"
@@ -13,13 +14,11 @@
 
 namespace invlaplace {
 
-enum class DumpRequest { FullScreen, GraphWindow };
-
 class CommonKeys {
 public:
     struct Actions {
         std::function<void()> showHelp;
-        std::function<void(DumpRequest)> dump;
+        std::function<void(DumpKind)> dump;
     };
 
     CommonKeys(platform::Pc& pc, TextWriter& writer, std::uint8_t normalAttribute)

@@ -28,11 +28,9 @@ void reportFailedDump(Session& session, const std::string& fileName) {
 
 }  // namespace
 
-void dumpOnRequest(Session& session, DumpRequest request, ScreenDumper& dumper) {
+void dumpOnRequest(Session& session, DumpKind kind, ScreenDumper& dumper) {
     const Settings& settings = session.settings();
     InkColours inks{fullScreenInks(settings), settings.graphBackground()};
-    DumpKind kind =
-        request == DumpRequest::GraphWindow ? DumpKind::GraphWindow : DumpKind::FullScreen;
     DumpResult result = dumper.dump(session.pc().display(), kind, inks, session.files().dumps,
                                     [&session] { session.keys().bell(); });
     if (result.outcome == DumpOutcome::Failed) reportFailedDump(session, result.fileName);

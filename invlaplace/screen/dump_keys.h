@@ -7,6 +7,6 @@
 
 namespace invlaplace {
 
-void dumpOnRequest(Session& session, DumpRequest request, ScreenDumper& dumper);
+void dumpOnRequest(Session& session, DumpKind kind, ScreenDumper& dumper);
 
 }  // namespace invlaplace

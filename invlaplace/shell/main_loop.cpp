@@ -1,6 +1,7 @@
 #include "invlaplace/shell/main_loop.h"
 
 #include "invlaplace/calc/time_function_computation.h"
+#include "invlaplace/plot/graph_screen.h"
 #include "invlaplace/screen/field_editor.h"
 #include "invlaplace/screen/input_screens.h"
 #include "invlaplace/screen/program_end.h"
@@ -19,9 +20,8 @@ constexpr int messageColumn = 15;
 
 class MainLoop {
 public:
-    MainLoop(Session& session, const GraphScreen& showGraphScreen)
+    explicit MainLoop(Session& session)
         : session_(session),
-          showGraphScreen_(showGraphScreen),
           editor_(session.writer(), session.keys(), session.attributes().normal,
                   session.attributes().highlight) {}
 
@@ -37,7 +37,7 @@ public:
             session_.write(
                 25, 3,
                 " Окончание просмотра - Esc                 Выход из программы - F10   "_cp866);
-            showGraphScreen_(session_);
+            showGraphScreen(session_);
         }
     }
 
@@ -104,14 +104,11 @@ private:
     }
 
     Session& session_;
-    const GraphScreen& showGraphScreen_;
     FieldEditor editor_;
 };
 
 }  // namespace
 
-void runMainLoop(Session& session, const GraphScreen& showGraphScreen) {
-    MainLoop(session, showGraphScreen).run();
-}
+void runMainLoop(Session& session) { MainLoop(session).run(); }
 
 }  // namespace invlaplace

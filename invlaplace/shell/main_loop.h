@@ -4,14 +4,9 @@
 
 #include "invlaplace/screen/session.h"
 
-#include <functional>
-
 namespace invlaplace {
 
-// Shows the graph screen for the session's result; returns for a new problem.
-using GraphScreen = std::function<void(Session&)>;
-
 // Returns only by an exception: ProgramEnd, RunTimeError, or the host's end.
-[[noreturn]] void runMainLoop(Session& session, const GraphScreen& showGraphScreen);
+[[noreturn]] void runMainLoop(Session& session);
 
 }  // namespace invlaplace

@@ -1,9 +1,11 @@
 #include "invlaplace/shell/program.h"
 
+#include "invlaplace/screen/dump_keys.h"
 #include "invlaplace/screen/help_viewer.h"
 #include "invlaplace/screen/program_end.h"
 #include "invlaplace/shell/exit_routine.h"
 #include "invlaplace/shell/hidden_mode.h"
+#include "invlaplace/shell/main_loop.h"
 #include "invlaplace/shell/start_up.h"
 #include "platform/graphics/graphics.h"
 #include "platform/text/program_directory.h"
@@ -18,8 +20,8 @@ ProgramFiles defaultProgramFiles() {
     return files;
 }
 
-int runInvlaplace(platform::Pc& pc, const std::vector<std::string>& args, const ProgramParts& parts,
-                  const ProgramFiles& files, std::ostream& out, std::ostream& err) {
+int runInvlaplace(platform::Pc& pc, const std::vector<std::string>& args, const ProgramFiles& files,
+                  std::ostream& out, std::ostream& err) {
     if (isHiddenModeCall(args)) {
         tellVersion(out);
         return 0;
@@ -33,16 +35,15 @@ int runInvlaplace(platform::Pc& pc, const std::vector<std::string>& args, const 
     pc.graphics().start(geometry.twoColour ? platform::VideoMode::Graphics640x200x2
                                            : platform::VideoMode::Graphics640x350x16);
     Session session(pc, geometry, *setup.settings, files);
+    ScreenDumper dumper;  // one page counter for the whole run
     session.keys().setActions({
         [&session] { showHelp(session); },
-        [&session, &parts](DumpRequest request) {
-            if (parts.dumpScreen) parts.dumpScreen(session, request);
-        },
+        [&session, &dumper](DumpKind kind) { dumpOnRequest(session, kind, dumper); },
     });
     try {
         drawFrame(session);
         if (session.settings().showTitle) showTitle(session);
-        runMainLoop(session, parts.showGraphScreen);
+        runMainLoop(session);
     } catch (const ProgramEnd&) {
         runExitRoutine(session, std::nullopt);
         return 0;

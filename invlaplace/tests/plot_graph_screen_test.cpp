@@ -1,6 +1,6 @@
 // The graph screen's area dialog and cursor in the running program.
 
-#include "invlaplace/tests/shell_program_harness.h"
+#include "invlaplace/tests/program_harness.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@ controllab_test(invlaplace_screen_tests
           ${CMAKE_CURRENT_LIST_DIR}/screen_help_file_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/screen_settings_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/screen_text_writer_test.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/shell_program_harness.cpp
-  LIBS invlaplace_plot invlaplace_shell invlaplace_screen)
+          ${CMAKE_CURRENT_LIST_DIR}/program_harness.cpp
+  LIBS invlaplace_shell platform_testing)
 target_compile_definitions(invlaplace_screen_tests PRIVATE
   INVLAPLACE_HELP_SOURCE="${PROJECT_SOURCE_DIR}/data/invlaplace/invlaplace_help.txt")

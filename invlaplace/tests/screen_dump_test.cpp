@@ -1,7 +1,7 @@
 #include "invlaplace/screen/screen_dump.h"
+#include "invlaplace/tests/program_harness.h"
 #include "invlaplace/tests/screen_dump_decoder.h"
-#include "invlaplace/tests/shell_program_harness.h"
-#include "invlaplace/tests/shell_test_folder.h"
+#include "platform/testing/temporary_folder.h"
 #include "platform/text/cp866_literal.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +24,14 @@ std::string fileText(const std::filesystem::path& file) {
 
 class ScreenDumperTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = freshTestFolder("invlaplace_dumper_");
-        display_.setMode(platform::VideoMode::Graphics640x350x16);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void SetUp() override { display_.setMode(platform::VideoMode::Graphics640x350x16); }
 
     DumpResult dump(DumpKind kind = DumpKind::FullScreen) {
         return dumper_.dump(display_, kind, inks_, folder_, [this] { ++bells_; });
     }
 
-    std::filesystem::path folder_;
+    platform::testing::TemporaryFolder temporary_{"invlaplace_dumper"};
+    const std::filesystem::path folder_ = temporary_.path();
     platform::Display display_;
     ScreenDumper dumper_;
     InkColours inks_{{3, 14}, 0};

@@ -1,7 +1,7 @@
 // The field editor's moves and the coefficient layouts, driven through the program's screens.
 
 #include "invlaplace/screen/input_screens.h"
-#include "invlaplace/tests/shell_program_harness.h"
+#include "invlaplace/tests/program_harness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "invlaplace/screen/settings.h"
-#include "invlaplace/tests/shell_test_folder.h"
+#include "platform/testing/temporary_folder.h"
 
 #include "platform/text/cp866.h"
 
@@ -100,9 +100,8 @@ TEST(Settings, AttributesAndInks) {
 
 class SetupFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { folder_ = freshTestFolder("invlaplace_setup_"); }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::filesystem::path folder_;
+    platform::testing::TemporaryFolder temporary_{"invlaplace_setup"};
+    const std::filesystem::path folder_ = temporary_.path();
 };
 
 TEST_F(SetupFileTest, MissingFileIsWrittenWithTheDefaults) {

@@ -1,8 +1,8 @@
 controllab_test(invlaplace_shell_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/shell_program_harness.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/program_harness.cpp
           ${CMAKE_CURRENT_LIST_DIR}/shell_program_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/shell_solve_command_test.cpp
-  LIBS invlaplace_plot invlaplace_shell)
+  LIBS invlaplace_shell platform_testing)
 
 # The version line is told by the program itself, without a display or a key script.
 add_test(NAME invlaplace_version_without_display COMMAND invlaplace @)

@@ -6,7 +6,7 @@
 #include "invlaplace/screen/program_font.h"
 #include "invlaplace/screen/result_formula_screen.h"
 #include "invlaplace/shell/exit_routine.h"
-#include "invlaplace/tests/shell_program_harness.h"
+#include "invlaplace/tests/program_harness.h"
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 
@@ -399,17 +399,15 @@ TEST(Program, NoHelpWithoutTheFileOrOnTheBlackAndWhiteScreen) {
     }
 }
 
-TEST(Program, RunTimeErrorShowsItsNumberInTheBoxAndEnds) {
+TEST(ExitRoutine, ARunTimeErrorShowsItsNumberInTheBoxBeforeTheEnd) {
     ProgramHarness h;
-    h.parts.showGraphScreen = [](Session&) { throw RunTimeError{205}; };
-    h.keys("Enter " + typeProblem());
     h.check([](ProgramHarness& h) {
         std::vector<std::string> box = errorBoxLines(205);
         for (int i = 0; i < 5; ++i) EXPECT_TRUE(h.shows(11 + i, 17, 0x4F, box[i]));
         EXPECT_EQ(platform::cp866ToUtf8(box[1]), " ║ Ошибка счета 205.  Bероятная причина -  ║ ");
     });
     h.keys("Space");
-    EXPECT_EQ(h.run(), 205);
+    EXPECT_EQ(h.runScreen([](Session& session) { runExitRoutine(session, 205); }), 0);
     EXPECT_EQ(h.display.mode(), platform::VideoMode::Text80x25);
 }
 
@@ -502,18 +500,8 @@ TEST(Program, AProblemThatCannotBeSolvedIsSaidSoAndEditedAgain) {
     EXPECT_EQ(h.run(), 0);
 }
 
-TEST(Program, FormulaOfTwentyTermsFillsBothColumns) {
+TEST(ResultFormula, TwentyTermsFillBothColumns) {
     ProgramHarness h;
-    h.parts.showGraphScreen = [](Session& session) {
-        for (int j = 0; j < 20; ++j) {
-            session.result.coef[j] = j == 4 ? 0.00004L : j + 1;
-            session.result.re[j] = -1;
-            session.result.im[j] = 0;
-            session.result.power[j] = 0;
-        }
-        showResultFormula(session);
-    };
-    h.keys(R"(Enter "0 20" End "1" Down "1" End)");
     h.check([](ProgramHarness& h) {
         EXPECT_TRUE(h.shows(14, 3, "exp(-t) "));
         EXPECT_TRUE(h.shows(17, 3, "4exp(-t) "));
@@ -525,9 +513,17 @@ TEST(Program, FormulaOfTwentyTermsFillsBothColumns) {
         EXPECT_TRUE(h.shows(12, 20, "b~2~0 =       "));
     });
     h.keys("Esc");
-    h.check([](ProgramHarness& h) { EXPECT_TRUE(h.shows(2, 49, "20")); });
-    h.keys("F10");
-    EXPECT_EQ(h.run(), 0);
+    EXPECT_EQ(h.runScreen([](Session& session) {
+        session.degrees = {0, 20};
+        for (int j = 0; j < 20; ++j) {
+            session.result.coef[j] = j == 4 ? 0.00004L : j + 1;
+            session.result.re[j] = -1;
+            session.result.im[j] = 0;
+            session.result.power[j] = 0;
+        }
+        showResultFormula(session);
+    }),
+              0);
 }
 
 }  // namespace

@@ -58,9 +58,10 @@ private:
 
 }  // namespace
 
-int editNumber(platform::Pc& pc, double& v, int x1, int y1, int x2, int y2) {
+int editNumber(platform::Pc& pc, double& v, int x1, int y1, int x2, int y2, char first) {
     EditorPicture picture(pc.graphics(), x1, y1, x2, y2);
     NumberEntry entry;
+    if (first != 0 && entry.type(first)) picture.append(first);
     for (;;) {
         const platform::KeyEvent event = pc.keyboard().readKeyEvent();
         const int key = event.code;

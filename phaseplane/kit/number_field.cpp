@@ -41,15 +41,18 @@ void NumberField::drawValue() {
     g.outTextXY(valueColumn, y1, fieldValueText(value, x2 - valueColumn, g.textWidth("8")));
 }
 
-int NumberField::Edit(double& v, StatusLine& status) {
+int NumberField::Edit(double& v, StatusLine& status) { return EditStartingWith(0, v, status); }
+
+int NumberField::EditStartingWith(char first, double& v, StatusLine& status) {
     platform::Graphics& g = graphics();
-    for (;;) {
+    for (;; first = 0) {
         selectFont(g, font, fontSize);
         const int textHeight = g.textHeight(text);
         g.setColour(colors[entry::text]);
         g.setFillStyle(platform::FillStyle::Solid, colors[entry::background]);
         double entered = value;
-        const int key = editNumber(pc(), entered, valueColumn, y1 + 1, x2 - 3, y1 + textHeight);
+        const int key =
+            editNumber(pc(), entered, valueColumn, y1 + 1, x2 - 3, y1 + textHeight, first);
         if (key == platform::keys::Esc) {
             Draw();  // the editor cleared the old value; it still holds
             return key;

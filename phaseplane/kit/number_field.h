@@ -17,6 +17,8 @@ public:
     // on all but Esc, value and `v` hold the accepted value. A refused value is told on the
     // screen's status line.
     int Edit(double& v, StatusLine& status) override;
+    // As Edit, with `first` taken as the first key typed (a key the screen has already read).
+    int EditStartingWith(char first, double& v, StatusLine& status);
     void SetValue(double v) override;
     void SetLimits(double low, double high) override;
 
@@ -36,8 +38,9 @@ std::string fieldValueText(double value, int room, int digitWidth);
 // The editor inside a rectangle, the cursor on its bottom row: digits, one point, a
 // leading minus, Backspace. Returns 13 (v := the number typed; an empty or incomplete text
 // reads as 0), 27, or the scan code of F1 (59) or F10 (68), which leave v unchanged. The
-// caller has set the text colour and the fill of the background.
-int editNumber(platform::Pc& pc, double& v, int x1, int y1, int x2, int y2);
+// caller has set the text colour and the fill of the background. A `first` other than 0 is
+// taken as the first key typed.
+int editNumber(platform::Pc& pc, double& v, int x1, int y1, int x2, int y2, char first = 0);
 
 // "  НЕВЕРНЫЙ ВВОД   " in red over the status line until a key is pressed, then the status
 // line as it was.

@@ -20,7 +20,7 @@ public:
         drawPlainDenominator(std::string("(Tp") + sign_ + "1)p");
     }
     void DrawWithValues() override {
-        const std::string denominator = valueDenominator(plantKind, T1, T2);
+        const std::string denominator = valueDenominator(plant.kind, plant.T1, plant.T2);
         drawValueNumerator(denominator);
         drawCentredValues(denominator);
     }
@@ -41,9 +41,9 @@ public:
                                 std::string(" ") + sign_ + "T");
     }
     void DrawWithValues() override {
-        const std::string denominator = valueDenominator(plantKind, T1, T2);
+        const std::string denominator = valueDenominator(plant.kind, plant.T1, plant.T2);
         drawValueNumerator(denominator);
-        drawSquaredValueDenominator(denominator, timeConstantText(T1) + "p");
+        drawSquaredValueDenominator(denominator, timeConstantText(plant.T1) + "p");
     }
 
 private:
@@ -59,7 +59,7 @@ public:
         drawSquare("p");
     }
     void DrawWithValues() override {
-        drawValueNumerator(valueDenominator(plantKind, T1, T2) + "2");
+        drawValueNumerator(valueDenominator(plant.kind, plant.T1, plant.T2) + "2");
         drawValueSquare();
     }
 };
@@ -77,7 +77,7 @@ public:
                                std::string(" p") + first_ + "1)(T");
     }
     void DrawWithValues() override {
-        const std::string denominator = valueDenominator(plantKind, T1, T2);
+        const std::string denominator = valueDenominator(plant.kind, plant.T1, plant.T2);
         drawValueNumerator(denominator);
         drawLeftAlignedValues(denominator);
     }
@@ -119,7 +119,8 @@ std::string valueDenominator(PlantKind kind, double T1, double T2) {
 }
 
 PlantCard::PlantCard(platform::Pc& pc, PlantKind kind, int x1, int y1, int x2, int y2)
-    : Window(pc, x1, y1, x2, y2), plantKind(kind) {
+    : Window(pc, x1, y1, x2, y2) {
+    plant.kind = kind;
     fontSize = largestFittingSize(graphics(), font, "T", height * 5 / 13);
 }
 
@@ -220,8 +221,8 @@ void PlantCard::drawValueNumerator(const std::string& denominator) {
     g.setLineStyle(platform::LineStyle::Solid, 0, platform::LineThickness::Normal);
     g.line(x1 + valueBarInset, cy(), x2 - valueBarInset, cy());
 
-    const std::string numerator = valueNumerator(K, tau);
-    const std::string exponent = delayExponent(tau);
+    const std::string numerator = valueNumerator(plant.K, plant.tau);
+    const std::string exponent = delayExponent(plant.tau);
     const bool delayed = !exponent.empty();
     auto exponentWidth = [&](int size) {
         if (!delayed) return 0;

@@ -19,12 +19,8 @@ public:
     // After Done, Draw, DrawFrame and SetBounds: the formula with the numbers.
     virtual void DrawWithValues() = 0;
 
-    const PlantKind plantKind;
-    double A = 0, B = 0, C = 0;  // the denominator A*p^2 + B*p + C
-    double K = 1;                // gain
-    double tau = 0;              // pure delay
-    double T1 = 1;
-    double T2 = 0;
+    // The plant the card shows; the card's kind is fixed at creation.
+    PlantModel plant;
 
 protected:
     int cx() const { return x1 + width / 2; }

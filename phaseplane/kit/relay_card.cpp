@@ -89,8 +89,9 @@ public:
             arrowUp(cx - 2 * a, cy + 2);
             arrowDown(cx - a, cy + A - 2);
         }
-        caption(cx - a, cy - 5, "-a", H::Centre, V::Bottom);
-        caption(cx - 2 * a, cy - 5, "-b", H::Centre, V::Bottom);
+        // Apart from each other, so that on a small card they do not read as "-b-a".
+        caption(cx - 2 * a + 3, cy - 5, "-b", H::Right, V::Bottom);
+        caption(cx - a - 3, cy - 5, "-a", H::Left, V::Bottom);
         caption(cx + a, cy, "a", H::Left, V::Top);
         caption(cx + 2 * a, cy, "b", H::Left, V::Top);
     }

@@ -1,10 +1,13 @@
 #include "phaseplane/shell/card_panel.h"
 
+#include <algorithm>
+
 namespace phaseplane {
 
-void placeOnPanel(platform::Pc& pc, Window& card) {
+void placeOnPanel(platform::Pc& pc, Window& card, int fields) {
     const platform::Graphics& g = pc.graphics();
-    Window behind(pc, 60, g.maxY() / 6 + 10, g.maxX() - 40, g.maxY() / 2 + 40);
+    const int bottom = std::max(g.maxY() / 2 + 40, panelFieldRect(g, fields - 1).y2 + 10);
+    Window behind(pc, 60, g.maxY() / 6 + 10, g.maxX() - 40, bottom);
     behind.Draw();
     card.SetBounds(50, g.maxY() / 6, g.maxX() - 50, g.maxY() / 2);
 }

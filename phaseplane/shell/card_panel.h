@@ -7,9 +7,9 @@
 
 namespace phaseplane {
 
-// The window behind, then the card moved to (50, maxY/6)-(maxX-50, maxY/2); the card itself
-// is drawn by the caller (symbolic or with values).
-void placeOnPanel(platform::Pc& pc, Window& card);
+// The window behind, reaching 10 pixels below the last of `fields` fields, then the card
+// moved to (50, maxY/6)-(maxX-50, maxY/2); the card itself is drawn by the caller.
+void placeOnPanel(platform::Pc& pc, Window& card, int fields);
 
 // Field i (0-based) of the panel: one below the other from maxY/2 down, maxY/16 high.
 PixelRect panelFieldRect(const platform::Graphics& g, int i);

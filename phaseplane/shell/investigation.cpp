@@ -1,11 +1,171 @@
 #include "phaseplane/shell/investigation.h"
 
+#include "phaseplane/kit/number_field.h"
+#include "phaseplane/shell/screen_bars.h"
+#include "phaseplane/shell/screen_keys.h"
+#include "phaseplane/shell/screen_run.h"
+#include "phaseplane/shell/system_structure.h"
+#include "platform/text/cp866_literal.h"
+
+#include <array>
+
 namespace phaseplane {
+namespace {
+
+using namespace platform::literals;
+
+constexpr int itemCount = 7;
+constexpr int buttonItem = 6;
+constexpr int gainItem = 5;
+
+struct Start {
+    double x0 = 1, y0 = 1;  // a new visit starts from (1, 1)
+};
+
+bool ready(const Session& session) {
+    if (!session.plant) return false;
+    switch (session.controller) {
+        case ControllerType::Relay: return session.relay.has_value();
+        case ControllerType::HandLine: return session.handLine.n() >= 1;
+        case ControllerType::OptimalCurve: return true;
+    }
+    return false;
+}
+
+void drawStructure(Session& session) {
+    PlantCard& plant = *session.plant;
+    if (session.controller != ControllerType::Relay) {
+        drawOptimalLoopWithPlant(session.pc, plant);
+    } else if (session.relay->relay.kind == RelayKind::Lead) {
+        drawLoopWithPlant(session.pc, plant);
+    } else {
+        drawRelayBesidePlant(session.pc, *session.relay->card, plant);
+    }
+}
+
+// The field of an item, its value and its accepted range as they stand now.
+struct ItemSpec {
+    std::string_view caption;
+    double value;
+    double low, high;
+};
+
+std::array<ItemSpec, gainItem + 1> itemSpecs(const Session& session, const Start& start) {
+    const PlotFrame& phase = session.frames.phase;
+    return {{
+        {"Время процесса T="_cp866, session.frames.time.xMax, 0.1, 1000},
+        {"Диапазон по X: |X|<"_cp866, phase.xMax, 0.1, 1000},
+        {"Диапазон по Y: |Y|<"_cp866, phase.yMax, 0.1, 1000},
+        {"Начальное X~0~ ="_cp866, start.x0, phase.xMin, phase.xMax},
+        {"Начальное Y~0~ ="_cp866, start.y0, phase.yMin, phase.yMax},
+        {"Коэффициент усиления K="_cp866, session.plant->plant.K, -100000, 100000},
+    }};
+}
+
+// The edited value into its home; the ranges are kept symmetric.
+void store(Session& session, Start& start, int item, double value) {
+    PlotFrame& phase = session.frames.phase;
+    PlotFrame& time = session.frames.time;
+    switch (item) {
+        case 0: time.xMax = value; break;
+        case 1:
+            phase.xMax = value;
+            phase.xMin = -value;
+            time.yMax = value;
+            time.yMin = -value;
+            break;
+        case 2:
+            phase.yMax = value;
+            phase.yMin = -value;
+            break;
+        case 3: start.x0 = value; break;
+        case 4: start.y0 = value; break;
+        default: session.plant->plant.K = value; break;
+    }
+}
+
+int itemAfter(const platform::KeyEvent& key, int item) {
+    if (isChar(key, platform::keys::Tab) || isScan(key, platform::scan::Right) ||
+        isScan(key, platform::scan::Down)) {
+        return (item + 1) % itemCount;
+    }
+    if (isScan(key, platform::scan::Left) || isScan(key, platform::scan::Up)) {
+        return (item + itemCount - 1) % itemCount;
+    }
+    if (isScan(key, platform::scan::PgUp)) return 0;
+    if (isScan(key, platform::scan::PgDn)) return buttonItem;
+    return item;
+}
+
+enum class Leave { Screen, Rebuild };
+
+// The screen once, until Esc (leave) or a run (rebuild).
+Leave showScreen(Session& session, Start& start) {
+    platform::Pc& pc = session.pc;
+    platform::Graphics& g = pc.graphics();
+    g.clearDevice();
+    drawHeader(pc, "    Исследование системы "_cp866);
+    drawStructure(session);
+    std::vector<std::unique_ptr<Label>> items;
+    const auto specs = itemSpecs(session, start);
+    for (int i = 0; i < itemCount; ++i) {
+        const PixelRect r = investigationItemRect(g, i);
+        if (i == buttonItem) {
+            items.push_back(
+                std::make_unique<Label>(pc, r.x1, r.y1, r.x2, r.y2, "Построить график "_cp866));
+        } else {
+            items.push_back(std::make_unique<NumberField>(
+                pc, r.x1, r.y1, r.x2, r.y2, std::string(specs[std::size_t(i)].caption)));
+            items.back()->SetValue(specs[std::size_t(i)].value);
+        }
+    }
+    items.front()->state = 1;
+    for (const auto& item : items) item->Draw();
+    auto status = drawStatusLine(pc, "F1-помощь Enter-выбор "_cp866);
+    int selected = 0;
+    for (;;) {
+        const platform::KeyEvent key = readScreenKey(pc, *status);
+        if (isChar(key, platform::keys::Esc)) return Leave::Screen;
+        if (!isChar(key, platform::keys::Enter)) {
+            const int next = itemAfter(key, selected);
+            if (next != selected) {
+                items[std::size_t(selected)]->state = 0;
+                items[std::size_t(selected)]->DrawFrame();
+                items[std::size_t(next)]->state = 1;
+                items[std::size_t(next)]->DrawFrame();
+                selected = next;
+            }
+            continue;
+        }
+        if (selected == buttonItem) {
+            session.frames.phase.Rescale();
+            session.frames.time.Rescale();
+            runOnScreen(session, start.x0, start.y0);
+            return Leave::Rebuild;
+        }
+        const ItemSpec spec = itemSpecs(session, start)[std::size_t(selected)];
+        Label& field = *items[std::size_t(selected)];
+        field.SetLimits(spec.low, spec.high);
+        double value = spec.value;
+        if (!editField(pc, static_cast<NumberField&>(field), *status, value)) continue;
+        store(session, start, selected, value);
+        if (selected == gainItem) session.plant->DrawWithValues();
+    }
+}
+
+}  // namespace
 
 PixelRect investigationItemRect(const platform::Graphics& g, int i) {
     const int top = g.maxY() / 2 + 10, step = g.maxY() / 20;
     const int y = top + i * (step + 4);
     return {50, y, g.maxX() - 50, y + step};
+}
+
+void investigate(Session& session) {
+    if (!ready(session)) return;
+    Start start;
+    while (showScreen(session, start) == Leave::Rebuild) {
+    }
 }
 
 }  // namespace phaseplane

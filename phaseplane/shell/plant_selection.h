@@ -16,4 +16,8 @@ std::vector<std::unique_ptr<PlantCard>> makePlantCards(platform::Pc& pc);
 // a card chosen there has it.
 std::unique_ptr<PlantCard> makeChosenPlantCard(platform::Pc& pc, PlantKind kind);
 
+// The selection screen; the chosen card with the parameters entered, or none after Esc (the
+// caller keeps its plant).
+std::unique_ptr<PlantCard> selectPlant(platform::Pc& pc);
+
 }  // namespace phaseplane

@@ -2,6 +2,7 @@
 
 #include "phaseplane/shell/help_viewer.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/saved_drawing_state.h"
 #include "platform/text/cp866_literal.h"
 
 #include <array>
@@ -38,14 +39,14 @@ void restorePicture(platform::Graphics& g, const SavedPicture& saved) {
 
 void showHelp(platform::Pc& pc) {
     platform::Graphics& g = pc.graphics();
-    const platform::DrawingState drawing = g.state();
+    // The screen that called for help goes on with its colours, styles and viewport.
+    const platform::SavedDrawingState drawing(g);
     const SavedPicture picture = savePicture(g);
+    const platform::VideoMode mode = g.graphicsMode();
     g.restoreTextMode();
     viewText(pc.console(), pc.keyboard(), "Помощь"_cp866, "MAIN.HLP");
-    g.setGraphicsMode(platform::Graphics::detectMode());
+    g.setGraphicsMode(mode);
     restorePicture(g, picture);
-    // The screen that called for help goes on with its colours, styles and viewport.
-    g.setState(drawing);
 }
 
 }  // namespace phaseplane

@@ -13,4 +13,8 @@ void drawRelayBesidePlant(platform::Pc& pc, RelayCard& relay, PlantCard& plant);
 // The kind-7 loop across the upper half with the plant's formula in its last block.
 void drawLoopWithPlant(platform::Pc& pc, PlantCard& plant);
 
+// The time-optimal system: the loop with the computing device "ВУ" in the place of the
+// lead block.
+void drawOptimalLoopWithPlant(platform::Pc& pc, PlantCard& plant);
+
 }  // namespace phaseplane

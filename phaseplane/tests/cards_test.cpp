@@ -56,10 +56,10 @@ TEST_F(CardsTest, LeadRelayCardMovesItsPlantAlong) {
 TEST_F(CardsTest, PlantCardsDrawBothFormulas) {
     for (int k = 1; k <= 8; ++k) {
         const auto card = makePlantCard(pc, PlantKind(k), 10, 10, 160, 130);
-        EXPECT_EQ(card->K, 1);
-        EXPECT_EQ(card->tau, 0);
-        EXPECT_EQ(card->T1, 1);
-        EXPECT_EQ(card->T2, 0);
+        EXPECT_EQ(card->plant.K, 1);
+        EXPECT_EQ(card->plant.tau, 0);
+        EXPECT_EQ(card->plant.T1, 1);
+        EXPECT_EQ(card->plant.T2, 0);
         EXPECT_GT(card->fontSize, 1);
         graphics.clearDevice();
         card->Draw();
@@ -67,9 +67,9 @@ TEST_F(CardsTest, PlantCardsDrawBothFormulas) {
         EXPECT_GT(count(14, 11, 11, 159, 65), 10) << "numerator, kind " << k;
         EXPECT_GT(count(14, 11, 72, 159, 129), 20) << "denominator, kind " << k;
         graphics.clearDevice();
-        card->K = 2;
-        card->tau = 0.5;
-        card->T2 = 0.25;
+        card->plant.K = 2;
+        card->plant.tau = 0.5;
+        card->plant.T2 = 0.25;
         card->DrawWithValues();
         EXPECT_EQ(pixel(85, 70), 14) << "fraction bar with values, kind " << k;
         EXPECT_GT(count(14, 11, 11, 159, 65), 10) << "numerator with values, kind " << k;
@@ -112,10 +112,10 @@ TEST_F(CardsTest, SelectionCardsDrawTheGivenSizes) {
 TEST_F(CardsTest, FormulasTooWideForTheCardStayOnIt) {
     for (int k = 1; k <= 8; ++k) {
         const auto card = makePlantCard(pc, PlantKind(k), 200, 150, 300, 260);
-        card->K = 12.5;
-        card->tau = 0.125;
-        card->T1 = 0.333333;
-        card->T2 = 12.75;
+        card->plant.K = 12.5;
+        card->plant.tau = 0.125;
+        card->plant.T1 = 0.333333;
+        card->plant.T2 = 12.75;
         for (bool withValues : {false, true}) {
             graphics.clearDevice();
             withValues ? card->DrawWithValues() : card->Draw();
@@ -162,7 +162,7 @@ TEST_F(CardsTest, DelayAddsTheExponent) {
     card->DrawWithValues();
     const int withoutDelay = count(14, 11, 11, 309, 105);
     graphics.clearDevice();
-    card->tau = 0.5;
+    card->plant.tau = 0.5;
     card->DrawWithValues();
     EXPECT_GT(count(14, 11, 11, 309, 105), withoutDelay);
 }

@@ -50,10 +50,10 @@ void plantScreens(platform::Pc& pc) {
                                 {3, 0, 2, 0.5},   {1.5, 1, 1, 0},   {2, 0.5, 1, 0.25},
                                 {10, 0, 12.5, 3}, {0.5, 2, 1.25, 1}};
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        cards[i]->K = values[i][0];
-        cards[i]->tau = values[i][1];
-        cards[i]->T1 = values[i][2];
-        cards[i]->T2 = values[i][3];
+        cards[i]->plant.K = values[i][0];
+        cards[i]->plant.tau = values[i][1];
+        cards[i]->plant.T1 = values[i][2];
+        cards[i]->plant.T2 = values[i][3];
         cards[i]->DrawWithValues();
     }
     waitKey(pc);
@@ -96,9 +96,9 @@ void fields(platform::Pc& pc) {
     g.clearDevice();
     drawHeader(pc, "    Исследование системы "_cp866);
     auto plant = makeChosenPlantCard(pc, PlantKind::TwoLags);
-    plant->K = 2;
-    plant->tau = 0.5;
-    plant->T2 = 0.25;
+    plant->plant.K = 2;
+    plant->plant.tau = 0.5;
+    plant->plant.T2 = 0.25;
     drawLoopWithPlant(pc, *plant);
     const auto status = drawStatusLine(pc, "F1-помощь Enter-выбор "_cp866);
     const std::string captions[] = {"Время процесса T="_cp866, "Начальное X~0~ ="_cp866,
@@ -128,7 +128,7 @@ void plantParameters(platform::Pc& pc) {
     g.clearDevice();
     drawHeader(pc, "Выбор передаточной функции объекта "_cp866);
     auto plant = makeChosenPlantCard(pc, PlantKind::SecondOrder);
-    placeOnPanel(pc, *plant);
+    placeOnPanel(pc, *plant, 3);
     plant->Draw();
     const auto status = drawStatusLine(pc, "F1-Помощь   0<T~ЗАПАЗДЫВАНИЯ~<100 "_cp866);
     const std::string captions[] = {" T~1~= "_cp866, " T~2~= "_cp866, "T~ЗАПАЗДЫВАНИЯ~= "_cp866};
@@ -150,7 +150,7 @@ void relayParameters(platform::Pc& pc) {
     drawHeader(pc, "    Выбор    релейной   системы "_cp866);
     auto cards = makeRelayCards(pc, g.maxY() - g.maxY() / 24);
     RelayCard& relay = *cards[2];
-    placeOnPanel(pc, relay);
+    placeOnPanel(pc, relay, 2);
     relay.Draw();
     const auto status = drawStatusLine(pc, "F1-Помощь    0.5 < b < 100"_cp866);
     const std::string captions[] = {" a = ", " b = "};
@@ -172,10 +172,10 @@ void relayStructure(platform::Pc& pc) {
     drawHeader(pc, "    Исследование системы "_cp866);
     auto relay = makeRelayCard(pc, RelayKind::DeadZoneHysteresis, 0, 0, 100, 100);
     auto plant = makeChosenPlantCard(pc, PlantKind::UnstableAndLag);
-    plant->K = 10;
-    plant->tau = 0.125;
-    plant->T1 = 12.5;
-    plant->T2 = 0.333333;
+    plant->plant.K = 10;
+    plant->plant.tau = 0.125;
+    plant->plant.T1 = 12.5;
+    plant->plant.T2 = 0.333333;
     drawRelayBesidePlant(pc, *relay, *plant);
     const auto status = drawStatusLine(pc, "F1-помощь Enter-выбор "_cp866);
     waitKey(pc);

@@ -1,5 +1,9 @@
+find_package(Eigen3 REQUIRED NO_MODULE)
 controllab_test(phaseplane_sim_tests
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/free_motion_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hand_line_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pixel_pen_test.cpp
-  LIBS phaseplane_switching phaseplane_sim phaseplane_kit)
+    ${CMAKE_CURRENT_LIST_DIR}/relay_rules_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/relay_run_test.cpp
+  LIBS phaseplane_switching phaseplane_sim phaseplane_kit Eigen3::Eigen)

@@ -73,6 +73,11 @@ void ScriptHost::beep(int frequencyHz, int durationMs) {
     delay(durationMs);
 }
 
+void ScriptHost::append(const std::vector<ScriptStep>& steps) {
+    steps_.insert(steps_.end(), steps.begin(), steps.end());
+    nextInputTyped_ = nextInputTyped_ || nextInputIsBusy();
+}
+
 bool ScriptHost::reachNextInput(bool letTimePass, bool keysOnly) {
     while (!steps_.empty()) {
         ScriptStep& step = steps_.front();

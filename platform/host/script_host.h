@@ -38,6 +38,13 @@ public:
     DateTime now() override { return clock_.now(); }
     long long elapsedMilliseconds() override { return clock_.elapsedMilliseconds(); }
 
+    // More steps after the ones left, as a test adds them.
+    void append(const std::vector<ScriptStep>& steps);
+
+protected:
+    // A shot step, run when the program next waits: writes the picture. Tests look instead.
+    virtual void takeShot(const std::string& name);
+
 private:
     // keysOnly: the program reads keys only, so mouse events are passed over.
     InputEvent takeInput(bool keysOnly);
@@ -47,7 +54,6 @@ private:
     bool reachNextInput(bool letTimePass, bool keysOnly);
     ScriptStep popInput();
     MouseEvent mouseEventOf(const ScriptMouse& step);
-    void takeShot(const std::string& name);
     void printScreen();
     void passTime(long long milliseconds);
     [[noreturn]] void scriptUsedUp();

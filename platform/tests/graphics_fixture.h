@@ -1,8 +1,8 @@
 #pragma once
 // A drawing library on a fresh 640x480 screen, with pictures of small screen corners.
 
-#include "pixel_art.h"
 #include "platform/graphics/graphics.h"
+#include "platform/testing/pixel_art.h"
 
 #include <gtest/gtest.h>
 

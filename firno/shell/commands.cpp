@@ -1,0 +1,105 @@
+#include "firno/shell/commands.h"
+
+#include <array>
+
+namespace firno {
+
+namespace {
+
+constexpr int kOrders = 5;
+constexpr int kLargestWindow = 21;
+// The first command and the smallest window of each order; the commands follow the windows
+// upwards, except that the second order skips 172 after its window 17.
+constexpr std::array<int, kOrders> kFirstCommand = {155, 165, 175, 184, 192};
+constexpr std::array<int, kOrders> kSmallestWindow = {3, 5, 5, 7, 7};
+constexpr int kUnusedCommand = 172;
+
+constexpr std::array<int, 8> kSeriesCommands = {
+    command::approximateThirdOrder,  command::approximateThirdOrderWithDelay,
+    command::approximateSecondOrder, command::approximateSecondOrderWithDelay,
+    command::approximateFirstOrder,  command::multiplicativeNoise,
+    command::additiveNoise,          command::autoregressiveNoise,
+};
+
+}  // namespace
+
+std::vector<int> smoothingWindows(int order) {
+    std::vector<int> windows;
+    if (order < 1 || order > kOrders) return windows;
+    for (int w = kSmallestWindow[order - 1]; w <= kLargestWindow; w += 2) windows.push_back(w);
+    return windows;
+}
+
+int smoothingCommand(Smoothing smoothing) {
+    const int order = smoothing.order;
+    const int window = smoothing.window;
+    if (order < 1 || order > kOrders || window % 2 == 0 || window > kLargestWindow ||
+        window < kSmallestWindow[order - 1]) {
+        return 0;
+    }
+    const int command = kFirstCommand[order - 1] + (window - kSmallestWindow[order - 1]) / 2;
+    return command >= kUnusedCommand && order == 2 ? command + 1 : command;
+}
+
+std::optional<Smoothing> smoothingOfCommand(int command) {
+    for (int order = 1; order <= kOrders; ++order) {
+        for (int window : smoothingWindows(order)) {
+            if (smoothingCommand({order, window}) == command) return Smoothing{order, window};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<CommandAction> actionOfCommand(int command) {
+    CommandAction action;
+    if (command == command::theory) {
+        action.action = LabAction::theory;
+    } else if (const std::optional<Smoothing> smoothing = smoothingOfCommand(command)) {
+        action.action = LabAction::smoothing;
+        action.smoothing = *smoothing;
+    } else if (command >= command::approximateThirdOrder &&
+               command <= command::approximateFirstOrder) {
+        constexpr std::array<ModelKind, 5> kKinds = {
+            ModelKind::thirdOrder, ModelKind::thirdOrderWithDelay, ModelKind::secondOrder,
+            ModelKind::secondOrderWithDelay, ModelKind::firstOrderWithDelay};
+        action.action = LabAction::approximation;
+        action.model = kKinds[command - command::approximateThirdOrder];
+    } else if (command == command::modelSecondOrder || command == command::modelThirdOrder) {
+        action.action = LabAction::modelling;
+        action.modelOrder = command == command::modelSecondOrder ? 2 : 3;
+    } else if (command >= command::multiplicativeNoise && command <= command::autoregressiveNoise) {
+        constexpr std::array<NoiseKind, 3> kKinds = {
+            NoiseKind::multiplicativeWhite, NoiseKind::additiveWhite, NoiseKind::autoregressive};
+        action.action = LabAction::noise;
+        action.noise = kKinds[command - command::multiplicativeNoise];
+    } else {
+        switch (command) {
+            case command::showGraph: action.action = LabAction::showGraph; break;
+            case command::compareGraphs: action.action = LabAction::compareGraphs; break;
+            case command::keyboardEntry: action.action = LabAction::keyboardEntry; break;
+            case command::readDataFile: action.action = LabAction::readDataFile; break;
+            case command::viewProtocol: action.action = LabAction::viewProtocol; break;
+            case command::printProtocol: action.action = LabAction::printProtocol; break;
+            default: return std::nullopt;
+        }
+    }
+    return action;
+}
+
+CommandEnabling commandEnabling(int ordinateCount, bool buildingMenuBar) {
+    CommandEnabling result;
+    if (ordinateCount >= 1) {
+        result.enabled.assign(kSeriesCommands.begin(), kSeriesCommands.end());
+    } else if (buildingMenuBar) {
+        result.disabled.assign(kSeriesCommands.begin(), kSeriesCommands.end());
+    }
+    for (int order = 1; order <= kOrders; ++order) {
+        for (int window : smoothingWindows(order)) {
+            auto& list = ordinateCount >= window ? result.enabled : result.disabled;
+            list.push_back(smoothingCommand({order, window}));
+        }
+    }
+    return result;
+}
+
+}  // namespace firno

@@ -1,0 +1,172 @@
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "firno/shell/commands.h"
+#include "firno/shell/start_up_batch.h"
+#include "firno/shell/status_hints.h"
+#include "platform/text/cp866.h"
+#include "test_support.h"
+
+namespace firno {
+namespace {
+
+// The smoothing commands of each window, as the menu's table gives them.
+const std::vector<std::pair<int, std::set<int>>> kWindowGroups = {
+    {21, {164, 174, 183, 191, 199}},
+    {19, {163, 173, 182, 190, 198}},
+    {17, {162, 171, 181, 189, 197}},
+    {15, {161, 170, 180, 188, 196}},
+    {13, {160, 169, 179, 187, 195}},
+    {11, {159, 168, 178, 186, 194}},
+    {9, {158, 167, 177, 185, 193}},
+    {7, {157, 166, 176, 184, 192}},
+    {5, {156, 165, 175}},
+    {3, {155}},
+};
+const std::set<int> kSeriesCommands = {205, 206, 207, 208, 209, 216, 217, 218};
+
+std::set<int> asSet(const std::vector<int>& commands) { return {commands.begin(), commands.end()}; }
+
+TEST(SmoothingCommands, EveryCommandOfTheMenuMapsToItsOrderAndWindow) {
+    struct Case {
+        int command;
+        Smoothing smoothing;
+    };
+    const Case cases[] = {{155, {1, 3}},  {164, {1, 21}}, {165, {2, 5}}, {171, {2, 17}},
+                          {173, {2, 19}}, {174, {2, 21}}, {175, {3, 5}}, {183, {3, 21}},
+                          {184, {4, 7}},  {191, {4, 21}}, {192, {5, 7}}, {199, {5, 21}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(smoothingOfCommand(c.command), c.smoothing) << c.command;
+        EXPECT_EQ(smoothingCommand(c.smoothing), c.command) << c.command;
+    }
+    EXPECT_EQ(smoothingOfCommand(172), std::nullopt);
+    EXPECT_EQ(smoothingCommand({2, 3}), 0);
+    EXPECT_EQ(smoothingCommand({4, 5}), 0);
+    EXPECT_EQ(smoothingCommand({1, 4}), 0);
+}
+
+TEST(SmoothingCommands, TheWindowGroupsHoldEveryOfferedCommandOnce) {
+    std::set<int> all;
+    for (const auto& [window, commands] : kWindowGroups) {
+        for (int command : commands) {
+            ASSERT_EQ(smoothingOfCommand(command)->window, window) << command;
+            all.insert(command);
+        }
+    }
+    int offered = 0;
+    for (int order = 1; order <= 5; ++order) offered += smoothingWindows(order).size();
+    EXPECT_EQ(all.size(), 44u);  // 155..199 without 172
+    EXPECT_EQ(offered, 44);
+}
+
+TEST(CommandDispatch, EachCommandStartsTheActionOfTheTable) {
+    EXPECT_EQ(actionOfCommand(154)->action, LabAction::theory);
+    EXPECT_EQ(actionOfCommand(203)->action, LabAction::showGraph);
+    EXPECT_EQ(actionOfCommand(204)->action, LabAction::compareGraphs);
+    EXPECT_EQ(actionOfCommand(210)->action, LabAction::keyboardEntry);
+    EXPECT_EQ(actionOfCommand(211)->action, LabAction::readDataFile);
+    EXPECT_EQ(actionOfCommand(214)->action, LabAction::viewProtocol);
+    EXPECT_EQ(actionOfCommand(215)->action, LabAction::printProtocol);
+    const std::pair<int, ModelKind> approximations[] = {{205, ModelKind::thirdOrder},
+                                                        {206, ModelKind::thirdOrderWithDelay},
+                                                        {207, ModelKind::secondOrder},
+                                                        {208, ModelKind::secondOrderWithDelay},
+                                                        {209, ModelKind::firstOrderWithDelay}};
+    for (const auto& [number, kind] : approximations) {
+        ASSERT_EQ(actionOfCommand(number)->action, LabAction::approximation);
+        EXPECT_EQ(actionOfCommand(number)->model, kind) << number;
+    }
+    EXPECT_EQ(actionOfCommand(212)->modelOrder, 2);
+    EXPECT_EQ(actionOfCommand(213)->modelOrder, 3);
+    EXPECT_EQ(actionOfCommand(216)->noise, NoiseKind::multiplicativeWhite);
+    EXPECT_EQ(actionOfCommand(217)->noise, NoiseKind::additiveWhite);
+    EXPECT_EQ(actionOfCommand(218)->noise, NoiseKind::autoregressive);
+    EXPECT_EQ(actionOfCommand(184)->smoothing, (Smoothing{4, 7}));
+    for (int unknown : {1, 153, 172, 200, 219}) EXPECT_EQ(actionOfCommand(unknown), std::nullopt);
+}
+
+TEST(CommandEnabling, AtStartUpEverySeriesCommandIsDisabled) {
+    const CommandEnabling enabling = commandEnabling(0, true);
+    EXPECT_TRUE(enabling.enabled.empty());
+    std::set<int> expected = kSeriesCommands;
+    for (const auto& group : kWindowGroups)
+        expected.insert(group.second.begin(), group.second.end());
+    EXPECT_EQ(asSet(enabling.disabled), expected);
+}
+
+TEST(CommandEnabling, SevenOrdinatesEnableTheWindowsUpToSeven) {
+    const CommandEnabling enabling = commandEnabling(7, false);
+    std::set<int> enabled = kSeriesCommands;
+    std::set<int> disabled;
+    for (const auto& [window, commands] : kWindowGroups) {
+        (window <= 7 ? enabled : disabled).insert(commands.begin(), commands.end());
+    }
+    EXPECT_EQ(asSet(enabling.enabled), enabled);
+    EXPECT_EQ(asSet(enabling.disabled), disabled);
+}
+
+TEST(CommandEnabling, AfterACommandWithoutOrdinatesTheSeriesCommandsStayAsTheyWere) {
+    const CommandEnabling enabling = commandEnabling(0, false);
+    for (int command : kSeriesCommands) {
+        EXPECT_EQ(std::count(enabling.enabled.begin(), enabling.enabled.end(), command), 0);
+        EXPECT_EQ(std::count(enabling.disabled.begin(), enabling.disabled.end(), command), 0);
+    }
+    EXPECT_EQ(asSet(commandEnabling(100, false).disabled), std::set<int>{});
+}
+
+TEST(StatusHints, ContextsGiveTheirHintsAndOthersNone) {
+    EXPECT_EQ(platform::cp866ToUtf8(hintOfContext(1008)),
+              "Модель - инерционное звено 1-го порядка с запаздыванием");
+    EXPECT_EQ(platform::cp866ToUtf8(hintOfContext(1019)), "Просмотр графиков ");
+    EXPECT_EQ(platform::cp866ToUtf8(hintOfContext(1028)),
+              "N -количество точек, участвующих в сглаживании одной точки");
+    for (int none : {0, 1009, 1010, 1013, 1020, 1022, 1032, 4095}) {
+        EXPECT_EQ(hintOfContext(none), "") << none;
+    }
+}
+
+class StartUpBatch : public testing::TempFolderTest {};
+
+TEST_F(StartUpBatch, WithoutComspecNothingIsRunOrWritten) {
+    std::ostringstream out;
+    runStartUpBatch(std::nullopt, out);
+    runStartUpBatch(std::string(), out);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(StartUpBatch, TheInterpreterGetsSlashCAndTheBatchFile) {
+    const std::filesystem::path interpreter = file("command");
+    std::ofstream(interpreter) << "#!/bin/sh\nprintf '%s ' \"$@\" > " << name("ran") << "\n";
+    std::filesystem::permissions(interpreter, std::filesystem::perms::owner_all);
+    std::ostringstream out;
+    runStartUpBatch(interpreter.string(), out);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(read("ran"), "/c show.bat ");
+}
+
+TEST_F(StartUpBatch, AFailedStartWritesItsLinesAndTheReason) {
+    struct Case {
+        std::string comspec;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {name("missing"), "Невозможно выполнить Command.Com  \nФайл не найден\n"},
+        {name("no/folder/command"), "Невозможно выполнить Command.Com  \nМаршрут не найден\n"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        runStartUpBatch(c.comspec, out);
+        EXPECT_EQ(out.str(), c.expected) << c.comspec;
+    }
+    EXPECT_EQ(interpreterFailureLines("x", ENOMEM).back(), "Нехватает памяти");
+    EXPECT_EQ(interpreterFailureLines("x", EACCES).size(), 1u);
+}
+
+}  // namespace
+}  // namespace firno

@@ -1,0 +1,87 @@
+#include "phaseplane/shell/line_file.h"
+
+#include "platform/text/cp866_literal.h"
+#include "platform/text/number_reading.h"
+#include "platform/text/text_lines.h"
+#include "platform/text/tidy_number.h"
+#include "platform/text/whole_file.h"
+
+#include <cmath>
+#include <vector>
+
+namespace phaseplane {
+namespace {
+
+using namespace platform::literals;
+
+// "x y" with blanks or tabs between and around.
+std::optional<LinePoint> readPair(std::string_view line) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && blank(line[i])) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !blank(line[i])) ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    if (words.size() != 2) return std::nullopt;
+    const platform::NumberReading x = platform::readNumber(words[0]);
+    const platform::NumberReading y = platform::readNumber(words[1]);
+    if (!x.ok || !y.ok || !std::isfinite(double(x.value)) || !std::isfinite(double(y.value))) {
+        return std::nullopt;
+    }
+    return LinePoint{double(x.value), double(y.value)};
+}
+
+std::string atLine(std::size_t number) { return " (строка "_cp866 + std::to_string(number) + ")"; }
+
+}  // namespace
+
+std::variant<HandLine, std::string> readLineText(std::string_view text) {
+    std::vector<LinePoint> points;
+    const std::vector<std::string> lines = platform::splitLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find_first_not_of(" \t\r") == std::string::npos) continue;
+        const std::optional<LinePoint> point = readPair(lines[i]);
+        if (!point) return "ожидались два числа x y"_cp866 + atLine(i + 1);
+        if (!(point->x > 0) || point->y > 0) return "нужно x > 0 и y <= 0"_cp866 + atLine(i + 1);
+        if (!points.empty() && !(point->x > points.back().x)) {
+            return "x должны возрастать"_cp866 + atLine(i + 1);
+        }
+        if (points.size() == std::size_t(maxLineVertices)) return "больше 100 точек"_cp866;
+        points.push_back(*point);
+    }
+    std::optional<HandLine> line = handLineThrough(points);
+    if (!line) return "в файле нет ни одной точки"_cp866;
+    return *line;
+}
+
+std::string lineText(const HandLine& line) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= line.n(); ++i) {
+        const std::size_t k = std::size_t(i);
+        lines.push_back(platform::tidyFixed(line.X[k], 0, 6) + " " +
+                        platform::tidyFixed(line.Y[k], 0, 6));
+    }
+    return platform::joinLines(lines);
+}
+
+std::variant<HandLine, std::string> loadLineFile(const std::filesystem::path& file) {
+    std::variant<std::string, platform::FileFailure> content = platform::readWholeFile(file);
+    if (auto* failure = std::get_if<platform::FileFailure>(&content)) return failure->message;
+    std::variant<HandLine, std::string> line = readLineText(std::get<std::string>(content));
+    if (auto* message = std::get_if<std::string>(&line)) {
+        return file.filename().string() + ": " + *message;
+    }
+    return line;
+}
+
+std::optional<std::string> saveLineFile(const std::filesystem::path& file, const HandLine& line) {
+    const std::optional<platform::FileFailure> failure =
+        platform::replaceFile(file, lineText(line));
+    if (failure) return failure->message;
+    return std::nullopt;
+}
+
+}  // namespace phaseplane

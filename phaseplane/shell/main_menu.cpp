@@ -1,0 +1,89 @@
+#include "phaseplane/shell/main_menu.h"
+
+#include "phaseplane/shell/controller_menu.h"
+#include "phaseplane/shell/investigation.h"
+#include "phaseplane/shell/item_windows.h"
+#include "phaseplane/shell/plant_selection.h"
+#include "phaseplane/shell/relay_selection.h"
+#include "phaseplane/shell/screen_bars.h"
+#include "phaseplane/shell/screen_keys.h"
+#include "phaseplane/shell/show_help.h"
+#include "platform/text/cp866_literal.h"
+
+namespace phaseplane {
+namespace {
+
+using namespace platform::literals;
+using H = platform::HorizontalJustify;
+using V = platform::VerticalJustify;
+
+enum class MenuResult { Rebuild, Leave };
+
+void drawItemTexts(platform::Graphics& g, ItemWindows& items) {
+    g.setColour(14);
+    g.setTextStyle(platform::Font::Triplex, platform::TextDirection::Horizontal, 4);
+    g.setTextJustify(H::Left, V::Top);
+    const int u = g.textHeight("впэ"_cp866);
+    g.outTextXY(40, items[0].y1, "  выбор передаточной функции"_cp866);
+    g.outTextXY(40, items[0].y1 + u, "            оъекта"_cp866);
+    g.outTextXY(40, items[1].y1 + u / 2, "      выбор типа регулятора"_cp866);
+    g.outTextXY(40, items[2].y1 + u / 2, "      исследование системы "_cp866);
+}
+
+void carryOut(Session& session, int item) {
+    switch (item) {
+        case 0:
+            if (auto plant = selectPlant(session.pc)) session.plant = std::move(plant);
+            break;
+        case 1:
+            if (chooseControllerType(session) == platform::keys::Esc) break;
+            if (session.controller == ControllerType::Relay) {
+                if (auto relay = selectRelay(session.pc)) session.relay = std::move(relay);
+            }
+            break;
+        default: investigate(session); break;
+    }
+}
+
+MenuResult showMenu(Session& session) {
+    platform::Pc& pc = session.pc;
+    platform::Graphics& g = pc.graphics();
+    g.clearDevice();
+    const int d = g.maxY() / 20;
+    drawCentredHeader(pc, "главное меню"_cp866);
+    ItemWindows items(pc, 3, 30, g.maxX() - 30, g.maxY() / 12 + 4 * d, 3 * d, 4 * d);
+    items.draw();
+    drawItemTexts(g, items);
+    const auto status = drawStatusLine(pc, "F1-помощь Enter-выбор Alt-X-выход"_cp866);
+    for (;;) {
+        const platform::KeyEvent key = pc.keyboard().readKeyEvent();
+        if (isChar(key, platform::keys::Esc)) return MenuResult::Leave;
+        if (isChar(key, platform::keys::Enter)) {
+            carryOut(session, items.selected());
+            return MenuResult::Rebuild;
+        }
+        if (!key.extended()) continue;
+        const int command = status->commandOf(key.scan);
+        if (key.scan == platform::scan::AltX || command == commandQuit) endProgram(pc);
+        if (command == commandHelp) {
+            showHelp(pc);
+            return MenuResult::Rebuild;
+        }
+        switch (key.scan) {
+            case platform::scan::Down: items.next(); break;
+            case platform::scan::Up: items.previous(); break;
+            case platform::scan::PgDn: items.select(2); break;
+            case platform::scan::PgUp: items.select(0); break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace
+
+void runMainMenu(Session& session) {
+    while (showMenu(session) == MenuResult::Rebuild) {
+    }
+}
+
+}  // namespace phaseplane

@@ -1,0 +1,38 @@
+#pragma once
+// The motion of a run: the closed form, the process time its current fit started at, and
+// the listener told every evaluated point. Counts the evaluations.
+
+#include "phaseplane/sim/free_motion.h"
+#include "phaseplane/sim/run_end.h"
+
+namespace phaseplane {
+
+class TracedMotion : public FreeMotion {
+public:
+    explicit TracedMotion(RunListener* listener) : listener_(listener) {}
+
+    // Fits at the process time `start`.
+    void fitAt(long double start, long double x0, long double y0, long double u) {
+        start_ = start;
+        fit(x0, y0, u);
+    }
+    // Evaluates at local time t and tells the listener.
+    void at(long double t) {
+        evaluate(t);
+        ++evaluations_;
+        if (listener_) listener_->evaluated(start_ + t, x, y);
+    }
+    void switched(long double t, int u) {
+        if (listener_) listener_->switched(t, x, y, u);
+    }
+
+    long double start() const { return start_; }
+    long long evaluations() const { return evaluations_; }
+
+private:
+    RunListener* listener_;
+    long double start_ = 0;
+    long long evaluations_ = 0;
+};
+
+}  // namespace phaseplane
