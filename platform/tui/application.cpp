@@ -16,7 +16,9 @@ namespace {
 // Keeps a modal dialog on the stack while it runs, however its run ends.
 class ModalScope {
 public:
-    ModalScope(std::vector<Dialog*>& stack, Dialog& dialog) : stack_(stack) { stack_.push_back(&dialog); }
+    ModalScope(std::vector<Dialog*>& stack, Dialog& dialog) : stack_(stack) {
+        stack_.push_back(&dialog);
+    }
     ~ModalScope() { stack_.pop_back(); }
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;
@@ -146,8 +148,10 @@ void Application::handleMouse(Event& event) {
         const int command = pointer.kind == MouseEvent::Kind::Down
                                 ? statusLine_.commandAt(pointer.column, helpContext(), commands_)
                                 : 0;
-        if (command) event = Event::ofCommand(command);
-        else event.clear();
+        if (command)
+            event = Event::ofCommand(command);
+        else
+            event.clear();
         return;
     }
     for (std::size_t i = windows_.size(); i-- > 0;) {

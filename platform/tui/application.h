@@ -5,13 +5,25 @@
 // windows, editing) are carried out here, every other goes to the program's handler. Dialogs
 // run modally on top: while one is open, only it gets the keys and the mouse.
 //
-//     platform::tui::Application application(pc.console(), pc.keyboard());
-//     application.setMenuBar({...});                  // see menu.h
-//     application.setStatusLine(StatusLine({{"~F10~ Меню", functionKey(10), command::Menu}},
-//                                          hintOf));
-//     application.disableCommands({205, 206});
-//     application.onCommand([&](int command) { ... application.execDialog(dialog) ... });
-//     application.run();                              // until command::Quit
+//     using namespace platform::tui;
+//     Application application(pc.console(), pc.keyboard());
+//     application.setMenuBar({                       // menu.h
+//         submenu("~И~сх. данные", 1001, {item("~В~вод из файла", 211, 1003, functionKey(3),
+//         "F3")}), item("~В~ыход", command::Quit, 1021, altKey('X'), "Alt-X")});
+//     application.setStatusLine(StatusLine(          // status_line.h
+//         {{"~ F10 ~ Главное меню", functionKey(10), command::Menu}}, hintOfContext));
+//     application.disableCommands({205, 206});       // grey, cannot be chosen
+//     application.onCommand([&](int command) {       // the program's commands
+//         Dialog dialog(Box{12, 6, 67, 17}, "");     // dialog.h: Box is cells from 0, right
+//         ...                                        // and bottom not included
+//         if (application.execDialog(dialog) == command::Ok) texts = dialog.data();
+//         messageBox(application, "Готово", MessageKind::Information, Buttons::Ok);
+//     });
+//     application.run();                             // until command::Quit
+//
+// Hot letters stand between '~'; Alt with a Russian hot letter is the key it lies on in the
+// Russian layout (Alt-L for "~Д~а"). The help context of the focused view, dialog or window
+// (or of the menu item) picks the status line's hint.
 
 #include "platform/console/console.h"
 #include "platform/keyboard/keyboard.h"
@@ -65,7 +77,9 @@ public:
     // Closes the active window if it agrees.
     bool closeActiveWindow();
     // Rows 2..24: where windows go.
-    CellRect desktopArea() const { return CellRect{1, 2, TextScreen::columns, TextScreen::rows - 1}; }
+    CellRect desktopArea() const {
+        return CellRect{1, 2, TextScreen::columns, TextScreen::rows - 1};
+    }
 
     Console& console() { return console_; }
     Keyboard& keyboard() { return keyboard_; }

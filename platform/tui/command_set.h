@@ -18,8 +18,12 @@ public:
     void disable(std::span<const int> commands) {
         for (const int command : commands) disable(command);
     }
-    void enable(std::initializer_list<int> commands) { enable(std::span(commands.begin(), commands.size())); }
-    void disable(std::initializer_list<int> commands) { disable(std::span(commands.begin(), commands.size())); }
+    void enable(std::initializer_list<int> commands) {
+        enable(std::span(commands.begin(), commands.size()));
+    }
+    void disable(std::initializer_list<int> commands) {
+        disable(std::span(commands.begin(), commands.size()));
+    }
 
 private:
     std::set<int> disabled_;

@@ -147,7 +147,8 @@ void Dialog::pressDefault(Event& event, Application& application) {
     for (const auto& view : views_) {
         auto* button = dynamic_cast<Button*>(view.get());
         if (!button || !button->isDefault() || covered(*button)) continue;
-        if (application.commands().enabled(button->command())) event = Event::ofCommand(button->command());
+        if (application.commands().enabled(button->command()))
+            event = Event::ofCommand(button->command());
         return;
     }
 }
@@ -171,7 +172,8 @@ void Dialog::handleKey(Event& event, Application& application) {
 }
 
 void Dialog::moveBy(int columns, int rows) {
-    const int fitColumns = std::clamp(columns, 1 - bounds_.left, TextScreen::columns - bounds_.right);
+    const int fitColumns =
+        std::clamp(columns, 1 - bounds_.left, TextScreen::columns - bounds_.right);
     const int fitRows = std::clamp(rows, 2 - bounds_.top, TextScreen::rows - 1 - bounds_.bottom);
     bounds_.left += fitColumns;
     bounds_.right += fitColumns;
@@ -201,7 +203,8 @@ void Dialog::handleMouse(Event& event, Application& application) {
     if (pointer.row == bounds_.top && pointer.kind == MouseEvent::Kind::Down) {
         const int icon = bounds_.left + closeIconOffset;
         event.clear();
-        if (pointer.column >= icon && pointer.column <= icon + 2) return end(command::Cancel, application);
+        if (pointer.column >= icon && pointer.column <= icon + 2)
+            return end(command::Cancel, application);
         draggedFrom_ = pointer.column;
         dragRow_ = pointer.row;
         return;
@@ -239,6 +242,7 @@ void Dialog::end(int command, Application& application) {
     }
     ended_ = true;
     result_ = command;
+    focused_ = nullptr;  // a dialog run again starts at its first field, or where focus() says
 }
 
 void Dialog::broadcast(int command, const void* from, Application& application) {

@@ -86,7 +86,7 @@ private:
     std::string title_;
     std::vector<std::unique_ptr<View>> views_;
     View* focused_ = nullptr;
-    View* captured_ = nullptr;  // gets the mouse from a press to its release
+    View* captured_ = nullptr;        // gets the mouse from a press to its release
     std::optional<int> draggedFrom_;  // column of the title row where a drag started
     int dragRow_ = 0;
     bool ended_ = false;

@@ -11,7 +11,7 @@ struct Event {
     Kind kind = Kind::Nothing;
     KeyEvent key;
     MouseEvent mouse;
-    int command = 0;           // Command, Broadcast
+    int command = 0;             // Command, Broadcast
     const void* from = nullptr;  // Broadcast: the view that tells
 
     static Event ofInput(const InputEvent& input) {

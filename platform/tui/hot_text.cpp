@@ -29,8 +29,8 @@ char hotLetter(std::string_view text) {
     return upperCase(text[tilde + 1]);
 }
 
-void drawHotText(Console& console, int column, int row, std::string_view text,
-                 std::uint8_t normal, std::uint8_t hot, int width) {
+void drawHotText(Console& console, int column, int row, std::string_view text, std::uint8_t normal,
+                 std::uint8_t hot, int width) {
     bool inHot = false;
     int written = 0;
     for (const char character : text) {
@@ -49,7 +49,7 @@ char upperCase(char character) {
     if (code >= 'a' && code <= 'z') return static_cast<char>(code - 32);
     if (code >= 0xA0 && code <= 0xAF) return static_cast<char>(code - 0x20);  // а..п
     if (code >= 0xE0 && code <= 0xEF) return static_cast<char>(code - 0x50);  // р..я
-    if (code == 0xF1) return static_cast<char>(0xF0);                          // ё
+    if (code == 0xF1) return static_cast<char>(0xF0);                         // ё
     return character;
 }
 

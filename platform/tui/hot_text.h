@@ -18,8 +18,8 @@ char hotLetter(std::string_view text);
 
 // Writes the text from (column, row), the parts between '~' in `hot`, the rest in `normal`;
 // at most `width` cells when width >= 0.
-void drawHotText(Console& console, int column, int row, std::string_view text,
-                 std::uint8_t normal, std::uint8_t hot, int width = -1);
+void drawHotText(Console& console, int column, int row, std::string_view text, std::uint8_t normal,
+                 std::uint8_t hot, int width = -1);
 
 // CP866 upper case of Latin and Russian letters; other characters stay.
 char upperCase(char character);

@@ -54,7 +54,8 @@ void InputLine::draw(Console& console, const DrawContext& context) const {
                           TextCell{static_cast<std::uint8_t>(text_[std::size_t(index)]),
                                    selected ? look::inputSelected : look::inputText});
     }
-    if (firstShown_ > 0) console.writeAt(box.left, box.top, std::string(1, leftArrow), look::inputArrow);
+    if (firstShown_ > 0)
+        console.writeAt(box.left, box.top, std::string(1, leftArrow), look::inputArrow);
     if (int(text_.size()) - firstShown_ > columns)
         console.writeAt(box.right, box.top, std::string(1, rightArrow), look::inputArrow);
 }
@@ -186,7 +187,8 @@ void InputLine::handleEvent(Event& event, Application& application) {
             selectingWithMouse_ = true;
             break;
         case MouseEvent::Kind::Move:
-            if (selectingWithMouse_ && (pointer.buttons & mouse::Left)) placeCursorAt(pointer.column);
+            if (selectingWithMouse_ && (pointer.buttons & mouse::Left))
+                placeCursorAt(pointer.column);
             break;
         case MouseEvent::Kind::Up: selectingWithMouse_ = false; break;
         default: break;

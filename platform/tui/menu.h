@@ -24,11 +24,11 @@
 namespace platform::tui {
 
 struct MenuItem {
-    std::string text;      // CP866, the hot letter between '~'
-    int command = 0;       // 0 for a submenu or a separator
+    std::string text;  // CP866, the hot letter between '~'
+    int command = 0;   // 0 for a submenu or a separator
     int helpContext = 0;
-    KeyEvent key{};        // the accelerator; none when code and scan are 0
-    std::string keyText;   // shown at the right of the item
+    KeyEvent key{};               // the accelerator; none when code and scan are 0
+    std::string keyText;          // shown at the right of the item
     std::vector<MenuItem> items;  // a submenu's items
 
     bool isSeparator() const { return text.empty(); }

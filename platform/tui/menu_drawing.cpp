@@ -18,8 +18,9 @@ struct ItemLook {
 };
 
 ItemLook lookOf(bool enabled, bool selected) {
-    if (!enabled) return selected ? ItemLook{look::menuSelectedDisabled, look::menuSelectedDisabled}
-                                  : ItemLook{look::menuDisabled, look::menuDisabled};
+    if (!enabled)
+        return selected ? ItemLook{look::menuSelectedDisabled, look::menuSelectedDisabled}
+                        : ItemLook{look::menuDisabled, look::menuDisabled};
     return selected ? ItemLook{look::menuSelected, look::menuSelectedHot}
                     : ItemLook{look::menuText, look::menuHot};
 }

@@ -85,7 +85,7 @@ void MenuSession::step(int direction) {
 std::optional<int> MenuSession::act(bool chooseCommand) {
     const MenuItem& chosen = selectedItem();
     if (chosen.isSubmenu()) {
-        if (chosen.enabledIn(application_.commands())) openSelected();
+        openSelected();  // even with every item grey, so the user sees what is there
         return std::nullopt;
     }
     if (chooseCommand && application_.commands().enabled(chosen.command)) return chosen.command;
@@ -122,14 +122,20 @@ std::optional<int> MenuSession::handleKey(const KeyEvent& key) {
         switch (key.scan) {
             case scan::F10: return 0;
             case scan::Left:
-                if (onBar) step(-1);
-                else if (levels_.size() > 2) closeTo(levels_.size() - 1);
-                else selectBarItem(levels_[0].selected - 1, true);
+                if (onBar)
+                    step(-1);
+                else if (levels_.size() > 2)
+                    closeTo(levels_.size() - 1);
+                else
+                    selectBarItem(levels_[0].selected - 1, true);
                 return std::nullopt;
             case scan::Right:
-                if (onBar) step(1);
-                else if (selectedItem().isSubmenu()) act(false);
-                else selectBarItem(levels_[0].selected + 1, true);
+                if (onBar)
+                    step(1);
+                else if (selectedItem().isSubmenu())
+                    act(false);
+                else
+                    selectBarItem(levels_[0].selected + 1, true);
                 return std::nullopt;
             case scan::Down:
                 if (onBar) return act(false);

@@ -75,7 +75,8 @@ int messageBox(Application& application, const std::string& text, MessageKind ki
                unsigned buttons) {
     const std::vector<ButtonSpec> chosen = chosenButtons(buttons);
     int longest = 0;
-    for (const std::string& line : wrapText(text, 70)) longest = std::max(longest, int(line.size()));
+    for (const std::string& line : wrapText(text, 70))
+        longest = std::max(longest, int(line.size()));
     const int buttonSpan = int(chosen.size()) * (buttonWidth + buttonGap);
     const int width = std::clamp(std::max(longest, buttonSpan) + 6, 40, 76);
     const int lines = std::max(1, int(wrapText(text, width - 6).size()));

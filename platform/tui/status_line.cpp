@@ -26,7 +26,8 @@ void StatusLine::draw(Console& console, int helpContext, const CommandSet& comma
     console.writeAt(column, row, "\xB3 " + hint, look::menuText);
 }
 
-int StatusLine::commandOfKey(const KeyEvent& key, int helpContext, const CommandSet& commands) const {
+int StatusLine::commandOfKey(const KeyEvent& key, int helpContext,
+                             const CommandSet& commands) const {
     for (const StatusKey& each : keys_)
         if (shown(each, helpContext) && sameKey(each.key, key) && commands.enabled(each.command))
             return each.command;

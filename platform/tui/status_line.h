@@ -6,8 +6,8 @@
 //                [](int context) { return std::string(hintOf(context)); })
 
 #include "platform/console/console.h"
-#include "platform/tui/command_set.h"
 #include "platform/keyboard/keys.h"
+#include "platform/tui/command_set.h"
 
 #include <functional>
 #include <string>

@@ -67,7 +67,8 @@ void Window::moveBy(int columns, int rows, const CellRect& area) {
 
 void Window::resizeBy(int columns, int rows, const CellRect& area) {
     CellRect resized = bounds_;
-    resized.right = std::clamp(bounds_.right + columns, bounds_.left + minimumWidth - 1, area.right);
+    resized.right =
+        std::clamp(bounds_.right + columns, bounds_.left + minimumWidth - 1, area.right);
     resized.bottom =
         std::clamp(bounds_.bottom + rows, bounds_.top + minimumHeight - 1, area.bottom);
     unzoomed_.reset();
