@@ -42,7 +42,7 @@ InputLine& addField(Dialog& dialog, int row, int labelFrom, const std::string& l
 // Two buttons side by side on the dialog's lower rows; the default one is pressed by Enter.
 void addButtons(Dialog& dialog, const std::string& first, int firstCommand, bool firstDefault,
                 const std::string& second, int secondCommand, bool secondDefault) {
-    const CellRect bounds = dialog.bounds();
+    const platform::CellRect bounds = dialog.bounds();
     const int width = bounds.right - bounds.left + 1;
     const int row = bounds.bottom - bounds.top - 3;
     const int firstWidth = static_cast<int>(first.size()) + 3;
@@ -216,8 +216,9 @@ bool ScreenDialogs::askGainAndAmplitude(std::string& gain, std::string& amplitud
 bool ScreenDialogs::askModelSeriesSize(int order, std::string& ordinateCountText,
                                        std::string& sampleIntervalText) {
     Dialog dialog(kLabDialog, "");
-    const std::string countLabel = order == 3 ? "Число ординат (считая с 0) [1..100]"_cp866
-                                              : "Число ординат (считая с 0)[1..100]"_cp866;
+    const std::string countLabel = order == 3
+                                       ? std::string("Число ординат (считая с 0) [1..100]"_cp866)
+                                       : std::string("Число ординат (считая с 0)[1..100]"_cp866);
     addField(dialog, 3, 5, countLabel, 42, 50).setRange(0, 100);
     addField(dialog, 5, 5, "Интервал дискретности     "_cp866, 42, 50).setFilter(kDecimal);
     addYesNo(dialog);
