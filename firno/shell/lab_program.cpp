@@ -24,8 +24,8 @@ namespace tuiCommand = platform::tui::command;
 
 // The framework's editing commands start disabled; an editor window enables them.
 constexpr std::initializer_list<int> kEditingCommands = {
-    tuiCommand::Cut,  tuiCommand::Copy,   tuiCommand::Paste,   tuiCommand::Undo,
-    tuiCommand::Clear, tuiCommand::Save,  tuiCommand::SaveAs,  tuiCommand::Find,
+    tuiCommand::Cut,     tuiCommand::Copy,       tuiCommand::Paste,  tuiCommand::Undo,
+    tuiCommand::Clear,   tuiCommand::Save,       tuiCommand::SaveAs, tuiCommand::Find,
     tuiCommand::Replace, tuiCommand::SearchAgain};
 
 void waitForEnter(platform::Keyboard& keyboard) {
@@ -58,8 +58,8 @@ private:
                 [this] {
                     const platform::DateTime now = pc_.now();
                     return static_cast<std::uint32_t>(
-                        ((now.hour * 60 + now.minute) * 60 + now.second) * 1000 +
-                        now.millisecond + pc_.elapsedMilliseconds());
+                        ((now.hour * 60 + now.minute) * 60 + now.second) * 1000 + now.millisecond +
+                        pc_.elapsedMilliseconds());
                 },
                 [this](int milliseconds) { pc_.delay(milliseconds); }};
     }
@@ -71,6 +71,8 @@ private:
         application.setMenuBar(labMenuBar());
         application.setStatusLine(labStatusLine());
         application.disableCommands(kEditingCommands);
+        // The theory text and the protocol open in editor windows, which are still to come.
+        application.disableCommands({command::theory, command::viewProtocol});
         applyEnabling(application, state_.ordinateCount, true);
         state_.dataReady = false;
 

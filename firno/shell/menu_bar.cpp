@@ -18,16 +18,15 @@ using platform::tui::submenu;
 namespace {
 
 MenuItem sourceDataMenu() {
-    return submenu(
-        "Исх. данные"_cp866, hint::sourceData,
-        {item("Ручной ввод"_cp866, command::keyboardEntry, hint::keyboardEntry),
-         item("Ввод из файла"_cp866, command::readDataFile, hint::readDataFile,
-              platform::tui::functionKey(3), "F3"),
-         submenu("Моделирование"_cp866, hint::modelling,
-                 {item("Моделью ин.звена 2-го порядка"_cp866, command::modelSecondOrder,
-                       hint::secondOrder),
-                  item("Моделью ин.звена 3-го порядка"_cp866, command::modelThirdOrder,
-                       hint::thirdOrder)})});
+    return submenu("Исх. данные"_cp866, hint::sourceData,
+                   {item("Ручной ввод"_cp866, command::keyboardEntry, hint::keyboardEntry),
+                    item("Ввод из файла"_cp866, command::readDataFile, hint::readDataFile,
+                         platform::tui::functionKey(3), "F3"),
+                    submenu("Моделирование"_cp866, hint::modelling,
+                            {item("Моделью ин.звена 2-го порядка"_cp866, command::modelSecondOrder,
+                                  hint::secondOrder),
+                             item("Моделью ин.звена 3-го порядка"_cp866, command::modelThirdOrder,
+                                  hint::thirdOrder)})});
 }
 
 MenuItem noiseMenu() {
@@ -44,8 +43,8 @@ MenuItem smoothingMenu() {
     for (int order = 1; order <= 5; ++order) {
         std::vector<MenuItem> windows;
         for (int window : smoothingWindows(order)) {
-            windows.push_back(item("N=" + std::to_string(window),
-                                   smoothingCommand({order, window}), hint::smoothingWindow));
+            windows.push_back(item("N=" + std::to_string(window), smoothingCommand({order, window}),
+                                   hint::smoothingWindow));
         }
         orders.push_back(submenu("Полиномом "_cp866 + std::to_string(order) + " порядка"_cp866,
                                  hint::smoothing, std::move(windows)));
@@ -54,33 +53,32 @@ MenuItem smoothingMenu() {
 }
 
 MenuItem approximationMenu() {
-    return submenu(
-        "Аппроксимация"_cp866, hint::approximation,
-        {item("Моделью ин.звена 1-го порядка"_cp866, command::approximateFirstOrder,
-              hint::firstOrderWithDelay),
-         submenu("Моделью ин.звена 2-го порядка"_cp866, hint::secondOrder,
-                 {item("Без запаздывания"_cp866, command::approximateSecondOrder,
-                       hint::secondOrderWithoutDelay),
-                  item("С запаздыванием"_cp866, command::approximateSecondOrderWithDelay,
-                       hint::secondOrderWithDelay)}),
-         submenu("Моделью ин.звена 3-го порядка"_cp866, hint::thirdOrder,
-                 {item("Без запаздывания"_cp866, command::approximateThirdOrder,
-                       hint::thirdOrderWithoutDelay),
-                  item("С запаздыванием"_cp866, command::approximateThirdOrderWithDelay,
-                       hint::thirdOrderWithDelay)})});
+    return submenu("Аппроксимация"_cp866, hint::approximation,
+                   {item("Моделью ин.звена 1-го порядка"_cp866, command::approximateFirstOrder,
+                         hint::firstOrderWithDelay),
+                    submenu("Моделью ин.звена 2-го порядка"_cp866, hint::secondOrder,
+                            {item("Без запаздывания"_cp866, command::approximateSecondOrder,
+                                  hint::secondOrderWithoutDelay),
+                             item("С запаздыванием"_cp866, command::approximateSecondOrderWithDelay,
+                                  hint::secondOrderWithDelay)}),
+                    submenu("Моделью ин.звена 3-го порядка"_cp866, hint::thirdOrder,
+                            {item("Без запаздывания"_cp866, command::approximateThirdOrder,
+                                  hint::thirdOrderWithoutDelay),
+                             item("С запаздыванием"_cp866, command::approximateThirdOrderWithDelay,
+                                  hint::thirdOrderWithDelay)})});
 }
 
 MenuItem protocolMenu() {
     using platform::tui::functionKey;
-    return submenu("Протокол "_cp866, hint::protocol,
-                   {item("Просмотр протокола"_cp866, command::viewProtocol, hint::viewProtocol,
-                         functionKey(4), "F4"),
-                    item("Печать протокола"_cp866, command::printProtocol, hint::printProtocol,
-                         functionKey(5), "F5"),
-                    item("Просмотр графиков"_cp866, command::showGraph, hint::graphs,
-                         functionKey(6), "F6"),
-                    item("Сравнение графиков"_cp866, command::compareGraphs, hint::graphs,
-                         functionKey(7), "F7")});
+    return submenu(
+        "Протокол "_cp866, hint::protocol,
+        {item("Просмотр протокола"_cp866, command::viewProtocol, hint::viewProtocol, functionKey(4),
+              "F4"),
+         item("Печать протокола"_cp866, command::printProtocol, hint::printProtocol, functionKey(5),
+              "F5"),
+         item("Просмотр графиков"_cp866, command::showGraph, hint::graphs, functionKey(6), "F6"),
+         item("Сравнение графиков"_cp866, command::compareGraphs, hint::graphs, functionKey(7),
+              "F7")});
 }
 
 }  // namespace

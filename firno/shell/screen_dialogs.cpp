@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/text/cp866_literal.h"
+#include "platform/text/number_reading.h"
 #include "platform/tui/button.h"
 #include "platform/tui/commands.h"
 #include "platform/tui/dialog.h"
@@ -32,8 +33,8 @@ const std::string kSignedDecimal = kDecimal + "-";
 
 // A labelled input line on one row: the label from `labelFrom`, the field from `fieldFrom` to
 // `fieldTo`.
-InputLine& addField(Dialog& dialog, int row, int labelFrom, const std::string& label,
-                    int fieldFrom, int fieldTo, int length = kFieldLength) {
+InputLine& addField(Dialog& dialog, int row, int labelFrom, const std::string& label, int fieldFrom,
+                    int fieldTo, int length = kFieldLength) {
     InputLine& field = dialog.add<InputLine>(Box::row(row, fieldFrom, fieldTo), length);
     dialog.add<Label>(Box::row(row, labelFrom, fieldFrom), label, field);
     return field;
@@ -61,11 +62,17 @@ void addYesNo(Dialog& dialog, const std::string& no = "Нет"_cp866) {
     addButtons(dialog, " ~Д~а "_cp866, tuiCommand::Ok, true, no, tuiCommand::Cancel, false);
 }
 
+// The whole number of a field whose range check has passed.
+int wholeNumber(const std::string& text) {
+    const platform::NumberReading reading = platform::readNumber(text);
+    return reading.ok ? static_cast<int>(reading.value) : 0;
+}
+
 }  // namespace
 
 void ScreenDialogs::showError(std::string_view message) {
-    platform::tui::messageBox(application_, std::string(message),
-                              platform::tui::MessageKind::Error, platform::tui::Buttons::Ok);
+    platform::tui::messageBox(application_, std::string(message), platform::tui::MessageKind::Error,
+                              platform::tui::Buttons::Ok);
 }
 
 void ScreenDialogs::showWarning(std::string_view message) {
@@ -75,8 +82,7 @@ void ScreenDialogs::showWarning(std::string_view message) {
 
 void ScreenDialogs::showInformation(std::string_view message) {
     platform::tui::messageBox(application_, std::string(message),
-                              platform::tui::MessageKind::Information,
-                              platform::tui::Buttons::Ok);
+                              platform::tui::MessageKind::Information, platform::tui::Buttons::Ok);
 }
 
 std::optional<std::string> ScreenDialogs::chooseFile(const FileOpenRequest& request) {
@@ -166,9 +172,8 @@ bool ScreenDialogs::askSeriesSize(std::string& sampleIntervalText, std::string& 
 
 bool ScreenDialogs::askOrdinate(int index, std::string& text) {
     Dialog dialog(kLabDialog, "");
-    InputLine& value = addField(dialog, 4, 7,
-                                "Значение "_cp866 + std::to_string(index) + "-й  ординаты"_cp866,
-                                37, 45);
+    InputLine& value = addField(
+        dialog, 4, 7, "Значение "_cp866 + std::to_string(index) + "-й  ординаты"_cp866, 37, 45);
     value.setFilter(kSignedDecimal);
     addYesNo(dialog);
     dialog.setData({text});
@@ -189,9 +194,9 @@ bool ScreenDialogs::askTimeConstants(int order, std::array<std::string, 3>& text
     for (int i = 0; i < order; ++i) {
         addField(dialog, 2 + 2 * i, 7, labels[i], 37, 45).setRange(0, 100);
     }
-    dialog.add<StaticText>(Box{7, 2 + 2 * order, 40, 3 + 2 * order},
-                           order == 3 ? "   ( T1 <> T2 <> T3 )     "_cp866
-                                      : "      ( T1 не равно T2 )  "_cp866);
+    dialog.add<StaticText>(
+        Box{7, 2 + 2 * order, 40, 3 + 2 * order},
+        order == 3 ? "   ( T1 <> T2 <> T3 )     "_cp866 : "      ( T1 не равно T2 )  "_cp866);
     addYesNo(dialog);
     dialog.setData(std::span<const std::string>(texts.data(), static_cast<std::size_t>(order)));
     if (application_.execDialog(dialog) != tuiCommand::Ok) return false;
@@ -269,7 +274,7 @@ std::optional<int> ScreenDialogs::askGraphCount() {
                true);
     dialog.setData({"4"});
     if (application_.execDialog(dialog) != tuiCommand::Ok) return std::nullopt;
-    return std::stoi(dialog.data().at(0));
+    return wholeNumber(dialog.data().at(0));
 }
 
 std::optional<PrintSettings> ScreenDialogs::askPrintSettings(const std::string& fileName) {
@@ -283,13 +288,14 @@ std::optional<PrintSettings> ScreenDialogs::askPrintSettings(const std::string& 
     dialog.setData({"63", "0", "1"});
     if (application_.execDialog(dialog) != tuiCommand::Ok) return std::nullopt;
     const std::vector<std::string> typed = dialog.data();
-    return PrintSettings{std::stoi(typed.at(0)), std::stoi(typed.at(1)), std::stoi(typed.at(2))};
+    return PrintSettings{wholeNumber(typed.at(0)), wholeNumber(typed.at(1)),
+                         wholeNumber(typed.at(2))};
 }
 
 bool ScreenDialogs::askPrintSheet(int sheet) {
     Dialog dialog(kLabDialog, "Сообщение"_cp866);
-    dialog.add<StaticText>(Box{2, 2, 53, 3}, "          Печать "_cp866 + std::to_string(sheet) +
-                                                 "-го листа"_cp866);
+    dialog.add<StaticText>(Box{2, 2, 53, 3},
+                           "          Печать "_cp866 + std::to_string(sheet) + "-го листа"_cp866);
     dialog.add<StaticText>(Box{2, 4, 53, 5}, "       Вставьте лист в принтер"_cp866);
     addButtons(dialog, "Cancel", tuiCommand::Cancel, false, "Печать"_cp866, tuiCommand::Ok, true);
     return application_.execDialog(dialog) == tuiCommand::Ok;
