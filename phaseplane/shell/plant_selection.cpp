@@ -22,11 +22,11 @@ int rowTop(const platform::Graphics& g, int row) {
 // Tab and Right go to the next card, Left to the previous one, Up and Down to the other row.
 int cardAfter(const platform::KeyEvent& key, int card) {
     constexpr int count = plantKindCount;
-    if (isChar(key, platform::keys::Tab) || isScan(key, platform::scan::Right)) {
+    if (key.is(platform::keys::Tab) || key.isExtended(platform::scan::Right)) {
         return (card + 1) % count;
     }
-    if (isScan(key, platform::scan::Left)) return (card + count - 1) % count;
-    if (isScan(key, platform::scan::Up) || isScan(key, platform::scan::Down)) {
+    if (key.isExtended(platform::scan::Left)) return (card + count - 1) % count;
+    if (key.isExtended(platform::scan::Up) || key.isExtended(platform::scan::Down)) {
         return (card + count / 2) % count;
     }
     return card;
@@ -63,7 +63,7 @@ void askDelay(platform::Pc& pc, int row, double& tau) {
         auto field = panelField(pc, row, "T~ЗАПАЗДЫВАНИЯ~= "_cp866, tau, 0, maxParameter);
         const platform::KeyEvent key = readScreenKey(pc, *status);
         const bool digit = !key.extended() && key.code >= '0' && key.code <= '9';
-        if (!digit && !isChar(key, platform::keys::Enter)) return;
+        if (!digit && !key.is(platform::keys::Enter)) return;
         status = drawStatusLine(pc, "F1-Помощь   0<T~ЗАПАЗДЫВАНИЯ~<100 "_cp866);
         if (editField(pc, *field, *status, tau, digit ? char(key.code) : 0)) return;
     }
@@ -123,8 +123,8 @@ std::unique_ptr<PlantCard> selectPlant(platform::Pc& pc) {
         int chosen = 0;
         for (;;) {
             const platform::KeyEvent key = readScreenKey(pc, *status);
-            if (isChar(key, platform::keys::Esc)) return nullptr;
-            if (isChar(key, platform::keys::Enter)) break;
+            if (key.is(platform::keys::Esc)) return nullptr;
+            if (key.is(platform::keys::Enter)) break;
             const int next = cardAfter(key, chosen);
             if (next == chosen) continue;
             moveHighlight(*cards[std::size_t(chosen)], *cards[std::size_t(next)]);
@@ -133,7 +133,7 @@ std::unique_ptr<PlantCard> selectPlant(platform::Pc& pc) {
         std::unique_ptr<PlantCard> card = std::move(cards[std::size_t(chosen)]);
         if (!askParameters(pc, *card)) continue;
         status = drawStatusLine(pc, "F1-Помощь Enter - продолжить "_cp866);
-        if (isChar(readScreenKey(pc, *status), platform::keys::Esc)) continue;
+        if (readScreenKey(pc, *status).is(platform::keys::Esc)) continue;
         card->state = 0;
         return card;
     }

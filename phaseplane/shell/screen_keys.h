@@ -20,12 +20,4 @@ platform::KeyEvent readScreenKey(platform::Pc& pc, const StatusLine& status);
 bool editField(platform::Pc& pc, NumberField& field, StatusLine& status, double& value,
                char first = 0);
 
-// Whether the key stroke is the extended key with this scan code, or the character.
-inline bool isScan(const platform::KeyEvent& key, int scan) {
-    return key.extended() && key.scan == scan;
-}
-inline bool isChar(const platform::KeyEvent& key, int code) {
-    return !key.extended() && key.code == code;
-}
-
 }  // namespace phaseplane
