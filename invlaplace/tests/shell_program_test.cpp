@@ -159,7 +159,7 @@ TEST(Program, RefusedDegreesSoundTheBellAndStay) {
         ProgramHarness h;
         h.keys(std::string("Enter ") + degrees + " End");
         h.check([degrees](ProgramHarness& h) {
-            EXPECT_EQ(h.backend.beeps, 1) << degrees;
+            EXPECT_EQ(h.backend.sounds.size(), 1u) << degrees;
             EXPECT_TRUE(h.cellBlank(3, 5)) << degrees;
             EXPECT_TRUE(h.shows(19, 3, " Числа"_cp866)) << degrees;
         });
@@ -196,7 +196,7 @@ TEST(Program, ZeroLeadingCoefficientIsRefusedWithItsMessage) {
             EXPECT_TRUE(h.shows(
                 25, 3,
                 "                         Нажмите любую клавишу ...                   "_cp866));
-            EXPECT_EQ(h.backend.beeps, 1);
+            EXPECT_EQ(h.backend.sounds.size(), 1u);
         });
         h.keys("Space");
         h.check([a0](ProgramHarness& h) {

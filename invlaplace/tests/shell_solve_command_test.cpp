@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "invlaplace/shell/solve_command.h"
+#include "platform/testing/case_name.h"
 
 namespace invlaplace {
 namespace {
@@ -77,7 +78,31 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"", "1 1"}, "В числителе"}, BadInput{{"1", "5"}, "Степени"},
                     BadInput{{"1 1", "1 1"}, "Степени"},
                     BadInput{{"1", "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}, "Степени"},
-                    BadInput{{"0.000009", "1 1"}, "a0 и b0"}, BadInput{{"1", "0 1 1"}, "a0 и b0"}));
+                    BadInput{{"0.000009", "1 1"}, "a0 и b0"}, BadInput{{"1", "0 1 1"}, "a0 и b0"}),
+    [](const auto& info) {
+        std::string words;
+        for (std::string_view arg : info.param.args) words += std::string(arg) + " ";
+        return platform::testing::caseName(info.index, words);
+    });
+
+// A bad word is quoted on one short line of valid UTF-8, whatever bytes it holds.
+TEST(SolveCommand, QuotesABadWordSafelyAndShortly) {
+    const std::string longWord(40, 'x');
+    const struct {
+        std::vector<std::string_view> args;
+        std::string err;
+    } cases[] = {
+        {{"1", "1 2\nrm"}, "В знаменателе не число: \"2\\nrm\"\n"},
+        {{"1\xff\xfe", "1 1"}, "В числителе не число: \"1\\xFF\\xFE\"\n"},
+        {{"1", "1 1", "--at", "\x1b[2J"}, "В списке моментов времени не число: \"\\x1B[2J\"\n"},
+        {{longWord, "1 1"}, "В числителе не число: \"" + std::string(24, 'x') + "…\"\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = solve(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
 
 TEST(SolveCommand, PolesOverNineDecadesAreSolved) {
     // Poles −10^k, k = −4..5.
