@@ -12,6 +12,7 @@
 #include "firno/lab/series_files.h"
 #include "firno/report/protocol.h"
 #include "platform/text/cp866.h"
+#include "platform/text/quoted_word.h"
 #include "platform/text/whole_file.h"
 
 namespace firno {
@@ -38,7 +39,8 @@ std::optional<Arguments> parseArguments(std::span<const std::string_view> args, 
     }
     const std::optional<ModelKind> kind = parseKind(args[0]);
     if (!kind) {
-        err << "firno: the model kind must be 1, 2, 3, 4 or 5, not \"" << args[0] << "\"\n"
+        err << "firno: the model kind must be 1, 2, 3, 4 or 5, not "
+            << platform::quotedWord(args[0]) << "\n"
             << kUsage;
         return std::nullopt;
     }
@@ -66,7 +68,8 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     const std::optional<Arguments> arguments = parseArguments(args, err);
     if (!arguments) return 2;
     if (arguments->outputFolder && !std::filesystem::is_directory(*arguments->outputFolder)) {
-        err << "firno: no folder " << arguments->outputFolder->string() << "\n";
+        err << "firno: no folder " << platform::quotedWord(arguments->outputFolder->string())
+            << "\n";
         return 2;
     }
 

@@ -7,7 +7,7 @@ controllab_test(firno_ident_test
     ${CMAKE_CURRENT_LIST_DIR}/roots_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_data_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/statistics_test.cpp
-  LIBS firno_shell firno_ident)
+  LIBS firno_shell firno_ident platform_testing)
 target_compile_definitions(firno_ident_test PRIVATE
   FIRNO_GOLDEN_FOLDER="${CMAKE_CURRENT_LIST_DIR}/golden"
   FIRNO_SAMPLE_FOLDER="${PROJECT_SOURCE_DIR}/data/firno")

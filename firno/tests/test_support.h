@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "firno/lab/lab_state.h"
+#include "platform/testing/temporary_folder.h"
 #include "platform/text/text_lines.h"
 #include "platform/text/whole_file.h"
 
@@ -27,20 +26,12 @@ inline std::string contentOf(const std::filesystem::path& file) {
 // 79 characters.
 class TempFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static int count = 0;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("firno" + std::to_string(::getpid()) + "_" + std::to_string(++count));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    platform::testing::TemporaryFolder temporary_{"firno"};
+    const std::filesystem::path folder_ = temporary_.path();
 
     std::filesystem::path file(const std::string& name) const { return folder_ / name; }
     std::string name(const std::string& fileName) const { return file(fileName).string(); }
     std::string read(const std::string& fileName) const { return contentOf(file(fileName)); }
-
-    std::filesystem::path folder_;
 };
 
 // A series ready for the approximation.

@@ -15,4 +15,6 @@ FloatingPointFault FaultWatch::fault() const {
     return FloatingPointFault::none;
 }
 
+void FaultWatch::discard() { std::feclearexcept(FE_ALL_EXCEPT); }
+
 }  // namespace invlaplace

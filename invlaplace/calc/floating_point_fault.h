@@ -28,6 +28,9 @@ public:
     // a division by zero or an overflow makes an infinity, which then makes invalid operations.
     FloatingPointFault fault() const;
 
+    // Forgets the faults raised so far, for a computation that is dropped and done another way.
+    void discard();
+
 private:
     std::fenv_t saved_;
 };

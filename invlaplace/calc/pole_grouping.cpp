@@ -1,6 +1,8 @@
 #include "invlaplace/calc/pole_grouping.h"
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <utility>
 
 namespace invlaplace {
@@ -26,7 +28,118 @@ std::array<int, kMaxDegree> groupLeaders(int n, std::span<const long double> re,
     return leader;
 }
 
+using Complex = std::complex<long double>;
+
+// Relative size, against the coefficients, of what counts as rounding in the multiple-root test.
+constexpr long double kMultipleRootTolerance = 1e-15L;
+// The copies of a k-fold root lie within about (rounding)^(1/k) of its size; a group spread
+// wider than this many times that is not tried.
+constexpr long double kSpreadAllowance = 4;
+
+struct TaylorCoefficients {
+    std::array<Complex, kMaxDegree + 1> value{};      // of (s − c)^j
+    std::array<long double, kMaxDegree + 1> bound{};  // the same for the |poly[i]| at |c|
+};
+
+// The Taylor coefficients of order 0..count−1 of poly at c, by repeated synthetic division.
+TaylorCoefficients taylorCoefficients(int n, std::span<const long double> poly, Complex c,
+                                      int count) {
+    std::array<Complex, kMaxDegree + 1> work{};
+    std::array<long double, kMaxDegree + 1> bound{};
+    for (int i = 0; i <= n; ++i) {
+        work[i] = poly[i];
+        bound[i] = std::fabs(poly[i]);
+    }
+    const long double size = std::abs(c);
+    TaylorCoefficients taylor;
+    for (int j = 0; j < count && j <= n; ++j) {
+        for (int i = 1; i <= n - j; ++i) {
+            work[i] += c * work[i - 1];
+            bound[i] += size * bound[i - 1];
+        }
+        taylor.value[j] = work[n - j];
+        taylor.bound[j] = bound[n - j];
+    }
+    return taylor;
+}
+
+// A k-fold root is a simple root of the (k−1)-th derivative: a few Newton steps on it take the
+// mean of the copies to the centre they are spread around.
+Complex centreOfMultipleRoot(int n, std::span<const long double> poly, Complex c, int k) {
+    constexpr int kSteps = 3;
+    for (int step = 0; step < kSteps; ++step) {
+        const TaylorCoefficients taylor = taylorCoefficients(n, poly, c, k + 1);
+        const Complex slope = static_cast<long double>(k) * taylor.value[k];
+        if (slope == Complex{}) break;
+        const Complex correction = taylor.value[k - 1] / slope;
+        if (!std::isfinite(correction.real()) || !std::isfinite(correction.imag())) break;
+        c -= correction;
+    }
+    return c;
+}
+
+// Whether poly has, within rounding, a k-fold root at c: each Taylor coefficient of order
+// j < k at c is small against the same coefficient of the polynomial of the |poly[i]| at |c|.
+bool multipleRootAt(int n, std::span<const long double> poly, Complex c, int k) {
+    const TaylorCoefficients taylor = taylorCoefficients(n, poly, c, k);
+    for (int j = 0; j < k; ++j) {
+        if (std::abs(taylor.value[j]) > kMultipleRootTolerance * taylor.bound[j]) return false;
+    }
+    return true;
+}
+
+struct SpreadGroup {
+    int size = 1;
+    Complex centre;
+};
+
+// The largest group of ungrouped roots around root i that is one multiple root: i and its
+// nearest neighbours, listed first in `members`.
+SpreadGroup spreadGroupAround(int n, const std::array<Complex, kMaxDegree>& z,
+                              const std::array<bool, kMaxDegree>& grouped, int i,
+                              std::span<const long double> poly,
+                              std::array<int, kMaxDegree>& members) {
+    int count = 0;
+    for (int j = 0; j < n; ++j) {
+        if (!grouped[j]) members[count++] = j;
+    }
+    std::sort(members.begin(), members.begin() + count,
+              [&](int a, int b) { return std::abs(z[a] - z[i]) < std::abs(z[b] - z[i]); });
+    for (int k = count; k >= 2; --k) {
+        Complex sum = 0;
+        for (int m = 0; m < k; ++m) sum += z[members[m]];
+        const Complex mean = sum / static_cast<long double>(k);
+        long double radius = 0;
+        for (int m = 0; m < k; ++m) radius = std::max(radius, std::abs(z[members[m]] - mean));
+        const long double spread =
+            kSpreadAllowance * std::pow(kMultipleRootTolerance, 1.0L / k) * std::abs(mean);
+        if (radius > spread) continue;
+        const Complex centre = centreOfMultipleRoot(n, poly, mean, k);
+        if (std::abs(centre - mean) <= spread && multipleRootAt(n, poly, centre, k)) {
+            return {k, centre};
+        }
+    }
+    return {};
+}
+
 }  // namespace
+
+void gatherSpreadCopies(int n, std::span<long double> re, std::span<long double> im,
+                        std::span<const long double> poly) {
+    std::array<Complex, kMaxDegree> z{};
+    for (int j = 0; j < n; ++j) z[j] = {re[j], im[j]};
+    std::array<bool, kMaxDegree> grouped{};
+    std::array<int, kMaxDegree> members{};
+    for (int i = 0; i < n; ++i) {
+        if (grouped[i]) continue;
+        const SpreadGroup group = spreadGroupAround(n, z, grouped, i, poly, members);
+        for (int m = 0; m < group.size && group.size > 1; ++m) {
+            grouped[members[m]] = true;
+            re[members[m]] = group.centre.real();
+            im[members[m]] = group.centre.imag();
+        }
+    }
+}
 
 void sortRootsByRealPart(int n, std::span<long double> re, std::span<long double> im) {
     for (int i = 0; i < n - 1; ++i) {

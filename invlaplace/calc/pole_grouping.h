@@ -19,6 +19,15 @@ void sortRootsByRealPart(int n, std::span<long double> re, std::span<long double
 std::array<std::int16_t, kMaxDegree> repeatedPolePowers(int n, std::span<const long double> re,
                                                         std::span<const long double> im);
 
+// Recognises the copies of a multiple root of poly[0]·s^n + … + poly[n] that the root finder has
+// spread over a small circle (a k-fold root is only determined to about ε^(1/k) of its size)
+// and gives each copy their centre (their mean, refined as a simple root of the (k−1)-th
+// derivative). A group of k roots counts as one when the polynomial, changed
+// by no more than rounding in its coefficients, has a k-fold root at their mean: its Taylor
+// coefficients of order 0..k−1 there are all of rounding size.
+void gatherSpreadCopies(int n, std::span<long double> re, std::span<long double> im,
+                        std::span<const long double> poly);
+
 // Gives every copy of a repeated pole the mean of its copies, and makes an imaginary part the
 // computation takes for zero exactly zero. The finder spreads a k-fold root over a small
 // circle, its members may get small imaginary parts (which the evaluation would take for a

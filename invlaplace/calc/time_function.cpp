@@ -10,11 +10,13 @@ constexpr long double kOverflowStandIn = 1e20L;
 // Below this |im| a term has no oscillating factor when evaluated.
 constexpr long double kOscillationThreshold = 0.00001L;
 
-long double termValue(const TimeFunction& function, int i, long double t) {
+long double termValue(const TimeFunction& function, int i, long double t, bool cutOff) {
     long double v = 1;
     for (int k = 0; k < function.power[i]; ++k) v *= t;
     const long double rate = function.re[i] * t;
-    if (rate < -kRateCutOff) {
+    if (!cutOff) {
+        v *= std::exp(rate);
+    } else if (rate < -kRateCutOff) {
         v = 0;
     } else if (rate > kRateCutOff) {
         v = kOverflowStandIn;
@@ -30,22 +32,34 @@ long double termValue(const TimeFunction& function, int i, long double t) {
     return v * function.coef[i];
 }
 
-}  // namespace
-
-long double evaluateTimeFunction(const TimeFunction& function, int n, long double t) {
+long double sumOfTerms(const TimeFunction& function, int n, long double t, bool cutOff) {
     long double sum = 0;
-    for (int i = 0; i < n; ++i) sum += termValue(function, i, t);
+    for (int i = 0; i < n; ++i) sum += termValue(function, i, t, cutOff);
     return sum;
 }
 
-CheckedValue evaluateTimeFunctionChecked(const TimeFunction& function, int n, long double t) {
+CheckedValue checkedSum(const TimeFunction& function, int n, long double t, bool cutOff) {
     const FaultWatch watch;
-    CheckedValue checked{evaluateTimeFunction(function, n, t), FloatingPointFault::none};
+    CheckedValue checked{sumOfTerms(function, n, t, cutOff), FloatingPointFault::none};
     checked.fault = watch.fault();
     if (checked.fault == FloatingPointFault::none && !std::isfinite(checked.value)) {
         checked.fault = FloatingPointFault::invalidOperation;
     }
     return checked;
+}
+
+}  // namespace
+
+long double evaluateTimeFunction(const TimeFunction& function, int n, long double t) {
+    return sumOfTerms(function, n, t, true);
+}
+
+CheckedValue evaluateTimeFunctionChecked(const TimeFunction& function, int n, long double t) {
+    return checkedSum(function, n, t, true);
+}
+
+CheckedValue evaluateTimeFunctionInFull(const TimeFunction& function, int n, long double t) {
+    return checkedSum(function, n, t, false);
 }
 
 }  // namespace invlaplace

@@ -29,4 +29,7 @@ struct CheckedValue {
 // evaluateTimeFunction, with the floating-point fault the evaluation raised (value then unusable).
 CheckedValue evaluateTimeFunctionChecked(const TimeFunction& function, int n, long double t);
 
+// f(t) as it is, with no cut-off of the rates (an overflow is reported as the fault).
+CheckedValue evaluateTimeFunctionInFull(const TimeFunction& function, int n, long double t);
+
 }  // namespace invlaplace

@@ -3,18 +3,23 @@
 #include "invlaplace/calc/floating_point_fault.h"
 #include "invlaplace/calc/rational_function.h"
 #include "invlaplace/calc/time_function.h"
+#include "invlaplace/calc/time_function_check.h"
 
 namespace invlaplace {
 
 struct TimeFunctionResult {
     TimeFunction function;
-    // The problem was inadmissible or the linear system singular; the poles and powers found
-    // so far are kept, the coefficients are zero.
+    // The problem was inadmissible; nothing in `function` is set.
     bool failed = false;
     // The computation hit this floating-point fault; nothing in `function` is usable.
     FloatingPointFault fault = FloatingPointFault::none;
 
+    // The relative error the self-check of the terms found (checkTimeFunction).
+    long double checkError = 0;
+
     bool ok() const { return !failed && fault == FloatingPointFault::none; }
+    // A usable result that also passed its self-check.
+    bool accurate() const { return ok() && checkError <= kCheckTolerance; }
 };
 
 // The inverse Laplace transform of the problem as problem.n terms, in decreasing real part of

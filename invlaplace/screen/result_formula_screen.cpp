@@ -1,6 +1,7 @@
 #include "invlaplace/screen/result_formula_screen.h"
 
 #include "invlaplace/calc/result_lines.h"
+#include "invlaplace/calc/time_function_check.h"
 #include "invlaplace/screen/field_editor.h"
 #include "invlaplace/screen/input_screens.h"
 #include "platform/keyboard/keys.h"
@@ -14,6 +15,37 @@ FormulaPosition formulaLinePosition(int k) {
     constexpr int linesPerColumn = 10;
     return {14 + k % linesPerColumn, k / linesPerColumn == 0 ? 3 : 43};
 }
+
+namespace {
+
+// The self-check stands in the bottom line of the frame, under the terms, as a caption.
+constexpr int kCheckRow = 24;
+constexpr int kCheckColumn = 3;
+
+std::string checkCaption(long double check) {
+    const std::string error = checkErrorText(check);
+    if (check <= kCheckTolerance) return " Проверка: погрешность "_cp866 + error + " ";
+    return " Результат неточен! Проверка: погрешность "_cp866 + error + " ";
+}
+
+// A result that failed the check is marked in the highlight colours.
+void writeCheckLine(Session& session) {
+    const bool accurate = session.resultCheck <= kCheckTolerance;
+    session.write(kCheckRow, kCheckColumn,
+                  accurate ? session.attributes().normal : session.attributes().highlight,
+                  checkCaption(session.resultCheck));
+}
+
+// Puts the frame line back under the caption.
+void clearCheckLine(Session& session) {
+    std::string line;
+    for (std::size_t i = 0; i < checkCaption(session.resultCheck).size(); ++i) {
+        line += "═"_cp866;
+    }
+    session.write(kCheckRow, kCheckColumn, line);
+}
+
+}  // namespace
 
 void showResultFormula(Session& session) {
     session.clearTextArea();
@@ -31,11 +63,13 @@ void showResultFormula(Session& session) {
         FormulaPosition at = formulaLinePosition(static_cast<int>(k));
         session.write(at.row, at.column, lines[k]);
     }
+    writeCheckLine(session);
     session.write(25, 3,
                   " Окончание просмотра - Esc                 Выход из программы - F10   "_cp866);
     while (!session.keys().readKey().is(platform::keys::Esc)) {
     }
     session.clearTextArea();
+    clearCheckLine(session);
 }
 
 }  // namespace invlaplace

@@ -60,6 +60,7 @@ public:
     CoefficientTexts texts;
     Degrees degrees;
     TimeFunction result;
+    long double resultCheck = 0;  // the relative error the self-check of the result found
 
 private:
     platform::Pc& pc_;

@@ -92,6 +92,7 @@ private:
         }
         if (result.failed) return false;
         session_.result = result.function;
+        session_.resultCheck = result.checkError;
         return true;
     }
 

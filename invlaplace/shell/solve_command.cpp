@@ -9,8 +9,10 @@
 
 #include "invlaplace/calc/input_rules.h"
 #include "invlaplace/calc/result_lines.h"
+#include "invlaplace/calc/time_function_check.h"
 #include "invlaplace/calc/time_function_computation.h"
 #include "platform/text/cp866.h"
+#include "platform/text/quoted_word.h"
 
 namespace invlaplace {
 namespace {
@@ -91,6 +93,8 @@ std::string plainResultLine(std::string_view line) {
     return platform::cp866ToUtf8(plain);
 }
 
+std::string checkText(long double error) { return platform::cp866ToUtf8(checkErrorText(error)); }
+
 std::string faultText(FloatingPointFault fault) {
     switch (fault) {
         case FloatingPointFault::divisionByZero: return "деление на ноль";
@@ -125,13 +129,21 @@ std::optional<Request> readRequest(std::span<const std::string_view> args, std::
          {std::pair{&numerator, "числителе"}, std::pair{&denominator, "знаменателе"},
           std::pair{&times, "списке моментов времени"}}) {
         if (!list->badToken.empty()) {
-            err << "В " << what << " не число: \"" << list->badToken << "\"\n";
+            err << "В " << what << " не число: " << platform::quotedWord(list->badToken) << "\n";
             return std::nullopt;
         }
     }
     if (withTimes && times.values.empty()) {
         err << "После --at нет ни одного момента времени\n";
         return std::nullopt;
+    }
+    // The transform gives f only for t >= 0.
+    for (long double t : times.values) {
+        if (t < 0) {
+            err << "Момент времени " << significant(t)
+                << " меньше нуля: функция определена только при t >= 0\n";
+            return std::nullopt;
+        }
     }
     if (numerator.values.empty() || denominator.values.empty()) {
         err << (numerator.values.empty() ? "В числителе" : "В знаменателе")
@@ -173,10 +185,11 @@ int runSolveCommand(std::span<const std::string_view> args, std::ostream& out, s
         err << "Счет не удался: система уравнений для коэффициентов функции вырождена.\n";
         return kComputationFailed;
     }
+    const bool accurate = result.accurate();
     const TimeFunction& function = result.function;
     std::vector<long double> values;
     for (long double t : request->times) {
-        const CheckedValue value = evaluateTimeFunctionChecked(function, n, t);
+        const CheckedValue value = evaluateTimeFunctionInFull(function, n, t);
         if (value.fault != FloatingPointFault::none) {
             reportFault(value.fault, err);
             return kComputationFailed;
@@ -189,8 +202,14 @@ int runSolveCommand(std::span<const std::string_view> args, std::ostream& out, s
     }
     out << "f(t) =\n";
     for (const std::string& line : resultLines(function, n)) out << plainResultLine(line) << '\n';
+    out << "check " << checkText(result.checkError) << '\n';
     for (std::size_t i = 0; i < values.size(); ++i) {
         out << significant(request->times[i]) << ' ' << significant(values[i]) << '\n';
+    }
+    if (!accurate) {
+        err << "Результат неточен: проверка нашла погрешность " << checkText(result.checkError)
+            << " (больше " << checkText(kCheckTolerance) << ").\n";
+        return kComputationFailed;
     }
     return 0;
 }

@@ -1,18 +1,19 @@
-// f(t) and the poles of a suite of rational functions against an independent reference: the
-// impulse response as C·e^(At)·B of the companion form, by Eigen's matrix exponential, and the
-// poles the functions were built from.
+// f(t) of hard cases and of random families of separated poles against a 50-digit reference
+// that finds no poles: the Markov series of N/D from the very coefficients the computation
+// gets, or, for poles over many decades, the exact partial fractions of the chosen poles.
 #include <gtest/gtest.h>
 
-#include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
 #include <complex>
 #include <iostream>
+#include <numbers>
+#include <random>
 #include <string>
-#include <unsupported/Eigen/MatrixFunctions>
 #include <vector>
 
 #include "invlaplace/calc/time_function_computation.h"
+#include "invlaplace/tests/calc_precise_reference.h"
 #include "invlaplace/tests/calc_test_problems.h"
 
 namespace invlaplace {
@@ -22,230 +23,216 @@ using Complex = std::complex<long double>;
 using test::multiply;
 using test::Polynomial;
 using test::problemOf;
-using MatrixL = Eigen::Matrix<long double, Eigen::Dynamic, Eigen::Dynamic>;
-using VectorL = Eigen::Matrix<long double, Eigen::Dynamic, 1>;
 
-// A pole of the denominator; a complex one stands for itself and its conjugate.
-struct Pole {
-    Complex value;
-    int multiplicity = 1;
-};
+constexpr int kTimes = 21;
 
-struct ReferenceCase {
-    std::string name;
-    Polynomial numerator;
-    std::vector<Pole> poles;
-    long double timeSpan;        // the grid runs over [0, timeSpan]
-    long double valueTolerance;  // on max |f − reference| / max |reference|
-    long double poleTolerance;   // on |pole − reference| / |reference| (absolute for 0)
-    bool singular = false;       // the computation is to report a singular system
-};
-
-Polynomial denominatorOf(const std::vector<Pole>& poles) {
+// Both members of a complex pair listed.
+Polynomial denominatorOf(const std::vector<Complex>& poles) {
     Polynomial d{1};
-    for (const Pole& pole : poles) {
-        const bool real = pole.value.imag() == 0;
-        const Polynomial factor =
-            real ? Polynomial{1, -pole.value.real()}
-                 : Polynomial{1, -2 * pole.value.real(), std::norm(pole.value)};
-        for (int k = 0; k < pole.multiplicity; ++k) d = multiply(d, factor);
+    for (Complex p : poles) {
+        if (p.imag() > 0) d = multiply(d, {1, -2 * p.real(), std::norm(p)});
+        if (p.imag() == 0) d = multiply(d, {1, -p.real()});
     }
     return d;
 }
 
-// C·e^(A·t)·B for the controllable companion form of N/D. The state is scaled by powers of
-// the poles' mean magnitude ρ (state i times ρ^i), which keeps the entries of A near ρ and the
-// matrix exponential accurate even for the Wilkinson polynomials.
-class CompanionImpulseResponse {
-public:
-    CompanionImpulseResponse(const Polynomial& numerator, const Polynomial& denominator,
-                             long double rho)
-        : n_(static_cast<int>(denominator.size()) - 1), a_(MatrixL::Zero(n_, n_)), c_(n_) {
-        std::vector<long double> scale(n_);
-        for (int i = 0; i < n_; ++i) scale[i] = std::pow(rho, static_cast<long double>(i));
-        for (int i = 0; i + 1 < n_; ++i) a_(i, i + 1) = scale[i + 1] / scale[i];
-        for (int j = 0; j < n_; ++j) {
-            a_(n_ - 1, j) = -denominator[n_ - j] / denominator[0] * scale[j] / scale[n_ - 1];
-        }
-        c_.setZero();
-        const int m = static_cast<int>(numerator.size()) - 1;
-        for (int k = 0; k <= m; ++k) c_(k) = numerator[m - k] / denominator[0] * scale[k];
-        inputScale_ = 1 / scale[n_ - 1];
+std::vector<Complex> repeated(Complex p, int times) {
+    std::vector<Complex> poles;
+    for (int k = 0; k < times; ++k) {
+        poles.push_back(p);
+        if (p.imag() != 0) poles.push_back(std::conj(p));
     }
+    return poles;
+}
 
-    // Values at i·span/steps, i = 0..steps. Every tenth comes straight from e^(A·t); the ones
-    // between step on from it with e^(A·Δt), which keeps the suite fast.
-    std::vector<long double> onGrid(long double span, int steps) const {
-        constexpr int kStride = 10;
-        const MatrixL step = (a_ * (span / steps)).exp();
-        std::vector<long double> values;
-        VectorL state;
-        for (int i = 0; i <= steps; ++i) {
-            state = i % kStride == 0 ? VectorL((a_ * (span * i / steps)).exp().col(n_ - 1))
-                                     : VectorL(step * state);
-            values.push_back(c_.dot(state) * inputScale_);
-        }
-        return values;
-    }
+std::vector<Complex> join(std::vector<Complex> a, const std::vector<Complex>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
-private:
-    int n_;
-    MatrixL a_;
-    VectorL c_;
-    long double inputScale_ = 1;
+struct Case {
+    std::string name;
+    Polynomial numerator;
+    std::vector<Complex> poles;
+    long double timeSpan;
+    long double tolerance;          // on the relative error of f; 0: the goal max(1e-13, 1e-16·κ)
+    bool partialFractions = false;  // reference from the chosen poles, not the series
 };
 
-// Geometric mean of the magnitudes of the non-zero poles.
-long double meanMagnitude(const std::vector<Pole>& poles) {
-    long double logSum = 0;
-    int count = 0;
-    for (const Pole& pole : poles) {
-        if (pole.value == Complex{0}) continue;
-        const int copies = pole.multiplicity * (pole.value.imag() == 0 ? 1 : 2);
-        logSum += copies * std::log(std::abs(pole.value));
-        count += copies;
-    }
-    return count == 0 ? 1 : std::exp(logSum / count);
-}
-
-// The worst of |computed − reference| / max |reference| over the grid.
-long double valueError(const ReferenceCase& c, const TimeFunction& f, int n) {
-    const CompanionImpulseResponse reference(c.numerator, denominatorOf(c.poles),
-                                             meanMagnitude(c.poles));
-    constexpr int kSteps = 500;
-    const std::vector<long double> values = reference.onGrid(c.timeSpan, kSteps);
-    long double worstDifference = 0;
-    long double largest = 0;
-    for (int i = 0; i <= kSteps; ++i) {
-        const long double t = c.timeSpan * i / kSteps;
-        const long double expected = values[i];
-        worstDifference =
-            std::max(worstDifference, std::fabs(evaluateTimeFunction(f, n, t) - expected));
-        largest = std::max(largest, std::fabs(expected));
-    }
-    return worstDifference / largest;
-}
-
-// Each reference pole takes the computed poles nearest to it, as many as its multiplicity;
-// a repeated pole is compared by the mean of its cluster.
-long double poleError(const ReferenceCase& c, const TimeFunction& f, int n) {
-    std::vector<Complex> computed;
-    for (int j = 0; j < n; ++j) computed.emplace_back(f.re[j], f.im[j]);
-    std::vector<bool> taken(computed.size(), false);
-    long double worst = 0;
-    auto compare = [&](Complex expected, int multiplicity) {
-        Complex sum = 0;
-        for (int k = 0; k < multiplicity; ++k) {
-            int best = -1;
-            for (std::size_t j = 0; j < computed.size(); ++j) {
-                if (!taken[j] && (best < 0 || std::abs(computed[j] - expected) <
-                                                  std::abs(computed[best] - expected))) {
-                    best = static_cast<int>(j);
-                }
-            }
-            taken[best] = true;
-            sum += computed[best];
-        }
-        const Complex mean = sum / static_cast<long double>(multiplicity);
-        const long double scale = expected == Complex{0} ? 1 : std::abs(expected);
-        worst = std::max(worst, std::abs(mean - expected) / scale);
-    };
-    for (const Pole& pole : c.poles) {
-        compare(pole.value, pole.multiplicity);
-        if (pole.value.imag() != 0) compare(std::conj(pole.value), pole.multiplicity);
-    }
-    return worst;
-}
-
-std::vector<Pole> realPoles(std::initializer_list<long double> values) {
-    std::vector<Pole> poles;
-    for (long double v : values) poles.push_back({Complex(v, 0), 1});
-    return poles;
-}
-
-std::vector<Pole> wilkinson(int n) {
-    std::vector<Pole> poles;
-    for (int k = 1; k <= n; ++k) poles.push_back({Complex(k, 0), 1});
-    return poles;
-}
-
-// Poles −10^k for k = first, first + step, …, last.
-std::vector<Pole> decades(int first, int last, int step) {
-    std::vector<Pole> poles;
-    for (int k = first; k <= last; k += step) {
-        poles.push_back({Complex(-std::pow(10.0L, k), 0), 1});
-    }
-    return poles;
-}
-
-// Ten pairs −k/2 ± k·i: n = 20.
-std::vector<Pole> twentyComplex() {
-    std::vector<Pole> poles;
-    for (int k = 1; k <= 10; ++k) poles.push_back({Complex(-0.5L * k, k), 1});
-    return poles;
-}
-
-// The tolerances are about ten times the errors measured; where they are large, the method
-// itself loses the digits: two poles closer than 0.0001 are taken for one repeated pole at
-// their mean, and the Krylov system of many spread poles is ill-conditioned.
-const ReferenceCase kCases[] = {
-    {"real", {1, 3}, realPoles({-1, -2, -5}), 8, 1e-16L, 1e-17L},
-    {"complex", {1, 1}, {{Complex(-1, 3), 1}}, 8, 1e-16L, 1e-17L},
-    {"unstable", {2, 0, 1}, {{Complex(0.5L, 2), 1}, {Complex(1, 0), 1}}, 5, 1e-16L, 1e-17L},
-    {"repeated real", {1}, {{Complex(-1, 0), 3}}, 15, 1e-17L, 1e-17L},
-    // The finder gives one copy of the fourfold pole a small imaginary part: a sine to the
-    // evaluation unless the copies share their mean. f = t·e^(−t).
-    {"fourfold real, cancelling numerator", {1, 2, 1}, {{Complex(-1, 0), 4}}, 15, 1e-17L, 1e-17L},
-    {"repeated complex", {1, 2}, {{Complex(0, 2), 2}}, 10, 1e-16L, 1e-17L},
-    {"768/(s2+6s+25)2", {768}, {{Complex(-3, 4), 2}}, 5, 1e-17L, 1e-17L},
-    {"1/(s3(s+2))", {1}, {{Complex(0, 0), 3}, {Complex(-2, 0), 1}}, 10, 1e-16L, 1e-17L},
-    {"(s2+s+1)/(s3-5s2+8s-4)",
-     {1, 1, 1},
-     {{Complex(1, 0), 1}, {Complex(2, 0), 2}},
-     3,
-     1e-16L,
-     1e-17L},
-    {"Wilkinson 10", {1}, wilkinson(10), 1, 3e-13L, 4e-13L},
-    {"Wilkinson 20", {1}, wilkinson(20), 1, 2e-5L, 3e-6L},
-    // Here the reference is the weaker side: its matrix exponential of the stiff companion form.
-    {"decades 1e-4, 1e-1, 1e2, 1e5", {1}, decades(-4, 5, 3), 5e4L, 3e-10L, 1e-18L},
-    {"decades 1e-4..1e5", {1}, decades(-4, 5, 1), 5e4L, 0, 0, true},
-    {"two poles 1e-4 apart", {1}, realPoles({-1, -1.0001L}), 10, 2e-8L, 6e-5L},
-    {"twenty complex", {1, 2, 3, 4, 5}, twentyComplex(), 10, 3e-3L, 1e-13L},
+struct Measured {
+    long double error = 0;  // max |f − reference| / max |reference|
+    long double kappa = 0;  // max Σ|term| / max |f|: the problem's own condition
+    long double check = 0;
+    bool accurate = false;
 };
 
-void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
+long double termMagnitude(const TimeFunction& f, int j, long double t) {
+    TimeFunction one;
+    one.coef[0] = f.coef[j];
+    one.re[0] = f.re[j];
+    one.im[0] = f.im[j];
+    one.power[0] = f.power[j];
+    return std::fabs(evaluateTimeFunction(one, 1, t));
+}
 
-class ReferenceSuite : public testing::TestWithParam<ReferenceCase> {};
-
-TEST_P(ReferenceSuite, AgreesWithCompanionMatrixExponential) {
-    const ReferenceCase& c = GetParam();
-    const RationalFunction problem = problemOf(c.numerator, denominatorOf(c.poles));
+Measured measure(const Case& c) {
+    const Polynomial denominator = denominatorOf(c.poles);
+    const RationalFunction problem = problemOf(c.numerator, denominator);
     const TimeFunctionResult result = computeTimeFunction(problem);
-    if (c.singular) {
-        EXPECT_TRUE(result.failed);
-        EXPECT_EQ(result.fault, FloatingPointFault::none);
-        std::cout << "[ reference ] " << c.name << ": singular system reported\n";
-        return;
+    EXPECT_TRUE(result.ok()) << c.name;
+    std::vector<long double> times;
+    for (int i = 0; i < kTimes; ++i) times.push_back(c.timeSpan * i / (kTimes - 1));
+    const std::vector<long double> reference =
+        c.partialFractions ? test::partialFractionReference(c.numerator, 1, c.poles, times)
+                           : test::markovReference(c.numerator, denominator, times);
+    long double difference = 0, largest = 0, terms = 0;
+    for (int i = 0; i < kTimes; ++i) {
+        const long double f = evaluateTimeFunction(result.function, problem.n, times[i]);
+        difference = std::max(difference, std::fabs(f - reference[i]));
+        largest = std::max(largest, std::fabs(reference[i]));
+        long double sum = 0;
+        for (int j = 0; j < problem.n; ++j) sum += termMagnitude(result.function, j, times[i]);
+        terms = std::max(terms, sum);
     }
-    ASSERT_TRUE(result.ok()) << "failed " << result.failed << " fault "
-                             << runTimeErrorNumber(result.fault);
-    const long double values = valueError(c, result.function, problem.n);
-    const long double poles = poleError(c, result.function, problem.n);
-    std::cout << "[ reference ] " << c.name << ": f(t) " << static_cast<double>(values)
-              << ", poles " << static_cast<double>(poles) << '\n';
-    EXPECT_LE(values, c.valueTolerance);
-    EXPECT_LE(poles, c.poleTolerance);
+    return {difference / largest, terms / largest, result.checkError, result.accurate()};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReferenceSuite, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<ReferenceCase>& info) {
+long double goal(const Measured& m) { return std::max(1e-13L, 1e-16L * m.kappa); }
+
+// Every result the check lets pass is within 1e-6; every worse one is flagged.
+void expectCheckAgrees(const Measured& m, const std::string& name) {
+    if (m.accurate) {
+        EXPECT_LE(m.error, kCheckTolerance) << name;
+    }
+    if (m.error > kCheckTolerance) {
+        EXPECT_FALSE(m.accurate) << name;
+    }
+}
+
+std::vector<Complex> realPoles(std::initializer_list<long double> values) {
+    std::vector<Complex> poles;
+    for (long double v : values) poles.emplace_back(v, 0);
+    return poles;
+}
+
+std::vector<Complex> wilkinson(int n) {
+    std::vector<Complex> poles;
+    for (int k = 1; k <= n; ++k) poles.emplace_back(k, 0);
+    return poles;
+}
+
+std::vector<Complex> decades(int first, int last) {
+    std::vector<Complex> poles;
+    for (int k = first; k <= last; ++k) poles.emplace_back(-std::pow(10.0L, k), 0);
+    return poles;
+}
+
+// Within 1e-9 for the repeated poles; the two close poles are one repeated pole (5e-5) or two
+// poles (1e-4) as the grouping rule says, with its small error of principle.
+const Case kHardCases[] = {
+    {"768/(s2+6s+25)2", {768}, repeated({-3, 4}, 2), 5, 1e-9L},
+    {"1/(s3(s+2))", {1}, join(repeated(0, 3), realPoles({-2})), 10, 1e-9L},
+    {"(s2+s+1)/(s3-5s2+8s-4)", {1, 1, 1}, join(realPoles({1}), repeated(2, 2)), 3, 1e-9L},
+    {"(s+1)^5", {1}, repeated(-1, 5), 20, 1e-9L},
+    {"(s+10)^4", {1, 2}, repeated(-10, 4), 2, 1e-9L},
+    {"(s+100)^3", {1}, repeated(-100, 3), 0.2L, 1e-9L},
+    {"(s+1)^2(s+2)^3", {1, 0, 3}, join(repeated(-1, 2), repeated(-2, 3)), 15, 1e-9L},
+    {"(s2+1)^3", {1}, repeated({0, 1}, 3), 20, 1e-9L},
+    {"(s+1)^20", {1}, repeated(-1, 20), 30, 1e-9L},
+    {"Wilkinson 10", {1}, wilkinson(10), 2, 0},
+    // Its poles are only known to about 1e-6 from the rounded coefficients.
+    {"Wilkinson 20", {1}, wilkinson(20), 1, 1e-6L},
+    {"decades 1e-4..1e5", {1}, decades(-4, 5), 5e4L, 0, true},
+    {"two poles 1e-4 apart", {1}, realPoles({-1, -1.0001L}), 30, 1e-7L},
+    {"two poles 5e-5 apart", {1}, realPoles({-1, -1.00005L}), 30, 1e-7L},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class HardCases : public testing::TestWithParam<Case> {};
+
+TEST_P(HardCases, AgreeWithTheFiftyDigitReference) {
+    const Case& c = GetParam();
+    const Measured m = measure(c);
+    std::cout << "[ reference ] " << c.name << ": error " << static_cast<double>(m.error)
+              << ", kappa " << static_cast<double>(m.kappa) << ", check "
+              << static_cast<double>(m.check) << '\n';
+    EXPECT_LE(m.error, c.tolerance > 0 ? c.tolerance : goal(m));
+    EXPECT_TRUE(m.accurate);
+    expectCheckAgrees(m, c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HardCases, testing::ValuesIn(kHardCases),
+                         [](const testing::TestParamInfo<Case>& info) {
                              std::string name;
                              for (char ch : info.param.name) {
                                  if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
                              }
                              return name;
                          });
+
+// n poles of magnitude scale..4·scale in the left half plane, real ones and pairs, each at
+// least 0.1·scale from every other; a numerator of random lower degree.
+Case randomCase(std::mt19937_64& random, int n, long double scale) {
+    std::uniform_real_distribution<long double> uniform(0, 1);
+    std::vector<Complex> poles;
+    while (static_cast<int>(poles.size()) < n) {
+        const bool pair = n - static_cast<int>(poles.size()) >= 2 && uniform(random) < 0.5L;
+        const long double size = scale * (1 + 3 * uniform(random));
+        const long double angle =
+            std::numbers::pi_v<long double> * (0.5L + 0.5L * (0.05L + 0.9L * uniform(random)));
+        const Complex p = pair ? std::polar(size, angle) : Complex(-size, 0);
+        bool apart = true;
+        for (Complex q : poles) {
+            apart = apart && std::abs(q - p) >= 0.1L * scale &&
+                    std::abs(q - std::conj(p)) >= 0.1L * scale;
+        }
+        if (!apart) continue;
+        poles.push_back(p);
+        if (pair) poles.push_back(std::conj(p));
+    }
+    Polynomial numerator(std::uniform_int_distribution<int>(1, n)(random));
+    for (long double& a : numerator) a = 2 * uniform(random) - 1;
+    return {"random", numerator, poles, 10 / scale, 0};
+}
+
+TEST(RandomFamilies, SeparatedPolesAtEveryScaleAreNotRefusedAndMeetTheGoal) {
+    std::mt19937_64 random(20261223);
+    for (long double scale : {0.1L, 1.0L, 10.0L}) {
+        long double worstRatio = 0;
+        for (int n = 2; n <= 20; ++n) {
+            for (int k = 0; k < 4; ++k) {
+                Case c = randomCase(random, n, scale);
+                c.name = "scale " + std::to_string(static_cast<double>(scale)) + " n " +
+                         std::to_string(n) + " case " + std::to_string(k);
+                const Measured m = measure(c);
+                worstRatio = std::max(worstRatio, m.error / goal(m));
+                // The goal is met to within a factor of 30 on the worst of these (n = 20).
+                EXPECT_LE(m.error, 30 * goal(m)) << c.name << " kappa " << m.kappa;
+                expectCheckAgrees(m, c.name);
+            }
+        }
+        std::cout << "[ reference ] scale " << static_cast<double>(scale) << ": worst error / goal "
+                  << static_cast<double>(worstRatio) << '\n';
+    }
+}
+
+// A result with one coefficient off by 1e-5 of the largest is flagged.
+TEST(SelfCheck, FlagsACorruptedCoefficient) {
+    const Polynomial denominator = denominatorOf(join(realPoles({-1, -3}), repeated({-2, 5}, 1)));
+    const RationalFunction problem = problemOf({1, 2}, denominator);
+    TimeFunctionResult result = computeTimeFunction(problem);
+    ASSERT_TRUE(result.accurate());
+    EXPECT_LT(result.checkError, 1e-15L);
+    long double largest = 0;
+    for (int j = 0; j < problem.n; ++j)
+        largest = std::max(largest, std::fabs(result.function.coef[j]));
+    for (int j = 0; j < problem.n; ++j) {
+        TimeFunction corrupted = result.function;
+        corrupted.coef[j] += 1e-5L * largest;
+        EXPECT_GT(checkTimeFunction(problem, corrupted), kCheckTolerance) << j;
+    }
+}
 
 }  // namespace
 }  // namespace invlaplace

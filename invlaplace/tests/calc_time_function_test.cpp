@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "invlaplace/calc/linear_system.h"
 #include "invlaplace/calc/pole_grouping.h"
 #include "invlaplace/calc/time_function_computation.h"
 #include "invlaplace/tests/calc_test_problems.h"
@@ -132,25 +131,32 @@ TEST(ComputeTimeFunction, RefusesWhatIsNotStrictlyProper) {
     EXPECT_TRUE(computeTimeFunction(problemOf({1e-11L}, {1, 1})).failed);
 }
 
-// Poles −10^k, k = −4..5: a pivot column falls below the absolute threshold.
-TEST(ComputeTimeFunction, SingularSystemKeepsThePolesAndNoCoefficients) {
+// Poles −10^k, k = −4..5: each term comes from its own pole, whatever the others' scale.
+TEST(ComputeTimeFunction, PolesOverNineDecadesGiveTheirPartialFractions) {
     test::Polynomial b{1};
     for (int k = -4; k <= 5; ++k) b = test::multiply(b, {1, std::pow(10.0L, k)});
     const TimeFunctionResult result = computeTimeFunction(problemOf({1}, b));
-    EXPECT_TRUE(result.failed);
-    EXPECT_EQ(result.fault, FloatingPointFault::none);
-    EXPECT_NEAR(result.function.re[0], -1e-4L, 1e-18L);
-    EXPECT_NEAR(result.function.re[9], -1e5L, 1e-9L);
-    for (int j = 0; j < 10; ++j) EXPECT_EQ(result.function.coef[j], 0);
+    ASSERT_TRUE(result.accurate()) << result.checkError;
+    for (int j = 0; j < 10; ++j) {
+        const long double pole = -std::pow(10.0L, j - 4);
+        long double residue = 1;
+        for (int i = 0; i < 10; ++i) {
+            if (i != j) residue /= pole + std::pow(10.0L, i - 4);
+        }
+        EXPECT_NEAR(result.function.re[j], pole, 1e-17L * std::fabs(pole)) << j;
+        EXPECT_NEAR(result.function.coef[j], residue, 1e-15L * std::fabs(residue)) << j;
+    }
 }
 
-TEST(ComputeTimeFunction, ReportsTheFaultOfTheRootFinder) {
+// Bairstow's search divides by zero on roots spread over twenty decades; the simultaneous
+// iteration takes over and finds them.
+TEST(ComputeTimeFunction, FindsTheRootsWhereTheBairstowSearchFaults) {
     const TimeFunctionResult result = computeTimeFunction(problemOf(
         {1},
         {1, -2000000010000.01000011L, 1.00000002000002000021e+24L, -1.00000100001002000021e+28L,
          1.00001000001000000035e+26L, -10000000000000000001.0L}));
-    EXPECT_EQ(result.fault, FloatingPointFault::divisionByZero);
-    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.fault, FloatingPointFault::none);
+    EXPECT_TRUE(result.accurate()) << result.checkError;
 }
 
 TEST(ComputeTimeFunction, LeavesNoFaultFlagsBehind) {
@@ -197,31 +203,6 @@ TEST(EvaluateTimeFunction, CheckedEvaluationReportsOverflow) {
     EXPECT_EQ(value.fault, FloatingPointFault::overflow);
     EXPECT_EQ(evaluateTimeFunctionChecked(oneTerm(1, -1, 0, 0), 1, 1).fault,
               FloatingPointFault::none);
-}
-
-Matrix matrixOf(const std::vector<std::vector<long double>>& rows) {
-    Matrix m{};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        for (std::size_t j = 0; j < rows[i].size(); ++j) m[i][j] = rows[i][j];
-    }
-    return m;
-}
-
-TEST(SolveLinearSystem, SolvesWithRowExchanges) {
-    const Matrix a = matrixOf({{0, 2, 1}, {1, 1, 1}, {4, 0, 3}});
-    const Vector y{5, 5, 13};  // x = (1, 1, 3)
-    const LinearSolution solution = solveLinearSystem(3, a, y);
-    ASSERT_FALSE(solution.failed);
-    EXPECT_NEAR(solution.x[0], 1, 1e-18L);
-    EXPECT_NEAR(solution.x[1], 1, 1e-18L);
-    EXPECT_NEAR(solution.x[2], 3, 1e-18L);
-}
-
-TEST(SolveLinearSystem, FailsOnAPivotColumnWithinTheThreshold) {
-    // Merely badly scaled, but no entry of the first column exceeds 0.0001.
-    const Matrix a = matrixOf({{0.0001L, 1}, {-0.0001L, 1}});
-    EXPECT_TRUE(solveLinearSystem(2, a, Vector{1, 1}).failed);
-    EXPECT_FALSE(solveLinearSystem(2, matrixOf({{0.00011L, 1}, {0, 1}}), Vector{1, 1}).failed);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST(Program, RefusedDegreesSoundTheBellAndStay) {
         ProgramHarness h;
         h.keys(std::string("Enter ") + degrees + " End");
         h.check([degrees](ProgramHarness& h) {
-            EXPECT_EQ(h.backend.beeps, 1) << degrees;
+            EXPECT_EQ(h.backend.sounds.size(), 1u) << degrees;
             EXPECT_TRUE(h.cellBlank(3, 5)) << degrees;
             EXPECT_TRUE(h.shows(19, 3, " Числа"_cp866)) << degrees;
         });
@@ -196,7 +196,7 @@ TEST(Program, ZeroLeadingCoefficientIsRefusedWithItsMessage) {
             EXPECT_TRUE(h.shows(
                 25, 3,
                 "                         Нажмите любую клавишу ...                   "_cp866));
-            EXPECT_EQ(h.backend.beeps, 1);
+            EXPECT_EQ(h.backend.sounds.size(), 1u);
         });
         h.keys("Space");
         h.check([a0](ProgramHarness& h) {
@@ -482,19 +482,16 @@ TEST(Program, FunctionKeysEndTheProgramEverywhere) {
     }
 }
 
-TEST(Program, AProblemThatCannotBeSolvedIsSaidSoAndEditedAgain) {
-    // s(s + 0.0001): two poles 0.0001 apart are neither one repeated pole nor separable.
+TEST(Program, PolesTheGroupingToleranceApartAreSolvedAndTheFormulaShowsTheCheck) {
+    // s(s + 0.0001): the old linear system was singular here; the partial fractions are
+    // 10000 − 10000·e^(−0.0001t).
     ProgramHarness h;
     h.keys(R"(Enter "0 2" End "1" Down "1")" + std::string(right5) + R"(".0001" End)");
+    h.keys("Down Down Enter");
     h.check([](ProgramHarness& h) {
-        EXPECT_TRUE(
-            h.shows(15, 15, "Решение не найдено: измените коэффициенты знаменателя !"_cp866));
-        EXPECT_EQ(h.backend.beeps, 1);
-    });
-    h.keys("Space");
-    h.check([](ProgramHarness& h) {
-        EXPECT_TRUE(h.cellBlank(15, 40));
-        EXPECT_TRUE(h.shows(8, 35, "b~1  = .0001"));
+        EXPECT_TRUE(h.shows(14, 3, "10000"));
+        EXPECT_TRUE(h.shows(15, 3, "-10000exp(-0.0001t)"));
+        EXPECT_TRUE(h.shows(24, 3, " Проверка: погрешность "_cp866)) << h.readCells(24, 3, 40);
     });
     h.keys("F10");
     EXPECT_EQ(h.run(), 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "invlaplace/shell/solve_command.h"
+#include "platform/testing/case_name.h"
 
 namespace invlaplace {
 namespace {
@@ -32,6 +33,7 @@ TEST(SolveCommand, WritesTermsResultLinesAndValues) {
               "f(t) =\n"
               "2exp(-t)\n"
               "-exp(-2t)\n"
+              "check 0\n"
               "0 1\n"
               "1 0.60042359910627195\n");
 }
@@ -72,30 +74,66 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"1", "1 1", "--at", "1,y"}, "\"y\""},
                     BadInput{{"1", "1 1", "--at", " "}, "--at"},
                     BadInput{{"1", "1 1", "--at", "1e5000"}, "\"1e5000\""},
+                    BadInput{{"1", "1 1", "--at", "1,-0.5"}, "меньше нуля"},
                     BadInput{{"", "1 1"}, "В числителе"}, BadInput{{"1", "5"}, "Степени"},
                     BadInput{{"1 1", "1 1"}, "Степени"},
                     BadInput{{"1", "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}, "Степени"},
-                    BadInput{{"0.000009", "1 1"}, "a0 и b0"}, BadInput{{"1", "0 1 1"}, "a0 и b0"}));
+                    BadInput{{"0.000009", "1 1"}, "a0 и b0"}, BadInput{{"1", "0 1 1"}, "a0 и b0"}),
+    [](const auto& info) {
+        std::string words;
+        for (std::string_view arg : info.param.args) words += std::string(arg) + " ";
+        return platform::testing::caseName(info.index, words);
+    });
 
-TEST(SolveCommand, ReportsASingularSystemWithStatusOne) {
+// A bad word is quoted on one short line of valid UTF-8, whatever bytes it holds.
+TEST(SolveCommand, QuotesABadWordSafelyAndShortly) {
+    const std::string longWord(40, 'x');
+    const struct {
+        std::vector<std::string_view> args;
+        std::string err;
+    } cases[] = {
+        {{"1", "1 2\nrm"}, "В знаменателе не число: \"2\\nrm\"\n"},
+        {{"1\xff\xfe", "1 1"}, "В числителе не число: \"1\\xFF\\xFE\"\n"},
+        {{"1", "1 1", "--at", "\x1b[2J"}, "В списке моментов времени не число: \"\\x1B[2J\"\n"},
+        {{longWord, "1 1"}, "В числителе не число: \"" + std::string(24, 'x') + "…\"\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = solve(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(SolveCommand, PolesOverNineDecadesAreSolved) {
     // Poles −10^k, k = −4..5.
     const Outcome run =
         solve({"1",
                "1 111111.1111 1122334454.433221 1123457901110.9875 112357014577977.55 "
                "1123580258012210.0 1123570145779775.6 112345790111098.77 "
                "1122334454433.2212 1111111111.0000002 100000.00000000003"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("вырождена"), std::string::npos);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("\ncheck "), std::string::npos);
 }
 
-TEST(SolveCommand, ReportsAFloatingPointFaultWithItsNumber) {
-    const Outcome run = solve({"1",
-                               "1 -2000000010000.01000011 1.00000002000002000021e+24 "
-                               "-1.00000100001002000021e+28 1.00001000001000000035e+26 "
-                               "-10000000000000000001"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("Ошибка счета 200"), std::string::npos) << run.err;
+TEST(SolveCommand, SaysWhenTheResultFailsItsCheck) {
+    // (s − 10)(s − 11)…(s − 29): the rounded coefficients fix these poles only roughly.
+    const Outcome run = solve(
+        {"1",
+         "1 -390 71915 -8336250 681239946 -41715973260 1985992570630 -75265604930100 "
+         "2306019931037381 -57677884640577630 1184060451084626895 -19984214668276012050 "
+         "276794684442263000896 -3128862994300382804400 28581208236988918618160 "
+         "-207718619026451654253600 1172843208231701432731776 -4958084882949516037624320 "
+         "14761917938739882771302400 -27598478809598579570688000 24365525776399090483200000"});
+    ASSERT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("\ncheck "), std::string::npos);
+    EXPECT_NE(run.err.find("Результат неточен"), std::string::npos) << run.err;
+}
+
+TEST(SolveCommand, WritesValuesBeyondThePlotsCutOffAsTheyAre) {
+    const Outcome run = solve({"1", "1 -1", "--at", "200"});  // e^t
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("\n200 7.2259737681257"), std::string::npos) << run.out;
 }
 
 TEST(SolveCommand, ReportsAnOverflowingValue) {

@@ -37,10 +37,11 @@ std::optional<bool> showMenu(Session& session) {
     const auto status = drawStatusLine(pc, "F1-помощь Enter-выбор "_cp866);
     for (;;) {
         const platform::KeyEvent key = readScreenKey(pc, *status);
-        if (isChar(key, platform::keys::Esc)) return false;
-        if (isChar(key, platform::keys::Enter)) break;
-        const bool arrow = isScan(key, platform::scan::Up) || isScan(key, platform::scan::Down) ||
-                           isScan(key, platform::scan::Left) || isScan(key, platform::scan::Right);
+        if (key.is(platform::keys::Esc)) return false;
+        if (key.is(platform::keys::Enter)) break;
+        const bool arrow =
+            key.isExtended(platform::scan::Up) || key.isExtended(platform::scan::Down) ||
+            key.isExtended(platform::scan::Left) || key.isExtended(platform::scan::Right);
         if (arrow) items.next();
     }
     if (items.selected() == 0) {

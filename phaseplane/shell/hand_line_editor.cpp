@@ -67,8 +67,8 @@ void LineEditor::run() {
     frame_.ShowCursor(0.01, -0.01);
     for (;;) {
         const platform::KeyEvent key = readScreenKey(pc_, *status_);
-        if (isChar(key, platform::keys::Space)) step_ = step_ == 1 ? 10 : 1;
-        if (isChar(key, platform::keys::Enter) && mark()) moveCursor(1, 0);
+        if (key.is(platform::keys::Space)) step_ = step_ == 1 ? 10 : 1;
+        if (key.is(platform::keys::Enter) && mark()) moveCursor(1, 0);
         if (!key.extended()) continue;
         switch (key.scan) {
             case platform::scan::Left:
@@ -104,15 +104,15 @@ bool LineEditor::askRanges() {
     int selected = 0;
     for (;;) {
         const platform::KeyEvent key = readScreenKey(pc_, *status_);
-        if (isChar(key, platform::keys::Esc)) return false;
-        if (isChar(key, platform::keys::Space) || isScan(key, platform::scan::End)) return true;
-        if (isScan(key, platform::scan::Up) || isScan(key, platform::scan::Down)) {
+        if (key.is(platform::keys::Esc)) return false;
+        if (key.is(platform::keys::Space) || key.isExtended(platform::scan::End)) return true;
+        if (key.isExtended(platform::scan::Up) || key.isExtended(platform::scan::Down)) {
             fields[selected]->state = 0;
             fields[selected]->DrawFrame();
             selected = 1 - selected;
             fields[selected]->state = 1;
             fields[selected]->DrawFrame();
-        } else if (isChar(key, platform::keys::Enter)) {
+        } else if (key.is(platform::keys::Enter)) {
             double value = fields[selected]->value;
             if (editField(pc_, *fields[selected], *status_, value)) {
                 (selected == 0 ? frame_.xMax : frame_.yMin) = value;
@@ -193,7 +193,7 @@ void LineEditor::finish() {
     }
     for (;;) {
         const platform::KeyEvent key = pc_.keyboard().readKeyEvent();
-        if (isScan(key, platform::scan::F1)) {
+        if (key.isExtended(platform::scan::F1)) {
             showHelp(pc_);
             continue;
         }

@@ -85,22 +85,22 @@ void store(Session& session, Start& start, int item, double value) {
 }
 
 int itemAfter(const platform::KeyEvent& key, int item) {
-    if (isChar(key, platform::keys::Tab) || isScan(key, platform::scan::Right) ||
-        isScan(key, platform::scan::Down)) {
+    if (key.is(platform::keys::Tab) || key.isExtended(platform::scan::Right) ||
+        key.isExtended(platform::scan::Down)) {
         return (item + 1) % itemCount;
     }
-    if (isScan(key, platform::scan::Left) || isScan(key, platform::scan::Up)) {
+    if (key.isExtended(platform::scan::Left) || key.isExtended(platform::scan::Up)) {
         return (item + itemCount - 1) % itemCount;
     }
-    if (isScan(key, platform::scan::PgUp)) return 0;
-    if (isScan(key, platform::scan::PgDn)) return buttonItem;
+    if (key.isExtended(platform::scan::PgUp)) return 0;
+    if (key.isExtended(platform::scan::PgDn)) return buttonItem;
     return item;
 }
 
 enum class Leave { Screen, Rebuild };
 
-// The screen once, until Esc (leave) or a run (rebuild).
-Leave showScreen(Session& session, Start& start) {
+// The screen once, until Esc (leave) or a run (rebuild), with the item selected.
+Leave showScreen(Session& session, Start& start, int& selected) {
     platform::Pc& pc = session.pc;
     platform::Graphics& g = pc.graphics();
     g.clearDevice();
@@ -119,14 +119,13 @@ Leave showScreen(Session& session, Start& start) {
             items.back()->SetValue(specs[std::size_t(i)].value);
         }
     }
-    items.front()->state = 1;
+    items[std::size_t(selected)]->state = 1;
     for (const auto& item : items) item->Draw();
     auto status = drawStatusLine(pc, "F1-помощь Enter-выбор "_cp866);
-    int selected = 0;
     for (;;) {
         const platform::KeyEvent key = readScreenKey(pc, *status);
-        if (isChar(key, platform::keys::Esc)) return Leave::Screen;
-        if (!isChar(key, platform::keys::Enter)) {
+        if (key.is(platform::keys::Esc)) return Leave::Screen;
+        if (!key.is(platform::keys::Enter)) {
             const int next = itemAfter(key, selected);
             if (next != selected) {
                 items[std::size_t(selected)]->state = 0;
@@ -164,7 +163,9 @@ PixelRect investigationItemRect(const platform::Graphics& g, int i) {
 void investigate(Session& session) {
     if (!ready(session)) return;
     Start start;
-    while (showScreen(session, start) == Leave::Rebuild) {
+    // After a run the button stays selected, so that Enter runs again.
+    int selected = 0;
+    while (showScreen(session, start, selected) == Leave::Rebuild) {
     }
 }
 

@@ -53,8 +53,8 @@ int chooseLineSource(Session& session) {
     const auto status = drawStatusLine(pc, std::string(statusText));
     for (;;) {
         const platform::KeyEvent key = readScreenKey(pc, *status);
-        if (isChar(key, platform::keys::Esc)) return platform::keys::Esc;
-        if (isChar(key, platform::keys::Enter)) {
+        if (key.is(platform::keys::Esc)) return platform::keys::Esc;
+        if (key.is(platform::keys::Enter)) {
             if (items.selected() == 0) {
                 session.controller = ControllerType::OptimalCurve;
                 return platform::keys::Enter;
@@ -73,10 +73,10 @@ int chooseLineSource(Session& session) {
             tellOnStatusLine(pc, *status, std::get<std::string>(loaded));
             continue;
         }
-        if (isScan(key, platform::scan::Down)) items.next();
-        if (isScan(key, platform::scan::Up)) items.previous();
-        if (isScan(key, platform::scan::PgUp)) items.select(0);
-        if (isScan(key, platform::scan::PgDn)) items.select(2);
+        if (key.isExtended(platform::scan::Down)) items.next();
+        if (key.isExtended(platform::scan::Up)) items.previous();
+        if (key.isExtended(platform::scan::PgUp)) items.select(0);
+        if (key.isExtended(platform::scan::PgDn)) items.select(2);
     }
 }
 

@@ -57,8 +57,8 @@ MenuResult showMenu(Session& session) {
     const auto status = drawStatusLine(pc, "F1-помощь Enter-выбор Alt-X-выход"_cp866);
     for (;;) {
         const platform::KeyEvent key = pc.keyboard().readKeyEvent();
-        if (isChar(key, platform::keys::Esc)) return MenuResult::Leave;
-        if (isChar(key, platform::keys::Enter)) {
+        if (key.is(platform::keys::Esc)) return MenuResult::Leave;
+        if (key.is(platform::keys::Enter)) {
             carryOut(session, items.selected());
             return MenuResult::Rebuild;
         }

@@ -2,7 +2,6 @@
 
 #include "phaseplane/kit/number_field.h"
 #include "phaseplane/shell/card_panel.h"
-#include "phaseplane/shell/item_windows.h"
 #include "phaseplane/shell/screen_bars.h"
 #include "phaseplane/shell/screen_keys.h"
 #include "platform/text/cp866_literal.h"
@@ -22,11 +21,11 @@ int rowTop(const platform::Graphics& g, int row) {
 // Tab and Right go to the next card, Left to the previous one, Up and Down to the other row.
 int cardAfter(const platform::KeyEvent& key, int card) {
     constexpr int count = plantKindCount;
-    if (isChar(key, platform::keys::Tab) || isScan(key, platform::scan::Right)) {
+    if (key.is(platform::keys::Tab) || key.isExtended(platform::scan::Right)) {
         return (card + 1) % count;
     }
-    if (isScan(key, platform::scan::Left)) return (card + count - 1) % count;
-    if (isScan(key, platform::scan::Up) || isScan(key, platform::scan::Down)) {
+    if (key.isExtended(platform::scan::Left)) return (card + count - 1) % count;
+    if (key.isExtended(platform::scan::Up) || key.isExtended(platform::scan::Down)) {
         return (card + count / 2) % count;
     }
     return card;
@@ -63,7 +62,7 @@ void askDelay(platform::Pc& pc, int row, double& tau) {
         auto field = panelField(pc, row, "T~ЗАПАЗДЫВАНИЯ~= "_cp866, tau, 0, maxParameter);
         const platform::KeyEvent key = readScreenKey(pc, *status);
         const bool digit = !key.extended() && key.code >= '0' && key.code <= '9';
-        if (!digit && !isChar(key, platform::keys::Enter)) return;
+        if (!digit && !key.is(platform::keys::Enter)) return;
         status = drawStatusLine(pc, "F1-Помощь   0<T~ЗАПАЗДЫВАНИЯ~<100 "_cp866);
         if (editField(pc, *field, *status, tau, digit ? char(key.code) : 0)) return;
     }
@@ -120,20 +119,12 @@ std::unique_ptr<PlantCard> selectPlant(platform::Pc& pc) {
         auto status = drawStatusLine(pc, "F1-помощь Tab-переход Enter-выбор "_cp866);
         std::vector<std::unique_ptr<PlantCard>> cards = makePlantCards(pc);
         for (const auto& card : cards) card->Draw();
-        int chosen = 0;
-        for (;;) {
-            const platform::KeyEvent key = readScreenKey(pc, *status);
-            if (isChar(key, platform::keys::Esc)) return nullptr;
-            if (isChar(key, platform::keys::Enter)) break;
-            const int next = cardAfter(key, chosen);
-            if (next == chosen) continue;
-            moveHighlight(*cards[std::size_t(chosen)], *cards[std::size_t(next)]);
-            chosen = next;
-        }
-        std::unique_ptr<PlantCard> card = std::move(cards[std::size_t(chosen)]);
+        const std::optional<int> chosen = chooseWindow(pc, *status, cards, cardAfter);
+        if (!chosen) return nullptr;
+        std::unique_ptr<PlantCard> card = std::move(cards[std::size_t(*chosen)]);
         if (!askParameters(pc, *card)) continue;
         status = drawStatusLine(pc, "F1-Помощь Enter - продолжить "_cp866);
-        if (isChar(readScreenKey(pc, *status), platform::keys::Esc)) continue;
+        if (readScreenKey(pc, *status).is(platform::keys::Esc)) continue;
         card->state = 0;
         return card;
     }

@@ -9,9 +9,7 @@
 #include "phaseplane/shell/title_screen.h"
 
 namespace phaseplane {
-namespace {
 
-// Plant, controller type (the plant again after Esc), relay, investigation.
 void firstRun(Session& session) {
     do {
         if (auto plant = selectPlant(session.pc)) session.plant = std::move(plant);
@@ -21,8 +19,6 @@ void firstRun(Session& session) {
     }
     investigate(session);
 }
-
-}  // namespace
 
 int runPhaseplane(platform::Pc& pc) {
     showTitles(pc.console(), pc.keyboard());

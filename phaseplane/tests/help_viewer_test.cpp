@@ -1,8 +1,8 @@
 #include "phaseplane/shell/help_viewer.h"
 
-#include "phaseplane/tests/recorded_keys.h"
-#include "phaseplane/tests/temporary_folder.h"
+#include "phaseplane/tests/kit_fixture.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/testing/temporary_folder.h"
 #include "platform/text/cp866_literal.h"
 
 #include <gtest/gtest.h>
@@ -31,27 +31,27 @@ protected:
     }
     // Runs the viewer on the keys; the screens it waited on are kept in `keys`.
     void view(const std::string& name, std::vector<KeyEvent> keyList) {
-        keys = std::make_unique<RecordedKeys>(screen, std::move(keyList));
-        platform::Keyboard keyboard(*keys);
-        viewText(console, keyboard, "Помощь"_cp866, name);
+        pc.backend.onWait = [this] { screens.push_back(pc.display.text()); };
+        pc.backend.keys(keyList);
+        viewText(pc.console, pc.keyboard, "Помощь"_cp866, name);
     }
     // The text shown in row r of the page (1..20), without trailing blanks.
     std::string pageRow(std::size_t screenIndex, int r) const {
-        std::string text = rowText(keys->screens.at(screenIndex), 2 + r, 6, 73);
+        std::string text = rowText(screens.at(screenIndex), 2 + r, 6, 73);
         return text.substr(0, text.find_last_not_of(' ') + 1);
     }
 
-    TemporaryFolder folder;
-    platform::TextScreen screen;
-    InstantMachine machine;
-    platform::Console console{screen, machine};
-    std::unique_ptr<RecordedKeys> keys;
+    platform::testing::TemporaryFolder folder{"phaseplane"};
+    platform::testing::CurrentFolder current{folder.path()};
+    platform::testing::FakePc pc;
+    // screens[i]: the text screen when the viewer waited for key i.
+    std::vector<platform::TextScreen> screens;
 };
 
 TEST_F(HelpViewerTest, ShowsTheBoxTitleAndFirstPage) {
     writeNumberedLines("MAIN.HLP", 30);
     view("MAIN.HLP", {esc});
-    const platform::TextScreen& shown = keys->screens[0];
+    const platform::TextScreen& shown = screens[0];
     EXPECT_EQ(rowText(shown, 2, 36, 41), "Помощь"_cp866.view());
     EXPECT_EQ(shown.cell(4, 1).code, 201);  // the corner at column 5, row 2
     EXPECT_EQ(pageRow(0, 1), "line 1");
@@ -94,7 +94,7 @@ TEST_F(HelpViewerTest, ScrollsALongFile) {
     EXPECT_EQ(pageRow(4, 1), "line 95");
     EXPECT_EQ(pageRow(4, 6), "line 100");
     EXPECT_EQ(pageRow(4, 7), "");
-    EXPECT_EQ(keys->screens[4].cell(74, 20).code, 254);  // thumb at the bottom, row 21
+    EXPECT_EQ(screens[4].cell(74, 20).code, 254);  // thumb at the bottom, row 21
     EXPECT_EQ(pageRow(5, 1), "line 1");
     EXPECT_EQ(pageRow(6, 1), "line 2");  // a typed "P" acts as Down
     EXPECT_EQ(pageRow(7, 1), "ine 2");
@@ -108,12 +108,12 @@ TEST_F(HelpViewerTest, HighlightedPassageAndLongLines) {
     right.push_back(esc);
     view("marked.txt", right);
     EXPECT_EQ(pageRow(0, 1), "Press F1 for help");
-    EXPECT_EQ(attributeAt(keys->screens[0], 12, 3), 0x1E);  // "F1" yellow on blue
-    EXPECT_EQ(attributeAt(keys->screens[0], 14, 3), 0x70);
+    EXPECT_EQ(attributeAt(screens[0], 12, 3), 0x1E);  // "F1" yellow on blue
+    EXPECT_EQ(attributeAt(screens[0], 14, 3), 0x70);
     EXPECT_EQ(pageRow(0, 2), std::string(68, 'a'));
     // The opening marker scrolled out of view: the rest is shown plainly.
     EXPECT_EQ(pageRow(9, 1), "F1 for help");
-    EXPECT_EQ(attributeAt(keys->screens[9], 6, 3), 0x70);
+    EXPECT_EQ(attributeAt(screens[9], 6, 3), 0x70);
     EXPECT_EQ(pageRow(9, 2), std::string(68, 'a'));
 }
 
@@ -130,34 +130,34 @@ TEST_F(HelpViewerTest, LineBeyondAHundredCharactersIsCut) {
 TEST_F(HelpViewerTest, OwnHelpPageComesAndGoes) {
     writeNumberedLines("MAIN.HLP", 30);
     view("MAIN.HLP", {extendedKey(scan::F1), charKey('x'), esc});
-    const platform::TextScreen& help = keys->screens[1];
+    const platform::TextScreen& help = screens[1];
     EXPECT_EQ(help.cell(9, 4).code, 201);
     EXPECT_EQ(rowText(help, 10, 29, 44), "Рабочие клавиши "_cp866.view());
     EXPECT_EQ(rowText(help, 20, 43, 49), "Нажмите"_cp866.view());
     EXPECT_EQ(attributeAt(help, 43, 20), 0x90);
     EXPECT_EQ(help.cell(11, 11).code, 0x18);
-    EXPECT_EQ(keys->screens[2].cells().size(), keys->screens[0].cells().size());
-    EXPECT_TRUE(std::equal(keys->screens[2].cells().begin(), keys->screens[2].cells().end(),
-                           keys->screens[0].cells().begin()));
+    EXPECT_EQ(screens[2].cells().size(), screens[0].cells().size());
+    EXPECT_TRUE(std::equal(screens[2].cells().begin(), screens[2].cells().end(),
+                           screens[0].cells().begin()));
 }
 
 TEST_F(HelpViewerTest, EscLeavesABlackScreen) {
     writeNumberedLines("MAIN.HLP", 30);
     view("MAIN.HLP", {esc});
-    EXPECT_EQ(rowText(screen, 3), std::string(80, ' '));
-    EXPECT_EQ(attributeAt(screen, 40, 12), 0x0F);
-    EXPECT_EQ(screen.cursorShape(), platform::CursorShape::Normal);
+    EXPECT_EQ(rowText(pc.display.text(), 3), std::string(80, ' '));
+    EXPECT_EQ(attributeAt(pc.display.text(), 40, 12), 0x0F);
+    EXPECT_EQ(pc.display.text().cursorShape(), platform::CursorShape::Normal);
 }
 
 TEST_F(HelpViewerTest, MissingFileIsReported) {
     view("NOWHERE.HLP", {charKey(' ')});
-    const platform::TextScreen& shown = keys->screens[0];
+    const platform::TextScreen& shown = screens[0];
     const std::string message = "Файл NOWHERE.HLP не найден !!!"_cp866;
     EXPECT_EQ(rowText(shown, 10, 25, 24 + int(message.size())), message);
     EXPECT_EQ(rowText(shown, 24, 33, 49), "Press any key ...");
     EXPECT_EQ(attributeAt(shown, 33, 24), 0x9E);
-    EXPECT_EQ(rowText(screen, 10), std::string(80, ' '));
-    EXPECT_EQ(keys->keysLeft(), 0u);
+    EXPECT_EQ(rowText(pc.display.text(), 10), std::string(80, ' '));
+    EXPECT_EQ(pc.backend.keysLeft(), 0);
 }
 
 }  // namespace

@@ -1,58 +1,20 @@
 #pragma once
-// A PC for drawing tests: a 640x480 graphics screen, keys from a list, delays that pass at
-// once. Each time the program waits for a key, onWait runs first (to look at the screen).
+// A PC for the kit's drawing tests: the fake PC of platform/testing on a 640x480 graphics
+// screen, with counts of pixels, and the text-screen helpers of the shell's tests.
 
-#include "platform/console/console.h"
-#include "platform/graphics/graphics.h"
-#include "platform/host/backend.h"
-#include "platform/host/pc.h"
-#include "platform/host/program_exit.h"
-#include "platform/keyboard/keyboard.h"
+#include "platform/testing/fake_backend.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
+#include <string>
 
 namespace phaseplane::testing {
 
-class ListedKeys : public platform::Backend {
-public:
-    platform::KeyEvent waitKey() override {
-        if (onWait) onWait();
-        ++waits;
-        if (next_ == keys_.size()) throw platform::ProgramExit{3};
-        return keys_[next_++];
-    }
-    bool keyWaiting() override { return next_ < keys_.size(); }
-    void delay(int) override {}
-    void beep(int, int) override {}
-    platform::DateTime now() override { return {}; }
-    long long elapsedMilliseconds() override { return 0; }
+using platform::testing::charKey;
+using platform::testing::extendedKey;
+using platform::testing::typed;
 
-    void set(std::vector<platform::KeyEvent> keys) {
-        keys_ = std::move(keys);
-        next_ = 0;
-    }
-    std::size_t keysLeft() const { return keys_.size() - next_; }
-
-    std::function<void()> onWait;
-    int waits = 0;
-
-private:
-    std::vector<platform::KeyEvent> keys_;
-    std::size_t next_ = 0;
-};
-
-inline platform::KeyEvent key(char c) { return {std::uint8_t(c), 0, 0}; }
-inline platform::KeyEvent scanKey(int scan) { return {0, std::uint8_t(scan), 0}; }
-inline std::vector<platform::KeyEvent> typed(const std::string& text) {
-    std::vector<platform::KeyEvent> keys;
-    for (char c : text) keys.push_back(key(c));
-    return keys;
-}
-
-class KitTest : public ::testing::Test {
+class KitTest : public ::testing::Test, protected platform::testing::FakePc {
 protected:
     KitTest() { graphics.start(platform::VideoMode::Graphics640x480x16); }
 
@@ -74,13 +36,20 @@ protected:
         }
         return -1;
     }
-
-    platform::Display display;
-    platform::Graphics graphics{display};
-    ListedKeys backend;
-    platform::Console console{display.text(), backend};
-    platform::Keyboard keyboard{backend};
-    platform::Pc pc{backend, display, graphics, console, keyboard};
 };
+
+// The characters of a screen row (1-based), columns first..last.
+inline std::string rowText(const platform::TextScreen& screen, int row, int first = 1,
+                           int last = platform::TextScreen::columns) {
+    std::string text;
+    for (int column = first; column <= last; ++column) {
+        text += char(screen.cell(column - 1, row - 1).code);
+    }
+    return text;
+}
+
+inline std::uint8_t attributeAt(const platform::TextScreen& screen, int column, int row) {
+    return screen.cell(column - 1, row - 1).attribute;
+}
 
 }  // namespace phaseplane::testing

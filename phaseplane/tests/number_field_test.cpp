@@ -60,7 +60,7 @@ protected:
     }
 
     int edit(std::vector<platform::KeyEvent> keys) {
-        backend.set(std::move(keys));
+        backend.keys(std::move(keys));
         result = -1;
         const int key = field.Edit(result, status);
         EXPECT_EQ(backend.keysLeft(), 0u);
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(NumberFieldTest, EnterAcceptsTheTypedNumber) {
     std::vector keys = typed("12.5");
-    keys.push_back(key(enter));
+    keys.push_back(charKey(enter));
     EXPECT_EQ(edit(keys), 13);
     EXPECT_EQ(field.value, 12.5);
     EXPECT_EQ(result, 12.5);
@@ -83,17 +83,17 @@ TEST_F(NumberFieldTest, EnterAcceptsTheTypedNumber) {
 
 TEST_F(NumberFieldTest, BackspaceAndRefusedCharacters) {
     std::vector keys = typed("3-x7");
-    keys.push_back(key(backspace));
+    keys.push_back(charKey(backspace));
     for (auto k : typed(".25")) keys.push_back(k);
-    keys.push_back(key(enter));
+    keys.push_back(charKey(enter));
     EXPECT_EQ(edit(keys), 13);
     EXPECT_EQ(field.value, 3.25);
 }
 
 TEST_F(NumberFieldTest, TypedTextStaysInsideTheEditor) {
     std::vector keys = typed("-7.5");
-    for (int i = 0; i < 4; ++i) keys.push_back(key(backspace));
-    keys.push_back(key(esc));
+    for (int i = 0; i < 4; ++i) keys.push_back(charKey(backspace));
+    keys.push_back(charKey(esc));
     std::vector<int> aboveField, valueArea;
     backend.onWait = [&] {
         aboveField.push_back(count(14, 0, 0, 639, field.y1 - 1));
@@ -107,7 +107,7 @@ TEST_F(NumberFieldTest, TypedTextStaysInsideTheEditor) {
 }
 
 TEST_F(NumberFieldTest, EmptyEnterOutOfRangeShowsTheErrorAndEditsAgain) {
-    EXPECT_EQ(edit({key(enter), key(' '), key('4'), key(enter)}), 13);
+    EXPECT_EQ(edit({charKey(enter), charKey(' '), charKey('4'), charKey(enter)}), 13);
     EXPECT_EQ(field.value, 4);
     ASSERT_EQ(barColours.size(), 4u);
     EXPECT_EQ(barColours[0], 15);
@@ -117,30 +117,30 @@ TEST_F(NumberFieldTest, EmptyEnterOutOfRangeShowsTheErrorAndEditsAgain) {
 
 TEST_F(NumberFieldTest, RangeEndsAreAccepted) {
     std::vector keys = typed("100");
-    keys.push_back(key(enter));
+    keys.push_back(charKey(enter));
     EXPECT_EQ(edit(keys), 13);
     EXPECT_EQ(field.value, 100);
     std::vector over = typed("100.01");
-    over.push_back(key(enter));
-    over.push_back(key(' '));
-    over.push_back(key(esc));
+    over.push_back(charKey(enter));
+    over.push_back(charKey(' '));
+    over.push_back(charKey(esc));
     EXPECT_EQ(edit(over), 27);
     EXPECT_EQ(field.value, 100);
 }
 
 TEST_F(NumberFieldTest, FunctionKeysKeepAValueInRange) {
     std::vector keys = typed("7");
-    keys.push_back(scanKey(scan::F1));
+    keys.push_back(extendedKey(scan::F1));
     EXPECT_EQ(edit(keys), scan::F1);
     EXPECT_EQ(field.value, 2.5);
     EXPECT_EQ(result, 2.5);
-    EXPECT_EQ(edit({scanKey(scan::F10)}), scan::F10);
-    EXPECT_EQ(edit({scanKey(scan::F5), key(esc)}), 27);  // other extended keys are ignored
+    EXPECT_EQ(edit({extendedKey(scan::F10)}), scan::F10);
+    EXPECT_EQ(edit({extendedKey(scan::F5), charKey(esc)}), 27);  // other extended keys are ignored
 }
 
 TEST_F(NumberFieldTest, FunctionKeyWithTheValueOutOfRangeShowsTheError) {
     field.SetValue(0);
-    EXPECT_EQ(edit({scanKey(scan::F1), key(' '), key(esc)}), 27);
+    EXPECT_EQ(edit({extendedKey(scan::F1), charKey(' '), charKey(esc)}), 27);
     ASSERT_GE(barColours.size(), 2u);
     EXPECT_EQ(barColours[1], 4);
     EXPECT_EQ(field.value, 0);

@@ -5,4 +5,4 @@ controllab_test(phaseplane_kit_tests
     ${CMAKE_CURRENT_LIST_DIR}/plot_axes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plot_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_label_test.cpp
-  LIBS phaseplane_kit)
+  LIBS phaseplane_kit platform_testing)

@@ -1,8 +1,8 @@
 // Draws the screens built from the kit, one after the other, waiting for a key after each,
 // so that a key script can take a shot of every one: the title box, the relay cards and a
 // relay's threshold fields, the plant cards symbolic and with values, a plant's parameter
-// fields, the two plot frames with a trajectory and the cursor, the structure of a relay
-// system, input fields under a kind-7 structure card, and the help viewer:
+// fields, the two plot frames with a trajectory, a small range with the cursor, the structure of a
+// relay system, input fields under a kind-7 structure card, and the help viewer:
 //     phaseplane_screens --keys phaseplane_screens.keys --shots DIR
 // Run it in the folder that holds MAIN.HLP and linesys.zas.
 
@@ -81,13 +81,14 @@ void frames(platform::Pc& pc) {
     g.setFillStyle(platform::FillStyle::Solid, 12);
     phase.penColor = 12;
     phase.Mark(x(0), y(0), 3);
-    phase.ShowCursor(2, -3);
-    phase.MoveCursor(15, -10);
     waitKey(pc);
 
     PlotFrame small(pc, 40, 40, 600, 300, -0.05, 0.05, 0, 0.02, "X", "Y");
     g.clearDevice();
     small.Draw();
+    // The cursor's readout under a frame with room below it, as the line editor has.
+    small.ShowCursor(0.01, 0.005);
+    small.MoveCursor(15, -10);
     waitKey(pc);
 }
 

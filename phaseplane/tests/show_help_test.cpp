@@ -1,8 +1,7 @@
 #include "phaseplane/shell/show_help.h"
 
 #include "phaseplane/tests/kit_fixture.h"
-#include "phaseplane/tests/recorded_keys.h"
-#include "phaseplane/tests/temporary_folder.h"
+#include "platform/testing/temporary_folder.h"
 
 #include <fstream>
 
@@ -14,7 +13,8 @@ using namespace phaseplane::testing;
 using ShowHelpTest = KitTest;
 
 TEST_F(ShowHelpTest, LeavesForTheTextViewerAndBringsThePictureBack) {
-    TemporaryFolder folder;
+    platform::testing::TemporaryFolder folder{"phaseplane"};
+    platform::testing::CurrentFolder current{folder.path()};
     std::ofstream(folder.path() / "MAIN.HLP", std::ios::binary) << "help text\r\n";
     graphics.setFillStyle(platform::FillStyle::Solid, 3);
     graphics.bar(100, 100, 500, 400);
@@ -30,7 +30,7 @@ TEST_F(ShowHelpTest, LeavesForTheTextViewerAndBringsThePictureBack) {
         shownInText = !display.inGraphics();
         shownText = rowText(display.text(), 3, 6, 14);
     };
-    backend.set({key(27)});
+    backend.keys({charKey(27)});
     showHelp(pc);
 
     EXPECT_TRUE(shownInText);

@@ -1,7 +1,7 @@
 #include "phaseplane/shell/title_screen.h"
 
-#include "phaseplane/tests/recorded_keys.h"
-#include "phaseplane/tests/temporary_folder.h"
+#include "phaseplane/tests/kit_fixture.h"
+#include "platform/testing/temporary_folder.h"
 #include "platform/text/cp866_literal.h"
 
 #include <gtest/gtest.h>
@@ -17,22 +17,23 @@ using namespace phaseplane::testing;
 class TitleScreenTest : public ::testing::Test {
 protected:
     TitleScreenTest() {
-        for (int row = 1; row <= 25; ++row) console.writeAt(1, row, std::string(80, '.'), 0x1F);
+        for (int row = 1; row <= 25; ++row) {
+            pc.console.writeAt(1, row, std::string(80, '.'), 0x1F);
+        }
     }
     // Shows the title of the file (none: no file) and keeps the screen it waited on.
     const platform::TextScreen& show(const char* fileText) {
         if (fileText) std::ofstream(folder.path() / "linesys.zas", std::ios::binary) << fileText;
-        keys = std::make_unique<RecordedKeys>(screen, std::vector{charKey(' ')});
-        platform::Keyboard keyboard(*keys);
-        showTitles(console, keyboard);
-        return keys->screens.at(0);
+        pc.backend.onWait = [this] { shown = pc.display.text(); };
+        pc.backend.keys({charKey(' ')});
+        showTitles(pc.console, pc.keyboard);
+        return shown;
     }
 
-    TemporaryFolder folder;
-    platform::TextScreen screen;
-    InstantMachine machine;
-    platform::Console console{screen, machine};
-    std::unique_ptr<RecordedKeys> keys;
+    platform::testing::TemporaryFolder folder{"phaseplane"};
+    platform::testing::CurrentFolder current{folder.path()};
+    platform::testing::FakePc pc;
+    platform::TextScreen shown;  // when the title waited for its key
 };
 
 TEST_F(TitleScreenTest, OneLineGivesASevenRowBox) {
@@ -57,10 +58,11 @@ TEST_F(TitleScreenTest, OneLineGivesASevenRowBox) {
 }
 
 TEST_F(TitleScreenTest, ScreenComesBackAfterTheKey) {
-    const platform::TextScreen before = screen;
+    const platform::TextScreen before = pc.display.text();
     show("#04Title\r\n");
-    EXPECT_TRUE(std::equal(screen.cells().begin(), screen.cells().end(), before.cells().begin()));
-    EXPECT_EQ(screen.cursorShape(), platform::CursorShape::Normal);
+    EXPECT_TRUE(std::equal(pc.display.text().cells().begin(), pc.display.text().cells().end(),
+                           before.cells().begin()));
+    EXPECT_EQ(pc.display.text().cursorShape(), platform::CursorShape::Normal);
 }
 
 TEST_F(TitleScreenTest, FullWidthLinesSpanColumnsThreeToSeventySeven) {

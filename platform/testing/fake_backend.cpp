@@ -7,8 +7,14 @@ namespace platform::testing {
 FakeBackend::FakeBackend(const Display& display) : ScriptHost({}, display, {}) {}
 
 FakeBackend& FakeBackend::keys(std::string_view script) {
-    append(parseKeyScript(script));
+    const std::vector<ScriptStep> steps = parseKeyScript(script);
+    countInputs(steps);
+    append(steps);
     return *this;
+}
+
+void FakeBackend::countInputs(const std::vector<ScriptStep>& steps) {
+    for (const ScriptStep& step : steps) given_ += step.isInput() ? 1 : 0;
 }
 
 FakeBackend& FakeBackend::keys(const std::vector<KeyEvent>& keys) {
@@ -18,6 +24,7 @@ FakeBackend& FakeBackend::keys(const std::vector<KeyEvent>& keys) {
         step.key = key;
         steps.push_back(step);
     }
+    countInputs(steps);
     append(steps);
     return *this;
 }
@@ -31,13 +38,27 @@ FakeBackend& FakeBackend::check(std::function<void()> check) {
     return *this;
 }
 
+KeyEvent FakeBackend::waitKey() {
+    if (onWait) onWait();
+    const KeyEvent key = ScriptHost::waitKey();
+    ++taken_;
+    return key;
+}
+
+InputEvent FakeBackend::waitEvent() {
+    if (onWait) onWait();
+    const InputEvent event = ScriptHost::waitEvent();
+    ++taken_;
+    return event;
+}
+
 void FakeBackend::delay(int milliseconds) {
     ScriptHost::delay(milliseconds);
     if (onDelay) onDelay();
 }
 
 void FakeBackend::beep(int frequencyHz, int durationMs) {
-    ++beeps;
+    sounds.emplace_back(frequencyHz, durationMs);
     ScriptHost::beep(frequencyHz, durationMs);
 }
 

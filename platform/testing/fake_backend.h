@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::testing {
@@ -26,10 +27,18 @@ public:
     FakeBackend& keys(const std::vector<KeyEvent>& keys);
     FakeBackend& check(std::function<void()> check);
 
+    KeyEvent waitKey() override;
+    InputEvent waitEvent() override;
     void delay(int milliseconds) override;
     void beep(int frequencyHz, int durationMs) override;
 
-    int beeps = 0;
+    // The keys given and not yet taken.
+    int keysLeft() const { return given_ - taken_; }
+
+    // Every beep: frequency and duration (each also lets its duration pass).
+    std::vector<std::pair<int, int>> sounds;
+    // Runs each time the program waits for a key or an event, before it gets one.
+    std::function<void()> onWait;
     // Runs after every delay, to watch what a blinking mark shows.
     std::function<void()> onDelay;
 
@@ -37,7 +46,11 @@ protected:
     void takeShot(const std::string& name) override;
 
 private:
+    void countInputs(const std::vector<ScriptStep>& steps);
+
     std::vector<std::function<void()>> checks_;
+    int given_ = 0;
+    int taken_ = 0;
 };
 
 // One character key, one extended key, and a text typed key by key.

@@ -1,4 +1,5 @@
 #include "platform/console/boxes.h"
+#include "platform/testing/fake_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +7,6 @@
 
 namespace platform {
 namespace {
-
-struct SilentMachine : PauseAndSound {
-    void delay(int) override {}
-    void beep(int, int) override {}
-};
 
 class BoxesTest : public ::testing::Test {
 protected:
@@ -28,9 +24,9 @@ protected:
         return text;
     }
 
-    TextScreen screen;
-    SilentMachine machine;
-    Console console{screen, machine};
+    testing::FakePc pc;
+    TextScreen& screen = pc.display.text();
+    Console& console = pc.console;
 };
 
 TEST_F(BoxesTest, FramesAndFillsStayInsideTheirRectangle) {

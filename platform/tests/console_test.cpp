@@ -1,4 +1,5 @@
 #include "platform/console/console.h"
+#include "platform/testing/fake_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,6 @@
 
 namespace platform {
 namespace {
-
-struct RecordingMachine : PauseAndSound {
-    std::vector<int> delays;
-    std::vector<std::pair<int, int>> beeps;
-    void delay(int milliseconds) override { delays.push_back(milliseconds); }
-    void beep(int frequencyHz, int durationMs) override {
-        beeps.emplace_back(frequencyHz, durationMs);
-    }
-};
 
 class ConsoleTest : public ::testing::Test {
 protected:
@@ -28,9 +20,9 @@ protected:
         return text;
     }
 
-    TextScreen screen;
-    RecordingMachine machine;
-    Console console{screen, machine};
+    testing::FakePc pc;
+    TextScreen& screen = pc.display.text();
+    Console& console = pc.console;
 };
 
 TEST_F(ConsoleTest, WritingWrapsAndScrollsInsideTheWindowOnly) {
@@ -64,7 +56,7 @@ TEST_F(ConsoleTest, ControlCharactersActAsOnThePc) {
     console.write("\b\bZ");  // backspace moves back without erasing, not past the edge
     EXPECT_EQ(row(6, 5, 8), "ZY  ");
     console.write("\a");
-    ASSERT_EQ(machine.beeps.size(), 1u);
+    ASSERT_EQ(pc.backend.sounds.size(), 1u);
     EXPECT_EQ(console.whereX(), 2);
     console.writeLine("!");
     EXPECT_EQ(console.whereX(), 1);
@@ -192,8 +184,8 @@ TEST_F(ConsoleTest, CursorShapeBlinkSoundAndDelayReachTheirPlaces) {
     EXPECT_FALSE(screen.blinkEnabled());
     console.beep(440, 100);
     console.delay(250);
-    EXPECT_EQ(machine.beeps, (std::vector<std::pair<int, int>>{{440, 100}}));
-    EXPECT_EQ(machine.delays, (std::vector<int>{250}));
+    EXPECT_EQ(pc.backend.sounds, (std::vector<std::pair<int, int>>{{440, 100}}));
+    EXPECT_EQ(pc.backend.elapsedMilliseconds(), 100 + 250);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@ set(here ${CMAKE_CURRENT_LIST_DIR})
 find_package(SDL2 REQUIRED)
 find_package(PNG REQUIRED)
 
-controllab_test(platform_console_tests SOURCES ${here}/console_test.cpp ${here}/boxes_test.cpp LIBS platform_console)
+controllab_test(platform_console_tests SOURCES ${here}/console_test.cpp ${here}/boxes_test.cpp LIBS platform_console platform_testing)
 controllab_test(platform_keyboard_tests SOURCES ${here}/keyboard_test.cpp LIBS platform_keyboard)
 controllab_test(platform_host_tests
   SOURCES ${here}/key_script_test.cpp ${here}/script_host_test.cpp ${here}/program_test.cpp ${here}/picture_area_test.cpp

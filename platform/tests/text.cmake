@@ -7,6 +7,7 @@ controllab_test(platform_text_tests
     ${CMAKE_CURRENT_LIST_DIR}/number_format_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/number_reading_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dos_path_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/quoted_word_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tidy_number_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/whole_file_test.cpp

@@ -1,0 +1,33 @@
+#include "firno/report/view_graph_file.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "firno/lab/file_names.h"
+#include "firno/report/graph_extent.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/text/whole_file.h"
+
+namespace firno {
+
+using namespace platform::literals;
+
+platform::Result<GraphFile> readViewGraph(std::string_view fileName) {
+    const std::string name(fileName);
+    auto content = platform::readWholeFile(pathOf(fileName));
+    if (const auto* failure = std::get_if<platform::FileFailure>(&content)) {
+        return platform::Outcome::failure(failure->message, name);
+    }
+    std::optional<GraphFile> graph = parseGraphFile(std::get<std::string>(content));
+    if (!graph) {
+        return platform::Outcome::failure("Файл "_cp866 + name + " - не файл графика"_cp866, name);
+    }
+    if (graph->ordinates.size() > static_cast<std::size_t>(kMaxGraphPoints)) {
+        return platform::Outcome::failure("В графике "_cp866 + name + " больше 100 точек"_cp866,
+                                          name);
+    }
+    return std::move(*graph);
+}
+
+}  // namespace firno

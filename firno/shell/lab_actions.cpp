@@ -1,0 +1,319 @@
+#include "firno/shell/lab_actions.h"
+
+#include <cmath>
+#include <random>
+#include <variant>
+
+#include "firno/lab/data_file.h"
+#include "firno/lab/file_names.h"
+#include "firno/prep/modelling.h"
+#include "firno/prep/smoothing.h"
+#include "firno/report/printer.h"
+#include "firno/report/view_graph_file.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/text/number_reading.h"
+#include "platform/text/text_lines.h"
+#include "platform/text/whole_file.h"
+
+namespace firno {
+
+using namespace platform::literals;
+
+namespace {
+
+std::optional<double> numberOf(std::string_view text) {
+    const platform::NumberReading reading = platform::readNumber(text);
+    if (!reading.ok || !std::isfinite(static_cast<double>(reading.value))) return std::nullopt;
+    return static_cast<double>(reading.value);
+}
+
+std::optional<int> wholeNumberIn(std::string_view text, int low, int high) {
+    const std::optional<double> value = numberOf(text);
+    if (!value || *value != std::floor(*value) || *value < low || *value > high) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
+}
+
+std::string digitText(int value) { return std::to_string(value); }
+
+}  // namespace
+
+ProtocolSession LabActions::openProtocolSession() {
+    const bool renewal = protocolAsksRenewal(state_) && dialogs_.askRenewProtocol();
+    std::string name = defaultProtocolFileName();
+    if (protocolStartsNewFile(state_, renewal)) {
+        if (std::optional<std::string> edited = dialogs_.askProtocolFileName(name)) {
+            name = shortName(*edited);
+        }
+    }
+    return openProtocol(state_, renewal, name);
+}
+
+void LabActions::closeSession(const ProtocolSession& session) {
+    const platform::Outcome closed = closeProtocol(state_, session);
+    if (!closed.ok()) dialogs_.showError(closed.message());
+}
+
+void LabActions::offerSaving(std::ostream& protocol, SeriesKind kind, std::string_view title) {
+    if (!dialogs_.askSaveSeries()) return;
+    if (!state_.dataReady) {
+        dialogs_.showError(seriesNotReadyMessage());
+        return;
+    }
+    const std::optional<SeriesFileNames> names =
+        dialogs_.askSeriesFileNames(defaultSeriesFileNames(kind));
+    if (!names) return;
+    const platform::Outcome written = writeSeriesFiles(state_, protocol, *names, title);
+    if (!written.ok()) dialogs_.showError(written.message());
+}
+
+// The size dialog until it is cancelled or gives a usable N and Δt.
+bool LabActions::askSize(std::string& sampleIntervalText, std::string& ordinateCountText) {
+    for (;;) {
+        if (!dialogs_.askSeriesSize(sampleIntervalText, ordinateCountText)) return false;
+        const std::optional<double> dt = numberOf(sampleIntervalText);
+        if (!dt || !(*dt > 0)) {
+            dialogs_.showError("Интервал дискретности должен быть числом больше нуля"_cp866);
+        } else if (!wholeNumberIn(ordinateCountText, 0, kMaxOrdinates)) {
+            dialogs_.showError("Число ординат должно быть целым от 0 до 100"_cp866);
+        } else {
+            return true;
+        }
+    }
+}
+
+// The ordinates 0..count-1, each asked until it reads as a number; false when cancelled.
+bool LabActions::enterOrdinates(int count) {
+    for (int i = 0; i < count; ++i) {
+        std::string text = state_.ordinateTexts[i];
+        std::optional<double> value;
+        while (!value) {
+            if (!dialogs_.askOrdinate(i, text)) return false;
+            value = numberOf(text);
+            if (!value) dialogs_.showError("Ордината должна быть числом"_cp866);
+        }
+        state_.ordinateTexts[i] = text;
+        state_.sourceOrdinates[i] = *value;
+        state_.ordinates[i] = *value;
+    }
+    return true;
+}
+
+void LabActions::keyboardEntry() {
+    std::string sampleIntervalText = state_.sampleIntervalText;
+    std::string ordinateCountText = state_.ordinateCountText;
+    if (!askSize(sampleIntervalText, ordinateCountText)) {
+        state_.dataReady = false;
+        return;
+    }
+    state_.sampleIntervalText = sampleIntervalText;
+    state_.ordinateCountText = ordinateCountText;
+    state_.dataReady = true;
+
+    ProtocolSession protocol = openProtocolSession();
+    state_.ordinateCount = *wholeNumberIn(ordinateCountText, 0, kMaxOrdinates);
+    state_.sampleInterval = *numberOf(sampleIntervalText);
+    if (!enterOrdinates(state_.ordinateCount)) {
+        state_.dataReady = false;
+        closeSession(protocol);
+        return;
+    }
+    state_.dataReady = true;
+    platform::writeLine(protocol.out(), "   Исходные данные вводились с клавиатуры"_cp866);
+    offerSaving(protocol.out(), SeriesKind::entry, "Экспериментальная переходная хар-ка"_cp866);
+    writeClosingLine(protocol.out(), kActionClosingWidth);
+    closeSession(protocol);
+}
+
+void LabActions::readDataFile() {
+    const std::optional<std::string> chosen =
+        dialogs_.chooseFile({"*.dat", "Чтение из файла"_cp866});
+    if (!chosen) return;
+    const platform::Outcome loaded = firno::readDataFile(state_, shortName(*chosen));
+    if (!loaded.ok()) {
+        dialogs_.showError(loaded.message());
+        return;
+    }
+    if (!dialogs_.askExperimentalGraph()) return;
+    const std::optional<std::string> name =
+        dialogs_.askExperimentalGraphName(defaultExperimentalGraphName());
+    if (!name) return;
+    const platform::Outcome written = writeExperimentalGraph(state_, *name);
+    if (!written.ok()) dialogs_.showError(written.message());
+}
+
+void LabActions::modelling(int order) {
+    ProtocolSession protocol = openProtocolSession();
+    std::array<std::string, 3> constants = {"2", "4", "6"};
+    std::string gain = "1";
+    std::string amplitude = "1";
+    bool accepted = dialogs_.askTimeConstants(order, constants) &&
+                    dialogs_.askGainAndAmplitude(gain, amplitude);
+    if (accepted) {
+        presetSeriesSizeTexts(state_);
+        accepted =
+            dialogs_.askModelSeriesSize(order, state_.ordinateCountText, state_.sampleIntervalText);
+    }
+    if (!accepted) {
+        closeSession(protocol);
+        return;
+    }
+    LagModelRequest request;
+    request.order = order;
+    for (int i = 0; i < order; ++i) {
+        request.timeConstants[i] = wholeNumberIn(constants[i], 0, 100).value_or(0);
+    }
+    request.gain = numberOf(gain).value_or(0);
+    request.amplitude = numberOf(amplitude).value_or(0);
+    request.ordinateCountText = state_.ordinateCountText;
+    request.sampleIntervalText = state_.sampleIntervalText;
+    const platform::Outcome modelled = modelStepResponse(state_, request, protocol.out());
+    if (!modelled.ok()) {
+        dialogs_.showError(modelled.message());
+        closeSession(protocol);
+        return;
+    }
+    offerSaving(protocol.out(), SeriesKind::entry, modelGraphTitle(request));
+    writeClosingLine(protocol.out(), kActionClosingWidth);
+    closeSession(protocol);
+}
+
+void LabActions::noise(NoiseKind kind) {
+    ProtocolSession protocol = openProtocolSession();
+    std::string variance = "0.01";
+    std::string autoregression = "0.5";
+    NoiseRequest request;
+    request.kind = kind;
+    for (;;) {
+        if (!dialogs_.askNoise(kind, variance, autoregression)) {
+            closeSession(protocol);
+            return;
+        }
+        const std::optional<double> d = numberOf(variance);
+        const std::optional<double> a = numberOf(autoregression);
+        if (d && (a || kind != NoiseKind::autoregressive)) {
+            request.variance = *d;
+            request.autoregression = a.value_or(0);
+            break;
+        }
+        dialogs_.showError("Параметры шума должны быть числами"_cp866);
+    }
+    std::mt19937 generator(machine_.clockSeed());
+    const platform::Outcome noised = addNoise(state_, request, generator, protocol.out());
+    if (!noised.ok()) {
+        dialogs_.showError(noised.message());
+        closeSession(protocol);
+        return;
+    }
+    offerSaving(protocol.out(), SeriesKind::noise, noisyGraphTitle());
+    writeClosingLine(protocol.out(), kActionClosingWidth);
+    closeSession(protocol);
+}
+
+void LabActions::smoothing(Smoothing smoothing) {
+    ProtocolSession protocol = openProtocolSession();
+    const platform::Outcome smoothed = smoothSeries(state_, smoothing.order, smoothing.window,
+                                                    machine_.weightFolder, protocol.out());
+    if (!smoothed.ok()) {
+        dialogs_.showError(smoothed.message());
+        closeSession(protocol);
+        return;
+    }
+    offerSaving(protocol.out(), SeriesKind::smoothing, smoothedGraphTitle());
+    writeClosingLine(protocol.out(), kActionClosingWidth);
+    closeSession(protocol);
+}
+
+void LabActions::approximation(ModelKind kind) {
+    if (!state_.dataReady) {
+        dialogs_.showWarning(noSourceDataMessage());
+        return;
+    }
+    ProtocolSession protocol = openProtocolSession();
+    const ResultFileNames presets = defaultResultFileNames();
+    const ResultFileNames files = dialogs_.askResultFileNames(presets).value_or(presets);
+    const ApproximationOutcome run = runApproximation(state_, kind, files, protocol.out());
+    closeSession(protocol);
+    if (run.status == ApproximationStatus::fileFailed) {
+        dialogs_.showError(run.message);
+    } else {
+        dialogs_.showWarning(run.message);
+    }
+}
+
+void LabActions::printProtocol() {
+    const std::optional<std::string> chosen = dialogs_.chooseFile({"*.txt", "Open a file"});
+    if (!chosen) return;
+    const std::string name = shortName(*chosen);
+    auto lines = platform::readTextLines(pathOf(name));
+    if (const auto* failure = std::get_if<platform::FileFailure>(&lines)) {
+        dialogs_.showError(failure->message);
+        return;
+    }
+    const std::optional<PrintSettings> settings = dialogs_.askPrintSettings(name);
+    if (!settings) return;
+    const std::vector<std::string>& text = std::get<std::vector<std::string>>(lines);
+    PrinterDevice printer = PrinterDevice::open(pathOf(name));
+    const int sheets = sheetCount(static_cast<int>(text.size()), settings->linesPerSheet);
+    for (int sheet = 1; sheet <= sheets && dialogs_.askPrintSheet(sheet); ++sheet) {
+        const platform::Outcome printed = printer.printSheet(sheetText(text, *settings, sheet));
+        if (!printed.ok()) {
+            dialogs_.showError(printed.message());
+            break;
+        }
+        machine_.delay(1000);
+    }
+    const platform::Outcome closed = printer.close();
+    if (!closed.ok()) {
+        dialogs_.showError(closed.message());
+    } else if (!printer.spooled() && printer.printedAny()) {
+        dialogs_.showInformation("Принтер не настроен: листы записаны в файл "_cp866 +
+                                 platform::utf8ToCp866(printer.fileName().string()));
+    }
+}
+
+std::optional<GraphFile> LabActions::chooseGraphToShow() {
+    const std::optional<std::string> chosen =
+        dialogs_.chooseFile({"*.grf", "Открытие файла"_cp866});
+    if (!chosen) return std::nullopt;
+    platform::Result<GraphFile> graph = readViewGraph(shortName(*chosen));
+    if (!graph.ok()) {
+        dialogs_.showError(graph.message());
+        return std::nullopt;
+    }
+    dialogs_.showWarning(" После просмотра графика нажмите\r               Enter"_cp866);
+    return std::move(graph).value();
+}
+
+std::optional<std::vector<ComparedGraph>> LabActions::chooseGraphsToCompare() {
+    const std::optional<int> count = dialogs_.askGraphCount();
+    if (!count || *count < 1 || *count > kMaxComparedGraphs) return std::nullopt;
+    std::vector<std::string> names;
+    for (int m = 1; m <= *count; ++m) {
+        const std::string title = "Открытие файла "_cp866 + digitText(m) + "-го графика"_cp866;
+        const std::optional<std::string> chosen = dialogs_.chooseFile({"*.grf", title});
+        if (!chosen) return std::nullopt;
+        names.push_back(shortName(*chosen));
+    }
+    std::vector<ComparedGraph> graphs;
+    for (const std::string& name : names) {
+        platform::Result<GraphFile> graph = readViewGraph(name);
+        if (!graph.ok()) {
+            dialogs_.showError(graph.message());
+            return std::nullopt;
+        }
+        graphs.push_back({graph.value(), comparisonLegend(graph.value(), name)});
+    }
+    dialogs_.showWarning(" После просмотра графика нажмите\r               Enter"_cp866);
+    dialogs_.showInformation("После просмотра графика нажмите Enter"_cp866);
+    return graphs;
+}
+
+std::optional<std::string> LabActions::chooseProtocolToView() {
+    const std::optional<std::string> chosen = dialogs_.chooseFile({"*.txt", "Open file"});
+    if (!chosen) return std::nullopt;
+    return shortName(*chosen);
+}
+
+}  // namespace firno

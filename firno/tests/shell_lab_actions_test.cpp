@@ -1,0 +1,265 @@
+// The lab actions run through their dialogs without a screen: keyboard entry, loading, the
+// protocol's renewal, printing, the graph views' choices and a whole scripted lab compared with
+// its golden protocol.
+
+#include <cstdlib>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "firno/lab/graph_file.h"
+#include "firno/shell/lab_actions.h"
+#include "firno/tests/scripted_dialogs.h"
+#include "firno/tests/test_support.h"
+#include "platform/text/cp866.h"
+#include "platform/text/text_lines.h"
+#include "platform/text/whole_file.h"
+
+namespace firno {
+namespace {
+
+using testing::ScriptedDialogs;
+
+const std::filesystem::path kWeightFolder = FIRNO_WEIGHT_FOLDER;
+const std::filesystem::path kSampleFolder = FIRNO_SAMPLE_FOLDER;
+const std::filesystem::path kGoldenFolder = FIRNO_GOLDEN_FOLDER;
+
+std::string doubleLine(int width) {
+    std::string line;
+    for (int i = 0; i < width; ++i) line += "═";
+    return line;
+}
+
+class LabActionsTest : public testing::TempFolderTest {
+protected:
+    LabActions actions() {
+        return LabActions(
+            state, dialogs,
+            {kWeightFolder, [] { return 1987u; }, [this](int ms) { delays.push_back(ms); }});
+    }
+    // The protocol in UTF-8 with LF line ends and the test's folder taken out of the names.
+    std::string protocol() const {
+        std::string text = platform::cp866ToUtf8(read("Otchet.txt"));
+        std::erase(text, '\r');
+        const std::string prefix = folder_.string() + "/";
+        for (std::size_t at; (at = text.find(prefix)) != std::string::npos;) {
+            text.erase(at, prefix.size());
+        }
+        return text;
+    }
+    std::string two(const std::string& first, const std::string& second) const {
+        return name(first) + "|" + name(second);
+    }
+    void writeGraph(const std::string& fileName, int points, double top = 1) {
+        std::vector<double> y;
+        for (int i = 0; i < points; ++i) y.push_back(top * i / points);
+        const GraphFile graph = sampledGraph("G", "t", "y", 1, y.data(), points);
+        ASSERT_FALSE(platform::replaceFile(
+            file(fileName),
+            formatGraphFile(graph, NumberForm::longExponent, NumberForm::longExponent)));
+    }
+
+    LabState state;
+    ScriptedDialogs dialogs;
+    std::vector<int> delays;
+};
+
+TEST_F(LabActionsTest, KeyboardEntryOfThreeOrdinatesWritesItsLineAndSavesTheSeries) {
+    dialogs.answer(
+        {"1.5|3", name("Otchet.txt"), "0", "0.5", "0.9", "Да", two("Model.grf", "Model.dat")});
+    actions().keyboardEntry();
+    EXPECT_EQ(dialogs.answersLeft(), 0u);
+    EXPECT_EQ(dialogs.log(),
+              (std::vector<std::string>{"series size", "protocol name", "ordinate 0", "ordinate 1",
+                                        "ordinate 2", "save series", "series names"}));
+    EXPECT_TRUE(state.dataReady);
+    EXPECT_EQ(state.ordinateCount, 3);
+    EXPECT_EQ(state.ordinates[1], 0.5);
+    EXPECT_EQ(protocol(),
+              "            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ \n"
+              "   Исходные данные вводились с клавиатуры\n"
+              "   Файл данных                       : Model.dat\n"
+              "   Файл с графиком                   : Model.grf\n" +
+                  doubleLine(76) + "\n");
+    EXPECT_EQ(read("Model.dat"), "1.5\r\n3\r\n 0.000\r\n 0.500\r\n 0.900\r\n");
+}
+
+TEST_F(LabActionsTest, CancellingAtTheSecondOrdinateLeavesNoDataButKeepsOrdinateZero) {
+    dialogs.answer({"1|5", name("Otchet.txt"), "0.25", "Нет"});
+    actions().keyboardEntry();
+    EXPECT_FALSE(state.dataReady);
+    EXPECT_EQ(state.ordinates[0], 0.25);
+    EXPECT_EQ(platform::cp866ToUtf8(state.ordinateTexts[0]), "0.25");
+    actions().approximation(ModelKind::secondOrder);
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"warning:         Нет исходных данных"});
+    EXPECT_EQ(protocol(), "            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ \n");
+}
+
+TEST_F(LabActionsTest, EnteringAgainPresetsEachOrdinateWithTheTextTypedBefore) {
+    dialogs.answer({"1|2", name("Otchet.txt"), "0.1", "0.2", "Нет"});
+    actions().keyboardEntry();
+    dialogs.answer({"=", "Нет", "=", "=", "Нет"});
+    actions().keyboardEntry();
+    EXPECT_EQ(platform::cp866ToUtf8(state.ordinateTexts[1]), "0.2");
+    EXPECT_EQ(state.ordinates[1], 0.2);
+    EXPECT_TRUE(state.dataReady);
+}
+
+TEST_F(LabActionsTest, BadNumbersAreAskedAgainAndNeverReachTheSeries) {
+    dialogs.answer({".|3", "1|2", name("Otchet.txt"), "-", "1", "2", "Нет"});
+    actions().keyboardEntry();
+    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{
+                                      "error: Интервал дискретности должен быть числом больше нуля",
+                                      "error: Ордината должна быть числом"}));
+    EXPECT_EQ(state.sampleInterval, 1);
+    EXPECT_EQ(state.ordinates[0], 1);
+}
+
+TEST_F(LabActionsTest, ALaterActionAsksToRenewAndNoAppendsToTheSameFile) {
+    dialogs.answer({"1|1", name("Otchet.txt"), "0", "Нет"});
+    actions().keyboardEntry();
+    dialogs.answer({"=", "Нет", "=", "Нет"});
+    actions().keyboardEntry();
+    EXPECT_EQ(dialogs.log()[5], "renew protocol");
+    const std::string text = protocol();
+    EXPECT_EQ(text.find("ПРОТОКОЛ"), text.rfind("ПРОТОКОЛ"));
+    EXPECT_NE(text.find("клавиатуры"), text.rfind("клавиатуры"));
+}
+
+TEST_F(LabActionsTest, AFileThatIsNoDataFileLeavesTheSeriesAsItWas) {
+    state.ordinateCount = 7;
+    ASSERT_FALSE(platform::replaceFile(file("bad.dat"), "not a series\r\n"));
+    dialogs.answer({name("bad.dat")});
+    actions().readDataFile();
+    dialogs.answer({name("missing.dat")});
+    actions().readDataFile();
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(state.ordinateCount, 7);
+    EXPECT_FALSE(state.dataReady);
+}
+
+TEST_F(LabActionsTest, LoadingAsksForTheGraphOfTheLoadedSeries) {
+    dialogs.answer({(kSampleFolder / "Delayed.dat").string(), "Да", name("Exp.grf")});
+    actions().readDataFile();
+    EXPECT_EQ(dialogs.log().front(), "open *.dat Чтение из файла");
+    EXPECT_TRUE(state.dataReady);
+    EXPECT_EQ(state.ordinateCount, 40);
+    EXPECT_NE(read("Exp.grf").find(platform::utf8ToCp866("ЭКСПЕРИМЕНТАЛЬНАЯ")), std::string::npos);
+}
+
+TEST_F(LabActionsTest, TheSingleViewRefusesFilesItCannotShow) {
+    writeGraph("big.grf", 101);
+    writeGraph("ok.grf", 100);
+    ASSERT_FALSE(platform::replaceFile(file("one.grf"), "1\r\nT\r\n"));
+    for (const char* refused : {"big.grf", "one.grf", "missing.grf"}) {
+        dialogs.answer({name(refused)});
+        EXPECT_FALSE(actions().chooseGraphToShow()) << refused;
+    }
+    ASSERT_EQ(dialogs.messages().size(), 3u);
+    EXPECT_NE(dialogs.messages()[0].find("больше 100 точек"), std::string::npos);
+    EXPECT_NE(dialogs.messages()[1].find("не файл графика"), std::string::npos);
+    dialogs.answer({name("ok.grf")});
+    const std::optional<GraphFile> shown = actions().chooseGraphToShow();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->ordinates.size(), 100u);
+    EXPECT_EQ(dialogs.messages().back(),
+              "warning:  После просмотра графика нажмите|               Enter");
+}
+
+TEST_F(LabActionsTest, TheComparisonAsksForEachFileAndBuildsTheLegends) {
+    writeGraph("a.grf", 10);
+    writeGraph("b.grf", 20, 2);
+    writeGraph("c.grf", 30, 0.5);
+    dialogs.answer({"3", name("a.grf"), name("b.grf"), name("c.grf")});
+    const auto graphs = actions().chooseGraphsToCompare();
+    ASSERT_TRUE(graphs);
+    ASSERT_EQ(graphs->size(), 3u);
+    EXPECT_EQ((*graphs)[1].legend, "G (" + name("b.grf") + ")");
+    EXPECT_EQ(dialogs.log()[3], "open *.grf Открытие файла 3-го графика");
+    EXPECT_EQ(dialogs.messages().size(), 2u);
+
+    ASSERT_FALSE(platform::replaceFile(file("x.grf"), "1\r\n"));
+    dialogs.answer({"2", name("a.grf"), name("x.grf")});
+    EXPECT_FALSE(actions().chooseGraphsToCompare());
+    dialogs.answer({"2", name("a.grf"), "Cancel"});
+    EXPECT_FALSE(actions().chooseGraphsToCompare());
+}
+
+// Stand-ins for lp and lpstat first on PATH: lpstat names no default destination.
+class PrintingActionTest : public LabActionsTest {
+protected:
+    void SetUp() override {
+        LabActionsTest::SetUp();
+        path_ = std::getenv("PATH");
+        ::unsetenv("LPDEST");
+        ::unsetenv("PRINTER");
+        ::setenv("PATH", (folder_.string() + ":" + path_).c_str(), 1);
+        const std::filesystem::path lpstat = file("lpstat");
+        std::ofstream(lpstat) << "#!/bin/sh\necho 'no system default destination'\n";
+        std::filesystem::permissions(lpstat, std::filesystem::perms::owner_all);
+    }
+    void TearDown() override {
+        ::setenv("PATH", path_.c_str(), 1);
+        LabActionsTest::TearDown();
+    }
+    std::string path_;
+};
+
+TEST_F(PrintingActionTest, SixtyThreeLinesWithAMarginOfFiveGoIntoThePrnFileOnTwoSheets) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 63; ++i) lines.push_back("line " + std::to_string(i));
+    ASSERT_FALSE(platform::writeTextLines(file("Otchet.txt"), lines));
+    dialogs.answer({name("Otchet.txt"), "63|5|1", "Печать", "Печать"});
+    actions().printProtocol();
+    EXPECT_EQ(delays, (std::vector<int>{1000, 1000}));
+    const std::vector<std::string> printed = platform::splitLines(read("Otchet.prn"));
+    ASSERT_EQ(printed.size(), 130u);
+    EXPECT_EQ(printed[0], "                        - 1 -");
+    EXPECT_EQ(printed[2], "     line 1");
+    EXPECT_EQ(printed[64], "     line 63");
+    EXPECT_EQ(printed[65], "                        - 2 -");
+    EXPECT_EQ(printed[129], "");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_NE(dialogs.messages()[0].find("Otchet.prn"), std::string::npos);
+}
+
+TEST_F(PrintingActionTest, CancellingBeforeTheFirstSheetPrintsNothing) {
+    ASSERT_FALSE(platform::replaceFile(file("Otchet.txt"), "x\r\n"));
+    dialogs.answer({name("Otchet.txt"), "=", "Cancel"});
+    actions().printProtocol();
+    EXPECT_FALSE(std::filesystem::exists(file("Otchet.prn")));
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// The typical road and more: load, approximate with the delay, noise, smoothing, modelling and
+// the approximations that refuse and accept it, in one protocol.
+TEST_F(LabActionsTest, AWholeLabWritesTheGoldenProtocol) {
+    std::filesystem::copy_file(kSampleFolder / "Delayed.dat", file("Delayed.dat"));
+    dialogs.answer({name("Delayed.dat"), "Да", name("Model.grf")});
+    actions().readDataFile();
+    dialogs.answer({name("Otchet.txt"), two("Results.grf", "Mistakes.grf")});
+    actions().approximation(ModelKind::secondOrderWithDelay);
+    dialogs.answer({"Нет", "0.0004", "Да", two("ZashMod.grf", "ZashMod.dat")});
+    actions().noise(NoiseKind::additiveWhite);
+    dialogs.answer({"Нет", "Да", two("SglMod.grf", "SglMod.dat")});
+    actions().smoothing({2, 7});
+    dialogs.answer({"Нет", two("Results.grf", "Mistakes.grf")});
+    actions().approximation(ModelKind::firstOrderWithDelay);
+    dialogs.answer({"Нет", "=", "=", "=", "Да", two("Model.grf", "Model.dat")});
+    actions().modelling(2);
+    dialogs.answer({"Нет", two("Results.grf", "Mistakes.grf")});
+    actions().approximation(ModelKind::thirdOrder);
+    EXPECT_EQ(dialogs.answersLeft(), 0u);
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector<std::string>{"warning:           Расчет закончен    ",
+                                        "warning:           Расчет закончен    ",
+                                        "warning:           Расчет закончен    "}));
+    const std::string golden =
+        platform::cp866ToUtf8(testing::contentOf(kGoldenFolder / "whole_lab.txt"));
+    std::string expected = golden;
+    std::erase(expected, '\r');
+    EXPECT_EQ(protocol(), expected);
+}
+
+}  // namespace
+}  // namespace firno

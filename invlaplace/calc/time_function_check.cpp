@@ -1,0 +1,198 @@
+#include "invlaplace/calc/time_function_check.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <numbers>
+#include <span>
+
+namespace invlaplace {
+namespace {
+
+using Complex = std::complex<long double>;
+
+// A point where N(s)/D(s) itself cannot be had to this relative accuracy is not used.
+constexpr long double kUsablePoint = 1e-9L;
+constexpr long double kRounding = std::numeric_limits<long double>::epsilon();
+// Pole magnitudes within this factor of each other are one scale.
+constexpr long double kScaleStep = 2;
+// Rounding of a sum of at most 20 terms each rounded a few times, in units of its total size.
+constexpr long double kSumRounding = 64 * kRounding;
+
+long double factorial(int k) {
+    long double f = 1;
+    for (int i = 2; i <= k; ++i) f *= i;
+    return f;
+}
+
+// The pole of term j taken with a non-negative imaginary part: a sine term is the imaginary
+// part, a cosine term the real part of coef·t^k·e^(Pt).
+Complex upperPole(const TimeFunction& function, int j) {
+    return {function.re[j], std::fabs(function.im[j])};
+}
+
+// The Laplace transform of term j at s.
+Complex termTransform(const TimeFunction& function, int j, Complex s) {
+    const int k = function.power[j];
+    const Complex p = upperPole(function, j);
+    const Complex scaled = function.coef[j] * factorial(k);
+    const Complex toP = std::pow(Complex(1) / (s - p), k + 1);
+    if (function.im[j] == 0) return scaled * toP;
+    const Complex toConjugate = std::pow(Complex(1) / (s - std::conj(p)), k + 1);
+    if (function.im[j] > 0) return scaled * (toP + toConjugate) / 2.0L;
+    return scaled * (toP - toConjugate) / Complex(0, 2);
+}
+
+struct Evaluation {
+    Complex value;
+    long double errorBound = 0;  // relative
+};
+
+// c[0]·s^d + … + c[d] by Horner's rule, with the bound on its rounding error.
+Evaluation polynomialAt(std::span<const long double> c, int d, Complex s) {
+    Complex value = 0;
+    long double size = 0;
+    for (int k = 0; k <= d; ++k) {
+        value = value * s + c[k];
+        size = size * std::abs(s) + std::fabs(c[k]);
+    }
+    const long double magnitude = std::abs(value);
+    const long double bound = 4 * (d + 1) * kRounding * size;
+    return {value, magnitude > 0 ? bound / magnitude : std::numeric_limits<long double>::max()};
+}
+
+// What of a difference is more than the rounding of a sum of terms of this total size.
+long double beyondRounding(long double difference, long double size) {
+    return std::max(0.0L, difference - kSumRounding * size);
+}
+
+struct PointError {
+    long double difference = 0;
+    long double value = 0;
+    bool usable = false;
+};
+
+PointError errorAt(const RationalFunction& problem, const TimeFunction& function, Complex s) {
+    const Evaluation num = polynomialAt(problem.a, problem.m, s);
+    const Evaluation den = polynomialAt(problem.b, problem.n, s);
+    if (num.errorBound > kUsablePoint || den.errorBound > kUsablePoint) return {};
+    const Complex exact = num.value / den.value;
+    Complex terms = 0;
+    long double size = 0;
+    for (int j = 0; j < problem.n; ++j) {
+        const Complex term = termTransform(function, j, s);
+        terms += term;
+        size += std::abs(term);
+    }
+    return {beyondRounding(std::abs(terms - exact), size), std::abs(exact), true};
+}
+
+// The distinct scales of the pole magnitudes, each a factor kScaleStep above the one before.
+int poleScales(const TimeFunction& function, int n, std::array<long double, kMaxDegree>& scales) {
+    std::array<long double, kMaxDegree> sizes{};
+    for (int j = 0; j < n; ++j) sizes[j] = std::abs(Complex(function.re[j], function.im[j]));
+    std::sort(sizes.begin(), sizes.begin() + n);
+    int count = 0;
+    for (int j = 0; j < n; ++j) {
+        if (sizes[j] == 0 || (count > 0 && sizes[j] < kScaleStep * scales[count - 1])) continue;
+        scales[count++] = sizes[j];
+    }
+    if (count == 0) scales[count++] = 1;  // every pole at 0
+    return count;
+}
+
+// The error at the first point, going right from distance ρ in steps of doubling, where N/D
+// can be had accurately: far enough right of the poles, Horner's rule always can.
+PointError usableErrorAlong(const RationalFunction& problem, const TimeFunction& function,
+                            long double rightmost, long double rho, long double angle) {
+    constexpr int kLongestWalk = 64;
+    long double distance = rho;
+    for (int step = 0; step < kLongestWalk; ++step, distance *= 2) {
+        const PointError e = errorAt(problem, function, rightmost + std::polar(distance, angle));
+        if (e.usable) return e;
+    }
+    return {};
+}
+
+// For each scale ρ, points at distance ρ (or further, see above) right of the rightmost pole,
+// on the real axis and 60° above it; there the error over the largest value of N/D.
+long double transformError(const RationalFunction& problem, const TimeFunction& function) {
+    const int n = problem.n;
+    long double rightmost = 0;
+    for (int j = 0; j < n; ++j) rightmost = std::max(rightmost, function.re[j]);
+    std::array<long double, kMaxDegree> scales{};
+    const int count = poleScales(function, n, scales);
+    long double worst = 0;
+    for (int i = 0; i < count; ++i) {
+        long double difference = 0, value = 0;
+        for (long double angle : {0.0L, std::numbers::pi_v<long double> / 3}) {
+            const PointError e = usableErrorAlong(problem, function, rightmost, scales[i], angle);
+            difference = std::max(difference, e.difference);
+            value = std::max(value, e.value);
+        }
+        if (value > 0) worst = std::max(worst, difference / value);
+    }
+    return worst;
+}
+
+struct Sum {
+    long double value = 0;
+    long double size = 0;  // Σ |term|
+};
+
+// f^(r)(0+) of the terms.
+Sum derivativeAtZero(const TimeFunction& function, int n, int r) {
+    Sum sum;
+    for (int j = 0; j < n; ++j) {
+        const int k = function.power[j];
+        if (r < k) continue;
+        const Complex p = upperPole(function, j);
+        // d^r/dt^r (t^k·e^(Pt)) at 0 = r!/(r−k)!·P^(r−k)
+        const Complex d = factorial(r) / factorial(r - k) * std::pow(p, r - k);
+        const long double part = function.im[j] < 0 ? d.imag() : d.real();
+        sum.value += function.coef[j] * part;
+        sum.size += std::fabs(function.coef[j] * part);
+    }
+    return sum;
+}
+
+// f^(r)(0+) for r = 0..n−m−1 against the initial-value theorem, each against the size a0/b0·ρ^(r−d)
+// that the derivative of order r has, ρ the largest pole magnitude and d = n − m − 1.
+long double initialValueError(const RationalFunction& problem, const TimeFunction& function) {
+    const int n = problem.n;
+    const int d = n - problem.m - 1;
+    long double rho = 0;
+    for (int j = 0; j < n; ++j)
+        rho = std::max(rho, std::abs(Complex(function.re[j], function.im[j])));
+    if (rho == 0) rho = 1;
+    const long double leading = std::fabs(problem.a[0] / problem.b[0]);
+    long double worst = 0;
+    for (int r = 0; r <= d; ++r) {
+        const long double expected = r == d ? problem.a[0] / problem.b[0] : 0;
+        const long double size = leading * std::pow(rho, static_cast<long double>(r - d));
+        const Sum derivative = derivativeAtZero(function, n, r);
+        worst = std::max(
+            worst, beyondRounding(std::fabs(derivative.value - expected), derivative.size) / size);
+    }
+    return worst;
+}
+
+}  // namespace
+
+long double checkTimeFunction(const RationalFunction& problem, const TimeFunction& function) {
+    return std::max(transformError(problem, function), initialValueError(problem, function));
+}
+
+std::string checkErrorText(long double error) {
+    if (error == 0) return "0";
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), error,
+                                   std::chars_format::scientific, 1)
+                         .ptr;
+    return std::string(buffer.data(), end);
+}
+
+}  // namespace invlaplace

@@ -1,0 +1,168 @@
+// Runs drawn on the screen from the investigation: the switching lines of every relay kind in
+// the program's phase frame, and a phase portrait built by clicks.
+
+#include "phaseplane/shell/screen_run.h"
+#include "phaseplane/shell/plant_selection.h"
+#include "platform/host/program.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+namespace phaseplane {
+namespace {
+
+// The program's phase frame at 640x480: (20, 10)-(620, 319), x and y from -10 to 10.
+constexpr int originColumn = 320, originRow = 164;
+constexpr int top = 11, bottom = 318;  // inside the border
+int column(double x) { return originColumn + int(x * 30); }
+
+struct Screen {
+    std::function<int(int, int)> pixel;
+    // How many pixels of the colour the column has from row `from` to row `to`.
+    int countInColumn(int colour, int x, int from, int to) const {
+        int n = 0;
+        for (int y = from; y <= to; ++y) n += pixel(x, y) == colour;
+        return n;
+    }
+};
+
+// The session's relay run from the start point, then `afterRun` (keys and clicks of the
+// script); `check` looks at the screen as the run left it.
+void runAndLook(PlantKind kind, const RelayCharacteristic& relay, std::string_view afterRun,
+                const std::function<void(const Screen&, double x0, double y0)>& check,
+                double delay = 0) {
+    const int status = platform::runWithScript(
+        afterRun, std::filesystem::current_path(), {},
+        [&](platform::Pc& pc, const std::vector<std::string>&) {
+            pc.graphics().start(platform::VideoMode::Graphics640x480x16);
+            Session session(pc);
+            session.plant = makeChosenPlantCard(pc, kind);
+            session.plant->plant.T1 = 1;
+            session.plant->plant.T2 = 0.5;
+            session.plant->plant.tau = delay;
+            session.relay = ChosenRelay{makeRelayCard(pc, relay.kind, 0, 0, 100, 100), relay};
+            double x0 = 1, y0 = 1;
+            runOnScreen(session, x0, y0);
+            const platform::Display& display = pc.display();
+            check(Screen{[&display](int x, int y) { return display.graphics().pixel(x, y); }}, x0,
+                  y0);
+            return 0;
+        });
+    EXPECT_EQ(status, 0);
+}
+
+// A switching line in one column: its rows, and whether it is dashed.
+struct ColumnLine {
+    double x;
+    int from, to;
+    bool dashed;
+};
+
+TEST(ScreenRun, EveryRelayKindDrawsItsSwitchingLinesInRed) {
+    const int upper = originRow - 1, lower = originRow + 1;
+    const struct {
+        RelayKind kind;
+        std::vector<ColumnLine> lines;
+    } cases[] = {
+        {RelayKind::Ideal, {{0, top, bottom, false}}},
+        {RelayKind::DeadZone, {{-2, top, bottom, false}, {2, top, bottom, false}}},
+        {RelayKind::Hysteresis, {{-2, lower, bottom, false}, {2, top, upper, false}}},
+        {RelayKind::NegativeHysteresis, {{-2, top, bottom, true}, {2, top, bottom, true}}},
+        {RelayKind::DeadZoneHysteresis,
+         {{-4, lower, bottom, false},
+          {2, lower, bottom, false},
+          {-2, top, upper, false},
+          {4, top, upper, false}}},
+        {RelayKind::DeadZoneNegativeHysteresis,
+         {{-4, top, bottom, true},
+          {-2, top, bottom, true},
+          {2, top, bottom, true},
+          {4, top, bottom, true}}},
+    };
+    for (const auto& c : cases) {
+        runAndLook(
+            PlantKind::TwoLags, {c.kind, 2, 4}, "Space", [&](const Screen& screen, double, double) {
+                for (const ColumnLine& line : c.lines) {
+                    const int rows = line.to - line.from + 1;
+                    const int red = screen.countInColumn(4, column(line.x), line.from, line.to);
+                    if (line.dashed) {
+                        EXPECT_GT(red, rows * 3 / 10) << int(c.kind) << " x " << line.x;
+                        EXPECT_LT(red, rows * 85 / 100) << int(c.kind) << " x " << line.x;
+                    } else {
+                        EXPECT_GT(red, rows * 9 / 10) << int(c.kind) << " x " << line.x;
+                    }
+                }
+            });
+    }
+}
+
+TEST(ScreenRun, HalfLinesLeaveTheOtherHalfFree) {
+    runAndLook(PlantKind::TwoLags, {RelayKind::Hysteresis, 2, 0}, "Space",
+               [](const Screen& screen, double, double) {
+                   EXPECT_LE(screen.countInColumn(4, column(-2), top, originRow - 2), 2);
+                   EXPECT_LE(screen.countInColumn(4, column(2), originRow + 2, bottom), 2);
+               });
+}
+
+TEST(ScreenRun, LeadRelayDrawsItsLineAcrossTheFrame) {
+    // y = -x/T with T = 1: through (-8, 8) and (8, -8).
+    runAndLook(PlantKind::TwoLags, {RelayKind::Lead, 1, 0}, "Space",
+               [](const Screen& screen, double, double) {
+                   for (const double x : {-8.0, -5.0, 5.0, 8.0}) {
+                       const int row = originRow - int(std::nearbyint(-x * 15.45));
+                       int red = 0;
+                       for (int dx = -2; dx <= 2; ++dx) {
+                           red += screen.countInColumn(4, column(x) + dx, row - 2, row + 2);
+                       }
+                       EXPECT_GT(red, 2) << x;
+                   }
+               });
+}
+
+TEST(ScreenRun, ClicksInThePhaseFrameAddRunsToThePicture) {
+    // After the run from (1, 1): clicks at (6, 6.73) and (-6, -3.5), a click outside the
+    // frame that starts nothing, then a key.
+    const int x1 = column(6), y1 = 60, x2 = column(-6), y2 = 218;
+    const std::string script = "click " + std::to_string(x1) + " " + std::to_string(y1) +
+                               " click " + std::to_string(x2) + " " + std::to_string(y2) +
+                               " click 630 470 Space";
+    runAndLook(PlantKind::TwoLags, {RelayKind::Ideal, 0, 0}, script,
+               [&](const Screen& screen, double x0, double y0) {
+                   const auto whiteNear = [&](int x, int y) {
+                       int n = 0;
+                       for (int dx = -1; dx <= 1; ++dx) {
+                           n += screen.countInColumn(15, x + dx, y - 1, y + 1);
+                       }
+                       return n;
+                   };
+                   EXPECT_GT(whiteNear(column(1), originRow - 15), 0) << "the first run stays";
+                   EXPECT_GT(whiteNear(x1, y1), 0) << "the second run starts at its click";
+                   EXPECT_GT(whiteNear(x2, y2), 0) << "the third run starts at its click";
+                   EXPECT_DOUBLE_EQ(x0, -6);
+                   EXPECT_DOUBLE_EQ(y0, (originRow - y2) / (309.0 / 20));
+               });
+}
+
+// Red pixels in the phase frame off the ideal relay's switching line (x = 0): the marks of
+// a delayed run, a disc of radius 3 each.
+int redOffTheLine(const Screen& screen) {
+    int n = 0;
+    for (int x = 21; x <= 619; ++x) {
+        if (x != originColumn) n += screen.countInColumn(4, x, top, bottom);
+    }
+    return n;
+}
+
+TEST(ScreenRun, ADelayedRunMarksWhereTheSwitchingsReachThePlant) {
+    runAndLook(
+        PlantKind::TwoLags, {RelayKind::Ideal, 0, 0}, "Space",
+        [](const Screen& screen, double, double) { EXPECT_GE(redOffTheLine(screen), 6); }, 0.5);
+    runAndLook(PlantKind::TwoLags, {RelayKind::Ideal, 0, 0}, "Space",
+               [](const Screen& screen, double, double) { EXPECT_EQ(redOffTheLine(screen), 0); });
+}
+
+}  // namespace
+}  // namespace phaseplane
