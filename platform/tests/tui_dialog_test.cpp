@@ -88,10 +88,10 @@ TEST_F(DialogTest, TheDefaultButtonHotLettersAndClicksEndTheDialog) {
 }
 
 TEST_F(DialogTest, AFilterRefusesWithABeepAndKeepsTheText) {
-    const int beeps = pc.backend.beeps;
+    const std::size_t beeps = pc.backend.sounds.size();
     EXPECT_EQ(run("Tab End \"-x5\" Enter"), command::Ok);
     EXPECT_EQ(dialog.data()[1], "1.55");
-    EXPECT_EQ(pc.backend.beeps - beeps, 2);
+    EXPECT_EQ(pc.backend.sounds.size() - beeps, 2u);
 }
 
 TEST_F(DialogTest, ARangeRefusalNamesTheRangeAndKeepsTheFocusOnTheField) {
