@@ -7,6 +7,19 @@
 #include "invlaplace/shell/solve_command.h"
 #include "platform/host/program.h"
 
+namespace {
+
+const platform::ProgramUsage usage{
+    "[bw]",
+    {"  bw            the black-and-white 640x200 screen instead of the 16-colour 640x350 one",
+     "Batch mode, without a screen:",
+     "  invlaplace --solve \"NUMERATOR\" \"DENOMINATOR\" [--at T1,T2,...]",
+     "                coefficients from the highest power of s down; writes the terms",
+     "                (coef re im power), the lines of f(t) and, with --at, t f(t) per time;",
+     "                status 2 for bad arguments, 1 when the computation fails"}};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "--solve") {
@@ -18,7 +31,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     return platform::runProgram(
-        argc, argv, [](platform::Pc& pc, const std::vector<std::string>& rest) {
+        argc, argv, usage, [](platform::Pc& pc, const std::vector<std::string>& rest) {
             return invlaplace::runInvlaplace(pc, rest, invlaplace::defaultProgramFiles(), std::cout,
                                              std::cerr);
         });

@@ -16,6 +16,7 @@
 #include "firno/lab/graph_file.h"
 #include "firno/shell/approximate_command.h"
 #include "firno/tests/test_support.h"
+#include "platform/testing/case_name.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 
@@ -65,7 +66,11 @@ TEST_P(GoldenProtocolTest, MatchesByteForByte) {
     EXPECT_EQ(err_.str(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, GoldenProtocolTest, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Kinds, GoldenProtocolTest, ::testing::Values(1, 2, 3, 4, 5),
+                         [](const auto& info) {
+                             return platform::testing::caseName(
+                                 info.index, "kind " + std::to_string(info.param));
+                         });
 
 TEST_F(ApproximateCommandTest, PrintsTheProtocolAndWritesTheGraphFiles) {
     ASSERT_FALSE(platform::replaceFile(file("series.dat"), kGoldenSeries));

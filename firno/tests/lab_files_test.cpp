@@ -8,6 +8,7 @@
 #include "firno/lab/series_files.h"
 #include "firno/lab/weight_file.h"
 #include "firno/tests/test_support.h"
+#include "platform/testing/case_name.h"
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
@@ -133,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedData{"1\r\n2\r\n1\r\nx\r\n", "an ordinate that does not read"},
                       RefusedData{"0\r\n1\r\n1\r\n", "a sampling interval of 0"},
                       RefusedData{"1\r\n2.5\r\n1\r\n2\r\n3\r\n", "a fractional count"},
-                      RefusedData{"", "an empty file"}));
+                      RefusedData{"", "an empty file"}),
+    [](const auto& info) { return platform::testing::caseName(info.index, info.param.reason); });
 
 // Values a series cannot have are refused on the line that holds them: beyond them the times
 // i·Δt, the standardised ordinates or the sums of squares of the approximation overflow.

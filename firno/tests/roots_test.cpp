@@ -6,6 +6,7 @@
 
 #include "firno/ident/lower_order_parameters.h"
 #include "firno/ident/third_order_parameters.h"
+#include "platform/testing/case_name.h"
 #include "platform/text/cp866.h"
 
 namespace firno {
@@ -45,7 +46,10 @@ TEST_P(QuadraticTest, RootsAsListed) {
 INSTANTIATE_TEST_SUITE_P(Cases, QuadraticTest,
                          ::testing::Values(QuadraticCase{3, 2, -0.5, -1, 0},
                                            QuadraticCase{2, 2, -0.5, 0, 0.5},
-                                           QuadraticCase{4, 4, -0.5, -0.5, 0}));  // DK2 = 0
+                                           QuadraticCase{4, 4, -0.5, -0.5, 0}),
+                         [](const auto& info) {
+                             return platform::testing::caseName(info.index, "");
+                         });  // DK2 = 0
 
 TEST(QuadraticTest, ProtocolLinesForRealAndComplexRoots) {
     std::ostringstream real, complex;
@@ -146,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CubicHeadingTest,
     ::testing::Values(RootHeading{6, 11, 6, "  Корни характеристического уравнения вещественные"},
                       RootHeading{2, 2, 1, "  Корни характеристического уравнения комплексные "},
-                      RootHeading{17, 96, 80,
-                                  "  Корни характеристического уравнения комплексные"}));
+                      RootHeading{17, 96, 80, "  Корни характеристического уравнения комплексные"}),
+    [](const auto& info) { return platform::testing::caseName(info.index, ""); });
 
 TEST(CubicTest, RepeatedRootsPrintNoAuxiliaryLine) {
     ModelParameters m = areas(3, 3, 1);

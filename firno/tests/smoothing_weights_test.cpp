@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "firno/lab/weight_file.h"
+#include "platform/testing/case_name.h"
 
 namespace firno {
 namespace {
@@ -66,7 +67,11 @@ TEST_P(EveryWindowTest, RowsBeyondTheWindowAreEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowTest,
-                         ::testing::Values(3, 5, 7, 9, 11, 13, 15, 17, 19, 21));
+                         ::testing::Values(3, 5, 7, 9, 11, 13, 15, 17, 19, 21),
+                         [](const auto& info) {
+                             return platform::testing::caseName(
+                                 info.index, "window " + std::to_string(info.param));
+                         });
 
 TEST(SmoothingWeightsTest, KnownColumns) {
     const WeightFile five = weightsFor(5);

@@ -5,6 +5,7 @@
 
 #include "firno/ident/error_statistics.h"
 #include "firno/tests/test_support.h"
+#include "platform/testing/case_name.h"
 #include "platform/text/cp866_literal.h"
 
 namespace firno {
@@ -38,8 +39,11 @@ TEST_P(StatisticsTest, MeanDeviationAndMaximum) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StatisticsTest,
     ::testing::Values(StatisticsCase{{0.1, -0.1, 0.2, -0.2}, 0, std::sqrt(0.1 / 3), 0.2},
-                      StatisticsCase{{0, 0, 0}, 0, 0, 0},
-                      StatisticsCase{{-0.4}, -0.4, 0, 0.4}));  // N = 1
+                      StatisticsCase{{0, 0, 0}, 0, 0, 0}, StatisticsCase{{-0.4}, -0.4, 0, 0.4}),
+    [](const auto& info) {
+        return platform::testing::caseName(info.index,
+                                           std::to_string(info.param.errors.size()) + " errors");
+    });  // N = 1
 
 TEST(ResultTableTest, APerfectModel) {
     LabState state = withErrors({0, 0});

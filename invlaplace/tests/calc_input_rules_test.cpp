@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "invlaplace/calc/input_rules.h"
+#include "platform/testing/case_name.h"
 
 namespace invlaplace {
 namespace {
@@ -37,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DegreeCase{"", "3", true, 0, 3}, DegreeCase{"19", "20", true, 19, 20},
                     DegreeCase{"0", "0", false, 0, 0}, DegreeCase{"0", "21", false, 0, 0},
                     DegreeCase{"2", "2", false, 0, 0}, DegreeCase{"-1", "2", false, 0, 0},
-                    DegreeCase{"0", "-", false, 0, 0}));
+                    DegreeCase{"0", "-", false, 0, 0}),
+    [](const auto& info) {
+        return platform::testing::caseName(info.index, "m " + info.param.m + " n " + info.param.n);
+    });
 
 std::vector<std::string> fields(std::initializer_list<const char*> texts) {
     return std::vector<std::string>(texts.begin(), texts.end());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "invlaplace/calc/number_text.h"
+#include "platform/testing/case_name.h"
 
 namespace invlaplace {
 namespace {
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"1.2.3", 0, 4, 5}, ReadCase{"--1", 0, 2, 3}, ReadCase{"5-", 0, 2, 2},
                     ReadCase{" 5", 0, 1, 2},
                     // A digit was still to come.
-                    ReadCase{"-", 0, 2, 1}, ReadCase{".", 0, 2, 1}, ReadCase{"-.  ", 0, 3, 2}));
+                    ReadCase{"-", 0, 2, 1}, ReadCase{".", 0, 2, 1}, ReadCase{"-.  ", 0, 3, 2}),
+    [](const auto& info) { return platform::testing::caseName(info.index, info.param.text); });
 
 TEST(ReadNumberText, KeepsTheSignOfMinusZero) {
     EXPECT_TRUE(std::signbit(readNumberText("-0").value));
@@ -59,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NormaliseCase{-0.25L, "-0.25"}, NormaliseCase{0.00001L, "0"},
                     NormaliseCase{-99999, "-99999"}, NormaliseCase{100, "100"},
                     NormaliseCase{123456, "123456"}, NormaliseCase{0.12344L, "0.1234"},
-                    NormaliseCase{1.99996L, "2"}, NormaliseCase{-999999, "-999999"}));
+                    NormaliseCase{1.99996L, "2"}, NormaliseCase{-999999, "-999999"}),
+    [](const auto& info) { return platform::testing::caseName(info.index, info.param.text); });
 
 TEST(ReadField, MovesLeadingSpacesBehindAndNormalises) {
     const FieldReading field = readField("  2.50");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "invlaplace/calc/result_lines.h"
+#include "platform/testing/case_name.h"
 
 namespace invlaplace {
 namespace {
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{0.99996L, "", true},
                     // An integer part wider than seven characters is not cut: exponent form.
                     NumberCase{12345678, "1.2E+07", true}, NumberCase{1e20L, "1.0E+20", true},
-                    NumberCase{-2500000, "-2.5E+06", true}));
+                    NumberCase{-2500000, "-2.5E+06", true}),
+    [](const auto& info) { return platform::testing::caseName(info.index, info.param.text); });
 
 TimeFunction oneTerm(long double coef, int power, long double re, long double im) {
     TimeFunction f;
@@ -58,17 +60,17 @@ TEST_P(ResultLine, ShowsEachFactorThatIsPresent) {
     EXPECT_EQ(resultLine(oneTerm(c.coef, c.power, c.re, c.im), 0), c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResultLine,
-                         testing::Values(LineCase{2, 0, -1, 0, "2exp(-t)"},
-                                         LineCase{-1, 1, -0.5L, 3, "-t exp(-0.5t)cos(3t)"},
-                                         LineCase{0.25L, 2, 0, -2, "0.25t^2sin(2t)"},
-                                         LineCase{1, 0, 0, 0, "1"}, LineCase{1, 0, 0, -1, "sin(t)"},
-                                         LineCase{1, 0, 0, 1, "cos(t)"},
-                                         LineCase{3, 0, 0, 0.00004L, "3"},
-                                         LineCase{1, 12, 0, 0, "t^1^2"}, LineCase{1, 1, 0, 0, "t "},
-                                         LineCase{1, 0, 1, 0, "exp(t)"},
-                                         // A constant −1 is written out, not left as a lone minus.
-                                         LineCase{-1, 0, 0, 0, "-1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultLine,
+    testing::Values(LineCase{2, 0, -1, 0, "2exp(-t)"},
+                    LineCase{-1, 1, -0.5L, 3, "-t exp(-0.5t)cos(3t)"},
+                    LineCase{0.25L, 2, 0, -2, "0.25t^2sin(2t)"}, LineCase{1, 0, 0, 0, "1"},
+                    LineCase{1, 0, 0, -1, "sin(t)"}, LineCase{1, 0, 0, 1, "cos(t)"},
+                    LineCase{3, 0, 0, 0.00004L, "3"}, LineCase{1, 12, 0, 0, "t^1^2"},
+                    LineCase{1, 1, 0, 0, "t "}, LineCase{1, 0, 1, 0, "exp(t)"},
+                    // A constant −1 is written out, not left as a lone minus.
+                    LineCase{-1, 0, 0, 0, "-1"}),
+    [](const auto& info) { return platform::testing::caseName(info.index, info.param.line); });
 
 TEST(ResultLine, SkipsATermThatRoundsToZero) {
     EXPECT_FALSE(resultLine(oneTerm(0.00004L, 0, -1, 0), 0));

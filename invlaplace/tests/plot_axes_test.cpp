@@ -1,5 +1,6 @@
 #include "invlaplace/plot/nice_axis.h"
 #include "invlaplace/plot/plot_mapping.h"
+#include "platform/testing/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
                       AxisCase{-1, 1, -1, 0.5, 2},        // k = -2: s1 = 0.5, s2 = 0.5
                       AxisCase{-0.1, 1, -0.25, 0.25, 2},  // lo/k too small for hi: k - 1
                       AxisCase{-3, -1, -3, 0.4, 2},       // wholly negative
-                      AxisCase{-200, 300, -200, 100, 2},
-                      AxisCase{150, 150.2, 150, 0.04, 2}));  // small step far from 0
+                      AxisCase{-200, 300, -200, 100, 2}, AxisCase{150, 150.2, 150, 0.04, 2}),
+    [](const auto& info) {
+        return platform::testing::caseName(
+            info.index, "from " + std::to_string(static_cast<int>(info.param.lo)) + " to " +
+                            std::to_string(static_cast<int>(info.param.hi)));
+    });  // small step far from 0
 
 TEST(NiceAxis, CoversTheRangeAcrossZero) {
     for (double lo : {-0.3, -1.7, -5.0, -33.3}) {

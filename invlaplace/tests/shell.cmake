@@ -10,3 +10,15 @@ set_tests_properties(invlaplace_version_without_display PROPERTIES
   ENVIRONMENT "DISPLAY=;WAYLAND_DISPLAY="
   TIMEOUT 10
   PASS_REGULAR_EXPRESSION "^ЛИР, версия 1.0, кафедра ТАУ.\n$")
+
+# --help and wrong options are answered before any display is looked for.
+add_test(NAME invlaplace_help COMMAND invlaplace --help)
+set_tests_properties(invlaplace_help PROPERTIES
+  ENVIRONMENT "DISPLAY=;WAYLAND_DISPLAY="
+  TIMEOUT 10
+  PASS_REGULAR_EXPRESSION "^usage: invlaplace \\[--keys FILE \\[--shots DIR\\] \\[--window\\]\\] \\[bw\\]\n.*--solve")
+add_test(NAME invlaplace_keys_after_its_own_argument
+  COMMAND sh -c "$<TARGET_FILE:invlaplace> bw --keys none.keys 2>&1; echo status $?")
+set_tests_properties(invlaplace_keys_after_its_own_argument PROPERTIES
+  TIMEOUT 10
+  PASS_REGULAR_EXPRESSION "^invlaplace: --keys must come before the program's own arguments[^\n]*\nstatus 2\n$")

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "invlaplace/shell/solve_command.h"
+#include "platform/testing/case_name.h"
 
 namespace invlaplace {
 namespace {
@@ -77,7 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"", "1 1"}, "В числителе"}, BadInput{{"1", "5"}, "Степени"},
                     BadInput{{"1 1", "1 1"}, "Степени"},
                     BadInput{{"1", "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}, "Степени"},
-                    BadInput{{"0.000009", "1 1"}, "a0 и b0"}, BadInput{{"1", "0 1 1"}, "a0 и b0"}));
+                    BadInput{{"0.000009", "1 1"}, "a0 и b0"}, BadInput{{"1", "0 1 1"}, "a0 и b0"}),
+    [](const auto& info) {
+        std::string words;
+        for (std::string_view arg : info.param.args) words += std::string(arg) + " ";
+        return platform::testing::caseName(info.index, words);
+    });
 
 // A bad word is quoted on one short line of valid UTF-8, whatever bytes it holds.
 TEST(SolveCommand, QuotesABadWordSafelyAndShortly) {

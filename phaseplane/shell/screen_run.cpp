@@ -15,6 +15,9 @@ using namespace platform::literals;
 
 RunEnd runSystem(Session& session, RunView& view, double& x0, double& y0) {
     KeyboardEscape escape(session.pc.keyboard());
+    if (session.controller != ControllerType::Relay || !session.relay) {
+        return {RunEndReason::Escape};  // the time-optimal run is not drawn yet
+    }
     return runRelaySystem(session.plant->plant, session.relay->relay, x0, y0, view, escape);
 }
 

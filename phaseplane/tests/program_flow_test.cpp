@@ -196,6 +196,23 @@ TEST(ProgramFlow, AltXEndsTheProgramFromAnyScreen) {
     EXPECT_EQ(play("F10", [](Session& session) { selectRelay(session.pc); }), 0);
 }
 
+// The whole program from its titles: Esc on the main menu and Alt-X on a first-run screen
+// both end it with status 0.
+TEST(ProgramFlow, TheProgramEndsWithStatusZero) {
+    const auto program = [](platform::Pc& pc, const std::vector<std::string>&) {
+        return runPhaseplane(pc);
+    };
+    const std::filesystem::path here = std::filesystem::current_path();
+    // Titles, structure, plant kind 5 (only the delay), relay system, ideal relay,
+    // investigation left, main menu left.
+    EXPECT_EQ(
+        platform::runWithScript("Space Space  Down Enter Space Space  Enter  Enter Space  Esc  Esc",
+                                here, {}, program),
+        0);
+    EXPECT_EQ(platform::runWithScript("Space Space  Alt-X", here, {}, program), 0);
+    EXPECT_EQ(platform::runWithScript("Space Space  Enter F10", here, {}, program), 0);
+}
+
 TEST(LineFile, ReadsPairsAndSaysWhatIsWrong) {
     const struct {
         const char* text;

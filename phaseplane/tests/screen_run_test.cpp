@@ -32,7 +32,8 @@ struct Screen {
 // The session's relay run from the start point, then `afterRun` (keys and clicks of the
 // script); `check` looks at the screen as the run left it.
 void runAndLook(PlantKind kind, const RelayCharacteristic& relay, std::string_view afterRun,
-                const std::function<void(const Screen&, double x0, double y0)>& check) {
+                const std::function<void(const Screen&, double x0, double y0)>& check,
+                double delay = 0) {
     const int status = platform::runWithScript(
         afterRun, std::filesystem::current_path(), {},
         [&](platform::Pc& pc, const std::vector<std::string>&) {
@@ -41,6 +42,7 @@ void runAndLook(PlantKind kind, const RelayCharacteristic& relay, std::string_vi
             session.plant = makeChosenPlantCard(pc, kind);
             session.plant->plant.T1 = 1;
             session.plant->plant.T2 = 0.5;
+            session.plant->plant.tau = delay;
             session.relay = ChosenRelay{makeRelayCard(pc, relay.kind, 0, 0, 100, 100), relay};
             double x0 = 1, y0 = 1;
             runOnScreen(session, x0, y0);
@@ -142,6 +144,24 @@ TEST(ScreenRun, ClicksInThePhaseFrameAddRunsToThePicture) {
                    EXPECT_DOUBLE_EQ(x0, -6);
                    EXPECT_DOUBLE_EQ(y0, (originRow - y2) / (309.0 / 20));
                });
+}
+
+// Red pixels in the phase frame off the ideal relay's switching line (x = 0): the marks of
+// a delayed run, a disc of radius 3 each.
+int redOffTheLine(const Screen& screen) {
+    int n = 0;
+    for (int x = 21; x <= 619; ++x) {
+        if (x != originColumn) n += screen.countInColumn(4, x, top, bottom);
+    }
+    return n;
+}
+
+TEST(ScreenRun, ADelayedRunMarksWhereTheSwitchingsReachThePlant) {
+    runAndLook(
+        PlantKind::TwoLags, {RelayKind::Ideal, 0, 0}, "Space",
+        [](const Screen& screen, double, double) { EXPECT_GE(redOffTheLine(screen), 6); }, 0.5);
+    runAndLook(PlantKind::TwoLags, {RelayKind::Ideal, 0, 0}, "Space",
+               [](const Screen& screen, double, double) { EXPECT_EQ(redOffTheLine(screen), 0); });
 }
 
 }  // namespace

@@ -89,24 +89,32 @@ int runInWindow(const ProgramBody& body, const std::vector<std::string>& args,
 
 }  // namespace
 
-int runProgram(int argc, char** argv, ProgramBody body) {
+int runProgram(int argc, char** argv, const ProgramUsage& usage, ProgramBody body) {
     const std::string name = programName(argc, argv);
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + std::max(argc, 1));
-    std::string error;
-    const auto options = parseHostOptions(args, error);
-    if (!options) {
-        std::cerr << name << ": " << error << '\n';
+    const Result<HostOptions> parsed = parseHostOptions(args);
+    if (!parsed.ok()) {
+        std::cerr << name << ": " << parsed.message() << " (" << name << " --help tells more)\n";
         return badStartStatus;
     }
-    if (!options->keysFile) return runInWindow(body, options->programArgs, name);
-    const auto script = readKeyScript(*options->keysFile);
+    const HostOptions& options = parsed.value();
+    if (options.help) {
+        writeUsage(std::cout, name, usage);
+        return 0;
+    }
+    if (!options.keysFile) return runInWindow(body, options.programArgs, name);
+    const auto script = readKeyScript(*options.keysFile);
     if (const auto* failure = std::get_if<FileFailure>(&script)) {
-        std::cerr << name << ": cannot read the key script " << *options->keysFile << ": "
+        std::cerr << name << ": cannot read the key script " << *options.keysFile << ": "
                   << std::strerror(failure->error) << '\n';
         return badStartStatus;
     }
-    return runScript(std::get<std::string>(script), options->shotsFolder, options->window, body,
-                     options->programArgs, name);
+    return runScript(std::get<std::string>(script), options.shotsFolder, options.window, body,
+                     options.programArgs, name);
+}
+
+int runProgram(int argc, char** argv, ProgramBody body) {
+    return runProgram(argc, argv, ProgramUsage{}, std::move(body));
 }
 
 int runWithScript(std::string_view scriptText, const std::filesystem::path& shotsDirectory,

@@ -1,4 +1,5 @@
 #include "platform/host/program.h"
+#include "platform/host/host_options.h"
 #include "platform/host/shot.h"
 #include "platform/text/cp866.h"
 #include "png_reading.h"
@@ -89,6 +90,54 @@ TEST_F(ProgramTest, BadStartsEndWithStatusTwoBeforeTheProgramRuns) {
     EXPECT_EQ(run({"--shots"}, body), 2);
     ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(ran);
+}
+
+struct OptionCase {
+    std::vector<std::string> args;
+    std::string error;                     // empty when the options are read
+    std::vector<std::string> programArgs;  // when read
+};
+
+TEST(HostOptions, WrongOptionsAreRefusedWithTheirReason) {
+    const OptionCase cases[] = {
+        {{"--keys", "k", "bw"}, "", {"bw"}},
+        {{"--keys", "k", "--", "--keys", "-x"}, "", {"--keys", "-x"}},
+        {{"bw", "--", "--window"}, "", {"bw", "--window"}},
+        {{"--keys", "-", "-5", "-"}, "", {"-5", "-"}},
+        {{"bw", "--keys", "k"}, "--keys must come before the program's own arguments", {}},
+        {{"@", "--help"}, "--help must come before the program's own arguments", {}},
+        {{"--keys", "k", "--foo"}, "unknown option --foo", {}},
+        {{"bw", "-x"}, "unknown option -x", {}},
+        {{"--keys"}, "--keys needs a value", {}},
+        {{"--shots", ""}, "--shots needs a value", {}},
+    };
+    for (const OptionCase& c : cases) {
+        const Result<HostOptions> parsed = parseHostOptions(c.args);
+        EXPECT_EQ(parsed.message(), c.error) << ::testing::PrintToString(c.args);
+        if (parsed.ok()) {
+            EXPECT_EQ(parsed.value().programArgs, c.programArgs)
+                << ::testing::PrintToString(c.args);
+        }
+    }
+}
+
+TEST_F(ProgramTest, HelpPrintsTheUsageAndEndsWithStatusZero) {
+    bool ran = false;
+    ::testing::internal::CaptureStdout();
+    std::vector<std::string> args{"testprogram", "--help"};
+    char* argv[] = {args[0].data(), args[1].data(), nullptr};
+    const int status = runProgram(2, argv, {"[bw]", {"  bw  black and white"}},
+                                  [&](Pc&, const std::vector<std::string>&) {
+                                      ran = true;
+                                      return 5;
+                                  });
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(out.rfind("usage: testprogram [--keys FILE [--shots DIR] [--window]] [bw]\n", 0), 0u)
+        << out;
+    EXPECT_NE(out.find("  bw  black and white\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("--keys FILE"), std::string::npos) << out;
 }
 
 TEST_F(ProgramTest, WithoutADisplayOrAScriptTheProgramDoesNotStart) {

@@ -88,10 +88,10 @@ TEST_F(DialogTest, TheDefaultButtonHotLettersAndClicksEndTheDialog) {
 }
 
 TEST_F(DialogTest, AFilterRefusesWithABeepAndKeepsTheText) {
-    const std::size_t beeps = pc.backend.sounds.size();
+    const int beeps = int(pc.backend.sounds.size());
     EXPECT_EQ(run("Tab End \"-x5\" Enter"), command::Ok);
     EXPECT_EQ(dialog.data()[1], "1.55");
-    EXPECT_EQ(pc.backend.sounds.size() - beeps, 2u);
+    EXPECT_EQ(int(pc.backend.sounds.size()) - beeps, 2);
 }
 
 TEST_F(DialogTest, ARangeRefusalNamesTheRangeAndKeepsTheFocusOnTheField) {

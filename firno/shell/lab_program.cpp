@@ -1,0 +1,143 @@
+#include "firno/shell/lab_program.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+
+#include "firno/report/graph_comparison_view.h"
+#include "firno/report/single_graph_view.h"
+#include "firno/shell/commands.h"
+#include "firno/shell/lab_actions.h"
+#include "firno/shell/menu_bar.h"
+#include "firno/shell/screen_dialogs.h"
+#include "firno/shell/start_up_batch.h"
+#include "platform/graphics/graphics.h"
+#include "platform/keyboard/keys.h"
+#include "platform/tui/application.h"
+#include "platform/tui/commands.h"
+
+namespace firno {
+
+namespace {
+
+namespace tuiCommand = platform::tui::command;
+
+// The framework's editing commands start disabled; an editor window enables them.
+constexpr std::initializer_list<int> kEditingCommands = {
+    tuiCommand::Cut,     tuiCommand::Copy,       tuiCommand::Paste,  tuiCommand::Undo,
+    tuiCommand::Clear,   tuiCommand::Save,       tuiCommand::SaveAs, tuiCommand::Find,
+    tuiCommand::Replace, tuiCommand::SearchAgain};
+
+void waitForEnter(platform::Keyboard& keyboard) {
+    while (!keyboard.readKeyEvent().is(static_cast<char>(platform::keys::Enter))) {
+    }
+}
+
+void applyEnabling(platform::tui::Application& application, int ordinateCount,
+                   bool buildingMenuBar) {
+    const CommandEnabling enabling = commandEnabling(ordinateCount, buildingMenuBar);
+    application.commands().enable(enabling.enabled);
+    application.commands().disable(enabling.disabled);
+}
+
+class LabProgram {
+public:
+    explicit LabProgram(platform::Pc& pc) : pc_(pc) {}
+
+    int run() {
+        for (;;) {
+            const std::optional<GraphFile> graph = runInterface();
+            if (!graph) return 0;
+            showGraph(*graph);
+        }
+    }
+
+private:
+    LabMachine machine() {
+        return {std::filesystem::current_path(),
+                [this] {
+                    const platform::DateTime now = pc_.now();
+                    return static_cast<std::uint32_t>(
+                        ((now.hour * 60 + now.minute) * 60 + now.second) * 1000 + now.millisecond +
+                        pc_.elapsedMilliseconds());
+                },
+                [this](int milliseconds) { pc_.delay(milliseconds); }};
+    }
+
+    // The text interface until the student leaves it: none for leaving the program, the graph
+    // for the single-graph view, which the interface is closed for.
+    std::optional<GraphFile> runInterface() {
+        platform::tui::Application application(pc_.console(), pc_.keyboard());
+        application.setMenuBar(labMenuBar());
+        application.setStatusLine(labStatusLine());
+        application.disableCommands(kEditingCommands);
+        // The theory text and the protocol open in editor windows, which are still to come.
+        application.disableCommands({command::theory, command::viewProtocol});
+        applyEnabling(application, state_.ordinateCount, true);
+        state_.dataReady = false;
+
+        ScreenDialogs dialogs(application);
+        LabActions actions(state_, dialogs, machine());
+        std::optional<GraphFile> graphToShow;
+        application.onCommand([&](int command) {
+            const std::optional<CommandAction> action = actionOfCommand(command);
+            if (!action) return;
+            if (action->action == LabAction::showGraph) {
+                graphToShow = actions.chooseGraphToShow();
+                if (graphToShow) application.perform(tuiCommand::Quit);
+            } else {
+                perform(*action, actions);
+            }
+            applyEnabling(application, state_.ordinateCount, false);
+        });
+        application.run();
+        return graphToShow;
+    }
+
+    void perform(const CommandAction& action, LabActions& actions) {
+        switch (action.action) {
+            case LabAction::smoothing: actions.smoothing(action.smoothing); break;
+            case LabAction::compareGraphs: compareGraphs(actions); break;
+            case LabAction::approximation: actions.approximation(action.model); break;
+            case LabAction::keyboardEntry: actions.keyboardEntry(); break;
+            case LabAction::readDataFile: actions.readDataFile(); break;
+            case LabAction::modelling: actions.modelling(action.modelOrder); break;
+            case LabAction::printProtocol: actions.printProtocol(); break;
+            case LabAction::noise: actions.noise(action.noise); break;
+            case LabAction::showGraph:
+            case LabAction::theory:
+            case LabAction::viewProtocol: break;
+        }
+    }
+
+    void showGraph(const GraphFile& graph) {
+        platform::Graphics& graphics = pc_.graphics();
+        graphics.start(platform::VideoMode::Graphics640x200x16);
+        drawSingleGraph(graphics, graph);
+        waitForEnter(pc_.keyboard());
+        graphics.close();
+    }
+
+    void compareGraphs(LabActions& actions) {
+        const std::optional<std::vector<ComparedGraph>> graphs = actions.chooseGraphsToCompare();
+        if (!graphs) return;
+        platform::Graphics& graphics = pc_.graphics();
+        graphics.startDetected();
+        drawGraphComparison(graphics, *graphs);
+        waitForEnter(pc_.keyboard());
+        graphics.close();
+    }
+
+    platform::Pc& pc_;
+    LabState state_;
+};
+
+}  // namespace
+
+int runLabProgram(platform::Pc& pc) {
+    const char* comspec = std::getenv("COMSPEC");
+    runStartUpBatch(comspec ? std::optional<std::string>(comspec) : std::nullopt, std::cout);
+    return LabProgram(pc).run();
+}
+
+}  // namespace firno

@@ -1,0 +1,103 @@
+#include "firno/shell/menu_bar.h"
+
+#include <string>
+
+#include "firno/shell/commands.h"
+#include "firno/shell/status_hints.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/tui/commands.h"
+#include "platform/tui/hot_text.h"
+
+namespace firno {
+
+using namespace platform::literals;
+using platform::tui::item;
+using platform::tui::MenuItem;
+using platform::tui::submenu;
+
+namespace {
+
+MenuItem sourceDataMenu() {
+    return submenu("Исх. данные"_cp866, hint::sourceData,
+                   {item("Ручной ввод"_cp866, command::keyboardEntry, hint::keyboardEntry),
+                    item("Ввод из файла"_cp866, command::readDataFile, hint::readDataFile,
+                         platform::tui::functionKey(3), "F3"),
+                    submenu("Моделирование"_cp866, hint::modelling,
+                            {item("Моделью ин.звена 2-го порядка"_cp866, command::modelSecondOrder,
+                                  hint::secondOrder),
+                             item("Моделью ин.звена 3-го порядка"_cp866, command::modelThirdOrder,
+                                  hint::thirdOrder)})});
+}
+
+MenuItem noiseMenu() {
+    return submenu("Зашумление"_cp866, hint::noise,
+                   {item("Мультипликативный белый шум"_cp866, command::multiplicativeNoise,
+                         hint::multiplicativeNoise),
+                    item("Аддитивный белый шум"_cp866, command::additiveNoise, hint::additiveNoise),
+                    item("Аддитивный шум с авторегрессией"_cp866, command::autoregressiveNoise,
+                         hint::autoregressiveNoise)});
+}
+
+MenuItem smoothingMenu() {
+    std::vector<MenuItem> orders;
+    for (int order = 1; order <= 5; ++order) {
+        std::vector<MenuItem> windows;
+        for (int window : smoothingWindows(order)) {
+            windows.push_back(item("N=" + std::to_string(window), smoothingCommand({order, window}),
+                                   hint::smoothingWindow));
+        }
+        orders.push_back(submenu("Полиномом "_cp866 + std::to_string(order) + " порядка"_cp866,
+                                 hint::smoothing, std::move(windows)));
+    }
+    return submenu("Сглаживание"_cp866, hint::smoothing, std::move(orders));
+}
+
+MenuItem approximationMenu() {
+    return submenu("Аппроксимация"_cp866, hint::approximation,
+                   {item("Моделью ин.звена 1-го порядка"_cp866, command::approximateFirstOrder,
+                         hint::firstOrderWithDelay),
+                    submenu("Моделью ин.звена 2-го порядка"_cp866, hint::secondOrder,
+                            {item("Без запаздывания"_cp866, command::approximateSecondOrder,
+                                  hint::secondOrderWithoutDelay),
+                             item("С запаздыванием"_cp866, command::approximateSecondOrderWithDelay,
+                                  hint::secondOrderWithDelay)}),
+                    submenu("Моделью ин.звена 3-го порядка"_cp866, hint::thirdOrder,
+                            {item("Без запаздывания"_cp866, command::approximateThirdOrder,
+                                  hint::thirdOrderWithoutDelay),
+                             item("С запаздыванием"_cp866, command::approximateThirdOrderWithDelay,
+                                  hint::thirdOrderWithDelay)})});
+}
+
+MenuItem protocolMenu() {
+    using platform::tui::functionKey;
+    return submenu(
+        "Протокол "_cp866, hint::protocol,
+        {item("Просмотр протокола"_cp866, command::viewProtocol, hint::viewProtocol, functionKey(4),
+              "F4"),
+         item("Печать протокола"_cp866, command::printProtocol, hint::printProtocol, functionKey(5),
+              "F5"),
+         item("Просмотр графиков"_cp866, command::showGraph, hint::graphs, functionKey(6), "F6"),
+         item("Сравнение графиков"_cp866, command::compareGraphs, hint::graphs, functionKey(7),
+              "F7")});
+}
+
+}  // namespace
+
+std::vector<MenuItem> labMenuBar() {
+    return {sourceDataMenu(),
+            noiseMenu(),
+            smoothingMenu(),
+            approximationMenu(),
+            protocolMenu(),
+            item("Теория"_cp866, command::theory, hint::theory),
+            item("Выход"_cp866, command::quit, hint::quit, platform::tui::altKey('X'), "Alt-X")};
+}
+
+platform::tui::StatusLine labStatusLine() {
+    return platform::tui::StatusLine(
+        {{"~ F10 ~ Главное меню"_cp866, platform::tui::functionKey(10),
+          platform::tui::command::Menu, 0, 4095}},
+        [](int context) { return std::string(hintOfContext(context)); });
+}
+
+}  // namespace firno
