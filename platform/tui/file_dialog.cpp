@@ -31,7 +31,8 @@ public:
         for (int row = box.top; row <= box.bottom; ++row) {
             const std::size_t index = std::size_t(row - box.top);
             std::string line = index < lines.size() ? " " + lines[index] : std::string();
-            if (int(line.size()) > box.width()) line = line.substr(line.size() - std::size_t(box.width()));
+            if (int(line.size()) > box.width())
+                line = line.substr(line.size() - std::size_t(box.width()));
             line.resize(std::size_t(box.width()), ' ');
             console.writeAt(box.left, row, line, look::infoPane);
         }
@@ -83,7 +84,9 @@ class FileDialog : public Dialog {
 public:
     FileDialog(Application& application, const std::string& wildcard, const std::string& title,
                const std::string& label, int historyId)
-        : Dialog(Box{12, 1, 68, 22}, title), application_(application), historyId_(historyId),
+        : Dialog(Box{12, 1, 68, 22}, title),
+          application_(application),
+          historyId_(historyId),
           wildcard_(wildcard) {
         name_ = &add<InputLine>(Box::row(3, 3, 40), nameLength);
         add<HistoryArrow>(Box::row(3, 40, 43));
@@ -133,16 +136,18 @@ private:
     bool readFolder(const fs::path& folder) {
         FolderListing listing = listFolder(folder, wildcard_);
         if (!listing.error.empty()) {
-            messageBox(application_,
-                       "Не удается прочитать папку "_cp866 + pathText(folder) + ": " + listing.error,
-                       MessageKind::Error, Buttons::Ok);
+            messageBox(
+                application_,
+                "Не удается прочитать папку "_cp866 + pathText(folder) + ": " + listing.error,
+                MessageKind::Error, Buttons::Ok);
             return false;
         }
         folder_ = folder;
         application_.fileDialogFolder = folder;
         entries_ = std::move(listing.entries);
         std::vector<std::string> shown;
-        for (const FolderEntry& entry : entries_) shown.push_back(entry.folder ? entry.shown + "/" : entry.shown);
+        for (const FolderEntry& entry : entries_)
+            shown.push_back(entry.folder ? entry.shown + "/" : entry.shown);
         list_->setItems(std::move(shown));
         showCurrent();
         return true;
@@ -161,7 +166,7 @@ private:
         if (entries_.empty()) return true;
         const FolderEntry& entry = entries_[std::size_t(list_->current())];
         if (entry.folder) {
-            readFolder(fs::weakly_canonical(entry.path));
+            if (readFolder(fs::weakly_canonical(entry.path))) showTyped(wildcard_);
             return true;
         }
         choose(entry.path, entry.shown);
@@ -179,30 +184,38 @@ private:
         }
         std::string text = typed;
         const std::size_t lastSeparator = text.find_last_of("/\\");
-        const std::string last = lastSeparator == std::string::npos ? text : text.substr(lastSeparator + 1);
+        const std::string last =
+            lastSeparator == std::string::npos ? text : text.substr(lastSeparator + 1);
         if (last.find_first_of("*?") != std::string::npos) {
-            const fs::path folder = lastSeparator == std::string::npos
-                                        ? folder_
-                                        : resolveDosPath(folder_, text.substr(0, lastSeparator + 1));
+            const fs::path folder =
+                lastSeparator == std::string::npos
+                    ? folder_
+                    : resolveDosPath(folder_, text.substr(0, lastSeparator + 1));
             const std::string before = wildcard_;
             wildcard_ = last;
             if (!readFolder(fs::weakly_canonical(folder))) wildcard_ = before;
-            name_->setText(wildcard_);
+            showTyped(wildcard_);
             return true;
         }
         const fs::path target = fs::weakly_canonical(resolveDosPath(folder_, text));
         std::error_code error;
         if (fs::is_directory(target, error)) {
-            if (readFolder(target)) name_->setText(wildcard_);
+            if (readFolder(target)) showTyped(wildcard_);
             return true;
         }
         if (!fs::exists(target, error)) {
-            messageBox(application_, "Файл не найден: "_cp866 + pathText(target), MessageKind::Error,
-                       Buttons::Ok);
+            messageBox(application_, "Файл не найден: "_cp866 + pathText(target),
+                       MessageKind::Error, Buttons::Ok);
             return true;
         }
         choose(target, typed);
         return false;
+    }
+
+    // The name line shows the text selected, so what is typed next replaces it.
+    void showTyped(const std::string& text) {
+        name_->setText(text);
+        name_->focusGained();
     }
 
     void choose(const fs::path& path, const std::string& typed) {
@@ -214,11 +227,8 @@ private:
         const std::vector<std::string>& texts = application_.history().entries(historyId_);
         if (texts.empty()) return;
         HistoryPopup popup(name_->bounds(), texts);
-        if (application_.execDialog(popup) == command::Ok) {
-            name_->setText(texts[std::size_t(popup.chosen())]);
-            focus(*name_);
-            name_->focusGained();
-        }
+        if (application_.execDialog(popup) == command::Ok)
+            showTyped(texts[std::size_t(popup.chosen())]);
     }
 
     Application& application_;

@@ -37,7 +37,7 @@ std::time_t modifiedTime(const fs::directory_entry& entry) {
     std::error_code error;
     const auto written = entry.last_write_time(error);
     if (error) return 0;
-    const auto system = std::chrono::clock_cast<std::chrono::system_clock>(written);
+    const auto system = std::chrono::file_clock::to_sys(written);
     return std::chrono::system_clock::to_time_t(system);
 }
 
@@ -65,7 +65,8 @@ FolderListing listFolder(const fs::path& folder, std::string_view wildcard) {
         return listing;
     }
     std::vector<FolderEntry> folders, files;
-    if (folder.has_relative_path()) folders.push_back(FolderEntry{"..", folder.parent_path(), true, 0, 0});
+    if (folder.has_relative_path())
+        folders.push_back(FolderEntry{"..", folder.parent_path(), true, 0, 0});
     for (const fs::directory_entry& entry : entries) {
         std::error_code kindError;
         const bool isFolder = entry.is_directory(kindError);
@@ -77,7 +78,8 @@ FolderListing listFolder(const fs::path& folder, std::string_view wildcard) {
         if (!matchesWildcard(shown, wildcard)) continue;
         std::error_code sizeError;
         const std::uintmax_t size = entry.file_size(sizeError);
-        files.push_back(FolderEntry{shown, entry.path(), false, sizeError ? 0 : size, modifiedTime(entry)});
+        files.push_back(
+            FolderEntry{shown, entry.path(), false, sizeError ? 0 : size, modifiedTime(entry)});
     }
     std::sort(folders.begin(), folders.end(), byName);
     std::sort(files.begin(), files.end(), byName);

@@ -47,9 +47,9 @@ void ListBox::draw(Console& console, const DrawContext& context) const {
             if (index < int(items_.size())) text += items_[std::size_t(index)];
             text.resize(std::size_t(std::max(0, cells)), ' ');
             const bool isCurrent = index == current_ && index < int(items_.size());
-            const std::uint8_t attribute = !isCurrent         ? look::listText
+            const std::uint8_t attribute = !isCurrent        ? look::listText
                                            : context.focused ? look::listFocused
-                                                              : look::listSelected;
+                                                             : look::listSelected;
             console.writeAt(left, box.top + row, text, attribute);
             if (column + 1 < columns_)
                 console.writeAt(left + width - 1, box.top + row, std::string(1, divider),
@@ -89,7 +89,8 @@ void ListBox::scrollBy(int steps) {
     const int maxFirst = std::max(0, int(items_.size()) - perPage());
     first_ = std::clamp(first_ + steps * rowsShown(), 0,
                         maxFirst + (rowsShown() - maxFirst % rowsShown()) % rowsShown());
-    current_ = std::clamp(current_, first_, std::min(int(items_.size()) - 1, first_ + perPage() - 1));
+    current_ =
+        std::clamp(current_, first_, std::min(int(items_.size()) - 1, first_ + perPage() - 1));
 }
 
 void ListBox::choose(Application& application) {
@@ -112,8 +113,10 @@ void ListBox::handleEvent(Event& event, Application& application) {
                 case scan::Right: moveTo(current_ + rows, application); break;
                 case scan::PgUp: moveTo(current_ - perPage(), application); break;
                 case scan::PgDn: moveTo(current_ + perPage(), application); break;
-                case scan::Home: case scan::CtrlPgUp: moveTo(0, application); break;
-                case scan::End: case scan::CtrlPgDn: moveTo(int(items_.size()) - 1, application); break;
+                case scan::Home:
+                case scan::CtrlPgUp: moveTo(0, application); break;
+                case scan::End:
+                case scan::CtrlPgDn: moveTo(int(items_.size()) - 1, application); break;
                 default: return;
             }
             return event.clear();
@@ -141,17 +144,25 @@ void ListBox::handleEvent(Event& event, Application& application) {
     }
     const bool onBar = pointer.row == bounds().bottom;
     if (pointer.kind == MouseEvent::Kind::Down && onBar) {
-        if (pointer.column == bounds().left) scrollBy(-1);
-        else if (pointer.column == bounds().right) scrollBy(1);
-        else moveTo(int((long(pointer.column - bounds().left - 1) * std::max<long>(1, long(items_.size()) - 1)) / std::max(1, bounds().width() - 3)), application);
+        if (pointer.column == bounds().left)
+            scrollBy(-1);
+        else if (pointer.column == bounds().right)
+            scrollBy(1);
+        else
+            moveTo(int((long(pointer.column - bounds().left - 1) *
+                        std::max<long>(1, long(items_.size()) - 1)) /
+                       std::max(1, bounds().width() - 3)),
+                   application);
         return event.clear();
     }
-    const bool pressedOrDragged = pointer.kind == MouseEvent::Kind::Down ||
-                                  (pointer.kind == MouseEvent::Kind::Move && (pointer.buttons & mouse::Left));
+    const bool pressedOrDragged =
+        pointer.kind == MouseEvent::Kind::Down ||
+        (pointer.kind == MouseEvent::Kind::Move && (pointer.buttons & mouse::Left));
     if (pressedOrDragged) {
         const int index = itemAt(pointer.column, pointer.row);
         if (index >= 0) moveTo(index, application);
-        if (pointer.kind == MouseEvent::Kind::Down && pointer.doubleClick && index >= 0) choose(application);
+        if (pointer.kind == MouseEvent::Kind::Down && pointer.doubleClick && index >= 0)
+            choose(application);
     }
     event.clear();
 }
