@@ -2,7 +2,6 @@
 
 #include "phaseplane/kit/number_field.h"
 #include "phaseplane/shell/card_panel.h"
-#include "phaseplane/shell/item_windows.h"
 #include "phaseplane/shell/screen_bars.h"
 #include "phaseplane/shell/screen_keys.h"
 #include "platform/text/cp866_literal.h"
@@ -120,17 +119,9 @@ std::unique_ptr<PlantCard> selectPlant(platform::Pc& pc) {
         auto status = drawStatusLine(pc, "F1-помощь Tab-переход Enter-выбор "_cp866);
         std::vector<std::unique_ptr<PlantCard>> cards = makePlantCards(pc);
         for (const auto& card : cards) card->Draw();
-        int chosen = 0;
-        for (;;) {
-            const platform::KeyEvent key = readScreenKey(pc, *status);
-            if (key.is(platform::keys::Esc)) return nullptr;
-            if (key.is(platform::keys::Enter)) break;
-            const int next = cardAfter(key, chosen);
-            if (next == chosen) continue;
-            moveHighlight(*cards[std::size_t(chosen)], *cards[std::size_t(next)]);
-            chosen = next;
-        }
-        std::unique_ptr<PlantCard> card = std::move(cards[std::size_t(chosen)]);
+        const std::optional<int> chosen = chooseWindow(pc, *status, cards, cardAfter);
+        if (!chosen) return nullptr;
+        std::unique_ptr<PlantCard> card = std::move(cards[std::size_t(*chosen)]);
         if (!askParameters(pc, *card)) continue;
         status = drawStatusLine(pc, "F1-Помощь Enter - продолжить "_cp866);
         if (readScreenKey(pc, *status).is(platform::keys::Esc)) continue;

@@ -2,7 +2,6 @@
 
 #include "phaseplane/kit/number_field.h"
 #include "phaseplane/shell/card_panel.h"
-#include "phaseplane/shell/item_windows.h"
 #include "phaseplane/shell/screen_bars.h"
 #include "phaseplane/shell/screen_keys.h"
 #include "platform/text/cp866_literal.h"
@@ -94,18 +93,10 @@ std::optional<ChosenRelay> selectRelay(platform::Pc& pc) {
         auto status = drawStatusLine(pc, "F1-помощь Tab-переход Enter-выбор "_cp866);
         std::vector<std::unique_ptr<RelayCard>> cards = makeRelayCards(pc, status->y1);
         for (const auto& card : cards) card->Draw();
-        int chosen = 0;
-        for (;;) {
-            const platform::KeyEvent key = readScreenKey(pc, *status);
-            if (key.is(platform::keys::Esc)) return std::nullopt;
-            if (key.is(platform::keys::Enter)) break;
-            const int next = cardAfter(key, chosen);
-            if (next == chosen) continue;
-            moveHighlight(*cards[std::size_t(chosen)], *cards[std::size_t(next)]);
-            chosen = next;
-        }
-        ChosenRelay result{std::move(cards[std::size_t(chosen)]), newRelay(relayKindAt[chosen])};
-        if (chosen != 0) askThresholds(pc, *result.card, result.relay);
+        const std::optional<int> chosen = chooseWindow(pc, *status, cards, cardAfter);
+        if (!chosen) return std::nullopt;
+        ChosenRelay result{std::move(cards[std::size_t(*chosen)]), newRelay(relayKindAt[*chosen])};
+        if (*chosen != 0) askThresholds(pc, *result.card, result.relay);
         status = drawStatusLine(pc, "F1-Помощь Enter - продолжить "_cp866);
         if (readScreenKey(pc, *status).is(platform::keys::Esc)) continue;
         result.card->state = 0;

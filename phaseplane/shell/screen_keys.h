@@ -4,7 +4,10 @@
 
 #include "phaseplane/kit/number_field.h"
 #include "phaseplane/kit/status_line.h"
+#include "phaseplane/shell/item_windows.h"
 #include "platform/host/pc.h"
+
+#include <optional>
 
 namespace phaseplane {
 
@@ -14,6 +17,23 @@ namespace phaseplane {
 // Reads key strokes until one the screen handles itself: F1 shows the help (the picture comes
 // back as it was), Alt-X and the status line's quit command end the program.
 platform::KeyEvent readScreenKey(platform::Pc& pc, const StatusLine& status);
+
+// A choice among windows, one highlighted (the first at the start): `next` tells which window
+// a key moves the highlight to. The index chosen with Enter, or none after Esc.
+template <class Windows, class Next>
+std::optional<int> chooseWindow(platform::Pc& pc, const StatusLine& status, Windows& windows,
+                                Next next) {
+    int chosen = 0;
+    for (;;) {
+        const platform::KeyEvent key = readScreenKey(pc, status);
+        if (key.is(platform::keys::Esc)) return std::nullopt;
+        if (key.is(platform::keys::Enter)) return chosen;
+        const int moved = next(key, chosen);
+        if (moved == chosen) continue;
+        moveHighlight(*windows[std::size_t(chosen)], *windows[std::size_t(moved)]);
+        chosen = moved;
+    }
+}
 
 // Edits the field; true when a value was accepted (any ending but Esc). F1 accepts and shows
 // the help, F10 ends the program. A `first` other than 0 is the first key typed.

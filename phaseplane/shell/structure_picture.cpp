@@ -57,6 +57,12 @@ void drawSummingBlock(platform::Graphics& g) {
     g.setTextJustify(H::Left, V::Bottom);
     text(g, platform::Font::Triplex, 2, outputEnd - 25, signalRow - 2, "x");
     text(g, platform::Font::Triplex, 2, 56, feedbackRow - 2, "x,x");
+    // The dot of the derivative over the second x.
+    const int dotX = 56 + g.textWidth("x,") + g.textWidth("x") / 2;
+    const int dotY = feedbackRow - 2 - g.textHeight("x");
+    for (int dx = -1; dx <= 0; ++dx) {
+        for (int dy = -1; dy <= 0; ++dy) g.putPixel(dotX + dx, dotY + dy, 15);
+    }
     g.setTextJustify(H::Left, V::Top);
     g.setColour(14);
     for (int step = 0; step <= 140; ++step) {

@@ -89,6 +89,25 @@ TEST(ProgramFlow, CancellingThePlantSelectionKeepsThePlant) {
               0);
 }
 
+TEST(ProgramFlow, TheTimeOptimalStructureLeavesTheRelayAlone) {
+    // The optimal curve, its investigation, then back to the relay system with the relay
+    // selection left: the relay is the dead zone chosen before, with its threshold.
+    const char* script = R"(Down Enter  Down Enter  Enter
+                            PgDn Enter  Esc
+                            Down Enter  Enter  Esc
+                            Esc)";
+    EXPECT_EQ(play(script,
+                   [](Session& session) {
+                       choose(session, PlantKind::DoubleIntegrator);
+                       session.relay->relay = {RelayKind::DeadZone, 2, 0};
+                       runMainMenu(session);
+                       EXPECT_EQ(session.controller, ControllerType::Relay);
+                       EXPECT_EQ(session.relay->relay.kind, RelayKind::DeadZone);
+                       EXPECT_EQ(session.relay->relay.a, 2);
+                   }),
+              0);
+}
+
 TEST(ProgramFlow, RelayThresholdBIsNeverBelowA) {
     // Position 3 (kind 5): a = 2, then b = 1 refused and b = 3 taken.
     const char* script = R"(Right Right Enter "2" Enter "1" Enter Space "3" Enter Space)";
