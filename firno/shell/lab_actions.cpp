@@ -6,6 +6,7 @@
 
 #include "firno/lab/data_file.h"
 #include "firno/lab/file_names.h"
+#include "firno/lab/series_range.h"
 #include "firno/prep/modelling.h"
 #include "firno/prep/smoothing.h"
 #include "firno/report/printer.h"
@@ -75,8 +76,11 @@ bool LabActions::askSize(std::string& sampleIntervalText, std::string& ordinateC
     for (;;) {
         if (!dialogs_.askSeriesSize(sampleIntervalText, ordinateCountText)) return false;
         const std::optional<double> dt = numberOf(sampleIntervalText);
-        if (!dt || !(*dt > 0)) {
-            dialogs_.showError("Интервал дискретности должен быть числом больше нуля"_cp866);
+        const platform::Outcome interval =
+            dt ? checkSampleInterval(*dt)
+               : platform::Outcome::failure("Интервал дискретности должен быть числом"_cp866);
+        if (!interval.ok()) {
+            dialogs_.showError(interval.message());
         } else if (!wholeNumberIn(ordinateCountText, 0, kMaxOrdinates)) {
             dialogs_.showError("Число ординат должно быть целым от 0 до 100"_cp866);
         } else {
@@ -85,19 +89,25 @@ bool LabActions::askSize(std::string& sampleIntervalText, std::string& ordinateC
     }
 }
 
-// The ordinates 0..count-1, each asked until it reads as a number; false when cancelled.
+// The ordinates 0..count-1, each asked until it is a number in the series' range; false when
+// cancelled.
 bool LabActions::enterOrdinates(int count) {
     for (int i = 0; i < count; ++i) {
         std::string text = state_.ordinateTexts[i];
-        std::optional<double> value;
-        while (!value) {
+        for (;;) {
             if (!dialogs_.askOrdinate(i, text)) return false;
-            value = numberOf(text);
-            if (!value) dialogs_.showError("Ордината должна быть числом"_cp866);
+            const std::optional<double> value = numberOf(text);
+            const platform::Outcome checked =
+                value ? checkOrdinate(*value, i)
+                      : platform::Outcome::failure("Ордината должна быть числом"_cp866);
+            if (checked.ok()) {
+                state_.ordinateTexts[i] = text;
+                state_.sourceOrdinates[i] = *value;
+                state_.ordinates[i] = *value;
+                break;
+            }
+            dialogs_.showError(checked.message());
         }
-        state_.ordinateTexts[i] = text;
-        state_.sourceOrdinates[i] = *value;
-        state_.ordinates[i] = *value;
     }
     return true;
 }

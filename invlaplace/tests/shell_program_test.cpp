@@ -338,6 +338,8 @@ TEST(Program, SlowestPoleChoosesTheTimeWindow) {
 TEST(Program, CurveStepSetsThePointsPerGridInterval) {
     EXPECT_DOUBLE_EQ(niceAxis(0, 3).step / curveTimeStep(0.05, niceAxis(0, 3)), 80);
     EXPECT_DOUBLE_EQ(niceAxis(0, 3).step / curveTimeStep(0.025, niceAxis(0, 3)), 160);
+    // At most four points for each of the 80 pixel columns of a grid interval.
+    EXPECT_DOUBLE_EQ(niceAxis(0, 3).step / curveTimeStep(1e-7, niceAxis(0, 3)), 320);
 }
 
 std::string helpLines(int count) {
