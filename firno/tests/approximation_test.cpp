@@ -128,6 +128,8 @@ TEST_F(ApproximateCommandTest, BadArgumentsAndUnreadableFilesGiveStatus2) {
     EXPECT_NE(err_.str().find("1, 2, 3, 4 or 5"), std::string::npos);
     EXPECT_EQ(run({"1", dataFile, "--to", "x"}), 2);
     EXPECT_EQ(run({"1", dataFile, "--out", name("none")}), 2);
+    const std::string tooLong(5000, 'x');  // beyond what the system takes as a name
+    EXPECT_EQ(run({"1", dataFile, "--out", tooLong}), 2);
     EXPECT_EQ(run({"1", name("none.dat")}), 2);
     EXPECT_NE(err_.str().find("none.dat"), std::string::npos);
 }
