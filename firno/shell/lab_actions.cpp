@@ -131,7 +131,7 @@ void LabActions::keyboardEntry() {
     }
     state_.dataReady = true;
     platform::writeLine(protocol.out(), "   Исходные данные вводились с клавиатуры"_cp866);
-    offerSaving(protocol.out(), SeriesKind::entry, "Экспериментальная переходная хар-ка"_cp866);
+    offerSaving(protocol.out(), SeriesKind::Entry, "Экспериментальная переходная хар-ка"_cp866);
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }
@@ -184,7 +184,7 @@ void LabActions::modelling(int order) {
         closeSession(protocol);
         return;
     }
-    offerSaving(protocol.out(), SeriesKind::entry, modelGraphTitle(request));
+    offerSaving(protocol.out(), SeriesKind::Entry, modelGraphTitle(request));
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }
@@ -202,7 +202,7 @@ void LabActions::noise(NoiseKind kind) {
         }
         const std::optional<double> d = numberOf(variance);
         const std::optional<double> a = numberOf(autoregression);
-        if (d && (a || kind != NoiseKind::autoregressive)) {
+        if (d && (a || kind != NoiseKind::Autoregressive)) {
             request.variance = *d;
             request.autoregression = a.value_or(0);
             break;
@@ -216,7 +216,7 @@ void LabActions::noise(NoiseKind kind) {
         closeSession(protocol);
         return;
     }
-    offerSaving(protocol.out(), SeriesKind::noise, noisyGraphTitle());
+    offerSaving(protocol.out(), SeriesKind::Noise, noisyGraphTitle());
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }
@@ -230,7 +230,7 @@ void LabActions::smoothing(Smoothing smoothing) {
         closeSession(protocol);
         return;
     }
-    offerSaving(protocol.out(), SeriesKind::smoothing, smoothedGraphTitle());
+    offerSaving(protocol.out(), SeriesKind::Smoothing, smoothedGraphTitle());
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }
@@ -245,7 +245,7 @@ void LabActions::approximation(ModelKind kind) {
     const ResultFileNames files = dialogs_.askResultFileNames(presets).value_or(presets);
     const ApproximationOutcome run = runApproximation(state_, kind, files, protocol.out());
     closeSession(protocol);
-    if (run.status == ApproximationStatus::fileFailed) {
+    if (run.status == ApproximationStatus::FileFailed) {
         dialogs_.showError(run.message);
     } else {
         dialogs_.showWarning(run.message);

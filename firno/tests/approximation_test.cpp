@@ -255,7 +255,7 @@ TEST(ApproximationFinitenessTest, EveryWrittenNumberIsFiniteAndReadsBack) {
             SCOPED_TRACE("series " + std::to_string(series) + " kind " + std::to_string(kind));
             EXPECT_EQ(run.section.find("INF"), std::string::npos);
             EXPECT_EQ(run.section.find("NAN"), std::string::npos);
-            if (run.outcome.status != ApproximationStatus::done) continue;
+            if (run.outcome.status != ApproximationStatus::Done) continue;
             ++done;
             ASSERT_EQ(run.graphs.size(), 2u);
             const std::optional<GraphFile> computed = parseGraphFile(run.graphs[0].content);
@@ -281,8 +281,8 @@ TEST_F(ApproximationRunTest, WithoutDataNothingHappens) {
     LabState state;
     std::ostringstream protocol;
     const ApproximationOutcome outcome =
-        runApproximation(state, ModelKind::secondOrder, files(), protocol);
-    EXPECT_EQ(outcome.status, ApproximationStatus::noData);
+        runApproximation(state, ModelKind::SecondOrder, files(), protocol);
+    EXPECT_EQ(outcome.status, ApproximationStatus::NoData);
     EXPECT_EQ(outcome.message, "        Нет исходных данных"_cp866);
     EXPECT_EQ(protocol.str(), "");
     EXPECT_FALSE(std::filesystem::exists(file("r.grf")));
@@ -294,8 +294,8 @@ TEST_F(ApproximationRunTest, AnInadmissibleModelEndsTheSectionAfterTheAreas) {
     LabState state = testing::seriesState(1.0, {0, 1.5, 1, 1, 0.8, 1});
     std::ostringstream protocol;
     const ApproximationOutcome outcome =
-        runApproximation(state, ModelKind::secondOrder, files(), protocol);
-    EXPECT_EQ(outcome.status, ApproximationStatus::inadmissible);
+        runApproximation(state, ModelKind::SecondOrder, files(), protocol);
+    EXPECT_EQ(outcome.status, ApproximationStatus::Inadmissible);
     EXPECT_NE(protocol.str().find("  2. Расчет площадей S1,S2,S3\r\n"_cp866), std::string::npos);
     EXPECT_EQ(protocol.str().find("  3. "), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(file("r.grf")));
@@ -307,8 +307,8 @@ TEST_F(ApproximationRunTest, AGraphFileThatCannotBeWrittenLeavesStateAndProtocol
     const LabState before = state;
     std::ostringstream protocol;
     const ApproximationOutcome outcome = runApproximation(
-        state, ModelKind::firstOrderWithDelay, {name("no/r.grf"), name("m.grf")}, protocol);
-    EXPECT_EQ(outcome.status, ApproximationStatus::fileFailed);
+        state, ModelKind::FirstOrderWithDelay, {name("no/r.grf"), name("m.grf")}, protocol);
+    EXPECT_EQ(outcome.status, ApproximationStatus::FileFailed);
     EXPECT_EQ(outcome.message,
               "Не удается записать файл "_cp866 + name("no/r.grf") + ": нет такой папки"_cp866);
     EXPECT_EQ(protocol.str(), "");
@@ -325,8 +325,8 @@ TEST_F(ApproximationRunTest, TheDelaySearchFindsADelayThatFitsBetter) {
     }
     LabState state = testing::seriesState(0.5, series);
     std::ostringstream protocol;
-    ASSERT_EQ(runApproximation(state, ModelKind::firstOrderWithDelay, files(), protocol).status,
-              ApproximationStatus::done);
+    ASSERT_EQ(runApproximation(state, ModelKind::FirstOrderWithDelay, files(), protocol).status,
+              ApproximationStatus::Done);
     EXPECT_GT(state.model.tau, 1);
     EXPECT_LT(state.model.tau, 3);
     EXPECT_DOUBLE_EQ(state.model.tau / 0.25, std::round(state.model.tau / 0.25));
@@ -343,8 +343,8 @@ TEST_F(ApproximationRunTest, ADelayThatWorsensAtOnceIsReported) {
     for (int i = 0; i < 40; ++i) series.push_back(1 - std::exp(-i * 0.5 / 2));
     LabState state = testing::seriesState(0.5, series);
     std::ostringstream protocol;
-    ASSERT_EQ(runApproximation(state, ModelKind::firstOrderWithDelay, files(), protocol).status,
-              ApproximationStatus::done);
+    ASSERT_EQ(runApproximation(state, ModelKind::FirstOrderWithDelay, files(), protocol).status,
+              ApproximationStatus::Done);
     EXPECT_EQ(state.model.tau, 0.25);
     EXPECT_NE(protocol.str().find("  Чистое запаздывание  0.250\r\n"_cp866), std::string::npos);
     EXPECT_NE(
@@ -367,7 +367,7 @@ TEST(DelaySearchTest, EndsAtTheLastSampleTime) {
     computeModelResponse(state, 1);
     computeErrorStatistics(state);
     std::ostringstream protocol;
-    delaySearch(state, ModelKind::firstOrderWithDelay, protocol);
+    delaySearch(state, ModelKind::FirstOrderWithDelay, protocol);
     EXPECT_EQ(state.model.tau, 5);
     EXPECT_DOUBLE_EQ(state.errors.maxAbsError, 5);
     EXPECT_NE(protocol.str().find("  Чистое запаздывание  5.000\r\n"_cp866), std::string::npos);
@@ -386,7 +386,7 @@ LabState equalMaximumState() {
 }
 
 TEST(DelaySearchTest, AnEqualMaximumEndsTheThirdOrderSearchAtOnce) {
-    for (ModelKind kind : {ModelKind::secondOrderWithDelay, ModelKind::thirdOrderWithDelay}) {
+    for (ModelKind kind : {ModelKind::SecondOrderWithDelay, ModelKind::ThirdOrderWithDelay}) {
         LabState state = equalMaximumState();
         computeModelResponse(state, modelOrder(kind));
         computeErrorStatistics(state);
@@ -395,7 +395,7 @@ TEST(DelaySearchTest, AnEqualMaximumEndsTheThirdOrderSearchAtOnce) {
         delaySearch(state, kind, protocol);
         const bool reportedWorse =
             protocol.str().find("Введение запаздывания"_cp866) != std::string::npos;
-        EXPECT_EQ(reportedWorse, kind == ModelKind::thirdOrderWithDelay);
+        EXPECT_EQ(reportedWorse, kind == ModelKind::ThirdOrderWithDelay);
         EXPECT_EQ(state.model.tau, 0.5);
     }
 }
