@@ -178,7 +178,7 @@ TEST_F(LabActionsTest, TheComparisonAsksForEachFileAndBuildsTheLegends) {
     const auto graphs = actions().chooseGraphsToCompare();
     ASSERT_TRUE(graphs);
     ASSERT_EQ(graphs->size(), 3u);
-    EXPECT_EQ((*graphs)[1].legend, "G (" + name("b.grf") + ")");
+    EXPECT_EQ((*graphs)[1].legend, "G (b.grf)");
     EXPECT_EQ(dialogs.log()[3], "open *.grf Открытие файла 3-го графика");
     EXPECT_EQ(dialogs.messages().size(), 2u);
 
