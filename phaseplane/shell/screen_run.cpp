@@ -3,6 +3,7 @@
 #include "phaseplane/shell/plot_frame_view.h"
 #include "phaseplane/shell/portrait_view.h"
 #include "phaseplane/shell/screen_bars.h"
+#include "phaseplane/shell/screen_keys.h"
 #include "phaseplane/sim/relay_run.h"
 #include "platform/text/cp866_literal.h"
 
@@ -62,6 +63,7 @@ void runOnScreen(Session& session, double& x0, double& y0) {
             status->Draw();
         }
         const platform::InputEvent event = pc.keyboard().readEvent();
+        if (event.isKey() && handleProgramKey(pc, event.key)) continue;
         if (event.isKey()) return;
         if (const auto point = clickedPoint(event, session.frames.phase)) {
             x0 = point->first;
