@@ -1,11 +1,13 @@
 // computeTimeFunction for denominators of degree 5, 10 and 20, and a plot's worth (400 points)
-// of evaluateTimeFunction.
+// of evaluateTimeFunction and of the plot's grid evaluation. Side by side with numpy:
+// bench/numpy_side_by_side.py times numpy.roots and numpy's vectorised sum on the same problems.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "invlaplace/calc/time_function_computation.h"
+#include "invlaplace/calc/time_function_grid.h"
 
 namespace {
 
@@ -49,5 +51,19 @@ void evaluateFourHundredPoints(benchmark::State& state) {
     }
 }
 BENCHMARK(evaluateFourHundredPoints)->Arg(5)->Arg(10)->Arg(20);
+
+// The same 400 points as the plot takes them: one complex rotation per term and step.
+void evaluateFourHundredGridPoints(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const invlaplace::TimeFunction function =
+        invlaplace::computeTimeFunction(problemOfDegree(n)).function;
+    for (auto _ : state) {
+        invlaplace::TimeFunctionGrid grid(function, n, 0, 0.025L);
+        long double sum = 0;
+        for (int i = 0; i < 400; ++i) sum += grid.next().value;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(evaluateFourHundredGridPoints)->Arg(5)->Arg(10)->Arg(20);
 
 }  // namespace

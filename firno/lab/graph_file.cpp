@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "firno/lab/series_range.h"
 #include "platform/text/number_format.h"
 #include "platform/text/number_reading.h"
 #include "platform/text/text_lines.h"
@@ -12,6 +13,14 @@ namespace firno {
 namespace {
 
 constexpr std::size_t kHeadLines = 6;
+
+// A number of a graph line, within the range of a series: the views scale by the largest and
+// smallest value, which must not overflow.
+std::optional<double> graphNumber(std::string_view line) {
+    const std::optional<double> value = platform::readNumberLine(line);
+    if (!value || std::abs(*value) > kLargestOrdinate) return std::nullopt;
+    return value;
+}
 
 }  // namespace
 
@@ -56,12 +65,12 @@ std::optional<GraphFile> parseGraphFile(std::string_view content) {
     if (*count > static_cast<double>(lines.size())) return std::nullopt;
     const std::size_t n = static_cast<std::size_t>(*count);
     if (lines.size() < kHeadLines + 2 * n) return std::nullopt;
-    const std::optional<double> interval = platform::readNumberLine(lines[5]);
+    const std::optional<double> interval = graphNumber(lines[5]);
     if (!interval) return std::nullopt;
 
     GraphFile graph{lines[1], lines[2], lines[3], *interval, {}, {}};
     for (std::size_t i = 0; i < 2 * n; ++i) {
-        const std::optional<double> value = platform::readNumberLine(lines[kHeadLines + i]);
+        const std::optional<double> value = graphNumber(lines[kHeadLines + i]);
         if (!value) return std::nullopt;
         (i < n ? graph.ordinates : graph.abscissas).push_back(*value);
     }

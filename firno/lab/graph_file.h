@@ -30,7 +30,8 @@ GraphFile sampledGraph(std::string title, std::string timeTitle, std::string val
 std::string formatGraphFile(const GraphFile& graph, NumberForm timeForm, NumberForm ordinateForm);
 
 // None when the first line is not exactly "0", the count is not a whole number of at least 1, or
-// a number line is missing or does not read.
+// a number line is missing, does not read or lies beyond ±1e100 (no file of the program holds
+// such a value).
 std::optional<GraphFile> parseGraphFile(std::string_view content);
 
 }  // namespace firno

@@ -6,6 +6,7 @@
 
 #include "firno/lab/data_file.h"
 #include "firno/lab/file_names.h"
+#include "firno/lab/series_range.h"
 #include "firno/prep/modelling.h"
 #include "firno/prep/smoothing.h"
 #include "firno/report/printer.h"
@@ -50,12 +51,13 @@ ProtocolSession LabActions::openProtocolSession() {
     return openProtocol(state_, renewal, name);
 }
 
-void LabActions::closeSession(const ProtocolSession& session) {
+bool LabActions::closeSession(const ProtocolSession& session) {
     const platform::Outcome closed = closeProtocol(state_, session);
     if (!closed.ok()) dialogs_.showError(closed.message());
+    return closed.ok();
 }
 
-void LabActions::offerSaving(std::ostream& protocol, SeriesKind kind, std::string_view title) {
+void LabActions::offerSaving(ProtocolSession& protocol, SeriesKind kind, std::string_view title) {
     if (!dialogs_.askSaveSeries()) return;
     if (!state_.dataReady) {
         dialogs_.showError(seriesNotReadyMessage());
@@ -64,7 +66,8 @@ void LabActions::offerSaving(std::ostream& protocol, SeriesKind kind, std::strin
     const std::optional<SeriesFileNames> names =
         dialogs_.askSeriesFileNames(defaultSeriesFileNames(kind));
     if (!names) return;
-    const platform::Outcome written = writeSeriesFiles(state_, protocol, *names, title);
+    const platform::Outcome written =
+        writeSeriesFiles(state_, protocol.out(), protocol.files(), *names, title);
     if (!written.ok()) dialogs_.showError(written.message());
 }
 
@@ -73,8 +76,11 @@ bool LabActions::askSize(std::string& sampleIntervalText, std::string& ordinateC
     for (;;) {
         if (!dialogs_.askSeriesSize(sampleIntervalText, ordinateCountText)) return false;
         const std::optional<double> dt = numberOf(sampleIntervalText);
-        if (!dt || !(*dt > 0)) {
-            dialogs_.showError("Интервал дискретности должен быть числом больше нуля"_cp866);
+        const platform::Outcome interval =
+            dt ? checkSampleInterval(*dt)
+               : platform::Outcome::failure("Интервал дискретности должен быть числом"_cp866);
+        if (!interval.ok()) {
+            dialogs_.showError(interval.message());
         } else if (!wholeNumberIn(ordinateCountText, 0, kMaxOrdinates)) {
             dialogs_.showError("Число ординат должно быть целым от 0 до 100"_cp866);
         } else {
@@ -83,19 +89,25 @@ bool LabActions::askSize(std::string& sampleIntervalText, std::string& ordinateC
     }
 }
 
-// The ordinates 0..count-1, each asked until it reads as a number; false when cancelled.
+// The ordinates 0..count-1, each asked until it is a number in the series' range; false when
+// cancelled.
 bool LabActions::enterOrdinates(int count) {
     for (int i = 0; i < count; ++i) {
         std::string text = state_.ordinateTexts[i];
-        std::optional<double> value;
-        while (!value) {
+        for (;;) {
             if (!dialogs_.askOrdinate(i, text)) return false;
-            value = numberOf(text);
-            if (!value) dialogs_.showError("Ордината должна быть числом"_cp866);
+            const std::optional<double> value = numberOf(text);
+            const platform::Outcome checked =
+                value ? checkOrdinate(*value, i)
+                      : platform::Outcome::failure("Ордината должна быть числом"_cp866);
+            if (checked.ok()) {
+                state_.ordinateTexts[i] = text;
+                state_.sourceOrdinates[i] = *value;
+                state_.ordinates[i] = *value;
+                break;
+            }
+            dialogs_.showError(checked.message());
         }
-        state_.ordinateTexts[i] = text;
-        state_.sourceOrdinates[i] = *value;
-        state_.ordinates[i] = *value;
     }
     return true;
 }
@@ -121,7 +133,7 @@ void LabActions::keyboardEntry() {
     }
     state_.dataReady = true;
     platform::writeLine(protocol.out(), "   Исходные данные вводились с клавиатуры"_cp866);
-    offerSaving(protocol.out(), SeriesKind::entry, "Экспериментальная переходная хар-ка"_cp866);
+    offerSaving(protocol, SeriesKind::entry, "Экспериментальная переходная хар-ка"_cp866);
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }
@@ -174,7 +186,7 @@ void LabActions::modelling(int order) {
         closeSession(protocol);
         return;
     }
-    offerSaving(protocol.out(), SeriesKind::entry, modelGraphTitle(request));
+    offerSaving(protocol, SeriesKind::entry, modelGraphTitle(request));
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }
@@ -206,7 +218,7 @@ void LabActions::noise(NoiseKind kind) {
         closeSession(protocol);
         return;
     }
-    offerSaving(protocol.out(), SeriesKind::noise, noisyGraphTitle());
+    offerSaving(protocol, SeriesKind::noise, noisyGraphTitle());
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }
@@ -220,7 +232,7 @@ void LabActions::smoothing(Smoothing smoothing) {
         closeSession(protocol);
         return;
     }
-    offerSaving(protocol.out(), SeriesKind::smoothing, smoothedGraphTitle());
+    offerSaving(protocol, SeriesKind::smoothing, smoothedGraphTitle());
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }
@@ -233,13 +245,9 @@ void LabActions::approximation(ModelKind kind) {
     ProtocolSession protocol = openProtocolSession();
     const ResultFileNames presets = defaultResultFileNames();
     const ResultFileNames files = dialogs_.askResultFileNames(presets).value_or(presets);
-    const ApproximationOutcome run = runApproximation(state_, kind, files, protocol.out());
-    closeSession(protocol);
-    if (run.status == ApproximationStatus::fileFailed) {
-        dialogs_.showError(run.message);
-    } else {
-        dialogs_.showWarning(run.message);
-    }
+    const ApproximationOutcome run =
+        runApproximation(state_, kind, files, protocol.out(), protocol.files());
+    if (closeSession(protocol)) dialogs_.showWarning(run.message);
 }
 
 void LabActions::printProtocol() {

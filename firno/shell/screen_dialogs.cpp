@@ -50,11 +50,14 @@ void addButtons(Dialog& dialog, const std::string& first, int firstCommand, bool
     const int secondWidth = static_cast<int>(second.size()) + 3;
     const int gap = 4;
     const int left = (width - firstWidth - gap - secondWidth) / 2;
-    dialog.add<Button>(Box{left, row, left + firstWidth, row + 2}, first, firstCommand,
-                       firstDefault);
+    Button& firstButton = dialog.add<Button>(Box{left, row, left + firstWidth, row + 2}, first,
+                                             firstCommand, firstDefault);
     const int secondLeft = left + firstWidth + gap;
-    dialog.add<Button>(Box{secondLeft, row, secondLeft + secondWidth, row + 2}, second,
-                       secondCommand, secondDefault);
+    Button& secondButton =
+        dialog.add<Button>(Box{secondLeft, row, secondLeft + secondWidth, row + 2}, second,
+                           secondCommand, secondDefault);
+    // In a dialog of buttons only, Enter presses the focused one: that is the default.
+    if (dialog.focused() == &firstButton && secondDefault) dialog.focus(secondButton);
 }
 
 // " ~Д~а " (default) and "Нет", the buttons of the entry and modelling dialogs.
@@ -171,14 +174,18 @@ bool ScreenDialogs::askSeriesSize(std::string& sampleIntervalText, std::string& 
 }
 
 bool ScreenDialogs::askOrdinate(int index, std::string& text) {
-    Dialog dialog(kLabDialog, "");
-    InputLine& value = addField(
-        dialog, 4, 7, "Значение "_cp866 + std::to_string(index) + "-й  ординаты"_cp866, 37, 45);
+    if (index == 0 || !entryDialog_) {
+        entryDialog_ = std::make_unique<Dialog>(kLabDialog, "");
+        addYesNo(*entryDialog_);
+    }
+    InputLine& value =
+        addField(*entryDialog_, 4, 7,
+                 "Значение "_cp866 + std::to_string(index) + "-й  ординаты"_cp866, 37, 45);
     value.setFilter(kSignedDecimal);
-    addYesNo(dialog);
-    dialog.setData({text});
-    if (application_.execDialog(dialog) != tuiCommand::Ok) return false;
-    text = dialog.data().at(0);
+    value.setText(text);
+    entryDialog_->focus(value);
+    if (application_.execDialog(*entryDialog_) != tuiCommand::Ok) return false;
+    text = value.text();
     return true;
 }
 

@@ -2,8 +2,11 @@
 // The lab's dialogs on the text-mode framework: each question of LabDialogs as the dialog of
 // the program, with its texts, places, presets, filters, ranges and buttons.
 
+#include <memory>
+
 #include "firno/shell/lab_dialogs.h"
 #include "platform/tui/application.h"
+#include "platform/tui/dialog.h"
 
 namespace firno {
 
@@ -35,6 +38,9 @@ public:
 
 private:
     platform::tui::Application& application_;
+    // The ordinate dialog of one keyboard entry: each ordinate's label and field lie over the
+    // ones before, which stay in it hidden until the next entry.
+    std::unique_ptr<platform::tui::Dialog> entryDialog_;
 };
 
 }  // namespace firno

@@ -106,11 +106,15 @@ TEST_F(LabActionsTest, EnteringAgainPresetsEachOrdinateWithTheTextTypedBefore) {
 }
 
 TEST_F(LabActionsTest, BadNumbersAreAskedAgainAndNeverReachTheSeries) {
-    dialogs.answer({".|3", "1|2", name("Otchet.txt"), "-", "1", "2", "Нет"});
+    dialogs.answer(
+        {".|3", "0.0000001|3", "1|2", name("Otchet.txt"), "-", "1e200", "1", "2", "Нет"});
     actions().keyboardEntry();
-    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{
-                                      "error: Интервал дискретности должен быть числом больше нуля",
-                                      "error: Ордината должна быть числом"}));
+    const std::vector<std::string> shown = dialogs.messages();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0], "error: Интервал дискретности должен быть числом");
+    EXPECT_NE(shown[1].find("Интервал"), std::string::npos);  // below the range
+    EXPECT_EQ(shown[2], "error: Ордината должна быть числом");
+    EXPECT_NE(shown[3].find("0"), std::string::npos);  // names the ordinate out of range
     EXPECT_EQ(state.sampleInterval, 1);
     EXPECT_EQ(state.ordinates[0], 1);
 }

@@ -93,26 +93,41 @@ struct SpreadGroup {
     Complex centre;
 };
 
+// spreadFactor[k]: how far, relative to its size, the copies of a k-fold root may lie apart.
+using SpreadFactors = std::array<long double, kMaxDegree + 1>;
+
+SpreadFactors spreadFactors() {
+    SpreadFactors factor{};
+    for (int k = 1; k <= kMaxDegree; ++k) {
+        factor[k] = kSpreadAllowance * std::pow(kMultipleRootTolerance, 1.0L / k);
+    }
+    return factor;
+}
+
 // The largest group of ungrouped roots around root i that is one multiple root: i and its
 // nearest neighbours, listed first in `members`.
 SpreadGroup spreadGroupAround(int n, const std::array<Complex, kMaxDegree>& z,
                               const std::array<bool, kMaxDegree>& grouped, int i,
-                              std::span<const long double> poly,
+                              std::span<const long double> poly, const SpreadFactors& factor,
                               std::array<int, kMaxDegree>& members) {
+    std::array<long double, kMaxDegree> distance{};
     int count = 0;
     for (int j = 0; j < n; ++j) {
-        if (!grouped[j]) members[count++] = j;
+        if (grouped[j]) continue;
+        distance[j] = std::abs(z[j] - z[i]);
+        members[count++] = j;
     }
     std::sort(members.begin(), members.begin() + count,
-              [&](int a, int b) { return std::abs(z[a] - z[i]) < std::abs(z[b] - z[i]); });
+              [&](int a, int b) { return distance[a] < distance[b]; });
+    std::array<Complex, kMaxDegree + 1> prefix{};  // prefix[k]: the sum of the k nearest
+    for (int k = 1; k <= count; ++k) prefix[k] = prefix[k - 1] + z[members[k - 1]];
     for (int k = count; k >= 2; --k) {
-        Complex sum = 0;
-        for (int m = 0; m < k; ++m) sum += z[members[m]];
-        const Complex mean = sum / static_cast<long double>(k);
+        const Complex mean = prefix[k] / static_cast<long double>(k);
+        const long double spread = factor[k] * std::abs(mean);
+        // Every member lies within twice the spread of root i; most candidates end here.
+        if (distance[members[k - 1]] > 2 * spread) continue;
         long double radius = 0;
         for (int m = 0; m < k; ++m) radius = std::max(radius, std::abs(z[members[m]] - mean));
-        const long double spread =
-            kSpreadAllowance * std::pow(kMultipleRootTolerance, 1.0L / k) * std::abs(mean);
         if (radius > spread) continue;
         const Complex centre = centreOfMultipleRoot(n, poly, mean, k);
         if (std::abs(centre - mean) <= spread && multipleRootAt(n, poly, centre, k)) {
@@ -130,9 +145,10 @@ void gatherSpreadCopies(int n, std::span<long double> re, std::span<long double>
     for (int j = 0; j < n; ++j) z[j] = {re[j], im[j]};
     std::array<bool, kMaxDegree> grouped{};
     std::array<int, kMaxDegree> members{};
+    const SpreadFactors factor = spreadFactors();
     for (int i = 0; i < n; ++i) {
         if (grouped[i]) continue;
-        const SpreadGroup group = spreadGroupAround(n, z, grouped, i, poly, members);
+        const SpreadGroup group = spreadGroupAround(n, z, grouped, i, poly, factor, members);
         for (int m = 0; m < group.size && group.size > 1; ++m) {
             grouped[members[m]] = true;
             re[members[m]] = group.centre.real();

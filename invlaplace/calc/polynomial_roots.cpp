@@ -1,5 +1,6 @@
 #include "invlaplace/calc/polynomial_roots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -51,10 +52,25 @@ private:
 
     // Only at entry: the zero roots shown by a vanishing constant term.
     void storeZeroRoots() {
-        while (std::fabs(a_[top_]) < eps_ && top_ > 0) {
+        while (top_ > 0 && constantTermNegligible()) {
             storeRoot(top_, 0, 0);
             --top_;
         }
+    }
+
+    // The constant term is zero, or below eps against the other terms of the polynomial at
+    // ρ = (|A[top]/A[0]|)^(1/top), the mean root magnitude it implies: a constant term that
+    // merely is small, as that of (s + 0.0001)^5, belongs to roots that are small, not zero.
+    bool constantTermNegligible() const {
+        const long double constant = std::fabs(a_[top_]);
+        if (constant == 0) return true;
+        const long double rho = std::pow(constant / std::fabs(a_[0]), 1.0L / top_);
+        long double largest = 0, power = 1;
+        for (int k = top_ - 1; k >= 0; --k) {
+            power *= rho;
+            largest = std::max(largest, std::fabs(a_[k]) * power);
+        }
+        return constant < eps_ * largest;
     }
 
     // One pass of the factor loop: stores one or two roots (more when real roots come one

@@ -13,6 +13,7 @@ namespace {
 
 using Complex = std::complex<long double>;
 using Roots = std::array<Complex, kMaxDegree>;
+using Done = std::array<bool, kMaxDegree>;
 
 // A correction below this share of the root's magnitude is rounding, not progress.
 constexpr long double kNegligibleStep = 1e-17L;
@@ -36,8 +37,7 @@ ValueAndSlope horner(int n, std::span<const long double> poly, Complex z) {
 // The Aberth step of root i; zero where it cannot be formed.
 Complex aberthStep(int n, std::span<const long double> poly, const Roots& z, int i) {
     const ValueAndSlope p = horner(n, poly, z[i]);
-    if (p.value == Complex{}) return 0;
-    if (p.slope == Complex{}) return 0;
+    if (p.value == Complex{} || p.slope == Complex{}) return 0;
     const Complex newton = p.value / p.slope;
     Complex repulsion = 0;
     for (int j = 0; j < n; ++j) {
@@ -59,14 +59,18 @@ int conjugateOf(int n, const Roots& z, int i) {
 
 // One sweep; with `symmetric`, only over the roots in the upper half plane and on the real
 // axis, each conjugate following its partner. False when no root moved.
-bool sweep(int n, std::span<const long double> poly, Roots& z, bool symmetric) {
+// A root whose step has become negligible is done and is not worked on again.
+bool sweep(int n, std::span<const long double> poly, Roots& z, bool symmetric, Done& done) {
     bool moved = false;
     for (int i = 0; i < n; ++i) {
-        if (symmetric && z[i].imag() < 0) continue;
+        if (done[i] || (symmetric && z[i].imag() < 0)) continue;
         const int partner = symmetric && z[i].imag() > 0 ? conjugateOf(n, z, i) : -1;
         Complex step = aberthStep(n, poly, z, i);
         if (symmetric && z[i].imag() == 0) step = step.real();
-        if (std::abs(step) <= kNegligibleStep * std::abs(z[i])) continue;
+        if (std::abs(step) <= kNegligibleStep * std::abs(z[i])) {
+            done[i] = true;
+            continue;
+        }
         z[i] -= step;
         if (partner >= 0) z[partner] = std::conj(z[i]);
         moved = true;
@@ -126,7 +130,8 @@ void pairConjugates(int n, Roots& z) {
 
 void refineRoots(int n, std::span<const long double> poly, PolynomialRoots& roots, int sweeps) {
     Roots z = toComplex(n, roots);
-    for (int s = 0; s < sweeps && sweep(n, poly, z, true); ++s) {
+    Done done{};
+    for (int s = 0; s < sweeps && sweep(n, poly, z, true, done); ++s) {
     }
     store(n, z, roots);
 }
@@ -153,7 +158,8 @@ PolynomialRoots simultaneousRoots(int n, std::span<const long double> poly) {
     for (int j = 0; j < n; ++j) {
         z[j] = std::polar(radius, 2 * std::numbers::pi_v<long double> * (j + 0.25L) / n + 0.4L);
     }
-    for (int s = 0; s < kFullSearchSweeps && sweep(n, poly, z, false); ++s) {
+    Done done{};
+    for (int s = 0; s < kFullSearchSweeps && sweep(n, poly, z, false, done); ++s) {
     }
     pairConjugates(n, z);
     PolynomialRoots roots;

@@ -1,5 +1,7 @@
 #include "invlaplace/calc/time_function_check.h"
 
+#include "invlaplace/calc/compensated_horner.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -34,34 +36,26 @@ Complex upperPole(const TimeFunction& function, int j) {
     return {function.re[j], std::fabs(function.im[j])};
 }
 
+// 1/z for the moderate values here, without the library's guards against extreme ones.
+Complex reciprocal(Complex z) { return std::conj(z) / std::norm(z); }
+
+// z^k by repeated multiplication (k <= 20).
+Complex power(Complex z, int k) {
+    Complex result = 1;
+    for (int i = 0; i < k; ++i) result *= z;
+    return result;
+}
+
 // The Laplace transform of term j at s.
 Complex termTransform(const TimeFunction& function, int j, Complex s) {
     const int k = function.power[j];
     const Complex p = upperPole(function, j);
     const Complex scaled = function.coef[j] * factorial(k);
-    const Complex toP = std::pow(Complex(1) / (s - p), k + 1);
+    const Complex toP = power(reciprocal(s - p), k + 1);
     if (function.im[j] == 0) return scaled * toP;
-    const Complex toConjugate = std::pow(Complex(1) / (s - std::conj(p)), k + 1);
+    const Complex toConjugate = power(reciprocal(s - std::conj(p)), k + 1);
     if (function.im[j] > 0) return scaled * (toP + toConjugate) / 2.0L;
     return scaled * (toP - toConjugate) / Complex(0, 2);
-}
-
-struct Evaluation {
-    Complex value;
-    long double errorBound = 0;  // relative
-};
-
-// c[0]·s^d + … + c[d] by Horner's rule, with the bound on its rounding error.
-Evaluation polynomialAt(std::span<const long double> c, int d, Complex s) {
-    Complex value = 0;
-    long double size = 0;
-    for (int k = 0; k <= d; ++k) {
-        value = value * s + c[k];
-        size = size * std::abs(s) + std::fabs(c[k]);
-    }
-    const long double magnitude = std::abs(value);
-    const long double bound = 4 * (d + 1) * kRounding * size;
-    return {value, magnitude > 0 ? bound / magnitude : std::numeric_limits<long double>::max()};
 }
 
 // What of a difference is more than the rounding of a sum of terms of this total size.
@@ -76,16 +70,16 @@ struct PointError {
 };
 
 PointError errorAt(const RationalFunction& problem, const TimeFunction& function, Complex s) {
-    const Evaluation num = polynomialAt(problem.a, problem.m, s);
-    const Evaluation den = polynomialAt(problem.b, problem.n, s);
-    if (num.errorBound > kUsablePoint || den.errorBound > kUsablePoint) return {};
+    const PolynomialValue num = compensatedHorner(problem.a, problem.m, s);
+    const PolynomialValue den = compensatedHorner(problem.b, problem.n, s);
+    if (num.relativeError > kUsablePoint || den.relativeError > kUsablePoint) return {};
     const Complex exact = num.value / den.value;
     Complex terms = 0;
     long double size = 0;
     for (int j = 0; j < problem.n; ++j) {
         const Complex term = termTransform(function, j, s);
         terms += term;
-        size += std::abs(term);
+        size += std::fabs(term.real()) + std::fabs(term.imag());
     }
     return {beyondRounding(std::abs(terms - exact), size), std::abs(exact), true};
 }
@@ -117,6 +111,30 @@ PointError usableErrorAlong(const RationalFunction& problem, const TimeFunction&
     return {};
 }
 
+// Near each pole its own term outweighs the others, so the sum of the terms loses little to
+// rounding there and an error in that term's coefficient or pole shows: a point a third of the
+// way to the nearest other pole, 45° off the line. A pole below the axis is left out: N/D and
+// the terms take conjugate values at conjugate points.
+long double nearPoleError(const RationalFunction& problem, const TimeFunction& function) {
+    const int n = problem.n;
+    long double worst = 0;
+    for (int g = 0; g < n; ++g) {
+        if (function.power[g] != 0 || function.im[g] < 0) continue;
+        const Complex p(function.re[g], function.im[g]);
+        long double nearest = std::numeric_limits<long double>::max();
+        for (int j = 0; j < n; ++j) {
+            const Complex q(function.re[j], function.im[j]);
+            if (q != p) nearest = std::min(nearest, std::abs(q - p));
+        }
+        if (nearest == std::numeric_limits<long double>::max())
+            nearest = std::max(std::abs(p), 1.0L);
+        const PointError e = errorAt(
+            problem, function, p + std::polar(nearest / 3, std::numbers::pi_v<long double> / 4));
+        if (e.usable && e.value > 0) worst = std::max(worst, e.difference / e.value);
+    }
+    return worst;
+}
+
 // For each scale ρ, points at distance ρ (or further, see above) right of the rightmost pole,
 // on the real axis and 60° above it; there the error over the largest value of N/D.
 long double transformError(const RationalFunction& problem, const TimeFunction& function) {
@@ -135,7 +153,7 @@ long double transformError(const RationalFunction& problem, const TimeFunction& 
         }
         if (value > 0) worst = std::max(worst, difference / value);
     }
-    return worst;
+    return std::max(worst, nearPoleError(problem, function));
 }
 
 struct Sum {
@@ -151,7 +169,7 @@ Sum derivativeAtZero(const TimeFunction& function, int n, int r) {
         if (r < k) continue;
         const Complex p = upperPole(function, j);
         // d^r/dt^r (t^k·e^(Pt)) at 0 = r!/(r−k)!·P^(r−k)
-        const Complex d = factorial(r) / factorial(r - k) * std::pow(p, r - k);
+        const Complex d = factorial(r) / factorial(r - k) * power(p, r - k);
         const long double part = function.im[j] < 0 ? d.imag() : d.real();
         sum.value += function.coef[j] * part;
         sum.size += std::fabs(function.coef[j] * part);

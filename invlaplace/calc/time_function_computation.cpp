@@ -25,10 +25,10 @@ bool inadmissible(const RationalFunction& problem) {
 }
 
 // The roots of the denominator: Bairstow's search, its roots refined together on the
-// polynomial itself (deflation leaves errors in the later ones). Where the search stopped on a
-// fault or some of its roots are no roots of the polynomial (a deflation that went wrong
-// makes a pair of two real roots, or the reverse), the simultaneous iteration from the start,
-// unless it does worse.
+// polynomial itself where they need it (deflation leaves errors in the later ones). Where the
+// search stopped on a fault or some of its roots are no roots of the polynomial (a deflation that
+// went wrong makes a pair of two real roots, or the reverse), the simultaneous iteration from the
+// start, unless it does worse.
 PolynomialRoots denominatorRoots(const RationalFunction& problem) {
     const int n = problem.n;
     const std::span<const long double> b = std::span(problem.b).first(n + 1);
@@ -37,6 +37,7 @@ PolynomialRoots denominatorRoots(const RationalFunction& problem) {
         FaultWatch watch;
         roots = findPolynomialRoots(n, kRootIterations, kRootDigits, b);
         if (roots.fault == FloatingPointFault::none) {
+            if (largestRootResidual(n, b, roots) <= kAcceptedResidual) return roots;
             refineRoots(n, b, roots, kRefinementSweeps);
             if (largestRootResidual(n, b, roots) <= kAcceptedResidual) return roots;
         }

@@ -1,6 +1,6 @@
 #include "invlaplace/plot/graph_screen.h"
 
-#include "invlaplace/calc/time_function.h"
+#include "invlaplace/calc/time_function_grid.h"
 #include "invlaplace/plot/coordinate_cursor.h"
 #include "invlaplace/plot/plot_area_dialog.h"
 #include "invlaplace/screen/menu_selector.h"
@@ -12,6 +12,7 @@
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -145,8 +146,8 @@ private:
         graphics_.rectangle(0, 0, plotWidth, height);
     }
 
-    PlotPoint pointAt(double t) {
-        CheckedValue value = evaluateTimeFunctionChecked(session_.result, session_.degrees.n, t);
+    PlotPoint pointAt(double t, TimeFunctionGrid& grid) {
+        CheckedValue value = grid.next();
         if (value.fault != FloatingPointFault::none) {
             throw RunTimeError{runTimeErrorNumber(value.fault)};
         }
@@ -156,18 +157,19 @@ private:
     // A point so far left of the window that it is mapped off the plot: it neither ends the
     // curve nor starts a line.
     bool farLeft(PlotPoint point, double t) const {
-        return point.x == offPlot && t < scales_.x.start;
+        return point.x <= -offPlot && t < scales_.x.start;
     }
 
     // Draws from the current time until the right edge, or until Esc.
     void plotCurve() {
         setPlotViewport();
         graphics_.setColour(colour(session_.settings().drawing()));
-        PlotPoint previous = pointAt(t_);
+        TimeFunctionGrid grid(session_.result, session_.degrees.n, t_, dt_);
+        PlotPoint previous = pointAt(t_, grid);
         bool previousFarLeft = farLeft(previous, t_);
         while (true) {
             t_ += dt_;
-            PlotPoint point = pointAt(t_);
+            PlotPoint point = pointAt(t_, grid);
             bool pointFarLeft = farLeft(point, t_);
             if (point.x >= 0 && !pointFarLeft && !previousFarLeft) {
                 graphics_.line(previous.x, previous.y, point.x, point.y);
@@ -245,7 +247,9 @@ std::string smallGlyphLabel(const std::string& text) {
     return label;
 }
 
-double curveTimeStep(double curveStep, const AxisScale& x) { return curveStep * x.step / 4; }
+double curveTimeStep(double curveStep, const AxisScale& x) {
+    return std::max(curveStep, finestCurveStep) * x.step / 4;
+}
 
 void showGraphScreen(Session& session) { GraphScreen(session).run(); }
 

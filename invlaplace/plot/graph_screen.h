@@ -13,7 +13,12 @@ namespace invlaplace {
 // "~0~.~6~0" style labels: every character but blanks drawn with the small glyphs.
 std::string smallGlyphLabel(const std::string& text);
 
-// The time step of the curve: curveStep of the settings for every quarter of an x step.
+// The smallest curve step a plot uses: four points for each pixel column, so that a tiny step
+// in the settings cannot make one plot take minutes.
+inline constexpr double finestCurveStep = 0.0125;
+
+// The time step of the curve: curveStep of the settings (at least finestCurveStep) for every
+// quarter of an x step.
 double curveTimeStep(double curveStep, const AxisScale& x);
 
 // Returns for a new problem; F10 and " Выход - F10    " end the program.

@@ -6,10 +6,12 @@
 namespace invlaplace {
 namespace {
 
-constexpr double farOff = 10000;
-
+// A far offset keeps its side: a value far above the plot stays above it, so the segment
+// towards it leaves the plot upwards.
 int pixelOrOff(double offset, int origin, int direction) {
-    if (!std::isfinite(offset) || std::fabs(offset) > farOff) return offPlot;
+    if (std::isnan(offset)) return origin + direction * offPlot;
+    if (offset > offPlot) return origin + direction * offPlot;
+    if (offset < -offPlot) return origin - direction * offPlot;
     return origin + direction * static_cast<int>(std::nearbyint(offset));
 }
 

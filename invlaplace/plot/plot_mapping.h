@@ -29,13 +29,14 @@ struct PlotPoint {
 inline constexpr int plotWidth = 400;
 inline constexpr int pixelsPerXStep = 80;
 inline constexpr int rowsPerYStep = 4;
-// Stands for a coordinate far outside the viewport, so clipping hides the point.
-inline constexpr int offPlot = 1000;
+// How far outside the viewport a far coordinate is put, on its own side, so clipping hides the
+// point and a segment towards it leaves the plot the way the curve does.
+inline constexpr int offPlot = 10000;
 
 PlotScales scalesOf(const PlotArea& area);
 
-// Viewport pixels of (t, y); coordinates beyond 10000 pixels, and values that are not
-// finite, map to offPlot.
+// Viewport pixels of (t, y); a coordinate more than offPlot pixels from its axis origin is put
+// offPlot pixels off on its own side (a value that is not a number below the plot).
 PlotPoint mapToScreen(double t, double y, const PlotScales& scales, int cellHeight);
 
 // The window first shown for a result whose slowest pole has the real part largestRealPart:

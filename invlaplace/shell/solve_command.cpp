@@ -12,6 +12,7 @@
 #include "invlaplace/calc/time_function_check.h"
 #include "invlaplace/calc/time_function_computation.h"
 #include "platform/text/cp866.h"
+#include "platform/text/number_reading.h"
 #include "platform/text/quoted_word.h"
 
 namespace invlaplace {
@@ -42,15 +43,13 @@ std::vector<std::string_view> tokens(std::string_view text) {
     }
 }
 
-// A finite number in full precision: fixed or exponent form, a sign in front allowed.
+// A finite number in full precision: fixed or exponent form, a sign in front allowed. The
+// project's reader looks at nothing but the token; the standard from_chars of long double reads
+// past the end of some tokens that are not numbers ("III").
 std::optional<long double> parseNumber(std::string_view token) {
-    if (token.size() > 1 && token[0] == '+' && token[1] != '-') token.remove_prefix(1);
-    long double value = 0;
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (error != std::errc{} || end != token.data() + token.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    const platform::NumberReading reading = platform::readNumber(token);
+    if (!reading.ok || !std::isfinite(reading.value)) return std::nullopt;
+    return reading.value;
 }
 
 NumberList parseNumbers(std::string_view text) {

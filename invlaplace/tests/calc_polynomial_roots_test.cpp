@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <complex>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,22 @@ INSTANTIATE_TEST_SUITE_P(
         StoredRootsCase{
             "ZeroRootAndImaginaryPair", {1, 0, 1, 0}, {-5e-19L, -5e-19L, 0}, {-1, 1, 0}}),
     [](const testing::TestParamInfo<StoredRootsCase>& info) { return info.param.name; });
+
+// The zero test weighs the constant term against the polynomial's other terms at the root
+// size it implies: (s + 0.0001)^5 has a constant term of 1e-20 and no zero root (the finder
+// spreads its five copies by some 10% of their size), while s(s + 1)(s + 2) with a constant term
+// of 1e-40 left by rounding has one.
+TEST(PolynomialRoots, ASmallConstantTermIsAZeroRootOnlyAgainstTheOtherTerms) {
+    const PolynomialRoots small = rootsOf({1, 5e-4L, 1e-7L, 1e-11L, 5e-16L, 1e-20L});
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NE(small.re[k], 0) << k;
+        EXPECT_NEAR(std::abs(std::complex<long double>(small.re[k], small.im[k]) + 1e-4L), 0, 1e-5L)
+            << k;
+    }
+    const PolynomialRoots zero = rootsOf({1, 3, 2, 1e-40L});
+    EXPECT_EQ(zero.re[2], 0);
+    EXPECT_EQ(zero.im[2], 0);
+}
 
 TEST(PolynomialRoots, ZeroRootAndImaginaryPairCarryTheRaisedP) {
     const PolynomialRoots roots = rootsOf({1, 0, 1, 0});

@@ -57,6 +57,7 @@ struct Case {
     long double timeSpan;
     long double tolerance;          // on the relative error of f; 0: the goal max(1e-13, 1e-16·κ)
     bool partialFractions = false;  // reference from the chosen poles, not the series
+    bool flagged = false;           // the check cannot vouch for the result
 };
 
 struct Measured {
@@ -140,8 +141,9 @@ const Case kHardCases[] = {
     {"(s2+1)^3", {1}, repeated({0, 1}, 3), 20, 1e-9L},
     {"(s+1)^20", {1}, repeated(-1, 20), 30, 1e-9L},
     {"Wilkinson 10", {1}, wilkinson(10), 2, 0},
-    // Its poles are only known to about 1e-6 from the rounded coefficients.
-    {"Wilkinson 20", {1}, wilkinson(20), 1, 1e-6L},
+    // Its poles are only known to about 1e-6 from the rounded coefficients; the check finds
+    // an error of that size and does not let the result pass.
+    {"Wilkinson 20", {1}, wilkinson(20), 1, 1e-6L, false, true},
     {"decades 1e-4..1e5", {1}, decades(-4, 5), 5e4L, 0, true},
     {"two poles 1e-4 apart", {1}, realPoles({-1, -1.0001L}), 30, 1e-7L},
     {"two poles 5e-5 apart", {1}, realPoles({-1, -1.00005L}), 30, 1e-7L},
@@ -158,7 +160,7 @@ TEST_P(HardCases, AgreeWithTheFiftyDigitReference) {
               << ", kappa " << static_cast<double>(m.kappa) << ", check "
               << static_cast<double>(m.check) << '\n';
     EXPECT_LE(m.error, c.tolerance > 0 ? c.tolerance : goal(m));
-    EXPECT_TRUE(m.accurate);
+    EXPECT_EQ(m.accurate, !c.flagged);
     expectCheckAgrees(m, c.name);
 }
 

@@ -74,13 +74,18 @@ TEST(MapToScreen, RoundsHalvesToEven) {
     EXPECT_EQ(mapToScreen(0, -2 + 1.5 / 32, scales, 8).y, 158);
 }
 
-TEST(MapToScreen, FarAndNonFinitePointsGoOffThePlot) {
+// A far value stays on its own side: one far above the plot is above it, so the segment to it
+// leaves the plot upwards instead of crossing it downwards (the false vertical lines of
+// 1/(s - 1) near t = 5.2).
+TEST(MapToScreen, FarPointsGoOffThePlotOnTheirOwnSide) {
     PlotScales scales = scalesOf({0, 10, -2, 3});
-    EXPECT_EQ(mapToScreen(0, 1e20, scales, 14).y, offPlot);
-    EXPECT_EQ(mapToScreen(0, -1e20, scales, 14).y, offPlot);
+    EXPECT_EQ(mapToScreen(0, 1e20, scales, 14).y, 280 - offPlot);
+    EXPECT_EQ(mapToScreen(0, -1e20, scales, 14).y, 280 + offPlot);
     EXPECT_EQ(mapToScreen(1000, 0, scales, 14).x, offPlot);
-    EXPECT_EQ(mapToScreen(0, std::numeric_limits<double>::quiet_NaN(), scales, 14).y, offPlot);
-    EXPECT_EQ(mapToScreen(0, std::numeric_limits<double>::infinity(), scales, 14).y, offPlot);
+    EXPECT_EQ(mapToScreen(-1000, 0, scales, 14).x, -offPlot);
+    EXPECT_EQ(mapToScreen(0, std::numeric_limits<double>::infinity(), scales, 14).y, 280 - offPlot);
+    EXPECT_GT(std::abs(mapToScreen(0, std::numeric_limits<double>::quiet_NaN(), scales, 14).y),
+              offPlot / 2);
     // Up to 10000 pixels away a point is still mapped.
     EXPECT_EQ(mapToScreen(0, -2 + 9999.0 / 56, scales, 14).y, 280 - 9999);
 }

@@ -6,6 +6,7 @@
 #include "platform/tui/application.h"
 #include "platform/tui/button.h"
 #include "platform/tui/commands.h"
+#include "platform/tui/file_dialog.h"
 #include "platform/tui/hot_text.h"
 #include "platform/tui/input_line.h"
 #include "platform/tui/label.h"
@@ -20,6 +21,7 @@ using namespace platform::literals;
 using namespace platform::tui;
 
 enum DemoCommand {
+    OpenFile = 99,
     EnterSeries = 100,
     ShowError,
     ShowWarning,
@@ -70,6 +72,7 @@ int demo(platform::Pc& pc, const std::vector<std::string>&) {
     application.setMenuBar({
         submenu("~Д~иалоги"_cp866, 2,
                 {
+                    item("~О~ткрыть..."_cp866, OpenFile, 2, functionKey(2), "F2"),
                     item("~Р~яд..."_cp866, EnterSeries, 2, functionKey(3), "F3"),
                     item("~И~мя..."_cp866, AskName, 2, functionKey(4), "F4"),
                     separator(),
@@ -101,6 +104,12 @@ int demo(platform::Pc& pc, const std::vector<std::string>&) {
     application.onCommand([&](int command) {
         switch (command) {
             case EnterSeries: return enterSeries(application, series);
+            case OpenFile:
+                if (const auto file =
+                        openFileDialog(application, "*.*", "Open file", "~N~ame", 100))
+                    messageBox(application, "Выбран файл "_cp866 + file->text,
+                               MessageKind::Information, Buttons::Ok);
+                return;
             case AskName:
                 if (inputBox(application, "Запись в файл"_cp866, "Имя файла и полный путь"_cp866,
                              name, 50) == command::Ok)

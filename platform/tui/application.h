@@ -30,11 +30,13 @@
 #include "platform/tui/clipboard.h"
 #include "platform/tui/command_set.h"
 #include "platform/tui/dialog.h"
+#include "platform/tui/history.h"
 #include "platform/tui/menu.h"
 #include "platform/tui/status_line.h"
 #include "platform/tui/window.h"
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -84,6 +86,10 @@ public:
     Console& console() { return console_; }
     Keyboard& keyboard() { return keyboard_; }
     Clipboard& clipboard() { return clipboard_; }
+    History& history() { return history_; }
+    // Where the next file dialog opens: the folder the last one was left in (at first the
+    // current folder).
+    std::filesystem::path fileDialogFolder;
     int helpContext() const;
 
     // Draws the whole screen as it stands.
@@ -108,6 +114,7 @@ private:
     std::function<void(int)> handler_;
     CommandSet commands_;
     Clipboard clipboard_;
+    History history_;
     std::vector<std::unique_ptr<Window>> windows_;
     std::vector<Dialog*> modals_;
     const MenuSession* menu_ = nullptr;

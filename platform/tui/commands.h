@@ -30,8 +30,4 @@ inline constexpr int Find = 82;
 inline constexpr int Replace = 83;
 inline constexpr int SearchAgain = 84;
 
-// Broadcasts: told to every view of a dialog.
-inline constexpr int FocusChanged = 50;  // another view of the dialog has the focus
-inline constexpr int ListFocused = 51;   // a list's current item changed
-
 }  // namespace platform::tui::command

@@ -134,7 +134,7 @@ bool Dialog::handleHotKey(const KeyEvent& key, Application& application) {
         if (!matches) continue;
         if (auto* button = dynamic_cast<Button*>(view.get())) {
             if (!application.commands().enabled(button->command())) return true;
-            if (moveFocus(button, application)) end(button->command(), application);
+            if (moveFocus(button, application)) finish(button->command(), application);
             return true;
         }
         moveFocus(view->focusTarget(), application);
@@ -164,7 +164,7 @@ void Dialog::handleKey(Event& event, Application& application) {
     if (key.code == keys::Enter) {
         Event pressed;
         pressDefault(pressed, application);
-        if (pressed.isCommand()) end(pressed.command, application);
+        if (pressed.isCommand()) finish(pressed.command, application);
         return;
     }
     const bool letterIsText = focused_ && focused_->takesText() && !key.extended();
@@ -195,7 +195,7 @@ void Dialog::handleMouse(Event& event, Application& application) {
         View* view = captured_;
         if (pointer.kind == MouseEvent::Kind::Up) captured_ = nullptr;
         view->handleEvent(event, application);
-        if (event.isCommand()) end(event.command, application);
+        if (event.isCommand()) finish(event.command, application);
         return event.clear();
     }
     if (pointer.kind != MouseEvent::Kind::Down && pointer.kind != MouseEvent::Kind::Wheel)
@@ -215,7 +215,7 @@ void Dialog::handleMouse(Event& event, Application& application) {
         if (!(*view)->focusable()) return event.clear();
         if (pointer.kind == MouseEvent::Kind::Down) captured_ = view->get();
         (*view)->handleEvent(event, application);
-        if (event.isCommand()) end(event.command, application);
+        if (event.isCommand()) finish(event.command, application);
         return event.clear();
     }
     event.clear();
@@ -227,8 +227,13 @@ void Dialog::handleEvent(Event& event, Application& application) {
     if (event.isCommand()) {
         const int command = event.command;
         event.clear();
-        end(command, application);
+        finish(command, application);
     }
+}
+
+void Dialog::finish(int command, Application& application) {
+    if (command == command::Cancel || !commandReceived(command, application))
+        end(command, application);
 }
 
 void Dialog::end(int command, Application& application) {
@@ -250,6 +255,7 @@ void Dialog::broadcast(int command, const void* from, Application& application) 
         Event event = Event::ofBroadcast(command, from);
         view->handleEvent(event, application);
     }
+    broadcastReceived(command, from, application);
 }
 
 }  // namespace platform::tui

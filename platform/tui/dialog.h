@@ -65,11 +65,15 @@ public:
     int result() const { return result_; }
     // Ends the dialog with a command (after checking the fields, unless it is Cancel).
     void end(int command, Application& application);
-    // Tells every view.
+    // Tells every view, then the dialog itself.
     void broadcast(int command, const void* from, Application& application);
 
 protected:
-    std::vector<std::unique_ptr<View>>& views() { return views_; }
+    // A command from a button, Enter or a hot key, before it ends the dialog: true when the
+    // dialog has dealt with it and stays open.
+    virtual bool commandReceived(int, Application&) { return false; }
+    // A broadcast from one of the views.
+    virtual void broadcastReceived(int, const void*, Application&) {}
 
 private:
     void insert(std::unique_ptr<View> view, Box place);
@@ -80,6 +84,7 @@ private:
     void handleKey(Event& event, Application& application);
     void handleMouse(Event& event, Application& application);
     void pressDefault(Event& event, Application& application);
+    void finish(int command, Application& application);
     void moveBy(int columns, int rows);
 
     CellRect bounds_;

@@ -1,0 +1,198 @@
+// The whole program driven by keys as a student drives it, checked on the text cells, the
+// graphics pixels and the files it writes.
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "firno/shell/lab_program.h"
+#include "firno/tests/test_support.h"
+#include "platform/host/program_exit.h"
+#include "platform/testing/fake_backend.h"
+#include "platform/testing/golden_screen.h"
+#include "platform/text/cp866.h"
+
+namespace firno {
+namespace {
+
+const std::filesystem::path kSampleFolder = FIRNO_SAMPLE_FOLDER;
+
+class ProgramTest : public testing::TempFolderTest {
+protected:
+    // Runs the program over the keys and checks given so far; its exit status.
+    int run() {
+        try {
+            return runLabProgram(pc.pc);
+        } catch (const platform::ProgramExit& exit) {
+            return exit.status;
+        }
+    }
+    ProgramTest& keys(const std::string& script) {
+        pc.backend.keys(script);
+        return *this;
+    }
+    ProgramTest& check(std::function<void()> check) {
+        pc.backend.check(std::move(check));
+        return *this;
+    }
+    // A key-script text token that types `text`.
+    static std::string typing(const std::string& text) { return "\"" + text + "\" "; }
+    std::string typingName(const std::string& fileName) const { return typing(name(fileName)); }
+
+    std::string screen() const {
+        return platform::testing::screenText(platform::testing::cellsOf(pc.display.text()));
+    }
+    bool shows(const std::string& text) const { return screen().find(text) != std::string::npos; }
+    // The ink of the first cell of `text` on the screen.
+    int inkAt(const std::string& text) const {
+        const platform::testing::ScreenCells cells = platform::testing::cellsOf(pc.display.text());
+        for (std::size_t row = 0; row < cells.size(); ++row) {
+            std::string line;
+            std::vector<std::size_t> starts;
+            for (const platform::testing::ScreenCell& cell : cells[row]) {
+                starts.push_back(line.size());
+                line += cell.glyph;
+            }
+            const std::size_t at = line.find(text);
+            if (at == std::string::npos) continue;
+            for (std::size_t column = 0; column < starts.size(); ++column) {
+                if (starts[column] == at) return cells[row][column].ink.value_or(-1);
+            }
+        }
+        ADD_FAILURE() << "not on the screen: " << text;
+        return -1;
+    }
+    int pixel(int x, int y) const { return pc.display.graphics().pixel(x, y); }
+
+    platform::testing::FakePc pc;
+};
+
+constexpr const char* kApproximateSecondWithDelay =
+    "F10 Right Right Right Down Down Right Down Enter ";
+constexpr const char* kApproximateSecond = "F10 Right Right Right Down Down Right Enter ";
+
+TEST_F(ProgramTest, AtStartUpTheSeriesCommandsAreGreyAndSevenOrdinatesEnableSmallWindows) {
+    check([&] {
+        EXPECT_TRUE(
+            shows("Исх. данные  Зашумление  Сглаживание  Аппроксимация  Протокол   "
+                  "Теория  Выход"));
+        EXPECT_TRUE(shows("F10  Главное меню"));
+        EXPECT_NE(inkAt("Зашумление"), inkAt("Исх. данные"));
+        EXPECT_NE(inkAt("Аппроксимация"), inkAt("Протокол"));
+    });
+    keys("F10 Down Enter Tab \"7\" Shift-Tab \"1\" Enter " + typingName("Otchet.txt") + "Enter");
+    for (int i = 0; i < 7; ++i) keys(typing(std::to_string(i)) + "Enter ");
+    keys("Esc");  // no saving
+    keys("F10 Right Right Down Right");
+    check([&] {
+        EXPECT_EQ(inkAt("Зашумление"), inkAt("Исх. данные"));
+        EXPECT_EQ(inkAt("N=5"), inkAt("N=7"));
+        EXPECT_NE(inkAt("N=7"), inkAt("N=9"));
+        EXPECT_EQ(inkAt("N=9"), inkAt("N=21"));
+        EXPECT_TRUE(shows("N -количество точек, участвующих в сглаживании одной"));
+    });
+    keys("Esc Esc Esc Alt-X");
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(ProgramTest, KeyboardEntryOfThreeOrdinatesAsksForEachAndWritesItsLine) {
+    keys("F10 Down Enter Tab \"3\" Shift-Tab \"1.5\" Enter " + typingName("Otchet.txt") + "Enter");
+    check([&] { EXPECT_TRUE(shows("Значение 0-й  ординаты")); });
+    keys("\"0\" Enter");
+    check([&] { EXPECT_TRUE(shows("Значение 1-й  ординаты")); });
+    keys("\"0.5\" Enter");
+    check([&] {
+        EXPECT_TRUE(shows("Значение 2-й  ординаты"));
+        EXPECT_FALSE(shows("Значение 1-й  ординаты"));
+    });
+    keys("\"0.9\" Enter");
+    check([&] { EXPECT_TRUE(shows("Желаете записать данные в файл ?")); });
+    keys("Enter Home Shift-End " + typingName("m.grf") + "Tab " + typingName("m.dat") + "Enter");
+    keys("Alt-X");
+    EXPECT_EQ(run(), 0);
+    const std::string protocol = platform::cp866ToUtf8(read("Otchet.txt"));
+    EXPECT_NE(protocol.find("   Исходные данные вводились с клавиатуры\r\n"), std::string::npos);
+    EXPECT_EQ(read("m.dat"), "1.5\r\n3\r\n 0.000\r\n 0.500\r\n 0.900\r\n");
+}
+
+TEST_F(ProgramTest, CancellingAtTheSecondOrdinateLeavesNoSourceData) {
+    keys("F10 Down Enter Tab \"5\" Shift-Tab \"1\" Enter " + typingName("Otchet.txt") + "Enter");
+    keys("\"0.25\" Enter Esc");
+    keys(kApproximateSecond);
+    check([&] { EXPECT_TRUE(shows("Нет исходных данных")); });
+    keys("Enter Alt-X");
+    EXPECT_EQ(run(), 0);
+}
+
+// Stand-ins for lp and lpstat first on PATH: no default destination, so printing goes to a file.
+class TypicalRoadTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        path_ = std::getenv("PATH");
+        ::unsetenv("LPDEST");
+        ::unsetenv("PRINTER");
+        ::setenv("PATH", (folder_.string() + ":" + path_).c_str(), 1);
+        const std::filesystem::path lpstat = file("lpstat");
+        std::ofstream(lpstat) << "#!/bin/sh\necho 'no system default destination'\n";
+        std::filesystem::permissions(lpstat, std::filesystem::perms::owner_all);
+        std::filesystem::copy_file(kSampleFolder / "Delayed.dat", file("Delayed.dat"));
+    }
+    void TearDown() override { ::setenv("PATH", path_.c_str(), 1); }
+    std::string path_;
+};
+
+TEST_F(TypicalRoadTest, LoadApproximateViewCompareAndPrint) {
+    // F3, the graph of the loaded series.
+    keys("F3 " + typingName("Delayed.dat") + "Enter Enter " + typingName("Model.grf") + "Enter");
+    // The 2nd order with the delay: the protocol's name, the result names, the last message.
+    keys(kApproximateSecondWithDelay + typingName("Otchet.txt") + "Enter ");
+    keys(typingName("Results.grf") + "Tab " + typingName("Mistakes.grf") + "Enter");
+    check([&] { EXPECT_TRUE(shows("Расчет закончен")); });
+    keys("Enter");
+    // F6: the computed curve in 640x200.
+    keys("F6 " + typingName("Results.grf") + "Enter");
+    check([&] { EXPECT_TRUE(shows("После просмотра графика нажмите")); });
+    keys("Enter");
+    check([&] {
+        ASSERT_TRUE(pc.display.inGraphics());
+        EXPECT_EQ(pc.display.graphics().height(), 200);
+        EXPECT_EQ(pixel(300, 176), 15);  // the time axis
+        EXPECT_EQ(pixel(50, 100), 15);   // the value axis
+    });
+    keys("Enter");
+    // After the view the interface is new: no source data.
+    keys(kApproximateSecond);
+    check([&] { EXPECT_TRUE(shows("Нет исходных данных")); });
+    keys("Enter");
+    // F7: the loaded and the computed curve on common axes.
+    keys("F7 \"2\" Enter " + typingName("Model.grf") + "Enter " + typingName("Results.grf") +
+         "Enter Enter Enter");
+    check([&] {
+        ASSERT_TRUE(pc.display.inGraphics()) << screen();
+        EXPECT_EQ(pc.display.graphics().height(), 480);
+        EXPECT_EQ(pixel(40, 479 - 105 + 20), 9);
+        EXPECT_EQ(pixel(40, 479 - 105 + 40), 10);
+    });
+    keys("Enter");
+    check([&] { EXPECT_FALSE(pc.display.inGraphics()); });
+    // F5: three sheets into Otchet.prn.
+    keys("F5 " + typingName("Otchet.txt") + "Enter Enter");
+    check([&] { EXPECT_TRUE(shows("Печать 1-го листа")); });
+    keys("Enter Enter Enter");
+    check([&] { EXPECT_TRUE(shows("Otchet.prn")); });
+    keys("Enter Alt-X");
+    EXPECT_EQ(run(), 0);
+
+    const std::string protocol = platform::cp866ToUtf8(read("Otchet.txt"));
+    EXPECT_NE(protocol.find("  АППРОКСИМАЦИЯ : "), std::string::npos);
+    EXPECT_NE(protocol.find("  Чистое запаздывание "), std::string::npos);
+    const std::string printed = platform::cp866ToUtf8(read("Otchet.prn"));
+    EXPECT_NE(printed.find("                        - 3 -"), std::string::npos);
+    EXPECT_NE(read("Results.grf").find(platform::utf8ToCp866("Расчетная переходная хар-ка")),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace firno

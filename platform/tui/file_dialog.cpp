@@ -1,0 +1,254 @@
+#include "platform/tui/file_dialog.h"
+
+#include "platform/text/cp866_literal.h"
+#include "platform/text/dos_path.h"
+#include "platform/tui/application.h"
+#include "platform/tui/button.h"
+#include "platform/tui/colours.h"
+#include "platform/tui/commands.h"
+#include "platform/tui/folder_listing.h"
+#include "platform/tui/input_line.h"
+#include "platform/tui/label.h"
+#include "platform/tui/list_box.h"
+#include "platform/tui/message_box.h"
+
+#include <algorithm>
+
+namespace platform::tui {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform::literals;
+
+constexpr int nameLength = 128;
+
+// Two lines: the folder with the wildcard, and the current entry.
+class InfoPane : public View {
+public:
+    void draw(Console& console, const DrawContext&) const override {
+        const CellRect& box = bounds();
+        for (int row = box.top; row <= box.bottom; ++row) {
+            const std::size_t index = std::size_t(row - box.top);
+            std::string line = index < lines.size() ? " " + lines[index] : std::string();
+            if (int(line.size()) > box.width())
+                line = line.substr(line.size() - std::size_t(box.width()));
+            line.resize(std::size_t(box.width()), ' ');
+            console.writeAt(box.left, row, line, look::infoPane);
+        }
+    }
+    std::vector<std::string> lines;
+};
+
+// The arrow beside an input line that opens its history.
+class HistoryArrow : public View {
+public:
+    void draw(Console& console, const DrawContext&) const override {
+        console.writeAt(bounds().left, bounds().top, "\xDE\x19\xDD", look::historyArrow);
+    }
+    void handleEvent(Event& event, Application&) override {
+        if (event.isMouseDown()) event = Event::ofCommand(openHistory);
+    }
+    static constexpr int openHistory = 90;
+};
+
+// The history under its input line: Enter or a double click takes a text.
+class HistoryPopup : public Dialog {
+public:
+    HistoryPopup(const CellRect& under, const std::vector<std::string>& texts)
+        : Dialog(placeUnder(under, int(texts.size())), "") {
+        list_ = &add<ListBox>(Box{1, 1, width() - 1, height() - 1}, 1);
+        list_->setItems(texts);
+        list_->tellDialog(this);
+    }
+    int chosen() const { return list_->current(); }
+
+protected:
+    void broadcastReceived(int command, const void*, Application& application) override {
+        if (command == ListBox::itemChosen) end(command::Ok, application);
+    }
+
+private:
+    static Box placeUnder(const CellRect& under, int count) {
+        const int rows = std::min(std::max(count, 1), 8) + 3;
+        const int top = std::min(under.top, TextScreen::rows - 1 - rows);
+        return Box{under.left - 2, top, under.right + 2, top + rows};
+    }
+    int width() const { return bounds().width(); }
+    int height() const { return bounds().height(); }
+
+    ListBox* list_ = nullptr;
+};
+
+class FileDialog : public Dialog {
+public:
+    FileDialog(Application& application, const std::string& wildcard, const std::string& title,
+               const std::string& label, int historyId)
+        : Dialog(Box{12, 1, 68, 22}, title),
+          application_(application),
+          historyId_(historyId),
+          wildcard_(wildcard) {
+        name_ = &add<InputLine>(Box::row(3, 3, 40), nameLength);
+        add<HistoryArrow>(Box::row(3, 40, 43));
+        add<Label>(Box::row(2, 2, 40), label, *name_);
+        list_ = &add<ListBox>(Box{3, 6, 41, 17}, 2);
+        list_->tellDialog(this);
+        add<Label>(Box::row(5, 2, 40), "~F~iles", *list_);
+        add<Button>(Box{44, 3, 54, 5}, "~O~pen", command::Ok, true);
+        add<Button>(Box{44, 6, 54, 8}, "Cancel", command::Cancel);
+        info_ = &add<InfoPane>(Box{1, 18, 55, 20});
+        std::error_code error;
+        folder_ = application.fileDialogFolder.empty() ? fs::current_path(error)
+                                                       : application.fileDialogFolder;
+        if (!readFolder(folder_)) readFolder(fs::current_path(error));
+        name_->setText(wildcard_);
+        focus(*name_);
+    }
+
+    std::optional<FileChoice> choice;
+
+protected:
+    bool commandReceived(int command, Application&) override {
+        if (command == HistoryArrow::openHistory) {
+            showHistory();
+            return true;
+        }
+        if (command != command::Ok) return false;
+        if (focused() == list_) return openEntry();
+        return openTyped(name_->text());
+    }
+
+    void broadcastReceived(int command, const void*, Application& application) override {
+        if (command == ListBox::currentChanged) showCurrent();
+        if (command == ListBox::itemChosen && !openEntry()) end(command::Ok, application);
+    }
+
+    void handleEvent(Event& event, Application& application) override {
+        const bool down = event.isKey() && event.key.extended() && event.key.scan == scan::Down;
+        if (down && focused() == name_) {
+            showHistory();
+            return event.clear();
+        }
+        Dialog::handleEvent(event, application);
+    }
+
+private:
+    bool readFolder(const fs::path& folder) {
+        FolderListing listing = listFolder(folder, wildcard_);
+        if (!listing.error.empty()) {
+            messageBox(
+                application_,
+                "Не удается прочитать папку "_cp866 + pathText(folder) + ": " + listing.error,
+                MessageKind::Error, Buttons::Ok);
+            return false;
+        }
+        folder_ = folder;
+        application_.fileDialogFolder = folder;
+        entries_ = std::move(listing.entries);
+        std::vector<std::string> shown;
+        for (const FolderEntry& entry : entries_)
+            shown.push_back(entry.folder ? entry.shown + "/" : entry.shown);
+        list_->setItems(std::move(shown));
+        showCurrent();
+        return true;
+    }
+
+    void showCurrent() {
+        info_->lines = {pathText(folder_ / "") + wildcard_};
+        if (entries_.empty()) return;
+        const FolderEntry& entry = entries_[std::size_t(list_->current())];
+        info_->lines.push_back(describeEntry(entry));
+        if (focused() == list_) name_->setText(list_->items()[std::size_t(list_->current())]);
+    }
+
+    // The list's current entry: a folder is entered, a file chosen.
+    bool openEntry() {
+        if (entries_.empty()) return true;
+        const FolderEntry& entry = entries_[std::size_t(list_->current())];
+        if (entry.folder) {
+            if (readFolder(fs::weakly_canonical(entry.path))) showTyped(wildcard_);
+            return true;
+        }
+        choose(entry.path, entry.shown);
+        return false;
+    }
+
+    // What was typed: a wildcard, a folder or a file.
+    bool openTyped(const std::string& typed) {
+        if (typed.empty()) return true;
+        // A name as the list shows it stands for its entry, even where it cannot be typed.
+        const std::vector<std::string>& shown = list_->items();
+        if (const auto at = std::find(shown.begin(), shown.end(), typed); at != shown.end()) {
+            list_->setCurrent(int(at - shown.begin()));
+            return openEntry();
+        }
+        std::string text = typed;
+        const std::size_t lastSeparator = text.find_last_of("/\\");
+        const std::string last =
+            lastSeparator == std::string::npos ? text : text.substr(lastSeparator + 1);
+        if (last.find_first_of("*?") != std::string::npos) {
+            const fs::path folder =
+                lastSeparator == std::string::npos
+                    ? folder_
+                    : resolveDosPath(folder_, text.substr(0, lastSeparator + 1));
+            const std::string before = wildcard_;
+            wildcard_ = last;
+            if (!readFolder(fs::weakly_canonical(folder))) wildcard_ = before;
+            showTyped(wildcard_);
+            return true;
+        }
+        const fs::path target = fs::weakly_canonical(resolveDosPath(folder_, text));
+        std::error_code error;
+        if (fs::is_directory(target, error)) {
+            if (readFolder(target)) showTyped(wildcard_);
+            return true;
+        }
+        if (!fs::exists(target, error)) {
+            messageBox(application_, "Файл не найден: "_cp866 + pathText(target),
+                       MessageKind::Error, Buttons::Ok);
+            return true;
+        }
+        choose(target, typed);
+        return false;
+    }
+
+    // The name line shows the text selected, so what is typed next replaces it.
+    void showTyped(const std::string& text) {
+        name_->setText(text);
+        name_->focusGained();
+    }
+
+    void choose(const fs::path& path, const std::string& typed) {
+        application_.history().add(historyId_, typed);
+        choice = FileChoice{path, pathText(path)};
+    }
+
+    void showHistory() {
+        const std::vector<std::string>& texts = application_.history().entries(historyId_);
+        if (texts.empty()) return;
+        HistoryPopup popup(name_->bounds(), texts);
+        if (application_.execDialog(popup) == command::Ok)
+            showTyped(texts[std::size_t(popup.chosen())]);
+    }
+
+    Application& application_;
+    int historyId_;
+    std::string wildcard_;
+    fs::path folder_;
+    std::vector<FolderEntry> entries_;
+    InputLine* name_ = nullptr;
+    ListBox* list_ = nullptr;
+    InfoPane* info_ = nullptr;
+};
+
+}  // namespace
+
+std::optional<FileChoice> openFileDialog(Application& application, const std::string& wildcard,
+                                         const std::string& title, const std::string& label,
+                                         int historyId) {
+    FileDialog dialog(application, wildcard, title, label, historyId);
+    if (application.execDialog(dialog) != command::Ok) return std::nullopt;
+    return dialog.choice;
+}
+
+}  // namespace platform::tui

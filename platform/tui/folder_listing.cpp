@@ -1,0 +1,100 @@
+#include "platform/tui/folder_listing.h"
+
+#include "platform/text/cp866.h"
+#include "platform/tui/hot_text.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+namespace platform::tui {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char replacement = '\xFE';  // ■ for what CP866 cannot show
+
+std::string folded(std::string_view text) {
+    std::string result(text);
+    for (char& character : result) character = upperCase(character);
+    return result;
+}
+
+bool matchFrom(std::string_view name, std::string_view wildcard) {
+    if (wildcard.empty()) return name.empty();
+    if (wildcard.front() == '*') {
+        for (std::size_t skip = 0; skip <= name.size(); ++skip)
+            if (matchFrom(name.substr(skip), wildcard.substr(1))) return true;
+        return false;
+    }
+    if (name.empty()) return false;
+    if (wildcard.front() != '?' && wildcard.front() != name.front()) return false;
+    return matchFrom(name.substr(1), wildcard.substr(1));
+}
+
+std::time_t modifiedTime(const fs::directory_entry& entry) {
+    std::error_code error;
+    const auto written = entry.last_write_time(error);
+    if (error) return 0;
+    const auto system = std::chrono::file_clock::to_sys(written);
+    return std::chrono::system_clock::to_time_t(system);
+}
+
+bool byName(const FolderEntry& a, const FolderEntry& b) {
+    if (a.shown == "..") return b.shown != "..";
+    if (b.shown == "..") return false;
+    return folded(a.shown) < folded(b.shown);
+}
+
+}  // namespace
+
+bool matchesWildcard(std::string_view name, std::string_view wildcard) {
+    if (wildcard == "*.*") return true;
+    return matchFrom(folded(name), folded(wildcard));
+}
+
+std::string pathText(const fs::path& path) { return utf8ToCp866(path.string(), replacement); }
+
+FolderListing listFolder(const fs::path& folder, std::string_view wildcard) {
+    FolderListing listing;
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    if (error) {
+        listing.error = utf8ToCp866(error.message(), '?');
+        return listing;
+    }
+    std::vector<FolderEntry> folders, files;
+    if (folder.has_relative_path())
+        folders.push_back(FolderEntry{"..", folder.parent_path(), true, 0, 0});
+    for (const fs::directory_entry& entry : entries) {
+        std::error_code kindError;
+        const bool isFolder = entry.is_directory(kindError);
+        const std::string shown = utf8ToCp866(entry.path().filename().string(), replacement);
+        if (isFolder) {
+            folders.push_back(FolderEntry{shown, entry.path(), true, 0, modifiedTime(entry)});
+            continue;
+        }
+        if (!matchesWildcard(shown, wildcard)) continue;
+        std::error_code sizeError;
+        const std::uintmax_t size = entry.file_size(sizeError);
+        files.push_back(
+            FolderEntry{shown, entry.path(), false, sizeError ? 0 : size, modifiedTime(entry)});
+    }
+    std::sort(folders.begin(), folders.end(), byName);
+    std::sort(files.begin(), files.end(), byName);
+    listing.entries = std::move(folders);
+    listing.entries.insert(listing.entries.end(), files.begin(), files.end());
+    return listing;
+}
+
+std::string describeEntry(const FolderEntry& entry) {
+    std::tm local{};
+    localtime_r(&entry.modified, &local);
+    char when[32];
+    std::strftime(when, sizeof when, "%d.%m.%Y %H:%M", &local);
+    const std::string size = entry.folder ? std::string("<DIR>") : std::to_string(entry.size);
+    return entry.shown + "  " + size + "  " + when;
+}
+
+}  // namespace platform::tui
