@@ -73,11 +73,11 @@ long double TimeFunctionGrid::sum() const {
 // invalid operation as a NaN. (Watching the flags would cost more than the point.)
 CheckedValue TimeFunctionGrid::next() {
     if (index_ % kAnchorEvery == 0) anchor();
-    CheckedValue checked{sum(), FloatingPointFault::none};
+    CheckedValue checked{sum(), FloatingPointFault::None};
     ++index_;
     for (int j = 0; j < n_; ++j) current_[j] *= rotation_[j];
-    if (std::isinf(checked.value)) checked.fault = FloatingPointFault::overflow;
-    if (std::isnan(checked.value)) checked.fault = FloatingPointFault::invalidOperation;
+    if (std::isinf(checked.value)) checked.fault = FloatingPointFault::Overflow;
+    if (std::isnan(checked.value)) checked.fault = FloatingPointFault::InvalidOperation;
     return checked;
 }
 
