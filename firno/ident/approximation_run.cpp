@@ -188,14 +188,11 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
             resultGraphs(work, files)};
 }
 
-ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& files,
-                                      std::ostream& protocol) {
-    ApproximationRun run = computeApproximation(state, kind, files);
-    if (run.outcome.status == ApproximationStatus::done) {
-        if (auto failure = platform::replaceFiles(run.graphs)) {
-            return {ApproximationStatus::fileFailed, failure->message};
-        }
-    }
+ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,
+                                      std::ostream& protocol,
+                                      std::vector<platform::FileContent>& files) {
+    ApproximationRun run = computeApproximation(state, kind, names);
+    files.insert(files.end(), run.graphs.begin(), run.graphs.end());
     protocol << run.section;
     state = std::move(run.state);
     return run.outcome;

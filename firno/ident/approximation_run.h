@@ -27,7 +27,6 @@ enum class ApproximationStatus {
     unusable,      // the series is out of range or cannot be standardised; nothing written
     inadmissible,  // the areas do not give a model, or its numbers overflow: the protocol section
                    // ends after the areas; no graph file written
-    fileFailed,    // a graph file could not be written; state and protocol unchanged
 };
 
 struct ApproximationOutcome {
@@ -54,11 +53,13 @@ struct ApproximationRun {
 ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
                                       const ResultFileNames& files);
 
-// The whole run: the protocol section goes to `protocol` (nothing of it when the run is refused
-// or a file fails), the graph files are written under `files`, whose names the state records and
-// the protocol quotes. When the names dialog is left with "Выход", the caller passes the presets,
-// so that the protocol names the files that were written. The state keeps the last computed model.
-ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& files,
-                                      std::ostream& protocol);
+// The whole run: the protocol section goes to `protocol` (nothing of it when the run is refused),
+// the graph files named `names`, which the state records and the protocol quotes, are added to
+// `files`, the files the action writes with its protocol (ProtocolSession::files). When the names
+// dialog is left with "Выход", the caller passes the presets, so that the protocol names the
+// files that are written. The state keeps the last computed model.
+ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,
+                                      std::ostream& protocol,
+                                      std::vector<platform::FileContent>& files);
 
 }  // namespace firno

@@ -35,17 +35,14 @@ SeriesFileNames defaultSeriesFileNames(SeriesKind kind) {
 std::string seriesNotReadyMessage() { return "Данные для записи не подготовлены."_cp866; }
 
 platform::Outcome writeSeriesFiles(LabState& state, std::ostream& protocol,
+                                   std::vector<platform::FileContent>& files,
                                    const SeriesFileNames& names, std::string_view title) {
     if (!state.dataReady) return platform::Outcome::failure(seriesNotReadyMessage());
     const std::string graph =
         formatGraphFile(experimentalGraph(state, std::string(title), state.ordinates),
                         NumberForm::shortExponent, NumberForm::fixed6_3);
-    const platform::FileContent files[] = {{pathOf(names.dataFileName), formatDataFile(state)},
-                                           {pathOf(names.graphFileName), graph}};
-    if (auto failure = platform::replaceFiles(files)) {
-        return platform::Outcome::failure(failure->message,
-                                          platform::utf8ToCp866(failure->file.string()));
-    }
+    files.push_back({pathOf(names.dataFileName), formatDataFile(state)});
+    files.push_back({pathOf(names.graphFileName), graph});
     state.dataFileName = names.dataFileName;
     state.experimentalGraphFileName = names.graphFileName;
     platform::writeLine(protocol,

@@ -5,9 +5,11 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "firno/lab/lab_state.h"
 #include "platform/text/outcome.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 
@@ -25,10 +27,12 @@ SeriesFileNames defaultSeriesFileNames(SeriesKind kind);
 // "Данные для записи не подготовлены.", the refusal when no series is ready.
 std::string seriesNotReadyMessage();
 
-// Writes the data file and the graph file (`title` on its line 2) of `state.ordinates`, then
-// remembers the names and appends their two lines to `protocol`. Refused with a message when
-// `dataReady` is false; when a file cannot be written, the state and the protocol are unchanged.
+// Adds the data file and the graph file (`title` on its line 2) of `state.ordinates` to `files`,
+// the files the action writes with its protocol (ProtocolSession::files), then remembers the
+// names and appends their two lines to `protocol`. Refused with a message, and nothing added,
+// when `dataReady` is false.
 platform::Outcome writeSeriesFiles(LabState& state, std::ostream& protocol,
+                                   std::vector<platform::FileContent>& files,
                                    const SeriesFileNames& names, std::string_view title);
 
 // The text of the graph file of the loaded series (`sourceOrdinates`).

@@ -41,13 +41,18 @@ ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
 
 platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session) {
     const std::string text = session.section_.str();
-    std::optional<platform::FileFailure> failure;
-    if (session.startsNewFile_) {
-        failure = platform::replaceFile(pathOf(session.fileName_), newProtocolText(text));
-    } else {
-        failure = platform::appendToFile(pathOf(session.fileName_), text);
+    const std::filesystem::path file = pathOf(session.fileName_);
+    auto protocol =
+        session.startsNewFile_ ? newProtocolText(text) : platform::appendedContent(file, text);
+    if (const auto* failure = std::get_if<platform::FileFailure>(&protocol)) {
+        return platform::Outcome::failure(failure->message, session.fileName_);
     }
-    if (failure) return platform::Outcome::failure(failure->message, session.fileName_);
+    std::vector<platform::FileContent> files = session.files_;
+    files.push_back({file, std::move(std::get<std::string>(protocol))});
+    if (const auto failure = platform::replaceFiles(files)) {
+        return platform::Outcome::failure(failure->message,
+                                          platform::utf8ToCp866(failure->file.string()));
+    }
     if (session.startsNewFile_) {
         state.protocolFileName = session.fileName_;
         state.protocolRestart = false;

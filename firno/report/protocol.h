@@ -2,18 +2,22 @@
 // The lab protocol file: started with its title line by the first action of a run of the program
 // (or when the student asks to renew it), appended to by every later action.
 //
-// An action writes its section into the session first; the file receives it when the session
-// is closed, so that an action that fails part-way leaves the file as it was. A cancelled action
-// closes its session too: a new file then holds its title line and what was written before the
-// cancel, as the old program left it.
+// An action writes its section into the session first, and adds the other files it writes (the
+// series files, the graph files); the protocol and those files are written together when the
+// session is closed, all of them or none, so that an action that fails part-way, a full disk or
+// a folder in a file's place leaves every file as it was. A cancelled action closes its session
+// too: a new file then holds its title line and what was written before the cancel, as the old
+// program left it.
 
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "firno/lab/lab_state.h"
 #include "platform/text/outcome.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 
@@ -36,6 +40,8 @@ public:
     // The stream the action writes its section to.
     std::ostream& out() { return section_; }
     std::string text() const { return section_.str(); }
+    // The other files of the action, written with the protocol.
+    std::vector<platform::FileContent>& files() { return files_; }
 
 private:
     friend ProtocolSession openProtocol(const LabState&, bool, std::string_view);
@@ -44,6 +50,7 @@ private:
     bool startsNewFile_ = false;
     std::string fileName_;
     std::ostringstream section_;
+    std::vector<platform::FileContent> files_;
 };
 
 // Opens the protocol for an action: a new file named `newFileName` (the name dialog holds it to
@@ -52,8 +59,9 @@ private:
 ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
                              std::string_view newFileName);
 
-// Writes the session to its file (a new file gets the title line first) and records the started
-// protocol in the state. When the file cannot be written, the state is unchanged.
+// Writes the session to its file (a new file gets the title line first) together with the
+// action's other files, and records the started protocol in the state. When a file cannot be
+// written, none is, the message names it, and the state is unchanged.
 platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session);
 
 // The line of `width` "═" that ends a section.

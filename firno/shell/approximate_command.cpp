@@ -67,7 +67,9 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
                           std::ostream& err) {
     const std::optional<Arguments> arguments = parseArguments(args, err);
     if (!arguments) return 2;
-    if (arguments->outputFolder && !std::filesystem::is_directory(*arguments->outputFolder)) {
+    std::error_code unusable;  // a name too long for the system is no folder either
+    if (arguments->outputFolder &&
+        !std::filesystem::is_directory(*arguments->outputFolder, unusable)) {
         err << "firno: no folder " << platform::quotedWord(arguments->outputFolder->string())
             << "\n";
         return 2;

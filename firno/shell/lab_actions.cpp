@@ -51,12 +51,13 @@ ProtocolSession LabActions::openProtocolSession() {
     return openProtocol(state_, renewal, name);
 }
 
-void LabActions::closeSession(const ProtocolSession& session) {
+bool LabActions::closeSession(const ProtocolSession& session) {
     const platform::Outcome closed = closeProtocol(state_, session);
     if (!closed.ok()) dialogs_.showError(closed.message());
+    return closed.ok();
 }
 
-void LabActions::offerSaving(std::ostream& protocol, SeriesKind kind, std::string_view title) {
+void LabActions::offerSaving(ProtocolSession& protocol, SeriesKind kind, std::string_view title) {
     if (!dialogs_.askSaveSeries()) return;
     if (!state_.dataReady) {
         dialogs_.showError(seriesNotReadyMessage());
@@ -65,7 +66,8 @@ void LabActions::offerSaving(std::ostream& protocol, SeriesKind kind, std::strin
     const std::optional<SeriesFileNames> names =
         dialogs_.askSeriesFileNames(defaultSeriesFileNames(kind));
     if (!names) return;
-    const platform::Outcome written = writeSeriesFiles(state_, protocol, *names, title);
+    const platform::Outcome written =
+        writeSeriesFiles(state_, protocol.out(), protocol.files(), *names, title);
     if (!written.ok()) dialogs_.showError(written.message());
 }
 
@@ -131,7 +133,7 @@ void LabActions::keyboardEntry() {
     }
     state_.dataReady = true;
     platform::writeLine(protocol.out(), "   Исходные данные вводились с клавиатуры"_cp866);
-    offerSaving(protocol.out(), SeriesKind::entry, "Экспериментальная переходная хар-ка"_cp866);
+    offerSaving(protocol, SeriesKind::entry, "Экспериментальная переходная хар-ка"_cp866);
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }
@@ -184,7 +186,7 @@ void LabActions::modelling(int order) {
         closeSession(protocol);
         return;
     }
-    offerSaving(protocol.out(), SeriesKind::entry, modelGraphTitle(request));
+    offerSaving(protocol, SeriesKind::entry, modelGraphTitle(request));
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }
@@ -216,7 +218,7 @@ void LabActions::noise(NoiseKind kind) {
         closeSession(protocol);
         return;
     }
-    offerSaving(protocol.out(), SeriesKind::noise, noisyGraphTitle());
+    offerSaving(protocol, SeriesKind::noise, noisyGraphTitle());
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }
@@ -230,7 +232,7 @@ void LabActions::smoothing(Smoothing smoothing) {
         closeSession(protocol);
         return;
     }
-    offerSaving(protocol.out(), SeriesKind::smoothing, smoothedGraphTitle());
+    offerSaving(protocol, SeriesKind::smoothing, smoothedGraphTitle());
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }
@@ -243,13 +245,9 @@ void LabActions::approximation(ModelKind kind) {
     ProtocolSession protocol = openProtocolSession();
     const ResultFileNames presets = defaultResultFileNames();
     const ResultFileNames files = dialogs_.askResultFileNames(presets).value_or(presets);
-    const ApproximationOutcome run = runApproximation(state_, kind, files, protocol.out());
-    closeSession(protocol);
-    if (run.status == ApproximationStatus::fileFailed) {
-        dialogs_.showError(run.message);
-    } else {
-        dialogs_.showWarning(run.message);
-    }
+    const ApproximationOutcome run =
+        runApproximation(state_, kind, files, protocol.out(), protocol.files());
+    if (closeSession(protocol)) dialogs_.showWarning(run.message);
 }
 
 void LabActions::printProtocol() {

@@ -51,8 +51,9 @@ public:
 private:
     // openProtocol: the renewal question and the name of a new file.
     ProtocolSession openProtocolSession();
-    void closeSession(const ProtocolSession& session);
-    void offerSaving(std::ostream& protocol, SeriesKind kind, std::string_view title);
+    // False, after telling why, when the protocol or a file of the action cannot be written.
+    bool closeSession(const ProtocolSession& session);
+    void offerSaving(ProtocolSession& protocol, SeriesKind kind, std::string_view title);
     bool askSize(std::string& sampleIntervalText, std::string& ordinateCountText);
     bool enterOrdinates(int count);
 

@@ -128,6 +128,8 @@ TEST_F(ApproximateCommandTest, BadArgumentsAndUnreadableFilesGiveStatus2) {
     EXPECT_NE(err_.str().find("1, 2, 3, 4 or 5"), std::string::npos);
     EXPECT_EQ(run({"1", dataFile, "--to", "x"}), 2);
     EXPECT_EQ(run({"1", dataFile, "--out", name("none")}), 2);
+    const std::string tooLong(5000, 'x');  // beyond what the system takes as a name
+    EXPECT_EQ(run({"1", dataFile, "--out", tooLong}), 2);
     EXPECT_EQ(run({"1", name("none.dat")}), 2);
     EXPECT_NE(err_.str().find("none.dat"), std::string::npos);
 }
@@ -275,13 +277,20 @@ TEST(ApproximationFinitenessTest, EveryWrittenNumberIsFiniteAndReadsBack) {
 class ApproximationRunTest : public TempFolderTest {
 protected:
     ResultFileNames files() const { return {name("r.grf"), name("m.grf")}; }
+    // The run, with the files it adds written as the protocol's closing writes them.
+    ApproximationOutcome approximate(LabState& state, ModelKind kind, std::ostream& protocol) {
+        std::vector<platform::FileContent> written;
+        const ApproximationOutcome outcome =
+            runApproximation(state, kind, files(), protocol, written);
+        EXPECT_FALSE(platform::replaceFiles(written));
+        return outcome;
+    }
 };
 
 TEST_F(ApproximationRunTest, WithoutDataNothingHappens) {
     LabState state;
     std::ostringstream protocol;
-    const ApproximationOutcome outcome =
-        runApproximation(state, ModelKind::secondOrder, files(), protocol);
+    const ApproximationOutcome outcome = approximate(state, ModelKind::secondOrder, protocol);
     EXPECT_EQ(outcome.status, ApproximationStatus::noData);
     EXPECT_EQ(outcome.message, "        Нет исходных данных"_cp866);
     EXPECT_EQ(protocol.str(), "");
@@ -293,27 +302,26 @@ TEST_F(ApproximationRunTest, WithoutDataNothingHappens) {
 TEST_F(ApproximationRunTest, AnInadmissibleModelEndsTheSectionAfterTheAreas) {
     LabState state = testing::seriesState(1.0, {0, 1.5, 1, 1, 0.8, 1});
     std::ostringstream protocol;
-    const ApproximationOutcome outcome =
-        runApproximation(state, ModelKind::secondOrder, files(), protocol);
+    const ApproximationOutcome outcome = approximate(state, ModelKind::secondOrder, protocol);
     EXPECT_EQ(outcome.status, ApproximationStatus::inadmissible);
     EXPECT_NE(protocol.str().find("  2. Расчет площадей S1,S2,S3\r\n"_cp866), std::string::npos);
     EXPECT_EQ(protocol.str().find("  3. "), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(file("r.grf")));
 }
 
-TEST_F(ApproximationRunTest, AGraphFileThatCannotBeWrittenLeavesStateAndProtocol) {
+TEST_F(ApproximationRunTest, TheGraphFilesAreAddedToTheActionsFiles) {
     LabState state = testing::seriesState(1.0, {0, 0.5, 0.8, 0.9, 1});
-    state.computedGraphFileName = "old.grf";
-    const LabState before = state;
     std::ostringstream protocol;
-    const ApproximationOutcome outcome = runApproximation(
-        state, ModelKind::firstOrderWithDelay, {name("no/r.grf"), name("m.grf")}, protocol);
-    EXPECT_EQ(outcome.status, ApproximationStatus::fileFailed);
-    EXPECT_EQ(outcome.message,
-              "Не удается записать файл "_cp866 + name("no/r.grf") + ": нет такой папки"_cp866);
-    EXPECT_EQ(protocol.str(), "");
-    EXPECT_EQ(state.computedGraphFileName, "old.grf");
-    EXPECT_EQ(state.model.S1, before.model.S1);
+    std::vector<platform::FileContent> written;
+    ASSERT_EQ(
+        runApproximation(state, ModelKind::firstOrderWithDelay, files(), protocol, written).status,
+        ApproximationStatus::done);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0].file, file("r.grf"));
+    EXPECT_EQ(written[1].file, file("m.grf"));
+    EXPECT_TRUE(parseGraphFile(written[0].content).has_value());
+    EXPECT_FALSE(std::filesystem::exists(file("r.grf")));  // the protocol's closing writes them
+    EXPECT_EQ(state.computedGraphFileName, name("r.grf"));
 }
 
 // A first-order lag with a delay of 2 (T = 2, Δt = 0.5): the search finds a delay near 2.
@@ -325,7 +333,7 @@ TEST_F(ApproximationRunTest, TheDelaySearchFindsADelayThatFitsBetter) {
     }
     LabState state = testing::seriesState(0.5, series);
     std::ostringstream protocol;
-    ASSERT_EQ(runApproximation(state, ModelKind::firstOrderWithDelay, files(), protocol).status,
+    ASSERT_EQ(approximate(state, ModelKind::firstOrderWithDelay, protocol).status,
               ApproximationStatus::done);
     EXPECT_GT(state.model.tau, 1);
     EXPECT_LT(state.model.tau, 3);
@@ -343,7 +351,7 @@ TEST_F(ApproximationRunTest, ADelayThatWorsensAtOnceIsReported) {
     for (int i = 0; i < 40; ++i) series.push_back(1 - std::exp(-i * 0.5 / 2));
     LabState state = testing::seriesState(0.5, series);
     std::ostringstream protocol;
-    ASSERT_EQ(runApproximation(state, ModelKind::firstOrderWithDelay, files(), protocol).status,
+    ASSERT_EQ(approximate(state, ModelKind::firstOrderWithDelay, protocol).status,
               ApproximationStatus::done);
     EXPECT_EQ(state.model.tau, 0.25);
     EXPECT_NE(protocol.str().find("  Чистое запаздывание  0.250\r\n"_cp866), std::string::npos);

@@ -31,10 +31,12 @@ LabState typedSeries() {
 TEST_F(SeriesFilesTest, WritesBothFilesAndTheirProtocolLines) {
     LabState state = typedSeries();
     std::ostringstream protocol;
+    std::vector<platform::FileContent> files;
     const platform::Outcome written =
-        writeSeriesFiles(state, protocol, {name("a.dat"), name("a.grf")},
+        writeSeriesFiles(state, protocol, files, {name("a.dat"), name("a.grf")},
                          "Экспериментальная переходная хар-ка"_cp866);
     ASSERT_TRUE(written.ok());
+    ASSERT_FALSE(platform::replaceFiles(files));
     EXPECT_EQ(read("a.dat"), "1.5\r\n4\r\n 0.000\r\n 0.123\r\n-1.500\r\n123.457\r\n");
     EXPECT_EQ(read("a.grf"), std::string("0\r\n") +
                                  "Экспериментальная переходная хар-ка\r\n"_cp866 +
@@ -52,7 +54,9 @@ TEST_F(SeriesFilesTest, WritesBothFilesAndTheirProtocolLines) {
 TEST_F(SeriesFilesTest, RoundTripKeepsTextsAndOrdinatesToThreeDecimals) {
     LabState state = typedSeries();
     std::ostringstream protocol;
-    ASSERT_TRUE(writeSeriesFiles(state, protocol, {name("a.dat"), name("a.grf")}, "t").ok());
+    std::vector<platform::FileContent> files;
+    ASSERT_TRUE(writeSeriesFiles(state, protocol, files, {name("a.dat"), name("a.grf")}, "t").ok());
+    ASSERT_FALSE(platform::replaceFiles(files));
     LabState loaded;
     ASSERT_TRUE(readDataFile(loaded, name("a.dat")).ok());
     EXPECT_EQ(loaded.ordinateCount, 4);
@@ -73,22 +77,12 @@ TEST_F(SeriesFilesTest, NothingIsWrittenWithoutASeries) {
     LabState state = typedSeries();
     state.dataReady = false;
     std::ostringstream protocol;
+    std::vector<platform::FileContent> files;
     const platform::Outcome written =
-        writeSeriesFiles(state, protocol, {name("a.dat"), name("a.grf")}, "t");
+        writeSeriesFiles(state, protocol, files, {name("a.dat"), name("a.grf")}, "t");
     EXPECT_EQ(written.message(), "Данные для записи не подготовлены."_cp866);
     EXPECT_FALSE(std::filesystem::exists(file("a.dat")));
-    EXPECT_EQ(protocol.str(), "");
-}
-
-TEST_F(SeriesFilesTest, AFailedWriteChangesNeitherStateNorProtocol) {
-    LabState state = typedSeries();
-    state.dataFileName = "old.dat";
-    std::ostringstream protocol;
-    const platform::Outcome written =
-        writeSeriesFiles(state, protocol, {name("no/such/a.dat"), name("a.grf")}, "t");
-    EXPECT_FALSE(written.ok());
-    EXPECT_NE(written.message().find(name("no/such/a.dat")), std::string::npos);
-    EXPECT_EQ(state.dataFileName, "old.dat");
+    EXPECT_TRUE(files.empty());
     EXPECT_EQ(protocol.str(), "");
 }
 
@@ -178,7 +172,10 @@ TEST_F(SeriesFilesTest, FilesOfSeriesAtTheEdgesOfTheRangeReadBack) {
         state.sampleIntervalText = platform::formatShortExponent(dt);
         state.ordinateCountText = "5";
         std::ostringstream protocol;
-        ASSERT_TRUE(writeSeriesFiles(state, protocol, {name("e.dat"), name("e.grf")}, "t").ok());
+        std::vector<platform::FileContent> files;
+        ASSERT_TRUE(
+            writeSeriesFiles(state, protocol, files, {name("e.dat"), name("e.grf")}, "t").ok());
+        ASSERT_FALSE(platform::replaceFiles(files));
         ASSERT_TRUE(writeExperimentalGraph(state, name("x.grf")).ok());
         LabState loaded;
         ASSERT_TRUE(readDataFile(loaded, name("e.dat")).ok()) << dt;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "firno/lab/series_files.h"
 #include "firno/report/protocol.h"
 #include "firno/tests/test_support.h"
 #include "platform/text/cp866_literal.h"
@@ -46,6 +47,35 @@ TEST_F(ProtocolTest, RenewalStartsAnotherFile) {
     EXPECT_EQ(read("a.txt"), kTitle + "one\r\n");
     EXPECT_EQ(read("b.txt"), kTitle + "two\r\n");
     EXPECT_EQ(state.protocolFileName, name("b.txt"));
+}
+
+// The series files of an action are written with its protocol, all or none: a folder in the
+// place of one leaves the protocol and the other file as they were.
+TEST_F(ProtocolTest, TheActionsFilesAreWrittenWithTheProtocolOrNotAtAll) {
+    LabState state;
+    act(state, false, name("Otchet.txt"), "one");
+    ASSERT_FALSE(platform::replaceFile(file("a.dat"), "old data"));
+    std::filesystem::create_directory(file("a.grf"));
+    LabState series = testing::seriesState(1.0, {0, 0.5, 1});
+    series.sampleIntervalText = "1";
+    series.ordinateCountText = "3";
+    series.protocolFileName = state.protocolFileName;
+    series.protocolRestart = false;
+    series.protocolStarted = true;
+    ProtocolSession session = openProtocol(series, false, "ignored");
+    ASSERT_TRUE(writeSeriesFiles(series, session.out(), session.files(),
+                                 {name("a.dat"), name("a.grf")}, "t")
+                    .ok());
+    const platform::Outcome closed = closeProtocol(series, session);
+    EXPECT_EQ(closed.message(), "Не удается записать файл "_cp866 + name("a.grf") +
+                                    ": на этом месте папка, а не файл"_cp866);
+    EXPECT_EQ(read("a.dat"), "old data");
+    EXPECT_EQ(read("Otchet.txt"), kTitle + "one\r\n");
+
+    std::filesystem::remove(file("a.grf"));
+    ASSERT_TRUE(closeProtocol(series, session).ok());
+    EXPECT_EQ(read("a.dat").substr(0, 5), "1\r\n3\r");
+    EXPECT_NE(read("Otchet.txt").find("   Файл данных"_cp866), std::string::npos);
 }
 
 TEST_F(ProtocolTest, AFileThatCannotBeWrittenLeavesTheState) {

@@ -35,7 +35,9 @@ protected:
     // The run's outcome; `state` keeps the model.
     ApproximationStatus approximate(LabState& state, ModelKind kind) {
         std::ostringstream protocol;
-        return runApproximation(state, kind, {name("r.grf"), name("m.grf")}, protocol).status;
+        std::vector<platform::FileContent> files;
+        return runApproximation(state, kind, {name("r.grf"), name("m.grf")}, protocol, files)
+            .status;
     }
     double maxError(LabState state, ModelKind kind) {
         EXPECT_EQ(approximate(state, kind), ApproximationStatus::done);

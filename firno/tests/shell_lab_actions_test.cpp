@@ -133,11 +133,14 @@ TEST_F(LabActionsTest, ALaterActionAsksToRenewAndNoAppendsToTheSameFile) {
 TEST_F(LabActionsTest, AFileThatIsNoDataFileLeavesTheSeriesAsItWas) {
     state.ordinateCount = 7;
     ASSERT_FALSE(platform::replaceFile(file("bad.dat"), "not a series\r\n"));
-    dialogs.answer({name("bad.dat")});
-    actions().readDataFile();
-    dialogs.answer({name("missing.dat")});
-    actions().readDataFile();
-    ASSERT_EQ(dialogs.messages().size(), 2u);
+    std::string tooLong = "1\r\n101\r\n";
+    for (int i = 0; i < 101; ++i) tooLong += " 0.500\r\n";
+    ASSERT_FALSE(platform::replaceFile(file("long.dat"), tooLong));
+    for (const char* refused : {"bad.dat", "missing.dat", "long.dat"}) {
+        dialogs.answer({name(refused)});
+        actions().readDataFile();
+    }
+    ASSERT_EQ(dialogs.messages().size(), 3u);
     EXPECT_EQ(state.ordinateCount, 7);
     EXPECT_FALSE(state.dataReady);
 }
@@ -178,7 +181,7 @@ TEST_F(LabActionsTest, TheComparisonAsksForEachFileAndBuildsTheLegends) {
     const auto graphs = actions().chooseGraphsToCompare();
     ASSERT_TRUE(graphs);
     ASSERT_EQ(graphs->size(), 3u);
-    EXPECT_EQ((*graphs)[1].legend, "G (" + name("b.grf") + ")");
+    EXPECT_EQ((*graphs)[1].legend, "G (b.grf)");
     EXPECT_EQ(dialogs.log()[3], "open *.grf Открытие файла 3-го графика");
     EXPECT_EQ(dialogs.messages().size(), 2u);
 

@@ -97,7 +97,7 @@ constexpr std::string_view smallCharacters = "-./0123456789";
 constexpr const char* lowered[] = {"₋", ".", "/", "₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
 constexpr const char* raised[] = {"⁻", "˙", "/", "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
 
-// What the program's own glyph codes below the space show.
+// What a code of the program's font shows.
 std::string ownGlyphText(std::uint8_t code) {
     switch (code) {
         case glyph::phi: return "φ";
@@ -106,6 +106,8 @@ std::string ownGlyphText(std::uint8_t code) {
         case glyph::omega: return "ω";
         case glyph::smallMinus: return lowered[0];
         case glyph::smallPoint: return lowered[1];
+        case glyph::lessOrEqual: return "≤";
+        case glyph::spaceMark: return "␣";
         default: break;
     }
     if (code >= glyph::smallZero && code < glyph::smallZero + 10) {
@@ -129,8 +131,7 @@ GlyphTable glyphTable(ScreenGeometry geometry) {
     };
     for (int code = 32; code < 256; ++code) {
         writer.writeGlyph(1, 1, 0x0F, static_cast<std::uint8_t>(code));
-        add(code == glyph::spaceMark ? "␣"
-                                     : platform::cp866ToUtf8Glyphs(std::string(1, char(code))));
+        add(ownGlyphText(static_cast<std::uint8_t>(code)));
     }
     for (int code = 0; code < 32; ++code) {
         writer.writeGlyph(1, 1, 0x0F, static_cast<std::uint8_t>(code));
@@ -164,12 +165,18 @@ platform::testing::ScreenCells ProgramHarness::cells() const {
             platform::testing::ScreenCell cell;
             cell.background = byCount[0].second;
             if (byCount.size() > 1) {
-                cell.ink = byCount[1].second;
-                const std::vector<std::uint8_t> rows = cellRows(screen, g, row, column, *cell.ink);
-                const auto found = std::find_if(table.begin(), table.end(), [&](const auto& entry) {
-                    return entry.first == rows;
-                });
-                cell.glyph = found == table.end() ? "#" : found->second;
+                // A glyph may have as much ink as background: then the other way round.
+                for (const auto& [background, ink] :
+                     {std::pair{byCount[0].second, byCount[1].second},
+                      std::pair{byCount[1].second, byCount[0].second}}) {
+                    const std::vector<std::uint8_t> rows = cellRows(screen, g, row, column, ink);
+                    const auto found = std::find_if(table.begin(), table.end(),
+                                                    [&](const auto& e) { return e.first == rows; });
+                    if (found == table.end()) continue;
+                    cell = {found->second, background, ink};
+                    break;
+                }
+                if (!cell.ink) cell = {"#", byCount[0].second, byCount[1].second};
             }
             cells[row - 1].push_back(cell);
         }
@@ -188,6 +195,41 @@ platform::testing::AttributeLegend ProgramHarness::legend() const {
             {'h', drawn(a.highlight)},
             {'g', drawn(a.graphText)},
             {'x', drawn(a.graphExtra)}};
+}
+
+std::string ProgramHarness::canonical(std::string_view golden) const {
+    const GlyphTable table = glyphTable(geometry());
+    std::map<std::string, std::vector<std::uint8_t>> shapeOf;
+    std::map<std::vector<std::uint8_t>, std::string> firstWithShape;
+    for (const auto& [rows, shown] : table) {
+        shapeOf.emplace(shown, rows);
+        firstWithShape.emplace(rows, shown);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < golden.size();) {
+        std::size_t length = 1;
+        const auto lead = static_cast<unsigned char>(golden[i]);
+        if (lead >= 0xF0) {
+            length = 4;
+        } else if (lead >= 0xE0) {
+            length = 3;
+        } else if (lead >= 0xC0) {
+            length = 2;
+        }
+        const std::string character(golden.substr(i, length));
+        const auto shape = shapeOf.find(character);
+        text += shape == shapeOf.end() ? character : firstWithShape.at(shape->second);
+        i += length;
+    }
+    return text;
+}
+
+std::string ProgramHarness::screenText(int firstRow, int lastRow) const {
+    return platform::testing::screenText(cells(), firstRow, lastRow);
+}
+
+std::string ProgramHarness::screenAttributes(int firstRow, int lastRow) const {
+    return platform::testing::screenAttributes(cells(), legend(), firstRow, lastRow);
 }
 
 bool ProgramHarness::cellBlank(int row, int column) const {

@@ -51,8 +51,14 @@ public:
     bool cellBlank(int row, int column) const;
     // Every cell as the program's font shows it, for golden screens.
     platform::testing::ScreenCells cells() const;
-    // The legend of golden attributes: n normal, h highlight, g graph text, b background only.
+    // The legend of golden attributes: n normal, h highlight, g graph text, x graph extra.
     platform::testing::AttributeLegend legend() const;
+    // Rows first..last of the screen as golden text, and their attributes in the legend.
+    std::string screenText(int firstRow = 1, int lastRow = 25) const;
+    std::string screenAttributes(int firstRow = 1, int lastRow = 25) const;
+    // A golden text with each character replaced by the first one of the same glyph ("с" and
+    // "c" look alike), as screenText reads them.
+    std::string canonical(std::string_view golden) const;
 
     std::uint8_t pixel(int x, int y) const { return display.graphics().pixel(x, y); }
     const Settings& settings() const { return settings_; }

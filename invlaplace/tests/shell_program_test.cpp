@@ -72,6 +72,173 @@ bool curveNear(const ProgramHarness& h, int x, int y) {
     return false;
 }
 
+// The text screens as the student sees them after the problem of typeCoefficients(): the
+// characters, then the attributes (n normal, h the editor's highlight; a row in n alone is
+// empty).
+const char* const degreeScreen = R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║   Порядок числителя  m =   , знаменателя  n =    (m < n ≤ 20)                ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║  Числа записыв. как целые или в формате с фиксиров. точкой.                  ║
+║  Вводимые символы: ␣ (пробел), - (минус), . (дес. точка),                    ║
+║  цифры 0,...,9; не более 6 символов на число.                                ║
+║  Клавиши редактирования: стрелки ←↑↓→ и BackSpase.                           ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+   По окончании ввода нажмите End            Выход из программы - F10)";
+const char* const degreeAttributes = R"(
+
+nnnnnnnnnnnnnnnnnnnnnnnnnnnh
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)";
+const char* const coefficientScreen = R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║   Порядок числителя  m = 1 , знаменателя  n = 3  (m < n ≤ 20)                ║
+║   Числитель:     a₀  = 1        a₁  = 3                                      ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║   Знаменатель:   b₀  = 1        b₁  = 2        b₂  = 5        b₃  = 0        ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║  Числа записыв. как целые или в формате с фиксиров. точкой.                  ║
+║  Вводимые символы: ␣ (пробел), - (минус), . (дес. точка),                    ║
+║  цифры 0,...,9; не более 6 символов на число.                                ║
+║  Клавиши редактирования: стрелки ←↑↓→ и BackSpase.                           ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+   По окончании ввода нажмите End            Выход из программы - F10)";
+const char* const coefficientAttributes = R"(
+
+
+
+
+
+
+
+nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnh
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)";
+const char* const formulaScreen = R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║   Порядок числителя  m = 1 , знаменателя  n = 3  (m < n ≤ 20)                ║
+║   Числитель:     a₀  = 1        a₁  = 3                                      ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║   Знаменатель:   b₀  = 1        b₁  = 2        b₂  = 5        b₃  = 0        ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║            Обратное преобразование Лапласа равно сумме функций               ║
+║ 0.6                                                                          ║
+║ -0.6exp(-t)cos(2t)                                                           ║
+║ 0.2exp(-t)sin(2t)                                                            ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚═ Проверка: погрешность 0 ════════════════════════════════════════════════════╝
+   Окончание просмотра - Esc                 Выход из программы - F10)";
+const char* const formulaAttributes = R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)";
+
+// The whole screen is the golden one, in characters and attributes.
+void expectScreen(const ProgramHarness& h, const char* text, const char* attributes) {
+    using platform::testing::golden;
+    EXPECT_TRUE(platform::testing::sameLines(h.screenText(), h.canonical(golden(text))));
+    EXPECT_TRUE(platform::testing::sameLines(h.screenAttributes(), golden(attributes)));
+}
+
 TEST(Program, MainRoadThroughEveryScreen) {
     ProgramHarness h;
     const std::uint8_t graphText = h.attributes().graphText;
@@ -87,21 +254,9 @@ TEST(Program, MainRoadThroughEveryScreen) {
         EXPECT_GT(stroked, 100);
     });
     h.keys("Enter");
-    h.check([](ProgramHarness& h) {
-        EXPECT_TRUE(showsDegreeLine(h));
-        EXPECT_TRUE(
-            h.shows(19, 3, " Числа записыв. как целые или в формате с фиксиров. точкой."_cp866));
-        EXPECT_TRUE(h.shows(25, 3, inputBottomRow));
-    });
+    h.check([](ProgramHarness& h) { expectScreen(h, degreeScreen, degreeAttributes); });
     h.keys(typeCoefficients());
-    h.check([&](ProgramHarness& h) {
-        EXPECT_TRUE(h.shows(3, 5, "Числитель:"_cp866));
-        EXPECT_TRUE(h.shows(3, 20, "a~0  = 1"));
-        EXPECT_TRUE(h.shows(3, 35, "a~1  = 3"));
-        EXPECT_TRUE(h.shows(8, 5, "Знаменатель:"_cp866));
-        EXPECT_TRUE(h.shows(8, 65, "b~3  = 0"));
-        EXPECT_TRUE(h.shows(8, 72, highlight, " "));
-    });
+    h.check([](ProgramHarness& h) { expectScreen(h, coefficientScreen, coefficientAttributes); });
     h.keys("End");
     h.check([&](ProgramHarness& h) {
         EXPECT_TRUE(h.shows(3, 4, " ГРАФИК ФУНКЦИИ "_cp866));
@@ -117,14 +272,7 @@ TEST(Program, MainRoadThroughEveryScreen) {
         EXPECT_EQ(h.pixel(224 + 33, 28 + 12 * 14), h.settings().drawing());
     });
     h.keys("Down Down Enter");
-    h.check([](ProgramHarness& h) {
-        EXPECT_TRUE(h.shows(13, 14, "Обратное преобразование Лапласа равно сумме функций"_cp866));
-        EXPECT_TRUE(h.shows(14, 3, "0.6 "));
-        EXPECT_TRUE(h.shows(15, 3, "-0.6exp(-t)cos(2t)"));
-        EXPECT_TRUE(h.shows(16, 3, "0.2exp(-t)sin(2t)"));
-        EXPECT_TRUE(h.cellBlank(17, 3));
-        EXPECT_TRUE(h.shows(3, 35, "a~1  = 3"));
-    });
+    h.check([](ProgramHarness& h) { expectScreen(h, formulaScreen, formulaAttributes); });
     h.keys("Esc Down Down Down Enter Right Right");
     h.check([&](ProgramHarness& h) {
         EXPECT_TRUE(h.shows(25, 55, highlight, "   1.05     2.50 "));

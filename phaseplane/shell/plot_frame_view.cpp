@@ -12,6 +12,14 @@ FrameGeometry PlotFrameRun::geometry() const {
             f.yMin, f.yMax, f.xScale, f.yScale, f.originX, f.originY};
 }
 
+void PlotFrameRun::drawFrame() {
+    const int colour = g_.colour();
+    const platform::LineSettings line = g_.lineSettings();
+    frame_.Draw();
+    g_.setColour(colour);
+    g_.setLineStyle(line);
+}
+
 void PlotFrameRun::setPen(int colour, LineKind kind, int thickness) {
     g_.setColour(colour);
     g_.setLineStyle(
@@ -48,8 +56,21 @@ void PlotFrameRun::fillBand(double yLow, double yHigh, int colour) {
     const int top = std::max<std::int32_t>(frame_.y1, frame_.row(yHigh));
     const int bottom = std::min<std::int32_t>(frame_.y2, frame_.row(yLow));
     if (top > bottom) return;
+    const int pen = g_.colour();
+    const platform::LineSettings line = g_.lineSettings();
     g_.setFillStyle(platform::FillStyle::Solid, colour);
-    g_.bar(frame_.x1, top, frame_.x2, bottom);
+    g_.bar(frame_.x1 + 1, top, frame_.x2 - 1, bottom);
+    // The axes through the band again, as the frame draws them.
+    g_.setColour(frame_.colors[entry::axes]);
+    g_.setLineStyle(platform::LineStyle::Solid, 0, platform::LineThickness::Normal);
+    if (frame_.x1 < frame_.originX && frame_.originX < frame_.x2) {
+        g_.line(frame_.originX, top, frame_.originX, bottom);
+    }
+    if (top < frame_.originY && frame_.originY < bottom) {
+        g_.line(frame_.x1 + 1, frame_.originY, frame_.x2 - 1, frame_.originY);
+    }
+    g_.setColour(pen);
+    g_.setLineStyle(line);
 }
 
 void PlotFramesView::clearScreen(int colour) {

@@ -12,7 +12,8 @@ public:
     PlotFrameRun(platform::Graphics& graphics, PlotFrame& frame) : g_(graphics), frame_(frame) {}
 
     FrameGeometry geometry() const override;
-    void drawFrame() override { frame_.Draw(); }
+    // The pen set before stays for what follows.
+    void drawFrame() override;
     void setPen(int colour, LineKind kind, int thickness) override;
     void plotPoint(double x, double y) override { frame_.PlotPoint(x, y); }
     void lineTo(double x, double y) override { frame_.LineTo(x, y); }

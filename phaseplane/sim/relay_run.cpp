@@ -184,11 +184,11 @@ RunEnd RelayRun::delayed() {
                 pending.push_back({t_ + (long double)plant_.tau, state_.u});
                 h_ = hmax_ / 100;
             }
+            if (t_ > tend_) return end(RunEndReason::Time);
             if (t_ > head().time) {
                 if (atOrigin()) return end(RunEndReason::Origin);
                 break;
             }
-            if (t_ > tend_) return end(RunEndReason::Time);
         }
     }
     return end(RunEndReason::Time);

@@ -4,6 +4,9 @@
 
 #include "phaseplane/sim/run_view.h"
 
+#include <functional>
+#include <memory>
+
 namespace phaseplane {
 
 struct SwitchingSide {
@@ -24,5 +27,10 @@ public:
     // The switching instants are found by bisection, not Brent's method.
     bool bisection = false;
 };
+
+// Makes the switching function of a run from the plant's normalised coefficients a1, a2
+// and the gain K (never 0).
+using SwitchingSource = std::function<std::unique_ptr<SwitchingFunction>(
+    long double a1, long double a2, long double K)>;
 
 }  // namespace phaseplane

@@ -182,19 +182,26 @@ std::optional<FileFailure> replaceFiles(std::span<const FileContent> files) {
     return std::nullopt;
 }
 
-std::optional<FileFailure> appendToFile(const std::filesystem::path& file,
-                                        std::string_view content) {
+std::variant<std::string, FileFailure> appendedContent(const std::filesystem::path& file,
+                                                       std::string_view content) {
     auto old = readWholeFile(file);
     std::string whole;
     if (auto* failure = std::get_if<FileFailure>(&old)) {
         std::error_code error;
         // A missing file is started; one that exists but cannot be read is left alone.
-        if (std::filesystem::exists(file, error) || error) return *failure;
+        if (std::filesystem::exists(file, error) || error) return std::move(*failure);
     } else {
         whole = std::move(std::get<std::string>(old));
     }
     whole += content;
-    return replaceFile(file, whole);
+    return whole;
+}
+
+std::optional<FileFailure> appendToFile(const std::filesystem::path& file,
+                                        std::string_view content) {
+    auto whole = appendedContent(file, content);
+    if (auto* failure = std::get_if<FileFailure>(&whole)) return std::move(*failure);
+    return replaceFile(file, std::get<std::string>(whole));
 }
 
 }  // namespace platform

@@ -31,6 +31,11 @@ struct FileContent {
 // before the first one is replaced.
 std::optional<FileFailure> replaceFiles(std::span<const FileContent> files);
 
+// The old content of `file` followed by `content` (just `content` when the file is missing), or
+// why the old content cannot be read.
+std::variant<std::string, FileFailure> appendedContent(const std::filesystem::path& file,
+                                                       std::string_view content);
+
 // Appends `content` to `file` (created when missing) by writing the old content and the new one
 // as a new whole file.
 std::optional<FileFailure> appendToFile(const std::filesystem::path& file,

@@ -1,0 +1,176 @@
+#include "phaseplane/shell/run_command.h"
+
+#include "phaseplane/shell/plot_frame_view.h"
+#include "phaseplane/shell/program_frames.h"
+#include "phaseplane/shell/run_command_request.h"
+#include "phaseplane/sim/optimal_run.h"
+#include "phaseplane/sim/pixel_pen.h"
+#include "phaseplane/sim/relay_run.h"
+#include "phaseplane/switching/switching_source.h"
+#include "platform/console/console.h"
+#include "platform/graphics/graphics.h"
+#include "platform/host/backend.h"
+#include "platform/host/pc.h"
+#include "platform/host/program_exit.h"
+#include "platform/host/shot.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/text/cp866.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace phaseplane {
+namespace {
+
+constexpr int badArguments = 2;
+constexpr int pictureFailed = 1;
+
+const char* const usage =
+    "использование: phaseplane --run \"plant=1..8 T1= T2= tau= K= control=relay|optimal|line "
+    "relay=1..7 a= b= line=x1,y1;x2,y2;... x0= y0= T= X= Y=\" [--trace] [--png ФАЙЛ]\n";
+
+struct Options {
+    std::string_view description;
+    bool trace = false;
+    std::optional<std::string_view> png;
+};
+
+std::optional<Options> readOptions(std::span<const std::string_view> args) {
+    if (args.empty()) return std::nullopt;
+    Options options;
+    options.description = args[0];
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--trace" && !options.trace) {
+            options.trace = true;
+        } else if (args[i] == "--png" && !options.png && i + 1 < args.size()) {
+            options.png = args[++i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+// A PC with a graphics screen and no keyboard: the run is told of no key.
+class NoKeys final : public platform::Backend {
+public:
+    platform::KeyEvent waitKey() override { throw platform::ProgramExit{3}; }
+    bool keyWaiting() override { return false; }
+    void delay(int) override {}
+    void beep(int, int) override {}
+    platform::DateTime now() override { return {}; }
+    long long elapsedMilliseconds() override { return 0; }
+};
+
+class NoEscape final : public EscapeWatch {
+public:
+    bool escapePressed() override { return false; }
+};
+
+// Finite numbers in 17 significant digits.
+class Lines final : public RunListener {
+public:
+    Lines(std::ostream& out, bool trace) : out_(out), trace_(trace) { out_.precision(17); }
+
+    void evaluated(long double t, long double x, long double y) override {
+        if (trace_) write("point", {t, x, y});
+    }
+    void switched(long double t, long double x, long double y, int u) override {
+        write("switch", {t, x, y, (long double)u});
+    }
+    void ended(const RunEnd& end) {
+        write(std::string("end ") + reasonText(end.reason), {end.t, end.x, end.y});
+    }
+
+private:
+    static const char* reasonText(RunEndReason reason) {
+        switch (reason) {
+            case RunEndReason::Time: return "time";
+            case RunEndReason::Origin: return "origin";
+            case RunEndReason::Overflow: return "overflow";
+            case RunEndReason::Diverged: return "diverged";
+            case RunEndReason::Escape: return "escape";
+            case RunEndReason::Stalled: return "stalled";
+        }
+        return "";
+    }
+    void write(const std::string& head, std::initializer_list<long double> values) {
+        out_ << head;
+        for (long double v : values) {
+            // Beyond the range of double the value is written as that limit.
+            out_ << ' ' << (std::isfinite(v) ? v : std::copysign(1.7976931348623157e308L, v));
+        }
+        out_ << '\n';
+    }
+
+    std::ostream& out_;
+    bool trace_;
+};
+
+void setRanges(ProgramFrames& frames, const RunRequest& request) {
+    frames.time.xMax = request.T;
+    frames.time.yMin = -request.X;
+    frames.time.yMax = request.X;
+    frames.phase.xMin = -request.X;
+    frames.phase.xMax = request.X;
+    frames.phase.yMin = -request.Y;
+    frames.phase.yMax = request.Y;
+    frames.phase.Rescale();
+    frames.time.Rescale();
+}
+
+RunEnd runRequest(const RunRequest& request, RunView& view, RunListener& listener) {
+    NoEscape noEscape;
+    if (request.control == ControllerType::Relay) {
+        return runRelaySystem(request.plant, request.relay, request.x0, request.y0, view, noEscape,
+                              &listener);
+    }
+    long double x0 = request.x0, y0 = request.y0;
+    const SwitchingSource source = request.control == ControllerType::HandLine
+                                       ? handLineSwitching(request.line)
+                                       : optimalCurveSwitching();
+    return runOptimalSystem(request.plant, source, x0, y0, view, noEscape, &listener);
+}
+
+}  // namespace
+
+int runRunCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    const std::optional<Options> options = readOptions(args);
+    if (!options) {
+        err << usage;
+        return badArguments;
+    }
+    const platform::Result<RunRequest> request = readRunRequest(options->description);
+    if (!request.ok()) {
+        err << "phaseplane --run: " << platform::cp866ToUtf8(request.message()) << '\n';
+        return badArguments;
+    }
+
+    platform::Display display;
+    platform::Graphics graphics(display);
+    graphics.start(platform::VideoMode::Graphics640x480x16);
+    NoKeys backend;
+    platform::Console console(display.text(), backend);
+    platform::Keyboard keyboard(backend);
+    platform::Pc pc(backend, display, graphics, console, keyboard);
+    ProgramFrames frames(pc);
+    setRanges(frames, request.value());
+
+    Lines lines(out, options->trace);
+    PlotFramesView drawn(graphics, frames.phase, frames.time);
+    PixelPenView headless(drawn.phaseFrame().geometry(), drawn.timeFrame().geometry());
+    RunView& view = options->png ? static_cast<RunView&>(drawn) : headless;
+    lines.ended(runRequest(request.value(), view, lines));
+
+    if (options->png) {
+        std::string error;
+        if (!platform::writePng(display.render(), std::string(*options->png), error)) {
+            err << "phaseplane --run: " << error << '\n';
+            return pictureFailed;
+        }
+    }
+    return 0;
+}
+
+}  // namespace phaseplane

@@ -1,0 +1,469 @@
+#include "phaseplane/sim/optimal_run.h"
+
+#include "phaseplane/sim/machine_epsilon.h"
+#include "phaseplane/sim/traced_motion.h"
+#include "phaseplane/sim/zeroin.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <optional>
+
+namespace phaseplane {
+namespace {
+
+constexpr long double runaway = 1e5;     // beyond this while drawing the run stops
+constexpr long double overflow = 1e100;  // beyond this while searching
+constexpr long double shortSegment = 1e-6L;
+// A run that has made this many evaluations cannot be converging on anything: it stops.
+constexpr long long evaluationBudget = 20'000'000;
+constexpr int halvings = 200;  // bound of every step halving
+constexpr int quarterTurns = 16;
+
+// Quarter turns clockwise: quadrant 4, 3, 2, 1, four times.
+int quadrantOf(long double x, long double y) {
+    const bool same = x * y >= 0;
+    if (same) return x > 0 ? 1 : 3;
+    return x < 0 ? 2 : 4;
+}
+
+long double measureOf(int quadrant, long double x, long double y) {
+    return quadrant == 1 || quadrant == 3 ? std::fabs(y) : std::fabs(x) / 2;
+}
+
+// The smallest index j >= i (1-based) whose table entry is the quadrant; none past 16.
+std::optional<int> quarterIndex(int from, int quadrant) {
+    for (int j = from; j <= quarterTurns; ++j) {
+        if (4 - (j - 1) % 4 == quadrant) return j;
+    }
+    return std::nullopt;
+}
+
+struct Command {
+    long double time;  // process time at which it reaches the plant
+    int sign;
+};
+
+class OptimalRun {
+public:
+    OptimalRun(const PlantModel& plant, const SwitchingSource& source, RunView& view,
+               EscapeWatch& escape, RunListener* listener);
+    RunEnd run(long double& x0, long double& y0);
+
+private:
+    struct Stop {
+        RunEndReason reason;
+    };
+
+    SwitchingSide sideHere() { return curve_->side(m_.x, m_.y); }
+    void at(long double t);
+    void fitSign(long double x0, long double y0, long double factor, int sign);
+    long double initialStep(long double x0, long double y0);
+    // Local time of the next change of side from the present local time t0 (the motion is
+    // there) and its sign s0, or the limit.
+    long double findSwitchingTime(long double t0, int s0, long double h, long double limit);
+    long double refine(long double tlo, long double thi, long double vlo, long double vhi, int s0);
+    long double bisect(long double tlo, long double thi, int s0);
+    // Draws the segment from local 0 to ts; a reason when the run ends in it.
+    std::optional<RunEndReason> drawSegment(long double ts);
+    std::optional<RunEndReason> drawPoint(long double t);
+    RunEnd slide();
+    std::optional<RunEndReason> sliding();
+    std::optional<RunEndReason> delayedSegment(long double& ts);
+    bool atOrigin() const { return std::fabs(m_.x) < hx_ && std::fabs(m_.y) < hy_; }
+    bool runAway() const { return !(std::fabs(m_.x) <= runaway && std::fabs(m_.y) <= runaway); }
+    bool spent() const { return m_.evaluations() > evaluationBudget; }
+    RunEnd end(RunEndReason reason) const { return {reason, tp_, m_.x, m_.y}; }
+
+    PlantModel plant_;
+    const SwitchingSource& source_;
+    RunView& view_;
+    RunFrame& phase_;
+    RunFrame& time_;
+    EscapeWatch& escape_;
+    TracedMotion m_;
+    std::unique_ptr<SwitchingFunction> curve_;
+    long double eps_ = machineEpsilon();
+    long double K_, tend_, hmaxT_, hx_ = 0, hy_ = 0, delay_;
+    FrameGeometry phaseGeometry_;
+    bool short_ = false, overflow_ = false;
+    int s_ = 1;
+    long double tp_ = 0;  // process time
+    long double h0_ = 0;  // drawing step
+    long double xPrevious_ = 0, yPrevious_ = 0;
+    bool phaseOutside_ = false;
+    // With delay: commands found, not yet at the plant, and the controller's present output.
+    std::deque<Command> commands_;
+    int commanded_ = 1;
+};
+
+OptimalRun::OptimalRun(const PlantModel& plant, const SwitchingSource& source, RunView& view,
+                       EscapeWatch& escape, RunListener* listener)
+    : plant_(plant),
+      source_(source),
+      view_(view),
+      phase_(view.phaseFrame()),
+      time_(view.timeFrame()),
+      escape_(escape),
+      m_(listener) {
+    plant_.computeCoefficients();
+    K_ = plant_.K == 0 ? 1 : plant_.K;
+    const FrameGeometry timeGeometry = time_.geometry();
+    tend_ = timeGeometry.xMax;
+    hmaxT_ = 0.5L / timeGeometry.xScale;
+    delay_ = plant_.tau > 0 ? plant_.tau : 0;
+    m_.classify(plant_.A, plant_.B, plant_.C);
+}
+
+void OptimalRun::at(long double t) { m_.at(t); }
+
+void OptimalRun::fitSign(long double x0, long double y0, long double factor, int sign) {
+    m_.fitAt(tp_, x0, y0, m_.sigma() * K_ * factor * sign);
+}
+
+RunEnd OptimalRun::run(long double& x0, long double& y0) {
+    curve_ = source_(m_.a1(), m_.a2(), K_);
+    view_.clearScreen(1);
+    time_.drawFrame();
+    phase_.setPen(4, LineKind::Solid, 3);
+    curve_->draw(phase_);
+
+    phaseGeometry_ = phase_.geometry();
+    const FrameGeometry& g = phaseGeometry_;
+    if (!(x0 >= g.xMin && x0 <= g.xMax)) x0 = g.xMax / 1.6L;
+    if (!(y0 >= g.yMin && y0 <= g.yMax)) y0 = g.yMax / 1.2L;
+
+    phase_.setPen(14, LineKind::Solid, 1);
+    time_.setPen(14, LineKind::Solid, 1);
+    phase_.plotPoint(double(x0), double(y0));
+    time_.plotPoint(0, double(x0));
+    hx_ = 0.5L / g.xScale;
+    hy_ = 0.5L / g.yScale;
+    xPrevious_ = 5;
+    yPrevious_ = y0;
+    m_.x = x0;
+    m_.y = y0;
+    s_ = sideHere().sign;
+    commanded_ = s_;
+    fitSign(x0, y0, 1, s_);
+    h0_ = initialStep(x0, y0);
+    m_.x = x0;
+    m_.y = y0;
+
+    for (bool first = true;; first = false) {
+        const long double X0 = m_.x, Y0 = m_.y;
+        if (!first) {
+            fitSign(X0, Y0, curve_->unstable ? 1.01L : 1, s_);
+            m_.switched(tp_, s_);
+        }
+        if (short_) return slide();
+        long double ts = 0;
+        if (delay_ > 0) {
+            if (auto reason = delayedSegment(ts)) return end(*reason);
+        } else {
+            ts = findSwitchingTime(0, s_, h0_, tend_ - tp_);
+            if (overflow_) return end(RunEndReason::Overflow);
+            if (ts == 0) ts = 1e-15L;
+            if (ts < shortSegment) short_ = true;
+            at(ts);
+            s_ = sideHere().sign;
+            m_.x = X0;
+            m_.y = Y0;
+        }
+        if (auto reason = drawSegment(ts)) return end(*reason);
+        if (spent()) return end(RunEndReason::Stalled);
+        if (delay_ > 0) phase_.mark(double(m_.x), double(m_.y), 3, 12);
+    }
+}
+
+// Halved from a tenth of a time-axis pixel until one step moves the point by at most half a
+// phase-plane pixel.
+long double OptimalRun::initialStep(long double x0, long double y0) {
+    long double t = 0.1L / time_.geometry().xScale;
+    for (int i = 0; i < halvings; ++i) {
+        t /= 2;
+        at(t);
+        if (std::fabs(m_.x - x0) <= hx_ && std::fabs(m_.y - y0) <= hy_) break;
+    }
+    return t;
+}
+
+long double OptimalRun::findSwitchingTime(long double t0, int s0, long double h,
+                                          long double limit) {
+    const long double hmax = (limit - t0) / 10;
+    int n = 1;
+    long double tlo = t0;
+    SwitchingSide side = sideHere();
+    long double vlo = side.v;
+    int i = *quarterIndex(1, quadrantOf(m_.x, m_.y));
+    long double m = measureOf(quadrantOf(m_.x, m_.y), m_.x, m_.y);
+    long double mprev = m;
+
+    long double t = t0 + h;
+    at(t);
+    if (!(std::fabs(m_.x) <= overflow && std::fabs(m_.y) <= overflow)) {
+        overflow_ = true;
+        return limit;
+    }
+    side = sideHere();
+    int quadrant = quadrantOf(m_.x, m_.y);
+    std::optional<int> j = quarterIndex(i, quadrant);
+    if (!j) return side.sign == s0 ? limit : refine(tlo, t, vlo, side.v, s0);
+    m = measureOf(quadrant, m_.x, m_.y);
+    int dq = *j - i;
+    if (side.sign != s0) return refine(tlo, t, vlo, side.v, s0);
+
+    bool retry = false;
+    while (i < quarterTurns && t < limit && !spent()) {
+        if (atOrigin()) return limit;
+        if (dq < 2) {
+            long double d = std::fabs(mprev - m);
+            if (m < 1e-15L) m = 1e-10L;
+            if (m > 5 * d || std::fabs(5 * m) < std::fabs(mprev)) d = m / n;
+            h = std::fabs(h * m / d);
+            h = std::min(h, hmax);
+            h = std::max(h, 1e-10L);
+        }
+        ++n;
+        if (h < eps_) h = 10 * eps_;
+        t += h;
+        at(t);
+        if (!(std::fabs(m_.x) <= overflow && std::fabs(m_.y) <= overflow)) {
+            overflow_ = true;
+            return limit;
+        }
+        mprev = m;
+        quadrant = quadrantOf(m_.x, m_.y);
+        j = quarterIndex(i, quadrant);
+        if (!j) break;  // past the table's last quarter: the scan ends here
+        m = measureOf(quadrant, m_.x, m_.y);
+        dq = *j - i;
+        if (dq >= 1 || retry) {
+            side = sideHere();
+            if (side.sign != s0) return refine(tlo, t, vlo, side.v, s0);
+            if (dq > 1) {
+                m = mprev;
+                t -= h;
+                h /= dq;
+                n = 1;
+                retry = true;
+            } else {
+                retry = false;
+                if (dq == 1) {
+                    tlo = t;
+                    mprev = 3 * m;
+                    vlo = side.v;
+                    ++i;
+                    n = 1;
+                }
+            }
+        }
+    }
+    side = sideHere();
+    if (side.sign == s0) return limit;
+    return refine(tlo, t, vlo, side.v, s0);
+}
+
+long double OptimalRun::refine(long double tlo, long double thi, long double vlo, long double vhi,
+                               int s0) {
+    if (curve_->bisection) return bisect(tlo, thi, s0);
+    const long double tol = short_ ? 1e-8L : 1e-15L;
+    const auto v = [&](long double t) -> std::optional<long double> {
+        at(t);
+        const SwitchingSide side = sideHere();
+        if (side.undefined) return std::nullopt;
+        return side.v;
+    };
+    const std::optional<long double> r = zeroin(v, tlo, thi, vlo, vhi, tol, eps_);
+    if (!r) {
+        curve_->bisection = true;
+        return bisect(tlo, thi, s0);
+    }
+    return *r + 2 * tol;
+}
+
+// Keeps the half whose ends lie on different sides; the end on the s0 side is tlo.
+long double OptimalRun::bisect(long double tlo, long double thi, int s0) {
+    const long double tol = tlo < 1e-4L ? 1e-5L : 1e-10L;
+    for (int i = 0; i < halvings && thi - tlo > tol; ++i) {
+        const long double t = (tlo + thi) / 2;
+        at(t);
+        (sideHere().sign == s0 ? tlo : thi) = t;
+    }
+    return thi;
+}
+
+std::optional<RunEndReason> OptimalRun::drawSegment(long double ts) {
+    for (long double t = 0; t <= ts;) {
+        if (escape_.escapePressed()) return RunEndReason::Escape;
+        if (auto reason = drawPoint(t)) return reason;
+        if (t < ts && ts < t + h0_) {
+            tp_ += ts - t;
+            t = ts;
+        } else if (t != ts) {
+            t += h0_;
+            tp_ += h0_;
+        } else {
+            break;
+        }
+        if (atOrigin()) return RunEndReason::Origin;
+        if (tp_ >= tend_) return RunEndReason::Time;
+        if (spent()) return RunEndReason::Stalled;
+    }
+    return std::nullopt;
+}
+
+// One point of a drawn segment at local time t, the step adapted to the pixels it moved.
+std::optional<RunEndReason> OptimalRun::drawPoint(long double t) {
+    at(t);
+    const FrameGeometry& g = phaseGeometry_;
+    const bool inside = std::fabs(m_.x) <= g.xMax && std::fabs(m_.y) <= g.yMax;
+    if (inside) {
+        const bool far = std::fabs(m_.x - xPrevious_) > hx_ || std::fabs(m_.y - yPrevious_) > hy_;
+        h0_ = far ? h0_ / 1.5L : h0_ * 1.2L;
+    }
+    h0_ = std::min(h0_, hmaxT_);
+    xPrevious_ = m_.x;
+    yPrevious_ = m_.y;
+    if (runAway()) return RunEndReason::Diverged;
+    if (inside) {
+        if (phaseOutside_) phase_.plotPoint(double(m_.x), double(m_.y));
+        phase_.lineTo(double(m_.x), double(m_.y));
+    }
+    phaseOutside_ = !inside;
+    time_.lineTo(double(tp_), double(m_.x));
+    return std::nullopt;
+}
+
+// With delay: the commands the controller gives along this segment are queued; the segment
+// lasts until the earliest reaches the plant, whose sign is the next segment's.
+std::optional<RunEndReason> OptimalRun::delayedSegment(long double& ts) {
+    const long double X0 = m_.x, Y0 = m_.y;
+    const long double limit = tend_ - tp_;
+    long double t = 0;
+    ts = commands_.empty() ? limit : commands_.front().time - tp_;
+    // Every command found before the segment ends, each from where the last one was.
+    while (t < ts && !spent()) {
+        at(t);
+        const long double found =
+            findSwitchingTime(t, commanded_, commands_.empty() ? 3 * h0_ : h0_, ts);
+        if (overflow_) return RunEndReason::Overflow;
+        if (!(found < ts) || !(found > t)) break;
+        at(found);
+        commanded_ = sideHere().sign;
+        commands_.push_back({tp_ + found + delay_, commanded_});
+        if (commands_.size() == 1) ts = std::min(limit, commands_.front().time - tp_);
+        t = found;
+    }
+    m_.x = X0;
+    m_.y = Y0;
+    if (!commands_.empty() && commands_.front().time - tp_ <= ts) {
+        const int sign = commands_.front().sign;
+        s_ = sign == s_ ? -s_ : sign;
+        commands_.pop_front();
+    }
+    return std::nullopt;
+}
+
+RunEnd OptimalRun::slide() {
+    if (auto reason = sliding()) return end(*reason);
+    return end(RunEndReason::Stalled);
+}
+
+// Alternating control along the line: arcs that cross a band of half a pixel around it.
+std::optional<RunEndReason> OptimalRun::sliding() {
+    const long double band = std::min(hx_, hy_);
+    int c = 0;
+    long double startX = m_.x, startY = m_.y;
+    long double f = 1;
+    long double t = h0_;
+    int s = sideHere().sign;
+    fitSign(startX, startY, 1, s);
+    SwitchingSide side;
+    for (int i = 0; i < halvings; ++i) {
+        t /= 2;
+        at(t);
+        side = sideHere();
+        if (std::fabs(side.v) < band) break;
+    }
+    if (atOrigin()) return RunEndReason::Origin;
+    if (tp_ >= tend_) return RunEndReason::Time;
+    long double step = std::max(t, eps_);
+    const long double firstStep = step;
+    while (!spent()) {
+        long double h = step;
+        m_.x = startX;
+        m_.y = startY;
+        s = sideHere().sign;
+        t = h;
+        long double vprev = std::fabs(side.v);
+        int k = 0;
+        int after = s;
+        bool crossed = false;
+        while ((s < 0 && side.v < band) || (s > 0 && side.v > -band)) {
+            const bool inside =
+                std::fabs(m_.x) <= phaseGeometry_.xMax && std::fabs(m_.y) <= phaseGeometry_.yMax;
+            if (inside) {
+                if (phaseOutside_) phase_.plotPoint(double(m_.x), double(m_.y));
+                phase_.lineTo(double(m_.x), double(m_.y));
+            }
+            phaseOutside_ = !inside;
+            if (h < eps_) h = 2 * eps_;
+            h = phase_.moved() ? h / 1.1L : h * 1.08L;
+            time_.lineTo(double(tp_), double(m_.x));
+            if (std::fabs(side.v) > vprev) ++k;
+            if (escape_.escapePressed()) return RunEndReason::Escape;
+            vprev = std::fabs(side.v);
+            at(t);
+            side = sideHere();
+            after = side.sign;
+            t += h;
+            tp_ += h;
+            if (atOrigin()) return RunEndReason::Origin;
+            if (tp_ >= tend_) return RunEndReason::Time;
+            if (runAway()) return RunEndReason::Diverged;
+            if (spent()) return RunEndReason::Stalled;
+            if (k > 5) break;
+            crossed = !((s < 0 && side.v < band) || (s > 0 && side.v > -band));
+        }
+        if (crossed) {
+            t -= 2 * h;
+            tp_ -= 2 * h;
+            at(t);
+            side = sideHere();
+        }
+        ++c;
+        if (after == s) {
+            f *= 1.001L;
+            m_.x = startX;
+            m_.y = startY;
+            fitSign(startX, startY, f, s);
+            step /= 1.2L;
+        } else {
+            if (c > 10 && f > 1) {
+                f /= 1.001L;
+                c = 0;
+            }
+            // An arc that crossed gives back what a failed one took from the step, so the
+            // phase does not creep on at the step of its hardest stretch.
+            step = std::min(step * 1.2L, firstStep);
+            startX = m_.x;
+            startY = m_.y;
+            fitSign(startX, startY, f, after);
+            m_.switched(tp_, after);
+        }
+    }
+    return RunEndReason::Stalled;
+}
+
+}  // namespace
+
+RunEnd runOptimalSystem(const PlantModel& plant, const SwitchingSource& source, long double& x0,
+                        long double& y0, RunView& view, EscapeWatch& escape,
+                        RunListener* listener) {
+    return OptimalRun(plant, source, view, escape, listener).run(x0, y0);
+}
+
+}  // namespace phaseplane

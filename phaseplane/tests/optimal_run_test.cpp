@@ -1,0 +1,140 @@
+#include "phaseplane/sim/optimal_run.h"
+#include "phaseplane/sim/pixel_pen.h"
+#include "phaseplane/switching/switching_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace phaseplane {
+namespace {
+
+PixelPenView defaultView() {
+    return PixelPenView(frameGeometry(20, 10, 620, 319, -10, 10, -10, 10),
+                        frameGeometry(20, 329, 620, 474, 0, 100, -10, 10));
+}
+
+class NoEscape final : public EscapeWatch {
+public:
+    bool escapePressed() override { return false; }
+};
+
+struct Switching {
+    long double t, x, y;
+    int u;
+};
+
+class Recorder final : public RunListener {
+public:
+    void switched(long double t, long double x, long double y, int u) override {
+        switchings.push_back({t, x, y, u});
+    }
+    std::vector<Switching> switchings;
+};
+
+struct Outcome {
+    RunEnd end;
+    std::vector<Switching> switchings;
+};
+
+Outcome runOptimal(const PlantModel& plant, long double x0, long double y0,
+                   const SwitchingSource& source = optimalCurveSwitching()) {
+    PixelPenView view = defaultView();
+    NoEscape noEscape;
+    Recorder recorder;
+    const RunEnd end = runOptimalSystem(plant, source, x0, y0, view, noEscape, &recorder);
+    return {end, recorder.switchings};
+}
+
+TEST(OptimalRun, DoubleIntegratorSwitchesOnceAndReachesTheOrigin) {
+    for (double K : {1.0, 0.0}) {  // K = 0 runs as K = 1
+        PlantModel plant{PlantKind::DoubleIntegrator};
+        plant.K = K;
+        const Outcome run = runOptimal(plant, 1, 0);
+        ASSERT_EQ(run.switchings.size(), 1u) << K;
+        const Switching s = run.switchings[0];
+        EXPECT_NEAR(double(s.t), 1, 1e-12);
+        EXPECT_NEAR(double(s.x), 0.5, 1e-12);
+        EXPECT_NEAR(double(s.y), -1, 1e-12);
+        EXPECT_EQ(s.u, 1);
+        EXPECT_EQ(run.end.reason, RunEndReason::Origin);
+        // Within half a pixel of the origin: |y| = 2 - t there.
+        EXPECT_NEAR(double(run.end.t), 2, 0.05);
+    }
+}
+
+// Plants whose roots are real and stable need one switching; a complex pair more.
+TEST(OptimalRun, EveryStablePlantReachesTheOrigin) {
+    struct Case {
+        PlantKind kind;
+        double T1, T2;
+        std::size_t switchings;  // 0: more than one
+    };
+    const Case cases[] = {{PlantKind::LagIntegrator, 1, 0, 1},
+                          {PlantKind::TwoLags, 1, 0.5, 1},
+                          {PlantKind::TwoLags, 1, 1, 1},
+                          {PlantKind::SecondOrder, 1, 0.5, 0},
+                          {PlantKind::SecondOrder, 1, 1.9999, 1}};
+    for (const Case& c : cases) {
+        PlantModel plant{c.kind};
+        plant.T1 = c.T1;
+        plant.T2 = c.T2;
+        const Outcome run = runOptimal(plant, 5, 0);
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << int(c.kind) << " T1 " << c.T1 << " T2 " << c.T2);
+        EXPECT_EQ(run.end.reason, RunEndReason::Origin);
+        if (c.switchings > 0) {
+            EXPECT_EQ(run.switchings.size(), c.switchings);
+        } else {
+            EXPECT_GT(run.switchings.size(), 1u);
+        }
+    }
+}
+
+TEST(OptimalRun, UnstablePlantsAreBroughtBackFromInsideTheStrip) {
+    for (PlantKind kind : {PlantKind::UnstableIntegrator, PlantKind::UnstableAndLag,
+                           PlantKind::TwoUnstable, PlantKind::NegativeDamping}) {
+        PlantModel plant{kind};
+        plant.T1 = 1;
+        plant.T2 = 0.5;
+        EXPECT_EQ(runOptimal(plant, 0.2L, 0).end.reason, RunEndReason::Origin) << int(kind);
+    }
+}
+
+TEST(OptimalRun, AStartOutsideTheRangesIsMovedInside) {
+    PixelPenView view = defaultView();
+    NoEscape noEscape;
+    long double x0 = 20, y0 = -11;
+    runOptimalSystem({PlantKind::DoubleIntegrator}, optimalCurveSwitching(), x0, y0, view,
+                     noEscape);
+    EXPECT_EQ(x0, 10 / 1.6L);
+    EXPECT_EQ(y0, 10 / 1.2L);
+}
+
+TEST(OptimalRun, TheSlidingPhaseFollowsAHandLineToTheOrigin) {
+    // Steeper than the optimal curve near the origin: the trajectory meets the line and
+    // slides down it, the control alternating.
+    const HandLine line = *handLineThrough({{1, -0.5}});
+    const Outcome run = runOptimal({PlantKind::DoubleIntegrator}, 5, 0, handLineSwitching(line));
+    EXPECT_EQ(run.end.reason, RunEndReason::Origin);
+    ASSERT_GT(run.switchings.size(), 10u);
+    for (std::size_t i = 1; i < run.switchings.size(); ++i) {
+        EXPECT_NE(run.switchings[i].u, run.switchings[i - 1].u) << i;
+    }
+}
+
+TEST(OptimalRun, ADelayedSwitchingReachesThePlantTauLater) {
+    PlantModel plant{PlantKind::DoubleIntegrator};
+    const Outcome direct = runOptimal(plant, 1, 0);
+    plant.tau = 0.25;
+    const Outcome delayed = runOptimal(plant, 1, 0);
+    ASSERT_FALSE(direct.switchings.empty());
+    ASSERT_GE(delayed.switchings.size(), 2u);
+    EXPECT_NEAR(double(delayed.switchings[0].t), double(direct.switchings[0].t + 0.25L), 1e-9);
+    // Late, the trajectory overshoots the curve: past x = 0.5 - 0.25 - 0.25^2/2.
+    EXPECT_LT(delayed.switchings[0].x, 0.5L - 0.25L - 0.03L);
+}
+
+}  // namespace
+}  // namespace phaseplane

@@ -1,0 +1,136 @@
+#include "phaseplane/shell/run_command.h"
+#include "platform/testing/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace phaseplane {
+namespace {
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result run(std::vector<std::string_view> args) {
+    std::ostringstream out, err;
+    const int status = runRunCommand(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) found.push_back(line);
+    return found;
+}
+
+TEST(RunCommand, DoubleIntegratorSwitchesAtOneAndEndsAtTheOrigin) {
+    const Result r = run({"plant=5 control=optimal x0=1 y0=0"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> out = lines(r.out);
+    ASSERT_EQ(out.size(), 2u);
+    double t, x, y, u;
+    ASSERT_EQ(std::sscanf(out[0].c_str(), "switch %lf %lf %lf %lf", &t, &x, &y, &u), 4);
+    EXPECT_NEAR(t, 1, 1e-12);
+    EXPECT_NEAR(x, 0.5, 1e-12);
+    EXPECT_EQ(u, 1);
+    EXPECT_EQ(out[1].rfind("end origin ", 0), 0u) << out[1];
+}
+
+TEST(RunCommand, TraceTellsEveryPointIn17Digits) {
+    const Result r = run({"plant=6 T1=1 T2=0.5 control=relay relay=1 x0=1 y0=1 T=5", "--trace"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> out = lines(r.out);
+    ASSERT_GT(out.size(), 100u);
+    EXPECT_EQ(out.front().rfind("point ", 0), 0u);
+    EXPECT_EQ(out.back().rfind("end ", 0), 0u) << out.back();
+    // 17 significant digits: one point written at full length.
+    std::istringstream first(out.front());
+    std::string word, t, x;
+    first >> word >> t >> x;
+    EXPECT_GE(x.size(), 17u) << x;
+}
+
+TEST(RunCommand, TheIssuesExampleRuns) {
+    const Result r =
+        run({"plant=6 T1=1 T2=0.5 tau=0 K=1 control=relay relay=3 a=0.5 b=0 x0=1 "
+             "y0=1 T=100 X=10 Y=10"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("end "), std::string::npos);
+}
+
+TEST(RunCommand, BadArgumentsAreRefusedWithAReason) {
+    const struct {
+        std::vector<std::string_view> args;
+        const char* says;
+    } cases[] = {
+        {{}, "использование"},
+        {{"plant=5 control=optimal", "--bogus"}, "использование"},
+        {{"control=optimal"}, "plant"},
+        {{"plant=9 control=optimal"}, "plant=9"},
+        {{"plant=2 T1=1 control=optimal"}, "T2"},
+        {{"plant=2 T1=0 T2=1 control=optimal"}, "T1=0"},
+        {{"plant=1 T1=100.01 control=optimal"}, "T1=100.01"},
+        {{"plant=5 control=relay relay=5 a=0.5 b=0.2"}, "b=0.2"},
+        {{"plant=5 control=relay relay=2"}, "a"},
+        {{"plant=5 control=optimal K=200000"}, "K=200000"},
+        {{"plant=5 control=optimal X=5 x0=6"}, "x0=6"},
+        {{"plant=5 control=optimal T=0.05"}, "T=0.05"},
+        {{"plant=5 control=line line=1,1"}, "line"},
+        {{"plant=5 control=line line=1,-1;1,-2"}, "line"},
+        {{"plant=5 control=line"}, "line"},
+        {{"plant=5 control=optimal speed=3"}, "speed"},
+        {{"plant=5 plant=6 control=optimal"}, "plant"},
+        {{"plant=5 control=fuzzy"}, "fuzzy"},
+        {{"plant=5 control=optimal relay=2"}, "relay"},
+        {{"plant=5 control=optimal K=abc"}, "K=abc"},
+    };
+    for (const auto& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 2) << (c.args.empty() ? "" : c.args[0]);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST(RunCommand, RangeEndsAreAccepted) {
+    for (std::string_view args :
+         {"plant=1 T1=100 control=optimal x0=10 y0=-10",
+          "plant=1 T1=0.00001 tau=0 K=-100000 control=optimal",
+          "plant=5 control=relay relay=5 a=0 b=0 T=0.1 X=0.1 Y=0.1 x0=0 y0=0",
+          "plant=5 control=relay relay=7 a=0 T=1000 X=1000 Y=1000"}) {
+        const Result r = run({args});
+        EXPECT_EQ(r.status, 0) << args << ": " << r.err;
+    }
+}
+
+// The headless run steps and switches exactly as the drawn one.
+TEST(RunCommand, ThePictureRunIsTheSameRun) {
+    platform::testing::TemporaryFolder folder;
+    const std::string png = (folder.path() / "run.png").string();
+    for (std::string_view args :
+         {"plant=2 T1=1 T2=0.5 control=optimal x0=5 y0=0",
+          "plant=6 T1=1 T2=0.5 tau=0.3 control=relay relay=5 a=0.3 b=0.8 x0=5 y0=0",
+          "plant=5 control=line line=1,-0.5 x0=5 y0=0"}) {
+        const Result headless = run({args, "--trace"});
+        const Result drawn = run({args, "--trace", "--png", png});
+        ASSERT_EQ(drawn.status, 0) << drawn.err;
+        EXPECT_EQ(headless.out, drawn.out) << args;
+        EXPECT_GT(std::filesystem::file_size(png), 1000u);
+    }
+}
+
+TEST(RunCommand, APictureThatCannotBeWrittenIsTold) {
+    const Result r = run({"plant=5 control=optimal", "--png", "/nonexistent/folder/run.png"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(r.err.empty());
+}
+
+}  // namespace
+}  // namespace phaseplane
