@@ -23,6 +23,9 @@ using testing::ScriptedDialogs;
 const std::filesystem::path kWeightFolder = FIRNO_WEIGHT_FOLDER;
 const std::filesystem::path kSampleFolder = FIRNO_SAMPLE_FOLDER;
 const std::filesystem::path kGoldenFolder = FIRNO_GOLDEN_FOLDER;
+// What the program's clock gives at the start of a key script: the whole lab played by keys
+// writes the same golden protocol.
+constexpr std::uint32_t kClockSeed = 0;
 
 std::string doubleLine(int width) {
     std::string line;
@@ -35,7 +38,7 @@ protected:
     LabActions actions() {
         return LabActions(
             state, dialogs,
-            {kWeightFolder, [] { return 1987u; }, [this](int ms) { delays.push_back(ms); }});
+            {kWeightFolder, [] { return kClockSeed; }, [this](int ms) { delays.push_back(ms); }});
     }
     // The protocol in UTF-8 with LF line ends and the test's folder taken out of the names.
     std::string protocol() const {
