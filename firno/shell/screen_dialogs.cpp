@@ -246,7 +246,7 @@ bool ScreenDialogs::askNoise(NoiseKind kind, std::string& variance, std::string&
     Dialog dialog(kLabDialog, "");
     addField(dialog, 3, 5, "Дисперсия шума            :   "_cp866, 37, 45)
         .setFilter(kSignedDecimal);
-    const bool autoregressive = kind == NoiseKind::autoregressive;
+    const bool autoregressive = kind == NoiseKind::Autoregressive;
     if (autoregressive) {
         addField(dialog, 5, 5, "Коэффициент авторегрессии :"_cp866, 37, 45)
             .setFilter(kSignedDecimal);
