@@ -1,4 +1,5 @@
 #pragma once
+// A field's text read as a number, and a number written back as the field keeps it.
 
 #include <algorithm>
 #include <string>

@@ -72,12 +72,12 @@ long double TimeFunctionGrid::sum() const {
 CheckedValue TimeFunctionGrid::next() {
     const FaultWatch watch;
     if (index_ % kAnchorEvery == 0) anchor();
-    CheckedValue checked{sum(), FloatingPointFault::none};
+    CheckedValue checked{sum(), FloatingPointFault::None};
     ++index_;
     for (int j = 0; j < n_; ++j) current_[j] *= rotation_[j];
     checked.fault = watch.fault();
-    if (checked.fault == FloatingPointFault::none && !std::isfinite(checked.value)) {
-        checked.fault = FloatingPointFault::invalidOperation;
+    if (checked.fault == FloatingPointFault::None && !std::isfinite(checked.value)) {
+        checked.fault = FloatingPointFault::InvalidOperation;
     }
     return checked;
 }

@@ -5,7 +5,6 @@
 #include "phaseplane/shell/line_file.h"
 #include "phaseplane/shell/screen_bars.h"
 #include "phaseplane/shell/screen_keys.h"
-#include "phaseplane/shell/show_help.h"
 #include "platform/text/cp866_literal.h"
 
 #include <algorithm>
@@ -191,14 +190,7 @@ void LineEditor::finish() {
         const std::optional<std::string> failure = saveLineFile(lineFileName, session_.handLine);
         if (failure) tell(*failure);
     }
-    for (;;) {
-        const platform::KeyEvent key = pc_.keyboard().readKeyEvent();
-        if (key.isExtended(platform::scan::F1)) {
-            showHelp(pc_);
-            continue;
-        }
-        return;
-    }
+    readScreenKey(pc_, *status_);
 }
 
 // From the origin to the right edge, one pixel column a step, in yellow.
