@@ -214,7 +214,8 @@ TEST_F(ProgramTest, AWholeLabPlayedByKeysWritesTheGoldenProtocol) {
     keys("F10 Right Right Right Down Enter Esc " + results + "Enter ");
     keys("F10 Down Down Down Right Enter Esc Enter Enter Enter " + seriesNames("Model"));
     keys("F10 Right Right Right Down Down Down Right Enter Esc " + results + "Enter ");
-    check([&] { EXPECT_EQ(pc.backend.keysLeft(), 0); });
+    // Every key of the lab is taken by now: only Alt-X is left.
+    check([&] { EXPECT_EQ(pc.backend.keysLeft(), 1); });
     keys("Alt-X");
     EXPECT_EQ(run(), 0);
 
