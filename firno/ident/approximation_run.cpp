@@ -58,15 +58,15 @@ bool admissible(const ModelParameters& m, ModelKind kind) {
 
 void writeFirstReportHeading(std::ostream& out, ModelKind kind) {
     switch (kind) {
-        case ModelKind::firstOrderWithDelay:
+        case ModelKind::FirstOrderWithDelay:
             platform::writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
             platform::writeLine(out, "            модели первого порядка"_cp866);
             break;
-        case ModelKind::secondOrder:
+        case ModelKind::SecondOrder:
             platform::writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
             platform::writeLine(out, "          модели второго порядка"_cp866);
             break;
-        case ModelKind::thirdOrder:
+        case ModelKind::ThirdOrder:
             platform::writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
             platform::writeLine(out, "            модели третьего порядка"_cp866);
             break;
@@ -86,7 +86,7 @@ std::string graphText(const LabState& state, std::string title, std::string valu
                       const Ordinates& values) {
     return formatGraphFile(sampledGraph(std::move(title), "Время"_cp866, std::move(valueTitle),
                                         state.sampleInterval, values.data(), state.ordinateCount),
-                           NumberForm::longExponent, NumberForm::longExponent);
+                           NumberForm::LongExponent, NumberForm::LongExponent);
 }
 
 std::vector<platform::FileContent> resultGraphs(const LabState& state,
@@ -98,13 +98,13 @@ std::vector<platform::FileContent> resultGraphs(const LabState& state,
 }
 
 ApproximationOutcome unusable(std::string message) {
-    return {ApproximationStatus::unusable, std::move(message)};
+    return {ApproximationStatus::Unusable, std::move(message)};
 }
 
 // Why the series cannot be approximated at all, before anything is written.
 std::optional<ApproximationOutcome> refusal(const LabState& state) {
     if (!state.dataReady)
-        return ApproximationOutcome{ApproximationStatus::noData, noSourceDataMessage()};
+        return ApproximationOutcome{ApproximationStatus::NoData, noSourceDataMessage()};
     if (platform::Outcome inRange = checkSeries(state); !inRange.ok())
         return unusable(inRange.message());
     if (!canStandardise(state)) {
@@ -123,7 +123,7 @@ ApproximationRun inadmissibleRun(const LabState& state, LabState work, std::stri
     // No graph file is written: the names keep pointing at the files of the last model.
     work.computedGraphFileName = state.computedGraphFileName;
     work.errorGraphFileName = state.errorGraphFileName;
-    return {{ApproximationStatus::inadmissible, cannotApproximate(order)},
+    return {{ApproximationStatus::Inadmissible, cannotApproximate(order)},
             std::move(work),
             std::move(section),
             {}};
@@ -182,7 +182,7 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
         }
     }
     writeClosingLine(section, kApproximationClosingWidth);
-    return {{ApproximationStatus::done, "          Расчет закончен    "_cp866},
+    return {{ApproximationStatus::Done, "          Расчет закончен    "_cp866},
             work,
             section.str(),
             resultGraphs(work, files)};

@@ -22,10 +22,10 @@ struct ResultFileNames {
 ResultFileNames defaultResultFileNames();
 
 enum class ApproximationStatus {
-    done,          // message: "Расчет закончен"
-    noData,        // nothing written
-    unusable,      // the series is out of range or cannot be standardised; nothing written
-    inadmissible,  // the areas do not give a model, or its numbers overflow: the protocol section
+    Done,          // message: "Расчет закончен"
+    NoData,        // nothing written
+    Unusable,      // the series is out of range or cannot be standardised; nothing written
+    Inadmissible,  // the areas do not give a model, or its numbers overflow: the protocol section
                    // ends after the areas; no graph file written
 };
 

@@ -35,7 +35,7 @@ void delaySearch(LabState& state, ModelKind kind, std::ostream& protocol) {
     int halfSteps = 1;
     computeWithDelay(state, halfSteps, order);
     // The third order with a delay already counts an equal maximum as worse here.
-    const bool worseAtOnce = kind == ModelKind::thirdOrderWithDelay
+    const bool worseAtOnce = kind == ModelKind::ThirdOrderWithDelay
                                  ? errors.maxAbsError >= errors.bestMaxError
                                  : errors.maxAbsError > errors.bestMaxError;
     if (worseAtOnce) {

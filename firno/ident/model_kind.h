@@ -4,27 +4,27 @@
 namespace firno {
 
 enum class ModelKind {
-    firstOrderWithDelay = 1,
-    secondOrder = 2,
-    thirdOrder = 3,
-    secondOrderWithDelay = 4,
-    thirdOrderWithDelay = 5,
+    FirstOrderWithDelay = 1,
+    SecondOrder = 2,
+    ThirdOrder = 3,
+    SecondOrderWithDelay = 4,
+    ThirdOrderWithDelay = 5,
 };
 
 constexpr int modelOrder(ModelKind kind) {
     switch (kind) {
-        case ModelKind::firstOrderWithDelay: return 1;
-        case ModelKind::secondOrder:
-        case ModelKind::secondOrderWithDelay: return 2;
-        case ModelKind::thirdOrder:
-        case ModelKind::thirdOrderWithDelay: return 3;
+        case ModelKind::FirstOrderWithDelay: return 1;
+        case ModelKind::SecondOrder:
+        case ModelKind::SecondOrderWithDelay: return 2;
+        case ModelKind::ThirdOrder:
+        case ModelKind::ThirdOrderWithDelay: return 3;
     }
     return 1;
 }
 
 constexpr bool searchesDelay(ModelKind kind) {
-    return kind == ModelKind::firstOrderWithDelay || kind == ModelKind::secondOrderWithDelay ||
-           kind == ModelKind::thirdOrderWithDelay;
+    return kind == ModelKind::FirstOrderWithDelay || kind == ModelKind::SecondOrderWithDelay ||
+           kind == ModelKind::ThirdOrderWithDelay;
 }
 
 }  // namespace firno

@@ -66,26 +66,26 @@ CubicCase solveGeneral(ModelParameters& m) {
         m.rootA = -2 * m.R * std::cos(m.phi / 3) - m.V;
         m.rootB = -2 * m.R * std::cos(m.phi / 3 + kTwoThirdsPi) - m.V;
         m.rootC = -2 * m.R * std::cos(m.phi / 3 + kFourThirdsPi) - m.V;
-        return CubicCase::threeReal;
+        return CubicCase::ThreeReal;
     }
     if (m.P > 0) {
         m.phi = arsh(m.U);
         m.rootA = m.R * sh(m.phi / 3) - m.V;
         m.OM = std::abs(std::sqrt(3.0) * m.R * ch(m.phi / 3));
         m.rootC = -2 * m.R * sh(m.phi / 3) - m.V;
-        return CubicCase::complexPairPpos;
+        return CubicCase::ComplexPairPpos;
     }
     m.phi = arch(m.U);
     m.rootA = m.R * ch(m.phi / 3) - m.V;
     m.OM = std::abs(std::sqrt(3.0) * m.R * sh(m.phi / 3));
     m.rootC = -2 * m.R * ch(m.phi / 3) - m.V;
-    return CubicCase::complexPairPneg;
+    return CubicCase::ComplexPairPneg;
 }
 
 void writeRoots(std::ostream& protocol, const ModelParameters& m, CubicCase solution) {
     switch (solution) {
-        case CubicCase::threeReal:
-        case CubicCase::repeated:
+        case CubicCase::ThreeReal:
+        case CubicCase::Repeated:
             platform::writeLine(protocol,
                                 "  Корни характеристического уравнения вещественные"_cp866);
             platform::writeLine(protocol, "  AL=" + fixed(m.rootA) + "   BT=" + fixed(m.rootB) +
@@ -94,12 +94,12 @@ void writeRoots(std::ostream& protocol, const ModelParameters& m, CubicCase solu
             platform::writeLine(protocol, "  T1=" + fixed(-1 / m.rootA) + "   T2=" +
                                               fixed(-1 / m.rootB) + "   T3=" + fixed(-1 / m.rootC));
             return;
-        case CubicCase::complexPairPpos:
-        case CubicCase::complexPairP0:
+        case CubicCase::ComplexPairPpos:
+        case CubicCase::ComplexPairP0:
             platform::writeLine(protocol,
                                 "  Корни характеристического уравнения комплексные "_cp866);
             break;
-        case CubicCase::complexPairPneg:
+        case CubicCase::ComplexPairPneg:
             platform::writeLine(protocol,
                                 "  Корни характеристического уравнения комплексные"_cp866);
             break;
@@ -116,7 +116,7 @@ CubicCase solveThirdOrder(ModelParameters& m) {
     reduce(m);
     if (rootsRepeat(m)) {
         solveRepeated(m);
-        return CubicCase::repeated;
+        return CubicCase::Repeated;
     }
     if (m.P != 0) {
         // With Q = 0 the sign of R does not matter (U = 0); it must not be 0.
@@ -127,7 +127,7 @@ CubicCase solveThirdOrder(ModelParameters& m) {
     if (m.P == 0 || !std::isfinite(m.U)) {
         m.R = m.U = 0;
         solvePzero(m);
-        return CubicCase::complexPairP0;
+        return CubicCase::ComplexPairP0;
     }
     return solveGeneral(m);
 }
@@ -142,7 +142,7 @@ void computeThirdOrderParameters(ModelParameters& m, std::ostream& protocol) {
     platform::writeLine(protocol, "  Вспомогательные переменные "_cp866);
     platform::writeLine(protocol,
                         "  P=" + fixed(m.P) + "   Q=" + fixed(m.Q) + "   DK3=" + fixed(m.DK3));
-    if (solution != CubicCase::repeated && solution != CubicCase::complexPairP0) {
+    if (solution != CubicCase::Repeated && solution != CubicCase::ComplexPairP0) {
         platform::writeLine(protocol,
                             "  R=" + fixed(m.R) + "    U=" + fixed(m.U) + "    V=" + fixed(m.V));
     }

@@ -9,11 +9,11 @@
 namespace firno {
 
 enum class CubicCase {
-    threeReal,        // P < 0, DK3 <= 0: trigonometric solution
-    complexPairPpos,  // P > 0: hyperbolic sine
-    complexPairPneg,  // P < 0, DK3 > 0: hyperbolic cosine
-    complexPairP0,    // P = 0: y³ = -Q
-    repeated,         // DK3 = 0 to rounding: a double or triple real root
+    ThreeReal,        // P < 0, DK3 <= 0: trigonometric solution
+    ComplexPairPpos,  // P > 0: hyperbolic sine
+    ComplexPairPneg,  // P < 0, DK3 > 0: hyperbolic cosine
+    ComplexPairP0,    // P = 0: y³ = -Q
+    Repeated,         // DK3 = 0 to rounding: a double or triple real root
 };
 
 // Needs S3 > 0. Fills P, Q, DK3, signQ, R, U, V, phi and the roots: OM = 0 with three real roots

@@ -26,9 +26,9 @@ std::optional<double> graphNumber(std::string_view line) {
 
 std::string formatNumber(double value, NumberForm form) {
     switch (form) {
-        case NumberForm::fixed6_3: return platform::formatFixed(value, 6, 3);
-        case NumberForm::shortExponent: return platform::formatShortExponent(value);
-        case NumberForm::longExponent: return platform::formatLongExponent(value);
+        case NumberForm::Fixed6_3: return platform::formatFixed(value, 6, 3);
+        case NumberForm::ShortExponent: return platform::formatShortExponent(value);
+        case NumberForm::LongExponent: return platform::formatLongExponent(value);
     }
     return {};
 }

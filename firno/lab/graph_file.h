@@ -18,7 +18,7 @@ struct GraphFile {
     std::vector<double> abscissas;
 };
 
-enum class NumberForm { fixed6_3, shortExponent, longExponent };
+enum class NumberForm { Fixed6_3, ShortExponent, LongExponent };
 
 std::string formatNumber(double value, NumberForm form);
 

@@ -25,9 +25,9 @@ GraphFile experimentalGraph(const LabState& state, std::string title, const Ordi
 SeriesFileNames defaultSeriesFileNames(SeriesKind kind) {
     const std::string folder = platform::programDirectoryText();
     switch (kind) {
-        case SeriesKind::entry: return {folder + "Model.dat", folder + "Model.grf"};
-        case SeriesKind::noise: return {folder + "ZashMod.dat", folder + "ZashMod.grf"};
-        case SeriesKind::smoothing: return {folder + "SglMod.dat", folder + "SglMod.grf"};
+        case SeriesKind::Entry: return {folder + "Model.dat", folder + "Model.grf"};
+        case SeriesKind::Noise: return {folder + "ZashMod.dat", folder + "ZashMod.grf"};
+        case SeriesKind::Smoothing: return {folder + "SglMod.dat", folder + "SglMod.grf"};
     }
     return {};
 }
@@ -40,7 +40,7 @@ platform::Outcome writeSeriesFiles(LabState& state, std::ostream& protocol,
     if (!state.dataReady) return platform::Outcome::failure(seriesNotReadyMessage());
     const std::string graph =
         formatGraphFile(experimentalGraph(state, std::string(title), state.ordinates),
-                        NumberForm::shortExponent, NumberForm::fixed6_3);
+                        NumberForm::ShortExponent, NumberForm::Fixed6_3);
     files.push_back({pathOf(names.dataFileName), formatDataFile(state)});
     files.push_back({pathOf(names.graphFileName), graph});
     state.dataFileName = names.dataFileName;
@@ -56,7 +56,7 @@ std::string experimentalGraphText(const LabState& state) {
     return formatGraphFile(
         experimentalGraph(state, "ЭКСПЕРИМЕНТАЛЬНАЯ ПЕРЕХОДНАЯ ХАРАКТЕРИСТИКА"_cp866,
                           state.sourceOrdinates),
-        NumberForm::longExponent, NumberForm::fixed6_3);
+        NumberForm::LongExponent, NumberForm::Fixed6_3);
 }
 
 platform::Outcome writeExperimentalGraph(LabState& state, std::string_view fileName) {

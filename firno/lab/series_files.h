@@ -14,7 +14,7 @@
 namespace firno {
 
 // Which action saves: selects the default names.
-enum class SeriesKind { entry = 1, noise = 2, smoothing = 3 };
+enum class SeriesKind { Entry = 1, Noise = 2, Smoothing = 3 };
 
 struct SeriesFileNames {
     std::string dataFileName;   // CP866

@@ -20,9 +20,9 @@ double uniform(std::mt19937& generator) {
 
 std::string kindText(NoiseKind kind) {
     switch (kind) {
-        case NoiseKind::additiveWhite: return "аддитивный белый шум"_cp866;
-        case NoiseKind::multiplicativeWhite: return "мультипликативный белый шум"_cp866;
-        case NoiseKind::autoregressive: return "аддитивный шум с авторегрессией"_cp866;
+        case NoiseKind::AdditiveWhite: return "аддитивный белый шум"_cp866;
+        case NoiseKind::MultiplicativeWhite: return "мультипликативный белый шум"_cp866;
+        case NoiseKind::Autoregressive: return "аддитивный шум с авторегрессией"_cp866;
     }
     return {};
 }
@@ -35,9 +35,9 @@ void applyNoise(Ordinates& ordinates, Ordinates& noise, int n, const NoiseReques
         const double e = standardNormal(generator);
         if (request.variance == 0) continue;  // the numbers are drawn all the same
         switch (request.kind) {
-            case NoiseKind::additiveWhite: ordinates[i] += s * e; break;
-            case NoiseKind::multiplicativeWhite: ordinates[i] *= 1 + s * e; break;
-            case NoiseKind::autoregressive:
+            case NoiseKind::AdditiveWhite: ordinates[i] += s * e; break;
+            case NoiseKind::MultiplicativeWhite: ordinates[i] *= 1 + s * e; break;
+            case NoiseKind::Autoregressive:
                 noise[i] = i == 0 ? s * e : s * e + request.autoregression * -noise[i - 1];
                 ordinates[i] += noise[i];
                 break;
@@ -54,7 +54,7 @@ void writeNoiseLines(std::ostream& protocol, const LabState& state, const NoiseR
     platform::writeLine(protocol, "   Характер шума - "_cp866 + kindText(request.kind));
     platform::writeLine(protocol, "   Дисперсия шума                    :"_cp866 +
                                       platform::formatFixed(request.variance, 7, 4));
-    if (request.kind == NoiseKind::autoregressive) {
+    if (request.kind == NoiseKind::Autoregressive) {
         platform::writeLine(protocol, "   Коэффициент авторегрессии         :"_cp866 +
                                           platform::formatFixed(request.autoregression, 7, 4));
     }

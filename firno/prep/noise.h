@@ -10,10 +10,10 @@
 
 namespace firno {
 
-enum class NoiseKind { additiveWhite = 0, multiplicativeWhite = 1, autoregressive = 2 };
+enum class NoiseKind { AdditiveWhite = 0, MultiplicativeWhite = 1, Autoregressive = 2 };
 
 struct NoiseRequest {
-    NoiseKind kind = NoiseKind::additiveWhite;
+    NoiseKind kind = NoiseKind::AdditiveWhite;
     double variance = 0.01;       // D
     double autoregression = 0.5;  // a, for the autoregressive kind
 };

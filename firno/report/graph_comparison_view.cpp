@@ -92,7 +92,10 @@ void drawGraph(platform::Graphics& graphics, const ComparisonGeometry& g,
 }  // namespace
 
 std::string comparisonLegend(const GraphFile& graph, const std::string& fileName) {
-    return graph.title + " (" + fileName + ")";
+    const std::size_t folderEnd = fileName.find_last_of("/\\");
+    const std::string bareName =
+        folderEnd == std::string::npos ? fileName : fileName.substr(folderEnd + 1);
+    return graph.title + " (" + bareName + ")";
 }
 
 int ComparisonGeometry::px(double value) const {

@@ -18,7 +18,8 @@ struct ComparedGraph {
     std::string legend;  // CP866: the title, " (", the file's name, ")"
 };
 
-// The legend of a graph read from the file `fileName` (CP866).
+// The legend of a graph read from the file `fileName` (CP866): its title and the file's name
+// without its folders, so that the legend fits on the screen.
 std::string comparisonLegend(const GraphFile& graph, const std::string& fileName);
 
 struct ComparisonGeometry {

@@ -90,7 +90,7 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     const ResultFileNames names{outputName(*arguments, "Results.grf"),
                                 outputName(*arguments, "Mistakes.grf")};
     const ApproximationRun run = computeApproximation(state, arguments->kind, names);
-    if (run.outcome.status != ApproximationStatus::done) {
+    if (run.outcome.status != ApproximationStatus::Done) {
         std::string message = run.outcome.message;
         std::replace(message.begin(), message.end(), '\r', '\n');
         err << platform::cp866ToUtf8(message) << "\n";

@@ -53,33 +53,33 @@ std::optional<Smoothing> smoothingOfCommand(int command) {
 std::optional<CommandAction> actionOfCommand(int command) {
     CommandAction action;
     if (command == command::theory) {
-        action.action = LabAction::theory;
+        action.action = LabAction::Theory;
     } else if (const std::optional<Smoothing> smoothing = smoothingOfCommand(command)) {
-        action.action = LabAction::smoothing;
+        action.action = LabAction::Smoothing;
         action.smoothing = *smoothing;
     } else if (command >= command::approximateThirdOrder &&
                command <= command::approximateFirstOrder) {
         constexpr std::array<ModelKind, 5> kKinds = {
-            ModelKind::thirdOrder, ModelKind::thirdOrderWithDelay, ModelKind::secondOrder,
-            ModelKind::secondOrderWithDelay, ModelKind::firstOrderWithDelay};
-        action.action = LabAction::approximation;
+            ModelKind::ThirdOrder, ModelKind::ThirdOrderWithDelay, ModelKind::SecondOrder,
+            ModelKind::SecondOrderWithDelay, ModelKind::FirstOrderWithDelay};
+        action.action = LabAction::Approximation;
         action.model = kKinds[command - command::approximateThirdOrder];
     } else if (command == command::modelSecondOrder || command == command::modelThirdOrder) {
-        action.action = LabAction::modelling;
+        action.action = LabAction::Modelling;
         action.modelOrder = command == command::modelSecondOrder ? 2 : 3;
     } else if (command >= command::multiplicativeNoise && command <= command::autoregressiveNoise) {
         constexpr std::array<NoiseKind, 3> kKinds = {
-            NoiseKind::multiplicativeWhite, NoiseKind::additiveWhite, NoiseKind::autoregressive};
-        action.action = LabAction::noise;
+            NoiseKind::MultiplicativeWhite, NoiseKind::AdditiveWhite, NoiseKind::Autoregressive};
+        action.action = LabAction::Noise;
         action.noise = kKinds[command - command::multiplicativeNoise];
     } else {
         switch (command) {
-            case command::showGraph: action.action = LabAction::showGraph; break;
-            case command::compareGraphs: action.action = LabAction::compareGraphs; break;
-            case command::keyboardEntry: action.action = LabAction::keyboardEntry; break;
-            case command::readDataFile: action.action = LabAction::readDataFile; break;
-            case command::viewProtocol: action.action = LabAction::viewProtocol; break;
-            case command::printProtocol: action.action = LabAction::printProtocol; break;
+            case command::showGraph: action.action = LabAction::ShowGraph; break;
+            case command::compareGraphs: action.action = LabAction::CompareGraphs; break;
+            case command::keyboardEntry: action.action = LabAction::KeyboardEntry; break;
+            case command::readDataFile: action.action = LabAction::ReadDataFile; break;
+            case command::viewProtocol: action.action = LabAction::ViewProtocol; break;
+            case command::printProtocol: action.action = LabAction::PrintProtocol; break;
             default: return std::nullopt;
         }
     }

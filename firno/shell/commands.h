@@ -46,26 +46,26 @@ int smoothingCommand(Smoothing smoothing);
 std::optional<Smoothing> smoothingOfCommand(int command);
 
 enum class LabAction {
-    theory,
-    smoothing,
-    showGraph,
-    compareGraphs,
-    approximation,
-    keyboardEntry,
-    readDataFile,
-    modelling,
-    viewProtocol,
-    printProtocol,
-    noise,
+    Theory,
+    Smoothing,
+    ShowGraph,
+    CompareGraphs,
+    Approximation,
+    KeyboardEntry,
+    ReadDataFile,
+    Modelling,
+    ViewProtocol,
+    PrintProtocol,
+    Noise,
 };
 
 // What a command starts, with the parameters of its action.
 struct CommandAction {
-    LabAction action = LabAction::theory;
+    LabAction action = LabAction::Theory;
     Smoothing smoothing;                       // smoothing
-    ModelKind model = ModelKind::secondOrder;  // approximation
+    ModelKind model = ModelKind::SecondOrder;  // approximation
     int modelOrder = 2;                        // modelling: 2 or 3
-    NoiseKind noise = NoiseKind::additiveWhite;
+    NoiseKind noise = NoiseKind::AdditiveWhite;
 };
 
 // None for a number that is no command of the lab.

@@ -133,7 +133,7 @@ void LabActions::keyboardEntry() {
     }
     state_.dataReady = true;
     platform::writeLine(protocol.out(), "   Исходные данные вводились с клавиатуры"_cp866);
-    offerSaving(protocol, SeriesKind::entry, "Экспериментальная переходная хар-ка"_cp866);
+    offerSaving(protocol, SeriesKind::Entry, "Экспериментальная переходная хар-ка"_cp866);
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }
@@ -186,7 +186,7 @@ void LabActions::modelling(int order) {
         closeSession(protocol);
         return;
     }
-    offerSaving(protocol, SeriesKind::entry, modelGraphTitle(request));
+    offerSaving(protocol, SeriesKind::Entry, modelGraphTitle(request));
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }
@@ -204,7 +204,7 @@ void LabActions::noise(NoiseKind kind) {
         }
         const std::optional<double> d = numberOf(variance);
         const std::optional<double> a = numberOf(autoregression);
-        if (d && (a || kind != NoiseKind::autoregressive)) {
+        if (d && (a || kind != NoiseKind::Autoregressive)) {
             request.variance = *d;
             request.autoregression = a.value_or(0);
             break;
@@ -218,7 +218,7 @@ void LabActions::noise(NoiseKind kind) {
         closeSession(protocol);
         return;
     }
-    offerSaving(protocol, SeriesKind::noise, noisyGraphTitle());
+    offerSaving(protocol, SeriesKind::Noise, noisyGraphTitle());
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }
@@ -232,7 +232,7 @@ void LabActions::smoothing(Smoothing smoothing) {
         closeSession(protocol);
         return;
     }
-    offerSaving(protocol, SeriesKind::smoothing, smoothedGraphTitle());
+    offerSaving(protocol, SeriesKind::Smoothing, smoothedGraphTitle());
     writeClosingLine(protocol.out(), kActionClosingWidth);
     closeSession(protocol);
 }

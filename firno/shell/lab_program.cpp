@@ -82,7 +82,7 @@ private:
         application.onCommand([&](int command) {
             const std::optional<CommandAction> action = actionOfCommand(command);
             if (!action) return;
-            if (action->action == LabAction::showGraph) {
+            if (action->action == LabAction::ShowGraph) {
                 graphToShow = actions.chooseGraphToShow();
                 if (graphToShow) application.perform(tuiCommand::Quit);
             } else {
@@ -96,17 +96,17 @@ private:
 
     void perform(const CommandAction& action, LabActions& actions) {
         switch (action.action) {
-            case LabAction::smoothing: actions.smoothing(action.smoothing); break;
-            case LabAction::compareGraphs: compareGraphs(actions); break;
-            case LabAction::approximation: actions.approximation(action.model); break;
-            case LabAction::keyboardEntry: actions.keyboardEntry(); break;
-            case LabAction::readDataFile: actions.readDataFile(); break;
-            case LabAction::modelling: actions.modelling(action.modelOrder); break;
-            case LabAction::printProtocol: actions.printProtocol(); break;
-            case LabAction::noise: actions.noise(action.noise); break;
-            case LabAction::showGraph:
-            case LabAction::theory:
-            case LabAction::viewProtocol: break;
+            case LabAction::Smoothing: actions.smoothing(action.smoothing); break;
+            case LabAction::CompareGraphs: compareGraphs(actions); break;
+            case LabAction::Approximation: actions.approximation(action.model); break;
+            case LabAction::KeyboardEntry: actions.keyboardEntry(); break;
+            case LabAction::ReadDataFile: actions.readDataFile(); break;
+            case LabAction::Modelling: actions.modelling(action.modelOrder); break;
+            case LabAction::PrintProtocol: actions.printProtocol(); break;
+            case LabAction::Noise: actions.noise(action.noise); break;
+            case LabAction::ShowGraph:
+            case LabAction::Theory:
+            case LabAction::ViewProtocol: break;
         }
     }
 

@@ -7,6 +7,7 @@
 #include "platform/tui/button.h"
 #include "platform/tui/commands.h"
 #include "platform/tui/dialog.h"
+#include "platform/tui/file_dialog.h"
 #include "platform/tui/input_line.h"
 #include "platform/tui/label.h"
 #include "platform/tui/message_box.h"
@@ -89,12 +90,11 @@ void ScreenDialogs::showInformation(std::string_view message) {
 }
 
 std::optional<std::string> ScreenDialogs::chooseFile(const FileOpenRequest& request) {
-    std::string name = request.wildcard;
-    if (platform::tui::inputBox(application_, request.title, "~N~ame", name, 79) !=
-        tuiCommand::Ok) {
-        return std::nullopt;
-    }
-    return name;
+    constexpr int kHistory = 100;
+    std::optional<platform::tui::FileChoice> chosen = platform::tui::openFileDialog(
+        application_, request.wildcard, request.title, "~N~ame", kHistory);
+    if (!chosen) return std::nullopt;
+    return chosen->text;
 }
 
 bool ScreenDialogs::askRenewProtocol() {
@@ -246,7 +246,7 @@ bool ScreenDialogs::askNoise(NoiseKind kind, std::string& variance, std::string&
     Dialog dialog(kLabDialog, "");
     addField(dialog, 3, 5, "Дисперсия шума            :   "_cp866, 37, 45)
         .setFilter(kSignedDecimal);
-    const bool autoregressive = kind == NoiseKind::autoregressive;
+    const bool autoregressive = kind == NoiseKind::Autoregressive;
     if (autoregressive) {
         addField(dialog, 5, 5, "Коэффициент авторегрессии :"_cp866, 37, 45)
             .setFilter(kSignedDecimal);

@@ -257,7 +257,7 @@ TEST(ApproximationFinitenessTest, EveryWrittenNumberIsFiniteAndReadsBack) {
             SCOPED_TRACE("series " + std::to_string(series) + " kind " + std::to_string(kind));
             EXPECT_EQ(run.section.find("INF"), std::string::npos);
             EXPECT_EQ(run.section.find("NAN"), std::string::npos);
-            if (run.outcome.status != ApproximationStatus::done) continue;
+            if (run.outcome.status != ApproximationStatus::Done) continue;
             ++done;
             ASSERT_EQ(run.graphs.size(), 2u);
             const std::optional<GraphFile> computed = parseGraphFile(run.graphs[0].content);
@@ -290,8 +290,8 @@ protected:
 TEST_F(ApproximationRunTest, WithoutDataNothingHappens) {
     LabState state;
     std::ostringstream protocol;
-    const ApproximationOutcome outcome = approximate(state, ModelKind::secondOrder, protocol);
-    EXPECT_EQ(outcome.status, ApproximationStatus::noData);
+    const ApproximationOutcome outcome = approximate(state, ModelKind::SecondOrder, protocol);
+    EXPECT_EQ(outcome.status, ApproximationStatus::NoData);
     EXPECT_EQ(outcome.message, "        Нет исходных данных"_cp866);
     EXPECT_EQ(protocol.str(), "");
     EXPECT_FALSE(std::filesystem::exists(file("r.grf")));
@@ -302,8 +302,8 @@ TEST_F(ApproximationRunTest, WithoutDataNothingHappens) {
 TEST_F(ApproximationRunTest, AnInadmissibleModelEndsTheSectionAfterTheAreas) {
     LabState state = testing::seriesState(1.0, {0, 1.5, 1, 1, 0.8, 1});
     std::ostringstream protocol;
-    const ApproximationOutcome outcome = approximate(state, ModelKind::secondOrder, protocol);
-    EXPECT_EQ(outcome.status, ApproximationStatus::inadmissible);
+    const ApproximationOutcome outcome = approximate(state, ModelKind::SecondOrder, protocol);
+    EXPECT_EQ(outcome.status, ApproximationStatus::Inadmissible);
     EXPECT_NE(protocol.str().find("  2. Расчет площадей S1,S2,S3\r\n"_cp866), std::string::npos);
     EXPECT_EQ(protocol.str().find("  3. "), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(file("r.grf")));
@@ -314,8 +314,8 @@ TEST_F(ApproximationRunTest, TheGraphFilesAreAddedToTheActionsFiles) {
     std::ostringstream protocol;
     std::vector<platform::FileContent> written;
     ASSERT_EQ(
-        runApproximation(state, ModelKind::firstOrderWithDelay, files(), protocol, written).status,
-        ApproximationStatus::done);
+        runApproximation(state, ModelKind::FirstOrderWithDelay, files(), protocol, written).status,
+        ApproximationStatus::Done);
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0].file, file("r.grf"));
     EXPECT_EQ(written[1].file, file("m.grf"));
@@ -333,8 +333,8 @@ TEST_F(ApproximationRunTest, TheDelaySearchFindsADelayThatFitsBetter) {
     }
     LabState state = testing::seriesState(0.5, series);
     std::ostringstream protocol;
-    ASSERT_EQ(approximate(state, ModelKind::firstOrderWithDelay, protocol).status,
-              ApproximationStatus::done);
+    ASSERT_EQ(approximate(state, ModelKind::FirstOrderWithDelay, protocol).status,
+              ApproximationStatus::Done);
     EXPECT_GT(state.model.tau, 1);
     EXPECT_LT(state.model.tau, 3);
     EXPECT_DOUBLE_EQ(state.model.tau / 0.25, std::round(state.model.tau / 0.25));
@@ -351,8 +351,8 @@ TEST_F(ApproximationRunTest, ADelayThatWorsensAtOnceIsReported) {
     for (int i = 0; i < 40; ++i) series.push_back(1 - std::exp(-i * 0.5 / 2));
     LabState state = testing::seriesState(0.5, series);
     std::ostringstream protocol;
-    ASSERT_EQ(approximate(state, ModelKind::firstOrderWithDelay, protocol).status,
-              ApproximationStatus::done);
+    ASSERT_EQ(approximate(state, ModelKind::FirstOrderWithDelay, protocol).status,
+              ApproximationStatus::Done);
     EXPECT_EQ(state.model.tau, 0.25);
     EXPECT_NE(protocol.str().find("  Чистое запаздывание  0.250\r\n"_cp866), std::string::npos);
     EXPECT_NE(
@@ -375,7 +375,7 @@ TEST(DelaySearchTest, EndsAtTheLastSampleTime) {
     computeModelResponse(state, 1);
     computeErrorStatistics(state);
     std::ostringstream protocol;
-    delaySearch(state, ModelKind::firstOrderWithDelay, protocol);
+    delaySearch(state, ModelKind::FirstOrderWithDelay, protocol);
     EXPECT_EQ(state.model.tau, 5);
     EXPECT_DOUBLE_EQ(state.errors.maxAbsError, 5);
     EXPECT_NE(protocol.str().find("  Чистое запаздывание  5.000\r\n"_cp866), std::string::npos);
@@ -394,7 +394,7 @@ LabState equalMaximumState() {
 }
 
 TEST(DelaySearchTest, AnEqualMaximumEndsTheThirdOrderSearchAtOnce) {
-    for (ModelKind kind : {ModelKind::secondOrderWithDelay, ModelKind::thirdOrderWithDelay}) {
+    for (ModelKind kind : {ModelKind::SecondOrderWithDelay, ModelKind::ThirdOrderWithDelay}) {
         LabState state = equalMaximumState();
         computeModelResponse(state, modelOrder(kind));
         computeErrorStatistics(state);
@@ -403,7 +403,7 @@ TEST(DelaySearchTest, AnEqualMaximumEndsTheThirdOrderSearchAtOnce) {
         delaySearch(state, kind, protocol);
         const bool reportedWorse =
             protocol.str().find("Введение запаздывания"_cp866) != std::string::npos;
-        EXPECT_EQ(reportedWorse, kind == ModelKind::thirdOrderWithDelay);
+        EXPECT_EQ(reportedWorse, kind == ModelKind::ThirdOrderWithDelay);
         EXPECT_EQ(state.model.tau, 0.5);
     }
 }

@@ -235,7 +235,7 @@ TEST(GraphFileTest, ReadsAllThreeNumberForms) {
     const GraphFile graph =
         sampledGraph("t", "x", "y", 0.25, std::vector<double>{-1.25, 2}.data(), 2);
     for (NumberForm form :
-         {NumberForm::fixed6_3, NumberForm::shortExponent, NumberForm::longExponent}) {
+         {NumberForm::Fixed6_3, NumberForm::ShortExponent, NumberForm::LongExponent}) {
         const std::optional<GraphFile> read = parseGraphFile(formatGraphFile(graph, form, form));
         ASSERT_TRUE(read);
         EXPECT_EQ(read->ordinates, graph.ordinates);

@@ -115,7 +115,7 @@ LabState rampSeries() { return testing::seriesState(1.0, {0, 1, 2, 3, 4, 5, 6, 7
 
 TEST(NoiseTest, ZeroVarianceLeavesTheSeriesButWritesTheSection) {
     for (NoiseKind kind :
-         {NoiseKind::additiveWhite, NoiseKind::multiplicativeWhite, NoiseKind::autoregressive}) {
+         {NoiseKind::AdditiveWhite, NoiseKind::MultiplicativeWhite, NoiseKind::Autoregressive}) {
         LabState state = rampSeries();
         state.dataReady = false;
         state.dataFileName = "a.dat";
@@ -140,7 +140,7 @@ TEST(NoiseTest, MultiplicativeNoiseKeepsZeroAtZero) {
     std::mt19937 generator(7);
     std::ostringstream protocol;
     ASSERT_TRUE(
-        addNoise(state, {NoiseKind::multiplicativeWhite, 0.04, 0}, generator, protocol).ok());
+        addNoise(state, {NoiseKind::MultiplicativeWhite, 0.04, 0}, generator, protocol).ok());
     EXPECT_EQ(state.ordinates[0], 0);
     EXPECT_NE(state.ordinates[3], 3);
 }
@@ -149,8 +149,8 @@ TEST(NoiseTest, AutoregressionWithZeroCoefficientIsAdditiveWhiteNoise) {
     LabState white = rampSeries(), regressive = rampSeries();
     std::mt19937 first(11), second(11);
     std::ostringstream protocol;
-    ASSERT_TRUE(addNoise(white, {NoiseKind::additiveWhite, 0.01, 0}, first, protocol).ok());
-    ASSERT_TRUE(addNoise(regressive, {NoiseKind::autoregressive, 0.01, 0}, second, protocol).ok());
+    ASSERT_TRUE(addNoise(white, {NoiseKind::AdditiveWhite, 0.01, 0}, first, protocol).ok());
+    ASSERT_TRUE(addNoise(regressive, {NoiseKind::Autoregressive, 0.01, 0}, second, protocol).ok());
     EXPECT_EQ(white.ordinates, regressive.ordinates);
 }
 
@@ -158,7 +158,7 @@ TEST(NoiseTest, AutoregressiveNoiseFollowsItsRecursion) {
     LabState state = rampSeries();
     std::mt19937 generator(5), replay(5);
     std::ostringstream protocol;
-    ASSERT_TRUE(addNoise(state, {NoiseKind::autoregressive, 0.25, 0.5}, generator, protocol).ok());
+    ASSERT_TRUE(addNoise(state, {NoiseKind::Autoregressive, 0.25, 0.5}, generator, protocol).ok());
     double v = 0;
     for (int i = 0; i < 8; ++i) {
         const double e = standardNormal(replay);
@@ -174,9 +174,9 @@ TEST(NoiseTest, NoiseAccumulatesOverRuns) {
     LabState state = rampSeries();
     std::mt19937 generator(3);
     std::ostringstream protocol;
-    ASSERT_TRUE(addNoise(state, {NoiseKind::additiveWhite, 0.01, 0}, generator, protocol).ok());
+    ASSERT_TRUE(addNoise(state, {NoiseKind::AdditiveWhite, 0.01, 0}, generator, protocol).ok());
     const Ordinates once = state.ordinates;
-    ASSERT_TRUE(addNoise(state, {NoiseKind::additiveWhite, 0.01, 0}, generator, protocol).ok());
+    ASSERT_TRUE(addNoise(state, {NoiseKind::AdditiveWhite, 0.01, 0}, generator, protocol).ok());
     EXPECT_NE(state.ordinates, once);
     EXPECT_NE(state.ordinates, rampSeries().ordinates);
 }
@@ -186,7 +186,7 @@ TEST(NoiseTest, ANegativeVarianceIsRefused) {
     std::mt19937 generator(3);
     std::ostringstream protocol;
     const platform::Outcome outcome =
-        addNoise(state, {NoiseKind::additiveWhite, -0.01, 0}, generator, protocol);
+        addNoise(state, {NoiseKind::AdditiveWhite, -0.01, 0}, generator, protocol);
     EXPECT_EQ(outcome.message(), "Дисперсия шума не может быть отрицательной"_cp866);
     EXPECT_EQ(state.ordinates, rampSeries().ordinates);
     EXPECT_EQ(protocol.str(), "");
@@ -194,7 +194,7 @@ TEST(NoiseTest, ANegativeVarianceIsRefused) {
 
 TEST(NoiseTest, NoiseThatTakesAnOrdinateOutOfRangeIsRefused) {
     for (NoiseKind kind :
-         {NoiseKind::additiveWhite, NoiseKind::multiplicativeWhite, NoiseKind::autoregressive}) {
+         {NoiseKind::AdditiveWhite, NoiseKind::MultiplicativeWhite, NoiseKind::Autoregressive}) {
         LabState state = testing::seriesState(1.0, {1e99, 5e99, 1e99, 2e99});
         const LabState before = state;
         std::mt19937 generator(3);

@@ -95,27 +95,27 @@ TEST_P(CubicTest, RootsAsListed) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CubicTest,
     ::testing::Values(
-        CubicRoots{"ThreeLags", 6, 11, 6, CubicCase::threeReal, {-1, -1.0 / 3, -0.5}},
-        CubicRoots{"TripleRoot", 3, 3, 1, CubicCase::repeated, {-1, -1, -1}},
+        CubicRoots{"ThreeLags", 6, 11, 6, CubicCase::ThreeReal, {-1, -1.0 / 3, -0.5}},
+        CubicRoots{"TripleRoot", 3, 3, 1, CubicCase::Repeated, {-1, -1, -1}},
         CubicRoots{"ComplexPairPpositive",
                    2,
                    2,
                    1,
-                   CubicCase::complexPairPpos,
+                   CubicCase::ComplexPairPpos,
                    {{-0.5, std::sqrt(3.0) / 2}, -1}},
         // (p + 1)²(2p + 1): a double and a single root.
-        CubicRoots{"DoubleRoot", 4, 5, 2, CubicCase::repeated, {-1, -1, -0.5}},
+        CubicRoots{"DoubleRoot", 4, 5, 2, CubicCase::Repeated, {-1, -1, -0.5}},
         // Slow lags: DK3 is about 1e-13, yet the roots are far apart.
-        CubicRoots{"SlowLags", 60, 1100, 6000, CubicCase::threeReal, {-0.1, -0.05, -1.0 / 30}},
+        CubicRoots{"SlowLags", 60, 1100, 6000, CubicCase::ThreeReal, {-0.1, -0.05, -1.0 / 30}},
         // (p + 1)(80p² + 16p + 1): P < 0 and DK3 > 0.
         CubicRoots{
-            "ComplexPairPnegative", 17, 96, 80, CubicCase::complexPairPneg, {{-0.1, 0.05}, -1}},
+            "ComplexPairPnegative", 17, 96, 80, CubicCase::ComplexPairPneg, {{-0.1, 0.05}, -1}},
         // S2² = 3·S1·S3 makes P = 0.
         CubicRoots{"Pzero",
                    2,
                    3,
                    1.5,
-                   CubicCase::complexPairP0,
+                   CubicCase::ComplexPairP0,
                    {{-0.3075942183280194, 0.621931724120688}, -1.3848115633439613}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -40,7 +40,7 @@ protected:
             .status;
     }
     double maxError(LabState state, ModelKind kind) {
-        EXPECT_EQ(approximate(state, kind), ApproximationStatus::done);
+        EXPECT_EQ(approximate(state, kind), ApproximationStatus::Done);
         return state.errors.maxAbsError;
     }
 };
@@ -58,9 +58,9 @@ TEST_F(SampleData, TheThermalObjectIsFittedByTheSecondOrderModel) {
     const LabState state = load("Thermal2.dat");
     const auto first = state.ordinates.begin();
     EXPECT_TRUE(std::is_sorted(first, first + state.ordinateCount));
-    EXPECT_LT(maxError(state, ModelKind::secondOrder), 0.01);
-    EXPECT_LT(maxError(state, ModelKind::secondOrder),
-              maxError(state, ModelKind::firstOrderWithDelay));
+    EXPECT_LT(maxError(state, ModelKind::SecondOrder), 0.01);
+    EXPECT_LT(maxError(state, ModelKind::SecondOrder),
+              maxError(state, ModelKind::FirstOrderWithDelay));
 }
 
 TEST_F(SampleData, TheDelayedResponseStartsFlatAndItsDelayIsFound) {
@@ -68,23 +68,23 @@ TEST_F(SampleData, TheDelayedResponseStartsFlatAndItsDelayIsFound) {
     EXPECT_EQ(state.ordinates[0], 0);
     EXPECT_EQ(state.ordinates[3], 0);
     EXPECT_GT(state.ordinates[5], 0);
-    ASSERT_EQ(approximate(state, ModelKind::secondOrderWithDelay), ApproximationStatus::done);
+    ASSERT_EQ(approximate(state, ModelKind::SecondOrderWithDelay), ApproximationStatus::Done);
     EXPECT_GT(state.model.tau, 0);
-    EXPECT_LT(maxError(load("Delayed.dat"), ModelKind::secondOrderWithDelay),
-              maxError(load("Delayed.dat"), ModelKind::secondOrder));
+    EXPECT_LT(maxError(load("Delayed.dat"), ModelKind::SecondOrderWithDelay),
+              maxError(load("Delayed.dat"), ModelKind::SecondOrder));
 }
 
 TEST_F(SampleData, TheThirdOrderResponseIsFittedBestByTheThirdOrderModel) {
     const LabState state = load("Order3.dat");
-    EXPECT_LT(maxError(state, ModelKind::thirdOrder), 0.01);
-    EXPECT_LT(maxError(state, ModelKind::thirdOrder), maxError(state, ModelKind::secondOrder));
+    EXPECT_LT(maxError(state, ModelKind::ThirdOrder), 0.01);
+    EXPECT_LT(maxError(state, ModelKind::ThirdOrder), maxError(state, ModelKind::SecondOrder));
 }
 
 TEST_F(SampleData, TheNoisyResponseWobblesYetStillApproximates) {
     const LabState state = load("Noisy.dat");
     const auto first = state.ordinates.begin();
     EXPECT_FALSE(std::is_sorted(first, first + state.ordinateCount));
-    EXPECT_LT(maxError(state, ModelKind::secondOrder), 0.2);
+    EXPECT_LT(maxError(state, ModelKind::SecondOrder), 0.2);
 }
 
 TEST_F(SampleData, TheOvershootIsRefusedByTheSecondAndThirdOrderModels) {
@@ -92,12 +92,12 @@ TEST_F(SampleData, TheOvershootIsRefusedByTheSecondAndThirdOrderModels) {
     const auto first = state.ordinates.begin();
     const double peak = *std::max_element(first, first + state.ordinateCount);
     EXPECT_GT(peak, 1.3 * state.ordinates[state.ordinateCount - 1]);
-    for (ModelKind kind : {ModelKind::secondOrder, ModelKind::secondOrderWithDelay,
-                           ModelKind::thirdOrder, ModelKind::thirdOrderWithDelay}) {
+    for (ModelKind kind : {ModelKind::SecondOrder, ModelKind::SecondOrderWithDelay,
+                           ModelKind::ThirdOrder, ModelKind::ThirdOrderWithDelay}) {
         LabState run = state;
-        EXPECT_EQ(approximate(run, kind), ApproximationStatus::inadmissible);
+        EXPECT_EQ(approximate(run, kind), ApproximationStatus::Inadmissible);
     }
-    EXPECT_EQ(approximate(state, ModelKind::firstOrderWithDelay), ApproximationStatus::done);
+    EXPECT_EQ(approximate(state, ModelKind::FirstOrderWithDelay), ApproximationStatus::Done);
 }
 
 TEST(TheoryText, IsCp866WithCrLfAndFitsTheEditorWindow) {

@@ -81,7 +81,7 @@ public:
     }
     bool askNoise(NoiseKind kind, std::string& variance, std::string& autoregression) override {
         std::vector<std::string*> targets = {&variance};
-        if (kind == NoiseKind::autoregressive) targets.push_back(&autoregression);
+        if (kind == NoiseKind::Autoregressive) targets.push_back(&autoregression);
         return fill(next("noise"), targets);
     }
     std::optional<ResultFileNames> askResultFileNames(const ResultFileNames& presets) override {

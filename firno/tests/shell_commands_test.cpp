@@ -66,27 +66,27 @@ TEST(SmoothingCommands, TheWindowGroupsHoldEveryOfferedCommandOnce) {
 }
 
 TEST(CommandDispatch, EachCommandStartsTheActionOfTheTable) {
-    EXPECT_EQ(actionOfCommand(154)->action, LabAction::theory);
-    EXPECT_EQ(actionOfCommand(203)->action, LabAction::showGraph);
-    EXPECT_EQ(actionOfCommand(204)->action, LabAction::compareGraphs);
-    EXPECT_EQ(actionOfCommand(210)->action, LabAction::keyboardEntry);
-    EXPECT_EQ(actionOfCommand(211)->action, LabAction::readDataFile);
-    EXPECT_EQ(actionOfCommand(214)->action, LabAction::viewProtocol);
-    EXPECT_EQ(actionOfCommand(215)->action, LabAction::printProtocol);
-    const std::pair<int, ModelKind> approximations[] = {{205, ModelKind::thirdOrder},
-                                                        {206, ModelKind::thirdOrderWithDelay},
-                                                        {207, ModelKind::secondOrder},
-                                                        {208, ModelKind::secondOrderWithDelay},
-                                                        {209, ModelKind::firstOrderWithDelay}};
+    EXPECT_EQ(actionOfCommand(154)->action, LabAction::Theory);
+    EXPECT_EQ(actionOfCommand(203)->action, LabAction::ShowGraph);
+    EXPECT_EQ(actionOfCommand(204)->action, LabAction::CompareGraphs);
+    EXPECT_EQ(actionOfCommand(210)->action, LabAction::KeyboardEntry);
+    EXPECT_EQ(actionOfCommand(211)->action, LabAction::ReadDataFile);
+    EXPECT_EQ(actionOfCommand(214)->action, LabAction::ViewProtocol);
+    EXPECT_EQ(actionOfCommand(215)->action, LabAction::PrintProtocol);
+    const std::pair<int, ModelKind> approximations[] = {{205, ModelKind::ThirdOrder},
+                                                        {206, ModelKind::ThirdOrderWithDelay},
+                                                        {207, ModelKind::SecondOrder},
+                                                        {208, ModelKind::SecondOrderWithDelay},
+                                                        {209, ModelKind::FirstOrderWithDelay}};
     for (const auto& [number, kind] : approximations) {
-        ASSERT_EQ(actionOfCommand(number)->action, LabAction::approximation);
+        ASSERT_EQ(actionOfCommand(number)->action, LabAction::Approximation);
         EXPECT_EQ(actionOfCommand(number)->model, kind) << number;
     }
     EXPECT_EQ(actionOfCommand(212)->modelOrder, 2);
     EXPECT_EQ(actionOfCommand(213)->modelOrder, 3);
-    EXPECT_EQ(actionOfCommand(216)->noise, NoiseKind::multiplicativeWhite);
-    EXPECT_EQ(actionOfCommand(217)->noise, NoiseKind::additiveWhite);
-    EXPECT_EQ(actionOfCommand(218)->noise, NoiseKind::autoregressive);
+    EXPECT_EQ(actionOfCommand(216)->noise, NoiseKind::MultiplicativeWhite);
+    EXPECT_EQ(actionOfCommand(217)->noise, NoiseKind::AdditiveWhite);
+    EXPECT_EQ(actionOfCommand(218)->noise, NoiseKind::Autoregressive);
     EXPECT_EQ(actionOfCommand(184)->smoothing, (Smoothing{4, 7}));
     for (int unknown : {1, 153, 172, 200, 219}) EXPECT_EQ(actionOfCommand(unknown), std::nullopt);
 }

@@ -23,6 +23,9 @@ using testing::ScriptedDialogs;
 const std::filesystem::path kWeightFolder = FIRNO_WEIGHT_FOLDER;
 const std::filesystem::path kSampleFolder = FIRNO_SAMPLE_FOLDER;
 const std::filesystem::path kGoldenFolder = FIRNO_GOLDEN_FOLDER;
+// What the program's clock gives at the start of a key script: the whole lab played by keys
+// writes the same golden protocol.
+constexpr std::uint32_t kClockSeed = 0;
 
 std::string doubleLine(int width) {
     std::string line;
@@ -35,7 +38,7 @@ protected:
     LabActions actions() {
         return LabActions(
             state, dialogs,
-            {kWeightFolder, [] { return 1987u; }, [this](int ms) { delays.push_back(ms); }});
+            {kWeightFolder, [] { return kClockSeed; }, [this](int ms) { delays.push_back(ms); }});
     }
     // The protocol in UTF-8 with LF line ends and the test's folder taken out of the names.
     std::string protocol() const {
@@ -56,7 +59,7 @@ protected:
         const GraphFile graph = sampledGraph("G", "t", "y", 1, y.data(), points);
         ASSERT_FALSE(platform::replaceFile(
             file(fileName),
-            formatGraphFile(graph, NumberForm::longExponent, NumberForm::longExponent)));
+            formatGraphFile(graph, NumberForm::LongExponent, NumberForm::LongExponent)));
     }
 
     LabState state;
@@ -90,7 +93,7 @@ TEST_F(LabActionsTest, CancellingAtTheSecondOrdinateLeavesNoDataButKeepsOrdinate
     EXPECT_FALSE(state.dataReady);
     EXPECT_EQ(state.ordinates[0], 0.25);
     EXPECT_EQ(platform::cp866ToUtf8(state.ordinateTexts[0]), "0.25");
-    actions().approximation(ModelKind::secondOrder);
+    actions().approximation(ModelKind::SecondOrder);
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"warning:         Нет исходных данных"});
     EXPECT_EQ(protocol(), "            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ \n");
 }
@@ -133,11 +136,14 @@ TEST_F(LabActionsTest, ALaterActionAsksToRenewAndNoAppendsToTheSameFile) {
 TEST_F(LabActionsTest, AFileThatIsNoDataFileLeavesTheSeriesAsItWas) {
     state.ordinateCount = 7;
     ASSERT_FALSE(platform::replaceFile(file("bad.dat"), "not a series\r\n"));
-    dialogs.answer({name("bad.dat")});
-    actions().readDataFile();
-    dialogs.answer({name("missing.dat")});
-    actions().readDataFile();
-    ASSERT_EQ(dialogs.messages().size(), 2u);
+    std::string tooLong = "1\r\n101\r\n";
+    for (int i = 0; i < 101; ++i) tooLong += " 0.500\r\n";
+    ASSERT_FALSE(platform::replaceFile(file("long.dat"), tooLong));
+    for (const char* refused : {"bad.dat", "missing.dat", "long.dat"}) {
+        dialogs.answer({name(refused)});
+        actions().readDataFile();
+    }
+    ASSERT_EQ(dialogs.messages().size(), 3u);
     EXPECT_EQ(state.ordinateCount, 7);
     EXPECT_FALSE(state.dataReady);
 }
@@ -178,7 +184,7 @@ TEST_F(LabActionsTest, TheComparisonAsksForEachFileAndBuildsTheLegends) {
     const auto graphs = actions().chooseGraphsToCompare();
     ASSERT_TRUE(graphs);
     ASSERT_EQ(graphs->size(), 3u);
-    EXPECT_EQ((*graphs)[1].legend, "G (" + name("b.grf") + ")");
+    EXPECT_EQ((*graphs)[1].legend, "G (b.grf)");
     EXPECT_EQ(dialogs.log()[3], "open *.grf Открытие файла 3-го графика");
     EXPECT_EQ(dialogs.messages().size(), 2u);
 
@@ -242,17 +248,17 @@ TEST_F(LabActionsTest, AWholeLabWritesTheGoldenProtocol) {
     dialogs.answer({name("Delayed.dat"), "Да", name("Model.grf")});
     actions().readDataFile();
     dialogs.answer({name("Otchet.txt"), two("Results.grf", "Mistakes.grf")});
-    actions().approximation(ModelKind::secondOrderWithDelay);
+    actions().approximation(ModelKind::SecondOrderWithDelay);
     dialogs.answer({"Нет", "0.0004", "Да", two("ZashMod.grf", "ZashMod.dat")});
-    actions().noise(NoiseKind::additiveWhite);
+    actions().noise(NoiseKind::AdditiveWhite);
     dialogs.answer({"Нет", "Да", two("SglMod.grf", "SglMod.dat")});
     actions().smoothing({2, 7});
     dialogs.answer({"Нет", two("Results.grf", "Mistakes.grf")});
-    actions().approximation(ModelKind::firstOrderWithDelay);
+    actions().approximation(ModelKind::FirstOrderWithDelay);
     dialogs.answer({"Нет", "=", "=", "=", "Да", two("Model.grf", "Model.dat")});
     actions().modelling(2);
     dialogs.answer({"Нет", two("Results.grf", "Mistakes.grf")});
-    actions().approximation(ModelKind::thirdOrder);
+    actions().approximation(ModelKind::ThirdOrder);
     EXPECT_EQ(dialogs.answersLeft(), 0u);
     EXPECT_EQ(dialogs.messages(),
               (std::vector<std::string>{"warning:           Расчет закончен    ",

@@ -12,6 +12,7 @@
 #include "platform/host/program_exit.h"
 #include "platform/testing/fake_backend.h"
 #include "platform/testing/golden_screen.h"
+#include "platform/testing/temporary_folder.h"
 #include "platform/text/cp866.h"
 
 namespace firno {
@@ -192,6 +193,39 @@ TEST_F(TypicalRoadTest, LoadApproximateViewCompareAndPrint) {
     EXPECT_NE(printed.find("                        - 3 -"), std::string::npos);
     EXPECT_NE(read("Results.grf").find(platform::utf8ToCp866("Расчетная переходная хар-ка")),
               std::string::npos);
+}
+
+// The lab of the golden protocol, played by keys: load, the 2nd order with delay, additive noise,
+// smoothing by the 2nd order over 7 points, the 1st order, modelling of the 2nd order, the 3rd
+// order. Every question of the protocol's renewal is answered " Нет " (Esc).
+TEST_F(ProgramTest, AWholeLabPlayedByKeysWritesTheGoldenProtocol) {
+    const std::filesystem::path weights = FIRNO_WEIGHT_FOLDER;
+    const platform::testing::CurrentFolder weightFolder(weights);
+    std::filesystem::copy_file(kSampleFolder / "Delayed.dat", file("Delayed.dat"));
+    const std::string results =
+        typingName("Results.grf") + "Tab " + typingName("Mistakes.grf") + "Enter ";
+    const auto seriesNames = [&](const std::string& base) {
+        return "Enter " + typingName(base + ".grf") + "Tab " + typingName(base + ".dat") + "Enter ";
+    };
+    keys("F3 " + typingName("Delayed.dat") + "Enter Enter " + typingName("Model.grf") + "Enter ");
+    keys(kApproximateSecondWithDelay + typingName("Otchet.txt") + "Enter " + results + "Enter ");
+    keys("F10 Right Down Down Enter Esc \"0.0004\" Enter " + seriesNames("ZashMod"));
+    keys("F10 Right Right Down Down Right Down Enter Esc " + seriesNames("SglMod"));
+    keys("F10 Right Right Right Down Enter Esc " + results + "Enter ");
+    keys("F10 Down Down Down Right Enter Esc Enter Enter Enter " + seriesNames("Model"));
+    keys("F10 Right Right Right Down Down Down Right Enter Esc " + results + "Enter ");
+    // Every key of the lab is taken by now: only Alt-X is left.
+    check([&] { EXPECT_EQ(pc.backend.keysLeft(), 1); });
+    keys("Alt-X");
+    EXPECT_EQ(run(), 0);
+
+    std::string protocol = read("Otchet.txt");
+    const std::string prefix = folder_.string() + "/";
+    for (std::size_t at; (at = protocol.find(prefix)) != std::string::npos;) {
+        protocol.erase(at, prefix.size());
+    }
+    EXPECT_EQ(protocol,
+              testing::contentOf(std::filesystem::path(FIRNO_GOLDEN_FOLDER) / "whole_lab.txt"));
 }
 
 }  // namespace

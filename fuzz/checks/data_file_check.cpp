@@ -59,7 +59,7 @@ void checkDataFile(std::string_view input) {
     const std::string graph =
         firno::formatGraphFile(firno::sampledGraph("t", "x", "y", state.sampleInterval,
                                                    state.ordinates.data(), state.ordinateCount),
-                               firno::NumberForm::longExponent, firno::NumberForm::fixed6_3);
+                               firno::NumberForm::LongExponent, firno::NumberForm::Fixed6_3);
     require(holdsNoNonFiniteNumber(graph), "the graph file holds only finite numbers");
     const std::optional<firno::GraphFile> graphAgain = firno::parseGraphFile(graph);
     require(graphAgain.has_value(), "the written graph file reads back");

@@ -39,7 +39,7 @@ void checkGraphFile(std::string_view input) {
 
     using firno::NumberForm;
     for (const auto& [form, relative] :
-         {std::pair{NumberForm::longExponent, 1e-14}, {NumberForm::shortExponent, 1e-10}}) {
+         {std::pair{NumberForm::LongExponent, 1e-14}, {NumberForm::ShortExponent, 1e-10}}) {
         const std::string written = firno::formatGraphFile(*graph, form, form);
         const std::vector<std::string> lines = platform::splitLines(written);
         for (std::size_t i = 4; i < lines.size(); ++i) {  // the titles are the user's text

@@ -1,4 +1,5 @@
 #pragma once
+// The coefficient texts the student typed, as the screens keep them between problems.
 
 #include <array>
 #include <string>

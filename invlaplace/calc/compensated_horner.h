@@ -1,4 +1,5 @@
 #pragma once
+// A polynomial's value at a complex point with twice the working precision, and its error bound.
 
 #include <complex>
 #include <span>

@@ -9,10 +9,10 @@ FaultWatch::~FaultWatch() { std::feupdateenv(&saved_); }
 
 FloatingPointFault FaultWatch::fault() const {
     const int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
-    if (raised & FE_DIVBYZERO) return FloatingPointFault::divisionByZero;
-    if (raised & FE_OVERFLOW) return FloatingPointFault::overflow;
-    if (raised & FE_INVALID) return FloatingPointFault::invalidOperation;
-    return FloatingPointFault::none;
+    if (raised & FE_DIVBYZERO) return FloatingPointFault::DivisionByZero;
+    if (raised & FE_OVERFLOW) return FloatingPointFault::Overflow;
+    if (raised & FE_INVALID) return FloatingPointFault::InvalidOperation;
+    return FloatingPointFault::None;
 }
 
 void FaultWatch::discard() { std::feclearexcept(FE_ALL_EXCEPT); }

@@ -1,4 +1,5 @@
 #pragma once
+// The floating-point faults that end the computation, with the numbers of the run-time error box.
 
 #include <cfenv>
 
@@ -6,10 +7,10 @@ namespace invlaplace {
 
 // A floating-point fault, numbered as the run-time error box shows it.
 enum class FloatingPointFault {
-    none = 0,
-    divisionByZero = 200,
-    overflow = 205,
-    invalidOperation = 207,
+    None = 0,
+    DivisionByZero = 200,
+    Overflow = 205,
+    InvalidOperation = 207,
 };
 
 inline int runTimeErrorNumber(FloatingPointFault fault) { return static_cast<int>(fault); }

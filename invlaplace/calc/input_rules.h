@@ -1,4 +1,5 @@
 #pragma once
+// What the degree and coefficient fields must hold for the problem to be taken.
 
 #include <cstdint>
 #include <optional>

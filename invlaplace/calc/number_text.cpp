@@ -38,6 +38,7 @@ std::string normaliseNumberText(long double value) {
 
 FieldReading readField(std::string_view cells) {
     FieldReading field;
+    field.cellCount = static_cast<int>(cells.size());
     const std::size_t leading = std::min(cells.find_first_not_of(' '), cells.size());
     field.movedSpaces = static_cast<int>(std::min<std::size_t>(leading, kMovableLeadingSpaces));
     std::string text(cells.substr(field.movedSpaces));

@@ -1,5 +1,7 @@
 #pragma once
+// A field's text read as a number, and a number written back as the field keeps it.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -27,11 +29,17 @@ inline constexpr int kFieldTextWidth = 8;
 struct FieldReading {
     NumberText number;
     int movedSpaces = 0;     // leading spaces moved behind the text before reading
+    int cellCount = 0;       // of the field
     std::string storedText;  // what the field keeps: its normalised number, or the cells if empty
 
     bool valid() const { return number.errorPosition == 0; }
     // Offsets from the field's first cell: the offending character, and the blinking marker.
-    int errorCellOffset() const { return number.errorPosition + movedSpaces - 1; }
+    // A number that ends too early (" .") is wrong at the end of its text, which with the moved
+    // spaces can lie past the field: the cursor then stays on the field's last cell, where the
+    // next key types into the field.
+    int errorCellOffset() const {
+        return std::min(number.errorPosition + movedSpaces - 1, cellCount - 1);
+    }
     int markerCellOffset() const { return number.length + movedSpaces; }
 };
 

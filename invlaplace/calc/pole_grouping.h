@@ -1,4 +1,5 @@
 #pragma once
+// The poles sorted and grouped into repeated poles: the powers of t of the terms.
 
 #include <array>
 #include <cstdint>

@@ -19,7 +19,7 @@ private:
     std::array<long double, kMaxRootFinderDegree + 1 + kLowest> data_{};
 };
 
-enum class Exit { quadratic, realRoot, exhausted };
+enum class Exit { Quadratic, RealRoot, Exhausted };
 
 class RootFinder {
 public:
@@ -85,18 +85,18 @@ private:
         scale();
         if (std::fabs(a_[top_ - 1] / a_[top_]) > std::fabs(a_[1] / a_[0])) reverse();
         for (;;) {
-            Exit exit = startingFactorSolvesQuadratic() ? Exit::quadratic : iterate();
-            while (exit == Exit::realRoot) {
+            Exit exit = startingFactorSolvesQuadratic() ? Exit::Quadratic : iterate();
+            while (exit == Exit::RealRoot) {
                 storeRealRoot();
                 if (top_ == 0) return true;
                 exit = iterate();
             }
-            if (exit == Exit::quadratic) {
+            if (exit == Exit::Quadratic) {
                 storeQuadratic();
                 return true;
             }
             // A fault makes every later test fail, so without this the attempts never end.
-            if (watch_.fault() != FloatingPointFault::none) return false;
+            if (watch_.fault() != FloatingPointFault::None) return false;
             recordFailedAttempt();
             reverse();
         }
@@ -147,15 +147,15 @@ private:
         for (int iteration = 1; iteration <= maxIterations_; ++iteration) {
             divideByQuadratic();
             // A linear polynomial has no quadratic factor; its quotient would be stored at index 0.
-            if (top_ >= 2 && quadraticConverged()) return Exit::quadratic;
+            if (top_ >= 2 && quadraticConverged()) return Exit::Quadratic;
             divideByLinear();
             if (std::fabs(u_[top_]) < eps_ || std::fabs(a_[top_] / u_[top_]) > big_) {
-                return Exit::realRoot;
+                return Exit::RealRoot;
             }
             correctQuadratic();
             correctRealRoot();
         }
-        return Exit::exhausted;
+        return Exit::Exhausted;
     }
 
     void divideByQuadratic() {

@@ -1,4 +1,5 @@
 #pragma once
+// The roots of the denominator, found by the program's root finder.
 
 #include <array>
 #include <span>
@@ -14,7 +15,7 @@ inline constexpr int kMaxRootFinderDegree = 100;
 struct PolynomialRoots {
     std::array<long double, kMaxRootFinderDegree> re{};
     std::array<long double, kMaxRootFinderDegree> im{};
-    FloatingPointFault fault = FloatingPointFault::none;  // the search stopped on this fault
+    FloatingPointFault fault = FloatingPointFault::None;  // the search stopped on this fault
 };
 
 // All n roots of poly[0]·x^n + … + poly[n], poly[0] != 0, by Bairstow's iteration for quadratic

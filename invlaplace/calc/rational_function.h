@@ -1,4 +1,5 @@
 #pragma once
+// The problem: a rational function W(s) by its coefficients.
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,5 @@
 #pragma once
+// The terms of f(t) as the lines of the formula screen.
 
 #include <optional>
 #include <string>

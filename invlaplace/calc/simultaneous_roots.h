@@ -1,4 +1,5 @@
 #pragma once
+// Refinement of all the roots of a polynomial at once.
 
 #include <span>
 

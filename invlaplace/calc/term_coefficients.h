@@ -1,4 +1,5 @@
 #pragma once
+// The coefficients of the terms of f(t) from the poles of W(s).
 
 #include "invlaplace/calc/rational_function.h"
 #include "invlaplace/calc/time_function.h"

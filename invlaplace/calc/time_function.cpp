@@ -40,10 +40,10 @@ long double sumOfTerms(const TimeFunction& function, int n, long double t, bool 
 
 CheckedValue checkedSum(const TimeFunction& function, int n, long double t, bool cutOff) {
     const FaultWatch watch;
-    CheckedValue checked{sumOfTerms(function, n, t, cutOff), FloatingPointFault::none};
+    CheckedValue checked{sumOfTerms(function, n, t, cutOff), FloatingPointFault::None};
     checked.fault = watch.fault();
-    if (checked.fault == FloatingPointFault::none && !std::isfinite(checked.value)) {
-        checked.fault = FloatingPointFault::invalidOperation;
+    if (checked.fault == FloatingPointFault::None && !std::isfinite(checked.value)) {
+        checked.fault = FloatingPointFault::InvalidOperation;
     }
     return checked;
 }

@@ -1,4 +1,5 @@
 #pragma once
+// f(t), the inverse transform, as a sum of terms, and its value at a time.
 
 #include <array>
 #include <cstdint>
@@ -23,7 +24,7 @@ long double evaluateTimeFunction(const TimeFunction& function, int n, long doubl
 
 struct CheckedValue {
     long double value = 0;
-    FloatingPointFault fault = FloatingPointFault::none;
+    FloatingPointFault fault = FloatingPointFault::None;
 };
 
 // evaluateTimeFunction, with the floating-point fault the evaluation raised (value then unusable).

@@ -1,4 +1,5 @@
 #pragma once
+// The self-check of a result: how well its terms give back W(s).
 
 #include <string>
 

@@ -36,7 +36,7 @@ PolynomialRoots denominatorRoots(const RationalFunction& problem) {
     {
         FaultWatch watch;
         roots = findPolynomialRoots(n, kRootIterations, kRootDigits, b);
-        if (roots.fault == FloatingPointFault::none) {
+        if (roots.fault == FloatingPointFault::None) {
             if (largestRootResidual(n, b, roots) <= kAcceptedResidual) return roots;
             refineRoots(n, b, roots, kRefinementSweeps);
             if (largestRootResidual(n, b, roots) <= kAcceptedResidual) return roots;
@@ -44,7 +44,7 @@ PolynomialRoots denominatorRoots(const RationalFunction& problem) {
         watch.discard();
     }
     const PolynomialRoots fresh = simultaneousRoots(n, b);
-    const bool bairstowBetter = roots.fault == FloatingPointFault::none &&
+    const bool bairstowBetter = roots.fault == FloatingPointFault::None &&
                                 largestRootResidual(n, b, roots) < largestRootResidual(n, b, fresh);
     return bairstowBetter ? roots : fresh;
 }
@@ -88,16 +88,16 @@ TimeFunctionResult computeTimeFunction(const RationalFunction& problem) {
     FaultWatch watch;
     const int n = problem.n;
     result.fault = findPoles(problem, result.function);
-    if (result.fault != FloatingPointFault::none) return result;
+    if (result.fault != FloatingPointFault::None) return result;
     computeTermCoefficients(problem, result.function);
     result.fault = watch.fault();
-    if (result.fault == FloatingPointFault::none && !allFinite(n, result.function)) {
-        result.fault = FloatingPointFault::invalidOperation;
+    if (result.fault == FloatingPointFault::None && !allFinite(n, result.function)) {
+        result.fault = FloatingPointFault::InvalidOperation;
     }
-    if (result.fault == FloatingPointFault::none) {
+    if (result.fault == FloatingPointFault::None) {
         result.checkError = checkTimeFunction(problem, result.function);
         // A check that overflows has found a result that is far off.
-        if (!std::isfinite(result.checkError) || watch.fault() != FloatingPointFault::none) {
+        if (!std::isfinite(result.checkError) || watch.fault() != FloatingPointFault::None) {
             result.checkError = std::numeric_limits<long double>::max();
             watch.discard();
         }

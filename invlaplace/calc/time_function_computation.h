@@ -1,4 +1,5 @@
 #pragma once
+// The whole inverse transform of a problem: roots, terms and their check.
 
 #include "invlaplace/calc/floating_point_fault.h"
 #include "invlaplace/calc/rational_function.h"
@@ -12,12 +13,12 @@ struct TimeFunctionResult {
     // The problem was inadmissible; nothing in `function` is set.
     bool failed = false;
     // The computation hit this floating-point fault; nothing in `function` is usable.
-    FloatingPointFault fault = FloatingPointFault::none;
+    FloatingPointFault fault = FloatingPointFault::None;
 
     // The relative error the self-check of the terms found (checkTimeFunction).
     long double checkError = 0;
 
-    bool ok() const { return !failed && fault == FloatingPointFault::none; }
+    bool ok() const { return !failed && fault == FloatingPointFault::None; }
     // A usable result that also passed its self-check.
     bool accurate() const { return ok() && checkError <= kCheckTolerance; }
 };

@@ -1,4 +1,5 @@
 #pragma once
+// f(t) at equally spaced times for the plot, computed step by step.
 
 #include <array>
 #include <complex>

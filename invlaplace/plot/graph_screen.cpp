@@ -148,7 +148,7 @@ private:
 
     PlotPoint pointAt(double t, TimeFunctionGrid& grid) {
         CheckedValue value = grid.next();
-        if (value.fault != FloatingPointFault::none) {
+        if (value.fault != FloatingPointFault::None) {
             throw RunTimeError{runTimeErrorNumber(value.fault)};
         }
         return mapToScreen(t, static_cast<double>(value.value), scales_, ch_);

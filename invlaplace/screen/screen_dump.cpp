@@ -78,16 +78,31 @@ platform::Display::Picture dumpPicture(const DumpLayout& layout, const InkRow& i
     return picture;
 }
 
+// The first page number from `from` on whose files are not yet in the folder, so that a new
+// run adds to the pages of an earlier one instead of writing over them; lastPage + 1 if none.
+int firstFreePage(const std::filesystem::path& folder, int from) {
+    int page = from;
+    while (page <= ScreenDumper::lastPage) {
+        std::error_code error;
+        const bool taken = std::filesystem::exists(folder / dumpFileName(page, "prn"), error) ||
+                           std::filesystem::exists(folder / dumpFileName(page, "png"), error);
+        if (!taken) break;
+        ++page;
+    }
+    return page;
+}
+
 DumpResult ScreenDumper::dump(const platform::Display& display, DumpKind kind,
                               const InkColours& inks, const std::filesystem::path& folder,
                               const std::function<void()>& bell) {
     DumpResult result;
     if (display.mode() != platform::VideoMode::Graphics640x350x16) return result;
-    if (page_ >= lastPage) {
+    const int page = firstFreePage(folder, page_ + 1);
+    if (page > lastPage) {
         result.outcome = DumpOutcome::NoPagesLeft;
         return result;
     }
-    ++page_;
+    page_ = page;
     result.fileName = dumpFileName(page_, "prn");
     if (bell) bell();
     DumpLayout layout =

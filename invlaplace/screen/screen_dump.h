@@ -1,7 +1,8 @@
 #pragma once
 // F6 and F5: the screen, or the graph window, as a printer file pageNN.prn for a 9-pin
 // printer, and the same dots as pageNN.png. Only the 640x350 16-colour mode can be dumped;
-// one run writes page01 .. page99.
+// the pages are numbered from the first number whose files are not yet in the folder, up to
+// page99.
 
 #include "invlaplace/screen/dump_encoder.h"
 #include "platform/video/display.h"
@@ -38,11 +39,12 @@ class ScreenDumper {
 public:
     static constexpr int lastPage = 99;
 
-    // Writes the next page into the folder; bell sounds when a file is begun and when it is
-    // complete.
+    // Writes the next page into the folder, under the first page number after the last one
+    // that no file in the folder has; bell sounds when a file is begun and when it is complete.
     DumpResult dump(const platform::Display& display, DumpKind kind, const InkColours& inks,
                     const std::filesystem::path& folder, const std::function<void()>& bell);
-    int pagesWritten() const { return page_; }
+    // The number of the last page written, 0 before the first.
+    int lastPageWritten() const { return page_; }
 
 private:
     int page_ = 0;

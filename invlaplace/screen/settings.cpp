@@ -47,7 +47,7 @@ public:
     SetupParser(std::string_view text, bool twoColour)
         : lines_(platform::splitLines(text)), twoColour_(twoColour) {}
 
-    SetupReading parse() {
+    platform::Result<Settings> parse() {
         Settings settings;
         auto title = integers(1, 1);
         if (!title) return failure();
@@ -66,13 +66,15 @@ public:
         auto step = curveStep();
         if (!step) return failure();
         settings.curveStep = *step;
-        return {settings, {}};
+        return settings;
     }
 
 private:
     static std::string lineName(int line) { return "setup.dat, строка " + std::to_string(line); }
 
-    SetupReading failure() const { return {std::nullopt, error_}; }
+    platform::Outcome failure() const {
+        return platform::Outcome::failure(platform::utf8ToCp866(error_), "setup.dat");
+    }
 
     std::optional<std::vector<int>> integers(int line, int count) {
         std::vector<std::string_view> words = wordsOf(line, count);
@@ -155,18 +157,18 @@ std::string defaultSetupText() {
     return text;
 }
 
-SetupReading parseSetup(std::string_view text, bool twoColour) {
+platform::Result<Settings> parseSetup(std::string_view text, bool twoColour) {
     return SetupParser(text, twoColour).parse();
 }
 
-SetupReading loadSetup(const std::filesystem::path& file, bool twoColour) {
+platform::Result<Settings> loadSetup(const std::filesystem::path& file, bool twoColour) {
     const auto content = platform::readWholeFile(file);
     if (const auto* text = std::get_if<std::string>(&content)) return parseSetup(*text, twoColour);
     const auto& failure = std::get<platform::FileFailure>(content);
-    if (failure.error != ENOENT) return {std::nullopt, platform::cp866ToUtf8(failure.message)};
+    if (failure.error != ENOENT) return platform::Outcome::failure(failure.message, "setup.dat");
     const std::string defaults = defaultSetupText();
     if (const auto written = platform::replaceFile(file, defaults)) {
-        return {std::nullopt, platform::cp866ToUtf8(written->message)};
+        return platform::Outcome::failure(written->message, "setup.dat");
     }
     return parseSetup(defaults, twoColour);
 }

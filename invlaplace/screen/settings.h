@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "platform/text/outcome.h"
 
 namespace invlaplace {
 
@@ -45,16 +46,12 @@ std::vector<std::uint8_t> fullScreenInks(const Settings& settings);
 // The nine lines written when setup.dat is missing (CP866, CR LF).
 std::string defaultSetupText();
 
-struct SetupReading {
-    std::optional<Settings> settings;
-    std::string error;  // UTF-8, names the line and what is wrong
-};
-
 // Reads line 1, the colours of line 2 (16-colour screen) or line 3 (black and white), and the
-// curve step of line 4; the rest of each line is a comment.
-SetupReading parseSetup(std::string_view text, bool twoColour);
+// curve step of line 4; the rest of each line is a comment. A refusal names the line and what is
+// wrong with it.
+platform::Result<Settings> parseSetup(std::string_view text, bool twoColour);
 
 // Reads the file, first writing the defaults when it does not exist.
-SetupReading loadSetup(const std::filesystem::path& file, bool twoColour);
+platform::Result<Settings> loadSetup(const std::filesystem::path& file, bool twoColour);
 
 }  // namespace invlaplace

@@ -8,6 +8,7 @@
 #include "invlaplace/shell/main_loop.h"
 #include "invlaplace/shell/start_up.h"
 #include "platform/graphics/graphics.h"
+#include "platform/text/cp866.h"
 #include "platform/text/program_directory.h"
 
 namespace invlaplace {
@@ -27,14 +28,14 @@ int runInvlaplace(platform::Pc& pc, const std::vector<std::string>& args, const 
         return 0;
     }
     ScreenGeometry geometry = screenFor(args);
-    SetupReading setup = loadSetup(files.setup, geometry.twoColour);
-    if (!setup.settings) {
-        err << "invlaplace: " << setup.error << '\n';
+    const platform::Result<Settings> setup = loadSetup(files.setup, geometry.twoColour);
+    if (!setup.ok()) {
+        err << "invlaplace: " << platform::cp866ToUtf8(setup.message()) << '\n';
         return 1;
     }
     pc.graphics().start(geometry.twoColour ? platform::VideoMode::Graphics640x200x2
                                            : platform::VideoMode::Graphics640x350x16);
-    Session session(pc, geometry, *setup.settings, files);
+    Session session(pc, geometry, setup.value(), files);
     ScreenDumper dumper;  // one page counter for the whole run
     session.keys().setActions({
         [&session] { showHelp(session); },

@@ -96,10 +96,10 @@ std::string checkText(long double error) { return platform::cp866ToUtf8(checkErr
 
 std::string faultText(FloatingPointFault fault) {
     switch (fault) {
-        case FloatingPointFault::divisionByZero: return "деление на ноль";
-        case FloatingPointFault::overflow: return "переполнение";
-        case FloatingPointFault::invalidOperation: return "недопустимая операция";
-        case FloatingPointFault::none: break;
+        case FloatingPointFault::DivisionByZero: return "деление на ноль";
+        case FloatingPointFault::Overflow: return "переполнение";
+        case FloatingPointFault::InvalidOperation: return "недопустимая операция";
+        case FloatingPointFault::None: break;
     }
     return "";
 }
@@ -176,7 +176,7 @@ int runSolveCommand(std::span<const std::string_view> args, std::ostream& out, s
     if (!request) return kBadInput;
     const int n = request->problem.n;
     const TimeFunctionResult result = computeTimeFunction(request->problem);
-    if (result.fault != FloatingPointFault::none) {
+    if (result.fault != FloatingPointFault::None) {
         reportFault(result.fault, err);
         return kComputationFailed;
     }
@@ -189,7 +189,7 @@ int runSolveCommand(std::span<const std::string_view> args, std::ostream& out, s
     std::vector<long double> values;
     for (long double t : request->times) {
         const CheckedValue value = evaluateTimeFunctionInFull(function, n, t);
-        if (value.fault != FloatingPointFault::none) {
+        if (value.fault != FloatingPointFault::None) {
             reportFault(value.fault, err);
             return kComputationFailed;
         }

@@ -1,4 +1,5 @@
 #pragma once
+// The batch mode --solve: a problem from the command line, its terms and values as text.
 
 #include <ostream>
 #include <span>

@@ -90,5 +90,16 @@ TEST(ReadField, PointsAtTheOffendingCellAndBehindTheNumber) {
     EXPECT_EQ(field.storedText, " 1-2  ");
 }
 
+// A point with no digit is wrong at the end of the text; with the leading spaces moved behind
+// it, that end lies past the field, and the cursor stays on the field's last cell.
+TEST(ReadField, KeepsTheErrorCellInsideTheField) {
+    for (std::string_view cells : {" .", "     .", "    -."}) {
+        const FieldReading field = readField(cells);
+        EXPECT_FALSE(field.valid()) << cells;
+        EXPECT_EQ(field.errorCellOffset(), static_cast<int>(cells.size()) - 1) << cells;
+    }
+    EXPECT_EQ(readField("  .   ").errorCellOffset(), 3);  // the cell after the point: inside
+}
+
 }  // namespace
 }  // namespace invlaplace

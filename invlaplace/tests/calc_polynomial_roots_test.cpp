@@ -32,7 +32,7 @@ class StoredRoots : public testing::TestWithParam<StoredRootsCase> {};
 TEST_P(StoredRoots, AreStoredFromTheTopIndexDown) {
     const StoredRootsCase& c = GetParam();
     const PolynomialRoots roots = rootsOf(c.poly);
-    EXPECT_EQ(roots.fault, FloatingPointFault::none);
+    EXPECT_EQ(roots.fault, FloatingPointFault::None);
     for (std::size_t k = 0; k < c.re.size(); ++k) {
         EXPECT_NEAR(roots.re[k], c.re[k], 1e-18L) << "root " << k + 1;
         EXPECT_NEAR(roots.im[k], c.im[k], 1e-18L) << "root " << k + 1;
@@ -104,7 +104,7 @@ TEST(PolynomialRoots, FindsAllRootsOfWilkinson10) {
 // so the search still ends with a root per index.
 TEST(PolynomialRoots, FailedAttemptsRelaxTheAccuracyUntilTheSearchEnds) {
     const PolynomialRoots roots = rootsOf({1, 6, 11, 6}, 1);
-    EXPECT_EQ(roots.fault, FloatingPointFault::none);
+    EXPECT_EQ(roots.fault, FloatingPointFault::None);
     std::vector<long double> found(roots.re.begin(), roots.re.begin() + 3);
     std::sort(found.begin(), found.end());
     EXPECT_NEAR(found[0], -3, 1e-3L);
@@ -145,13 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
             {1, -2000000010000.01000011L, 1.00000002000002000021e+24L, -1.00000100001002000021e+28L,
              1.00001000001000000035e+26L, -10000000000000000001.0L},
             kIterations,
-            FloatingPointFault::divisionByZero},
+            FloatingPointFault::DivisionByZero},
         FaultCase{"InvalidOperation",
                   {1, 100000000000.0L, -1e+24L, -9.99999999999999999979e+34L, -1e+26L},
                   kIterations,
-                  FloatingPointFault::invalidOperation},
+                  FloatingPointFault::InvalidOperation},
         // No attempt can succeed: the accuracy is relaxed until 1/big overflows.
-        FaultCase{"NoIterations", {1, 6, 11, 6}, 0, FloatingPointFault::overflow}),
+        FaultCase{"NoIterations", {1, 6, 11, 6}, 0, FloatingPointFault::Overflow}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+// For tests: the reference values of f(t) in 50 digits.
 
 // f(t) of N/D in 50 significant digits, independent of any pole finding: from the Markov
 // parameters h_k of N/D = Σ h_k·s^−(k+1) (long division in 50 digits), f(t) = Σ h_k·t^k/k!.

@@ -1,4 +1,5 @@
 #pragma once
+// For tests: polynomials multiplied out and made into problems from their factors.
 
 #include <algorithm>
 #include <cstdint>

@@ -165,7 +165,7 @@ TEST(ComputeTimeFunction, FindsTheRootsWhereTheBairstowSearchFaults) {
         {1},
         {1, -2000000010000.01000011L, 1.00000002000002000021e+24L, -1.00000100001002000021e+28L,
          1.00001000001000000035e+26L, -10000000000000000001.0L}));
-    EXPECT_EQ(result.fault, FloatingPointFault::none);
+    EXPECT_EQ(result.fault, FloatingPointFault::None);
     EXPECT_TRUE(result.ok());
     EXPECT_GT(result.checkError, 0);
 }
@@ -178,9 +178,9 @@ TEST(ComputeTimeFunction, LeavesNoFaultFlagsBehind) {
         volatile long double zero = 0;
         volatile long double quotient = 1 / zero;
         static_cast<void>(quotient);
-        EXPECT_EQ(inner.fault(), FloatingPointFault::divisionByZero);
+        EXPECT_EQ(inner.fault(), FloatingPointFault::DivisionByZero);
     }
-    EXPECT_EQ(outer.fault(), FloatingPointFault::divisionByZero);  // seen by the outer watch too
+    EXPECT_EQ(outer.fault(), FloatingPointFault::DivisionByZero);  // seen by the outer watch too
 }
 
 TimeFunction oneTerm(long double coef, long double re, long double im, int power) {
@@ -227,16 +227,16 @@ TEST(TimeFunctionGrid, AgreesWithThePointEvaluation) {
         const long double t = 0.1L + k * step;  // to t = 75: the e^(2t) term beyond its cut-off
         const long double expected = evaluateTimeFunction(f, 6, t);
         const CheckedValue value = grid.next();
-        ASSERT_EQ(value.fault, FloatingPointFault::none);
+        ASSERT_EQ(value.fault, FloatingPointFault::None);
         EXPECT_NEAR(value.value, expected, 1e-15L * (1 + std::fabs(expected))) << t;
     }
 }
 
 TEST(EvaluateTimeFunction, CheckedEvaluationReportsOverflow) {
     const CheckedValue value = evaluateTimeFunctionChecked(oneTerm(1e4930L, 75, 0, 0), 1, 2);
-    EXPECT_EQ(value.fault, FloatingPointFault::overflow);
+    EXPECT_EQ(value.fault, FloatingPointFault::Overflow);
     EXPECT_EQ(evaluateTimeFunctionChecked(oneTerm(1, -1, 0, 0), 1, 1).fault,
-              FloatingPointFault::none);
+              FloatingPointFault::None);
 }
 
 }  // namespace

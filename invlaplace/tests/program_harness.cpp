@@ -33,10 +33,10 @@ ScreenGeometry ProgramHarness::geometry() const {
 
 void ProgramHarness::readSettings(bool twoColour) {
     if (!setupText.empty()) std::ofstream(files.setup, std::ios::binary) << setupText;
-    SetupReading reading = std::filesystem::exists(files.setup)
-                               ? loadSetup(files.setup, twoColour)
-                               : parseSetup(defaultSetupText(), twoColour);
-    if (reading.settings) settings_ = *reading.settings;
+    const platform::Result<Settings> reading = std::filesystem::exists(files.setup)
+                                                   ? loadSetup(files.setup, twoColour)
+                                                   : parseSetup(defaultSetupText(), twoColour);
+    if (reading.ok()) settings_ = reading.value();
 }
 
 int ProgramHarness::run(std::vector<std::string> args) {

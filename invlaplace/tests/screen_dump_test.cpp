@@ -55,10 +55,27 @@ TEST_F(ScreenDumperTest, NumbersThePagesAndStopsAfterTheNinetyNinth) {
               2 * 99);
 }
 
+// The pages of an earlier run stay: a new run numbers on from the first free page.
+TEST_F(ScreenDumperTest, AddsToThePagesOfAnEarlierRun) {
+    ASSERT_EQ(dump().outcome, DumpOutcome::Written);
+    ASSERT_EQ(dump().outcome, DumpOutcome::Written);
+    const std::string first = fileText(folder_ / "page01.prn");
+    ScreenDumper nextRun;
+    DumpResult result = nextRun.dump(display_, DumpKind::FullScreen, inks_, folder_, nullptr);
+    EXPECT_EQ(result.fileName, "page03.prn");
+    EXPECT_EQ(fileText(folder_ / "page01.prn"), first);
+    // A page whose picture alone is left is taken too.
+    std::filesystem::remove(folder_ / "page04.prn");
+    std::ofstream(folder_ / "page04.png") << "kept";
+    EXPECT_EQ(nextRun.dump(display_, DumpKind::FullScreen, inks_, folder_, nullptr).fileName,
+              "page05.prn");
+    EXPECT_EQ(fileText(folder_ / "page04.png"), "kept");
+}
+
 TEST_F(ScreenDumperTest, OnlyTheSixteenColourScreenIsDumped) {
     display_.setMode(platform::VideoMode::Graphics640x200x2);
     EXPECT_EQ(dump().outcome, DumpOutcome::NotThisMode);
-    EXPECT_EQ(dumper_.pagesWritten(), 0);
+    EXPECT_EQ(dumper_.lastPageWritten(), 0);
     EXPECT_EQ(bells_, 0);
     EXPECT_TRUE(std::filesystem::is_empty(folder_));
 }

@@ -28,24 +28,24 @@ TEST(Settings, DefaultFileHasNineLinesInCp866WithCrLf) {
 }
 
 TEST(Settings, DefaultsReadForEitherScreen) {
-    SetupReading ega = parseSetup(defaultSetupText(), false);
-    ASSERT_TRUE(ega.settings) << ega.error;
-    EXPECT_TRUE(ega.settings->showTitle);
-    EXPECT_EQ(ega.settings->colours, (std::array<std::uint8_t, 8>{1, 14, 3, 0, 0, 3, 14, 15}));
-    EXPECT_DOUBLE_EQ(ega.settings->curveStep, 0.05);
+    const platform::Result<Settings> ega = parseSetup(defaultSetupText(), false);
+    ASSERT_TRUE(ega.ok()) << platform::cp866ToUtf8(ega.message());
+    EXPECT_TRUE(ega.value().showTitle);
+    EXPECT_EQ(ega.value().colours, (std::array<std::uint8_t, 8>{1, 14, 3, 0, 0, 3, 14, 15}));
+    EXPECT_DOUBLE_EQ(ega.value().curveStep, 0.05);
 
-    SetupReading cga = parseSetup(defaultSetupText(), true);
-    ASSERT_TRUE(cga.settings) << cga.error;
-    EXPECT_EQ(cga.settings->colours, (std::array<std::uint8_t, 8>{0, 1, 1, 0, 0, 1, 1, 1}));
+    const platform::Result<Settings> cga = parseSetup(defaultSetupText(), true);
+    ASSERT_TRUE(cga.ok()) << platform::cp866ToUtf8(cga.message());
+    EXPECT_EQ(cga.value().colours, (std::array<std::uint8_t, 8>{0, 1, 1, 0, 0, 1, 1, 1}));
 }
 
 TEST(Settings, ReadsFreeFormNumbersWithLineFeedsAlone) {
-    SetupReading reading =
+    const platform::Result<Settings> reading =
         parseSetup("0\n  2 15 4 1 7 0 12 13 rest\n0 1 1 0 0 1 1 1\n 0.025\n", false);
-    ASSERT_TRUE(reading.settings) << reading.error;
-    EXPECT_FALSE(reading.settings->showTitle);
-    EXPECT_EQ(reading.settings->colours, (std::array<std::uint8_t, 8>{2, 15, 4, 1, 7, 0, 12, 13}));
-    EXPECT_DOUBLE_EQ(reading.settings->curveStep, 0.025);
+    ASSERT_TRUE(reading.ok()) << platform::cp866ToUtf8(reading.message());
+    EXPECT_FALSE(reading.value().showTitle);
+    EXPECT_EQ(reading.value().colours, (std::array<std::uint8_t, 8>{2, 15, 4, 1, 7, 0, 12, 13}));
+    EXPECT_DOUBLE_EQ(reading.value().curveStep, 0.025);
 }
 
 TEST(Settings, RefusesWhatItCannotUseNamingTheLine) {
@@ -68,18 +68,21 @@ TEST(Settings, RefusesWhatItCannotUseNamingTheLine) {
         {"1\n1 14 3 0 0 3 14 15\n0 1 1 0 0 1 1 1\n1e400\n", "строка 4"},
     };
     for (const Case& c : cases) {
-        SetupReading reading = parseSetup(c.text, false);
-        EXPECT_FALSE(reading.settings) << c.text;
-        EXPECT_NE(reading.error.find(c.line), std::string::npos) << reading.error;
+        const platform::Result<Settings> reading = parseSetup(c.text, false);
+        EXPECT_FALSE(reading.ok()) << c.text;
+        EXPECT_NE(platform::cp866ToUtf8(reading.message()).find(c.line), std::string::npos)
+            << platform::cp866ToUtf8(reading.message());
     }
 }
 
 TEST(Settings, TheSmallestCurveStepIsAThousandth) {
-    SetupReading reading = parseSetup("1\n1 14 3 0 0 3 14 15\n0 1 1 0 0 1 1 1\n0.001\n", false);
-    ASSERT_TRUE(reading.settings) << reading.error;
-    EXPECT_DOUBLE_EQ(reading.settings->curveStep, 0.001);
-    reading = parseSetup("1\n1 14 3 0 0 3 14 15\n0 1 1 0 0 1 1 1\n1e-16\n", false);
-    EXPECT_EQ(reading.error,
+    const platform::Result<Settings> reading =
+        parseSetup("1\n1 14 3 0 0 3 14 15\n0 1 1 0 0 1 1 1\n0.001\n", false);
+    ASSERT_TRUE(reading.ok()) << platform::cp866ToUtf8(reading.message());
+    EXPECT_DOUBLE_EQ(reading.value().curveStep, 0.001);
+    const platform::Result<Settings> tooSmall =
+        parseSetup("1\n1 14 3 0 0 3 14 15\n0 1 1 0 0 1 1 1\n1e-16\n", false);
+    EXPECT_EQ(platform::cp866ToUtf8(tooSmall.message()),
               "setup.dat, строка 4: шаг счета кривых должен быть числом не меньше 0.001");
 }
 
@@ -106,8 +109,8 @@ protected:
 
 TEST_F(SetupFileTest, MissingFileIsWrittenWithTheDefaults) {
     std::filesystem::path file = folder_ / "setup.dat";
-    SetupReading reading = loadSetup(file, false);
-    ASSERT_TRUE(reading.settings) << reading.error;
+    const platform::Result<Settings> reading = loadSetup(file, false);
+    ASSERT_TRUE(reading.ok()) << platform::cp866ToUtf8(reading.message());
     std::ifstream in(file, std::ios::binary);
     std::stringstream content;
     content << in.rdbuf();
@@ -118,27 +121,29 @@ TEST_F(SetupFileTest, ExistingFileIsReadAndKept) {
     std::filesystem::path file = folder_ / "setup.dat";
     const std::string content = "0\r\n1 2 3 4 5 6 7 8\r\n0 1 1 0 0 1 1 1\r\n0.1\r\n";
     std::ofstream(file, std::ios::binary) << content;
-    SetupReading reading = loadSetup(file, false);
-    ASSERT_TRUE(reading.settings) << reading.error;
-    EXPECT_FALSE(reading.settings->showTitle);
-    EXPECT_EQ(reading.settings->cursor(), 8);
-    EXPECT_DOUBLE_EQ(reading.settings->curveStep, 0.1);
+    const platform::Result<Settings> reading = loadSetup(file, false);
+    ASSERT_TRUE(reading.ok()) << platform::cp866ToUtf8(reading.message());
+    EXPECT_FALSE(reading.value().showTitle);
+    EXPECT_EQ(reading.value().cursor(), 8);
+    EXPECT_DOUBLE_EQ(reading.value().curveStep, 0.1);
     EXPECT_EQ(std::filesystem::file_size(file), content.size());
 }
 
 TEST_F(SetupFileTest, UnwritableFolderIsReported) {
-    SetupReading reading = loadSetup(folder_ / "no" / "setup.dat", false);
-    EXPECT_FALSE(reading.settings);
-    EXPECT_EQ(reading.error, "Не удается записать файл " + (folder_ / "no" / "setup.dat").string() +
-                                 ": нет такой папки");
+    const platform::Result<Settings> reading = loadSetup(folder_ / "no" / "setup.dat", false);
+    EXPECT_FALSE(reading.ok());
+    EXPECT_EQ(platform::cp866ToUtf8(reading.message()),
+              "Не удается записать файл " + (folder_ / "no" / "setup.dat").string() +
+                  ": нет такой папки");
 }
 
 TEST_F(SetupFileTest, AFolderNamedSetupDatIsNotAReadableFile) {
     std::filesystem::create_directory(folder_ / "setup.dat");
-    SetupReading reading = loadSetup(folder_ / "setup.dat", false);
-    EXPECT_FALSE(reading.settings);
-    EXPECT_EQ(reading.error, "Не удается прочитать файл " + (folder_ / "setup.dat").string() +
-                                 ": на этом месте папка, а не файл");
+    const platform::Result<Settings> reading = loadSetup(folder_ / "setup.dat", false);
+    EXPECT_FALSE(reading.ok());
+    EXPECT_EQ(platform::cp866ToUtf8(reading.message()), "Не удается прочитать файл " +
+                                                            (folder_ / "setup.dat").string() +
+                                                            ": на этом месте папка, а не файл");
 }
 
 }  // namespace

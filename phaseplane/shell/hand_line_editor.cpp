@@ -5,7 +5,6 @@
 #include "phaseplane/shell/line_file.h"
 #include "phaseplane/shell/screen_bars.h"
 #include "phaseplane/shell/screen_keys.h"
-#include "phaseplane/shell/show_help.h"
 #include "platform/text/cp866_literal.h"
 
 #include <algorithm>
@@ -143,7 +142,7 @@ bool LineEditor::mark() {
     const bool quadrant = x > frame_.originX && y >= frame_.originY;
     const bool freeColumn =
         std::none_of(marks_.begin(), marks_.end(), [x](const MarkedPoint& m) { return m.x == x; });
-    if (!quadrant || !freeColumn || int(marks_.size()) >= maxLineVertices) return false;
+    if (!quadrant || !freeColumn || int(marks_.size()) >= maxHandLinePoints) return false;
     platform::Graphics& g = pc_.graphics();
     // What lay under the cursor before the cross was drawn is what the mark covers.
     marks_.push_back({x, y, *frame_.cursorSave});
@@ -188,17 +187,10 @@ void LineEditor::finish() {
     if (line) {
         session_.handLine = std::move(*line);
         drawFinishedLine(session_.handLine);
-        const std::optional<std::string> failure = saveLineFile(lineFileName, session_.handLine);
-        if (failure) tell(*failure);
+        const platform::Outcome saved = saveLineFile(lineFileName, session_.handLine);
+        if (!saved.ok()) tell(saved.message());
     }
-    for (;;) {
-        const platform::KeyEvent key = pc_.keyboard().readKeyEvent();
-        if (key.isExtended(platform::scan::F1)) {
-            showHelp(pc_);
-            continue;
-        }
-        return;
-    }
+    readScreenKey(pc_, *status_);
 }
 
 // From the origin to the right edge, one pixel column a step, in yellow.

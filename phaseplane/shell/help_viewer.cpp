@@ -42,19 +42,19 @@ void leaveTextScreen(platform::Console& console) {
     console.normalCursor();
     console.fullScreenWindow();
     console.textBackground(colour::Black);
-    console.textColor(colour::White);
+    console.textColour(colour::White);
     console.clearScreen();
 }
 
 void showMissingFile(platform::Console& console, platform::Keyboard& keyboard,
                      std::string_view fileName) {
     console.textBackground(colour::Blue);
-    console.textColor(colour::Yellow);
+    console.textColour(colour::Yellow);
     console.clearScreen();
     console.gotoXY(25, 10);
     console.write("Файл "_cp866 + std::string(fileName) + " не найден !!!"_cp866);
     console.gotoXY(33, 24);
-    console.textColor(colour::Yellow + colour::Blink);
+    console.textColour(colour::Yellow + colour::Blink);
     console.write("Press any key ...");
     keyboard.readKeyEvent();
 }

@@ -10,6 +10,15 @@ void endProgram(platform::Pc& pc) {
     throw platform::ProgramExit{0};
 }
 
+bool handleProgramKey(platform::Pc& pc, const platform::KeyEvent& key) {
+    if (key.isExtended(platform::scan::AltX) || key.isExtended(platform::scan::F10)) {
+        endProgram(pc);
+    }
+    if (!key.isExtended(platform::scan::F1)) return false;
+    showHelp(pc);
+    return true;
+}
+
 platform::KeyEvent readScreenKey(platform::Pc& pc, const StatusLine& status) {
     for (;;) {
         const platform::KeyEvent key = pc.keyboard().readKeyEvent();

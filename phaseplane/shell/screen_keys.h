@@ -35,6 +35,10 @@ std::optional<int> chooseWindow(platform::Pc& pc, const StatusLine& status, Wind
     }
 }
 
+// What a key read outside readScreenKey means for the whole program: Alt-X and F10 end it,
+// F1 shows the help; true when the key was one of these.
+bool handleProgramKey(platform::Pc& pc, const platform::KeyEvent& key);
+
 // Edits the field; true when a value was accepted (any ending but Esc). F1 accepts and shows
 // the help, F10 ends the program. A `first` other than 0 is the first key typed.
 bool editField(platform::Pc& pc, NumberField& field, StatusLine& status, double& value,

@@ -3,7 +3,10 @@
 #include "phaseplane/shell/plot_frame_view.h"
 #include "phaseplane/shell/portrait_view.h"
 #include "phaseplane/shell/screen_bars.h"
+#include "phaseplane/shell/screen_keys.h"
+#include "phaseplane/sim/optimal_run.h"
 #include "phaseplane/sim/relay_run.h"
+#include "phaseplane/switching/switching_source.h"
 #include "platform/text/cp866_literal.h"
 
 #include <optional>
@@ -13,10 +16,25 @@ namespace {
 
 using namespace platform::literals;
 
+RunEnd runOptimal(Session& session, const SwitchingSource& source, RunView& view, double& x0,
+                  double& y0, EscapeWatch& escape) {
+    long double x = x0, y = y0;
+    const RunEnd end = runOptimalSystem(session.plant->plant, source, x, y, view, escape);
+    x0 = double(x);
+    y0 = double(y);
+    return end;
+}
+
+// The run of the session's controller type; the investigation has checked that what it
+// needs is there.
 RunEnd runSystem(Session& session, RunView& view, double& x0, double& y0) {
     KeyboardEscape escape(session.pc.keyboard());
-    if (session.controller != ControllerType::Relay || !session.relay) {
-        return {RunEndReason::Escape};  // the time-optimal run is not drawn yet
+    switch (session.controller) {
+        case ControllerType::OptimalCurve:
+            return runOptimal(session, optimalCurveSwitching(), view, x0, y0, escape);
+        case ControllerType::HandLine:
+            return runOptimal(session, handLineSwitching(session.handLine), view, x0, y0, escape);
+        case ControllerType::Relay: break;
     }
     return runRelaySystem(session.plant->plant, session.relay->relay, x0, y0, view, escape);
 }
@@ -55,6 +73,8 @@ void runOnScreen(Session& session, double& x0, double& y0) {
     RunEnd end = runSystem(session, screen, x0, y0);
     for (;;) {
         if (end.reason == RunEndReason::Escape) return;
+        session.frames.phase.RedrawLabels();
+        session.frames.time.RedrawLabels();
         if (const auto reason = stopReason(end.reason)) {
             const auto status = drawStatusLine(pc, std::string(*reason));
             status->colors[entry::background] = 4;
@@ -62,6 +82,7 @@ void runOnScreen(Session& session, double& x0, double& y0) {
             status->Draw();
         }
         const platform::InputEvent event = pc.keyboard().readEvent();
+        if (event.isKey() && handleProgramKey(pc, event.key)) continue;
         if (event.isKey()) return;
         if (const auto point = clickedPoint(event, session.frames.phase)) {
             x0 = point->first;

@@ -248,6 +248,21 @@ TEST(RelayRun, ASwitchingAtTheFirstPointIsIgnored) {
     EXPECT_NEAR(double(first.x), double(-a), 1e-12);
 }
 
+TEST(RelayRun, WithDelayTheSwitchingsAtTheFirstTwoPointsAreIgnored) {
+    // Fast through a narrow dead zone: the first point is inside it, the second beyond it.
+    // Neither switching is queued, so the plant keeps -1 to the end.
+    PlantModel plant{PlantKind::DoubleIntegrator};
+    plant.tau = 0.5;
+    PixelPenView view = defaultView();
+    NoEscape noEscape;
+    Recorder recorder;
+    const RunEnd end =
+        runRelaySystem(plant, {K::DeadZone, 0.01}, 0.0100001L, -10, view, noEscape, &recorder);
+    EXPECT_TRUE(recorder.switchings.empty());
+    EXPECT_EQ(end.reason, RunEndReason::Time);
+    EXPECT_NEAR(double(end.x), double(parabola(0.0100001L, -10, -1, end.t)), 1e-6);
+}
+
 // Forwards to a pen and counts the marks.
 class MarkCounter final : public RunFrame {
 public:

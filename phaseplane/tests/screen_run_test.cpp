@@ -3,13 +3,18 @@
 
 #include "phaseplane/shell/screen_run.h"
 #include "phaseplane/shell/plant_selection.h"
+#include "phaseplane/shell/run_command.h"
 #include "platform/host/program.h"
+#include "platform/host/shot.h"
+#include "platform/testing/temporary_folder.h"
+#include "platform/text/whole_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 namespace phaseplane {
 namespace {
@@ -31,24 +36,36 @@ struct Screen {
 
 // The session's relay run from the start point, then `afterRun` (keys and clicks of the
 // script); `check` looks at the screen as the run left it.
-void runAndLook(PlantKind kind, const RelayCharacteristic& relay, std::string_view afterRun,
+// Also for the time-optimal types: `control` other than Relay takes the curve or the line.
+struct Investigated {
+    PlantKind kind = PlantKind::TwoLags;
+    RelayCharacteristic relay;
+    double delay = 0;
+    ControllerType control = ControllerType::Relay;
+    double x0 = 1, y0 = 1;
+};
+
+void runAndLook(const Investigated& system, std::string_view afterRun,
                 const std::function<void(const Screen&, double x0, double y0)>& check,
-                double delay = 0) {
+                const std::function<void(const platform::Display&)>& picture = {}) {
     const int status = platform::runWithScript(
         afterRun, std::filesystem::current_path(), {},
         [&](platform::Pc& pc, const std::vector<std::string>&) {
             pc.graphics().start(platform::VideoMode::Graphics640x480x16);
             Session session(pc);
-            session.plant = makeChosenPlantCard(pc, kind);
+            session.plant = makeChosenPlantCard(pc, system.kind);
             session.plant->plant.T1 = 1;
             session.plant->plant.T2 = 0.5;
-            session.plant->plant.tau = delay;
-            session.relay = ChosenRelay{makeRelayCard(pc, relay.kind, 0, 0, 100, 100), relay};
-            double x0 = 1, y0 = 1;
+            session.plant->plant.tau = system.delay;
+            session.relay =
+                ChosenRelay{makeRelayCard(pc, system.relay.kind, 0, 0, 100, 100), system.relay};
+            session.controller = system.control;
+            double x0 = system.x0, y0 = system.y0;
             runOnScreen(session, x0, y0);
             const platform::Display& display = pc.display();
             check(Screen{[&display](int x, int y) { return display.graphics().pixel(x, y); }}, x0,
                   y0);
+            if (picture) picture(display);
             return 0;
         });
     EXPECT_EQ(status, 0);
@@ -83,24 +100,25 @@ TEST(ScreenRun, EveryRelayKindDrawsItsSwitchingLinesInRed) {
           {4, top, bottom, true}}},
     };
     for (const auto& c : cases) {
-        runAndLook(
-            PlantKind::TwoLags, {c.kind, 2, 4}, "Space", [&](const Screen& screen, double, double) {
-                for (const ColumnLine& line : c.lines) {
-                    const int rows = line.to - line.from + 1;
-                    const int red = screen.countInColumn(4, column(line.x), line.from, line.to);
-                    if (line.dashed) {
-                        EXPECT_GT(red, rows * 3 / 10) << int(c.kind) << " x " << line.x;
-                        EXPECT_LT(red, rows * 85 / 100) << int(c.kind) << " x " << line.x;
-                    } else {
-                        EXPECT_GT(red, rows * 9 / 10) << int(c.kind) << " x " << line.x;
-                    }
-                }
-            });
+        runAndLook({PlantKind::TwoLags, {c.kind, 2, 4}}, "Space",
+                   [&](const Screen& screen, double, double) {
+                       for (const ColumnLine& line : c.lines) {
+                           const int rows = line.to - line.from + 1;
+                           const int red =
+                               screen.countInColumn(4, column(line.x), line.from, line.to);
+                           if (line.dashed) {
+                               EXPECT_GT(red, rows * 3 / 10) << int(c.kind) << " x " << line.x;
+                               EXPECT_LT(red, rows * 85 / 100) << int(c.kind) << " x " << line.x;
+                           } else {
+                               EXPECT_GT(red, rows * 9 / 10) << int(c.kind) << " x " << line.x;
+                           }
+                       }
+                   });
     }
 }
 
 TEST(ScreenRun, HalfLinesLeaveTheOtherHalfFree) {
-    runAndLook(PlantKind::TwoLags, {RelayKind::Hysteresis, 2, 0}, "Space",
+    runAndLook({PlantKind::TwoLags, {RelayKind::Hysteresis, 2, 0}}, "Space",
                [](const Screen& screen, double, double) {
                    EXPECT_LE(screen.countInColumn(4, column(-2), top, originRow - 2), 2);
                    EXPECT_LE(screen.countInColumn(4, column(2), originRow + 2, bottom), 2);
@@ -109,7 +127,7 @@ TEST(ScreenRun, HalfLinesLeaveTheOtherHalfFree) {
 
 TEST(ScreenRun, LeadRelayDrawsItsLineAcrossTheFrame) {
     // y = -x/T with T = 1: through (-8, 8) and (8, -8).
-    runAndLook(PlantKind::TwoLags, {RelayKind::Lead, 1, 0}, "Space",
+    runAndLook({PlantKind::TwoLags, {RelayKind::Lead, 1, 0}}, "Space",
                [](const Screen& screen, double, double) {
                    for (const double x : {-8.0, -5.0, 5.0, 8.0}) {
                        const int row = originRow - int(std::nearbyint(-x * 15.45));
@@ -129,7 +147,7 @@ TEST(ScreenRun, ClicksInThePhaseFrameAddRunsToThePicture) {
     const std::string script = "click " + std::to_string(x1) + " " + std::to_string(y1) +
                                " click " + std::to_string(x2) + " " + std::to_string(y2) +
                                " click 630 470 Space";
-    runAndLook(PlantKind::TwoLags, {RelayKind::Ideal, 0, 0}, script,
+    runAndLook({PlantKind::TwoLags, {RelayKind::Ideal, 0, 0}}, script,
                [&](const Screen& screen, double x0, double y0) {
                    const auto whiteNear = [&](int x, int y) {
                        int n = 0;
@@ -157,11 +175,76 @@ int redOffTheLine(const Screen& screen) {
 }
 
 TEST(ScreenRun, ADelayedRunMarksWhereTheSwitchingsReachThePlant) {
-    runAndLook(
-        PlantKind::TwoLags, {RelayKind::Ideal, 0, 0}, "Space",
-        [](const Screen& screen, double, double) { EXPECT_GE(redOffTheLine(screen), 6); }, 0.5);
-    runAndLook(PlantKind::TwoLags, {RelayKind::Ideal, 0, 0}, "Space",
+    runAndLook({PlantKind::TwoLags, {RelayKind::Ideal, 0, 0}, 0.5}, "Space",
+               [](const Screen& screen, double, double) { EXPECT_GE(redOffTheLine(screen), 6); });
+    runAndLook({PlantKind::TwoLags, {RelayKind::Ideal, 0, 0}}, "Space",
                [](const Screen& screen, double, double) { EXPECT_EQ(redOffTheLine(screen), 0); });
+}
+
+// Whether a pixel of the colour lies within two pixels of the world point.
+bool near(const Screen& screen, int colour, double x, double y) {
+    const int row = originRow - int(std::nearbyint(y * 309.0 / 20));
+    int n = 0;
+    for (int dx = -2; dx <= 2; ++dx)
+        n += screen.countInColumn(colour, column(x) + dx, row - 2, row + 2);
+    return n > 0;
+}
+
+TEST(ScreenRun, DoubleIntegratorSwitchesOnTheDrawnOptimalCurve) {
+    // From (1, 0) under -1: x = 1 - t^2/2, y = -t, to the curve x = y^2/2 at (0.5, -1), then
+    // along it to the origin under +1.
+    Investigated system{PlantKind::DoubleIntegrator, {}, 0, ControllerType::OptimalCurve, 1, 0};
+    runAndLook(system, "Space", [](const Screen& screen, double x0, double y0) {
+        EXPECT_TRUE(near(screen, 4, 0.5, -1)) << "the curve passes the switching point";
+        EXPECT_TRUE(near(screen, 4, -0.5, 1)) << "and its mirror image";
+        EXPECT_TRUE(near(screen, 14, 0.5, -1)) << "the trajectory reaches it";
+        EXPECT_TRUE(near(screen, 14, 0.875, -0.5)) << "on the first arc";
+        EXPECT_TRUE(near(screen, 14, 0.125, -0.5)) << "on the curve after the switching";
+        EXPECT_FALSE(near(screen, 14, 0.5, 1)) << "nowhere off its way";
+        EXPECT_EQ(x0, 1);
+        EXPECT_EQ(y0, 0);
+    });
+}
+
+TEST(ScreenRun, AStartOutsideTheRangesIsMovedInsideAndShown) {
+    Investigated system{PlantKind::DoubleIntegrator, {}, 0, ControllerType::OptimalCurve, 50, -50};
+    runAndLook(system, "Space", [](const Screen&, double x0, double y0) {
+        EXPECT_EQ(x0, 10 / 1.6);
+        EXPECT_EQ(y0, 10 / 1.2);
+    });
+}
+
+// The picture the batch mode writes with --png for the description.
+std::string batchPicture(const std::string& description) {
+    platform::testing::TemporaryFolder folder{"phaseplane"};
+    const std::filesystem::path file = folder.path() / "run.png";
+    const std::string fileName = file.string();
+    const std::string_view args[] = {description, "--png", fileName};
+    std::ostringstream out, err;
+    EXPECT_EQ(runRunCommand(args, out, err), 0) << err.str();
+    const auto content = platform::readWholeFile(file);
+    return std::holds_alternative<std::string>(content) ? std::get<std::string>(content) : "";
+}
+
+TEST(ScreenRun, TheScreenShowsWhatTheBatchModeDraws) {
+    const struct {
+        Investigated system;
+        const char* description;
+    } cases[] = {
+        {{PlantKind::DoubleIntegrator, {}, 0, ControllerType::OptimalCurve, 1, 0},
+         "plant=5 control=optimal x0=1 y0=0"},
+        {{PlantKind::TwoLags, {RelayKind::DeadZone, 2, 0}},
+         "plant=6 T1=1 T2=0.5 control=relay relay=2 a=2"},
+    };
+    for (const auto& c : cases) {
+        const std::string batch = batchPicture(c.description);
+        ASSERT_FALSE(batch.empty()) << c.description;
+        runAndLook(
+            c.system, "Space", [](const Screen&, double, double) {},
+            [&](const platform::Display& display) {
+                EXPECT_EQ(platform::encodePng(display.render()), batch) << c.description;
+            });
+    }
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void Console::gotoXY(int column, int row) {
 int Console::whereX() const { return screen_.cursorColumn() + 2 - window_.left; }
 int Console::whereY() const { return screen_.cursorRow() + 2 - window_.top; }
 
-void Console::textColor(int colour) {
+void Console::textColour(int colour) {
     attribute_ = static_cast<std::uint8_t>((attribute_ & 0x70) | (colour & 0x8F));
 }
 

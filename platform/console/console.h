@@ -12,7 +12,7 @@
 
 namespace platform {
 
-// Colour numbers for textColor / textBackground.
+// Colour numbers for textColour / textBackground.
 namespace colour {
 inline constexpr int Black = 0, Blue = 1, Green = 2, Cyan = 3, Red = 4, Magenta = 5, Brown = 6,
                      LightGray = 7, DarkGray = 8, LightBlue = 9, LightGreen = 10, LightCyan = 11,
@@ -59,9 +59,9 @@ public:
     int whereX() const;
     int whereY() const;
 
-    // The attribute of what is written and cleared. textColor takes 0..15 (+ Blink);
+    // The attribute of what is written and cleared. textColour takes 0..15 (+ Blink);
     // textBackground 0..7, or 8..15 for a bright background when blink is off.
-    void textColor(int colour);
+    void textColour(int colour);
     void textBackground(int colour);
     void setTextAttribute(std::uint8_t attribute) { attribute_ = attribute; }
     std::uint8_t textAttribute() const { return attribute_; }

@@ -90,7 +90,7 @@ TEST_F(ConsoleTest, WindowsThatDoNotFitAreIgnored) {
 TEST_F(ConsoleTest, ClearingUsesTheCurrentAttribute) {
     console.writeAt(1, 3, "0123456789", 0x07);
     console.window(3, 3, 8, 4);
-    console.textColor(colour::Yellow);
+    console.textColour(colour::Yellow);
     console.textBackground(colour::Blue);
     EXPECT_EQ(console.textAttribute(), 0x1E);
     console.gotoXY(3, 1);
@@ -123,7 +123,7 @@ TEST_F(ConsoleTest, AttributesComposeAsOnThePc) {
     for (const Case& c : cases) {
         console.setBlink(c.blink);
         console.setTextAttribute(0x07);
-        console.textColor(c.foreground);
+        console.textColour(c.foreground);
         console.textBackground(c.background);
         EXPECT_EQ(console.textAttribute(), c.attribute) << c.foreground << " on " << c.background;
     }

@@ -24,11 +24,11 @@ int echoKeys(platform::Pc& pc, const std::vector<std::string>&) {
     platform::Console& console = pc.console();
     console.hideCursor();
     console.textBackground(platform::colour::Blue);
-    console.textColor(platform::colour::Yellow);
+    console.textColour(platform::colour::Yellow);
     console.clearScreen();
     console.writeLine("Keys:");
     console.window(3, 3, 40, 10);
-    console.textColor(platform::colour::White);
+    console.textColour(platform::colour::White);
     while (true) {
         const platform::KeyEvent key = pc.keyboard().readKeyEvent();
         if (key.code == platform::keys::Esc) return 0;

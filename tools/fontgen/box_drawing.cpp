@@ -9,7 +9,8 @@ namespace fontgen {
 
 namespace {
 
-enum Arm { up, down, left, right };
+// Indexes the arms of a cell.
+enum Arm { Up, Down, Left, Right };
 
 // Line style of each arm: 0 none, 1 single, 2 double.
 using Arms = std::array<int, 4>;
@@ -32,13 +33,18 @@ constexpr LineGlyph lineGlyphs[] = {
     {0xD7, {2, 2, 1, 1}}, {0xD8, {1, 1, 2, 2}}, {0xD9, {1, 0, 1, 0}}, {0xDA, {0, 1, 0, 1}},
 };
 
-Arm opposite(Arm arm) { return arm == up ? down : arm == down ? up : arm == left ? right : left; }
+Arm opposite(Arm arm) {
+    return arm == Arm::Up     ? Arm::Down
+           : arm == Arm::Down ? Arm::Up
+           : arm == Arm::Left ? Arm::Right
+                              : Arm::Left;
+}
 
-bool isVertical(Arm arm) { return arm == up || arm == down; }
+bool isVertical(Arm arm) { return arm == Arm::Up || arm == Arm::Down; }
 
 // The two arms at right angles to `arm`, the one on the negative side first.
 std::array<Arm, 2> sideArms(Arm arm) {
-    return isVertical(arm) ? std::array{left, right} : std::array{down, up};
+    return isVertical(arm) ? std::array{Arm::Left, Arm::Right} : std::array{Arm::Down, Arm::Up};
 }
 
 // Offset from the centre line of the line of `arm` that faces the side `side` (-1 or +1).
@@ -53,7 +59,7 @@ public:
 
     Glyph glyph() const {
         Glyph glyph{cell_.width, {}};
-        for (Arm arm : {up, down, left, right}) {
+        for (Arm arm : {Arm::Up, Arm::Down, Arm::Left, Arm::Right}) {
             if (arms_[arm] == 1) glyph.strokes.push_back(armLine(arm, 0));
             if (arms_[arm] == 2) {
                 glyph.strokes.push_back(armLine(arm, -1));
@@ -86,16 +92,16 @@ private:
     }
 
     // +1 for arms pointing to growing coordinates (up, right), -1 otherwise.
-    static int towards(Arm arm) { return arm == up || arm == right ? 1 : -1; }
+    static int towards(Arm arm) { return arm == Arm::Up || arm == Arm::Right ? 1 : -1; }
 
     Stroke armLine(Arm arm, int side) const {
         const int offset = side * (arms_[arm] == 2 ? cell_.gap : 0);
         const int end = endOffset(arm, side);
         if (isVertical(arm)) {
-            const int edge = arm == up ? cell_.top : cell_.bottom;
+            const int edge = arm == Arm::Up ? cell_.top : cell_.bottom;
             return line({cx_ + offset, edge}, {cx_ + offset, cy_ + end});
         }
-        const int edge = arm == right ? cell_.width : 0;
+        const int edge = arm == Arm::Right ? cell_.width : 0;
         return line({edge, cy_ + offset}, {cx_ + end, cy_ + offset});
     }
 
@@ -121,7 +127,7 @@ Glyph blockGlyph(std::uint8_t code, const BoxCell& cell) {
     if (code == 0xDD) box.right = cell.width / 2;
     if (code == 0xDE) box.left = cell.width / 2;
     if (code == 0xDF) box.bottom = cy;
-    return hatchedGlyph(cell, box, 2, {Hatch::horizontal});
+    return hatchedGlyph(cell, box, 2, {Hatch::Horizontal});
 }
 
 }  // namespace
@@ -129,9 +135,9 @@ Glyph blockGlyph(std::uint8_t code, const BoxCell& cell) {
 bool isBoxDrawing(std::uint8_t code) { return code >= 0xB0 && code <= 0xDF; }
 
 Glyph boxDrawingGlyph(std::uint8_t code, const BoxCell& cell) {
-    if (code == 0xB0) return hatchedGlyph(cell, cellBox(cell), 8, {Hatch::rising});
-    if (code == 0xB1) return hatchedGlyph(cell, cellBox(cell), 4, {Hatch::rising});
-    if (code == 0xB2) return hatchedGlyph(cell, cellBox(cell), 4, {Hatch::rising, Hatch::falling});
+    if (code == 0xB0) return hatchedGlyph(cell, cellBox(cell), 8, {Hatch::Rising});
+    if (code == 0xB1) return hatchedGlyph(cell, cellBox(cell), 4, {Hatch::Rising});
+    if (code == 0xB2) return hatchedGlyph(cell, cellBox(cell), 4, {Hatch::Rising, Hatch::Falling});
     if (code >= 0xDB) return blockGlyph(code, cell);
     for (const LineGlyph& g : lineGlyphs)
         if (g.code == code) return LineDrawing(g.arms, cell).glyph();

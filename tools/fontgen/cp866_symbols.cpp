@@ -40,7 +40,7 @@ Glyph currencySign() {
              line({3, 14}, {5, 12}), line({13, 14}, {11, 12})}};
 }
 
-Glyph blackSquare() { return {16, hatched({3, 13, 4, 14}, 1, Hatch::horizontal)}; }
+Glyph blackSquare() { return {16, hatched({3, 13, 4, 14}, 1, Hatch::Horizontal)}; }
 
 }  // namespace
 

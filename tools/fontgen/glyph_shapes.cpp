@@ -48,7 +48,7 @@ Stroke circle(Point centre, int radius) {
 }
 
 std::vector<Stroke> hatched(const Bounds& box, int spacing, Hatch direction) {
-    if (direction != Hatch::horizontal) return diagonals(box, spacing, direction == Hatch::rising);
+    if (direction != Hatch::Horizontal) return diagonals(box, spacing, direction == Hatch::Rising);
     std::vector<Stroke> lines;
     for (int y = box.bottom; y <= box.top; y += spacing)
         lines.push_back(line({box.left, y}, {box.right, y}));

@@ -15,7 +15,7 @@ Stroke dot(Point centre, int radius = 1);
 // A closed polygon close to a circle.
 Stroke circle(Point centre, int radius);
 
-enum class Hatch { horizontal, rising, falling };
+enum class Hatch { Horizontal, Rising, Falling };
 
 // Parallel lines `spacing` apart filling the box (corners included), clipped to it.
 std::vector<Stroke> hatched(const Bounds& box, int spacing, Hatch direction);

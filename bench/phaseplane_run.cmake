@@ -1,0 +1,2 @@
+add_executable(phaseplane_run_bench ${CMAKE_CURRENT_LIST_DIR}/phaseplane_run_bench.cpp)
+target_link_libraries(phaseplane_run_bench PRIVATE phaseplane_switching phaseplane_sim benchmark::benchmark benchmark::benchmark_main)
