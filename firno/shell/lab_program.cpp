@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <optional>
 
 #include "firno/report/graph_comparison_view.h"
@@ -82,11 +83,15 @@ private:
         application.onCommand([&](int command) {
             const std::optional<CommandAction> action = actionOfCommand(command);
             if (!action) return;
-            if (action->action == LabAction::ShowGraph) {
-                graphToShow = actions.chooseGraphToShow();
-                if (graphToShow) application.perform(tuiCommand::Quit);
-            } else {
-                perform(*action, actions);
+            try {
+                if (action->action == LabAction::ShowGraph) {
+                    graphToShow = actions.chooseGraphToShow();
+                    if (graphToShow) application.perform(tuiCommand::Quit);
+                } else {
+                    perform(*action, actions);
+                }
+            } catch (const std::bad_alloc&) {
+                dialogs.showError("Not enough memory for this operation.");
             }
             applyEnabling(application, state_.ordinateCount, false);
         });

@@ -76,12 +76,16 @@ constexpr const char* kApproximateSecond = "F10 Right Right Right Down Down Righ
 
 TEST_F(ProgramTest, AtStartUpTheSeriesCommandsAreGreyAndSevenOrdinatesEnableSmallWindows) {
     check([&] {
-        EXPECT_TRUE(
-            shows("Исх. данные  Зашумление  Сглаживание  Аппроксимация  Протокол   "
-                  "Теория  Выход"));
-        EXPECT_TRUE(shows("F10  Главное меню"));
-        EXPECT_NE(inkAt("Зашумление"), inkAt("Исх. данные"));
-        EXPECT_NE(inkAt("Аппроксимация"), inkAt("Протокол"));
+        using namespace platform::testing;
+        const ScreenCells cells = cellsOf(pc.display.text());
+        EXPECT_TRUE(sameLines(screenText(cells, 1, 1),
+                              "  Исх. данные  Зашумление  Сглаживание  Аппроксимация  Протокол "
+                              "  Теория  Выход"));
+        EXPECT_TRUE(sameLines(screenText(cells, 25, 25), "  F10  Главное меню"));
+        // Black on grey for what can be chosen, dark grey for the noise, smoothing and
+        // approximation menus, whose commands are all disabled.
+        EXPECT_TRUE(sameLines(screenAttributes(cells, {{'n', 0x70}, {'g', 0x78}}, 1, 1),
+                              std::string(14, 'n') + std::string(46, 'g')));
     });
     keys("F10 Down Enter Tab \"7\" Shift-Tab \"1\" Enter " + typingName("Otchet.txt") + "Enter");
     for (int i = 0; i < 7; ++i) keys(typing(std::to_string(i)) + "Enter ");
