@@ -65,6 +65,12 @@ void PlotFrame::Draw() {
     g.setTextJustify(H::Left, V::Top);
 }
 
+void PlotFrame::RedrawLabels() {
+    const platform::SavedDrawingState saved(graphics());
+    selectDefaultFont(graphics());
+    DrawLabels();
+}
+
 void PlotFrame::ComputeSteps() {
     computeSteps(rect(), graphics().textHeight("8"), graphics().textWidth("888.88"));
 }

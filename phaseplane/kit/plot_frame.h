@@ -32,6 +32,9 @@ public:
     // the current fill settings.
     virtual void Mark(double x, double y, int r);
 
+    // The labels and captions again, over the curves drawn since Draw, so that none hides
+    // them; the drawing state stays as it was.
+    void RedrawLabels();
     // Moves the pen; sets the pixel in the pen colour when it is inside.
     void PlotPoint(double x, double y);
     // Draws from the pen to the point in the current colour and line style, clipped to the

@@ -164,6 +164,9 @@ int runRunCommand(std::span<const std::string_view> args, std::ostream& out, std
     lines.ended(runRequest(request.value(), view, lines));
 
     if (options->png) {
+        // As the screen shows a finished run: the labels over the curves.
+        frames.phase.RedrawLabels();
+        frames.time.RedrawLabels();
         std::string error;
         if (!platform::writePng(display.render(), std::string(*options->png), error)) {
             err << "phaseplane --run: " << error << '\n';

@@ -73,6 +73,8 @@ void runOnScreen(Session& session, double& x0, double& y0) {
     RunEnd end = runSystem(session, screen, x0, y0);
     for (;;) {
         if (end.reason == RunEndReason::Escape) return;
+        session.frames.phase.RedrawLabels();
+        session.frames.time.RedrawLabels();
         if (const auto reason = stopReason(end.reason)) {
             const auto status = drawStatusLine(pc, std::string(*reason));
             status->colors[entry::background] = 4;

@@ -81,6 +81,8 @@ void frames(platform::Pc& pc) {
     g.setFillStyle(platform::FillStyle::Solid, 12);
     phase.penColor = 12;
     phase.Mark(x(0), y(0), 3);
+    phase.RedrawLabels();
+    time.RedrawLabels();
     waitKey(pc);
 
     PlotFrame small(pc, 40, 40, 600, 300, -0.05, 0.05, 0, 0.02, "X", "Y");

@@ -6,6 +6,7 @@
 #include "platform/tui/application.h"
 #include "platform/tui/button.h"
 #include "platform/tui/commands.h"
+#include "platform/tui/editor_window.h"
 #include "platform/tui/file_dialog.h"
 #include "platform/tui/hot_text.h"
 #include "platform/tui/input_line.h"
@@ -21,6 +22,7 @@ using namespace platform::literals;
 using namespace platform::tui;
 
 enum DemoCommand {
+    EditFile = 98,
     OpenFile = 99,
     EnterSeries = 100,
     ShowError,
@@ -37,6 +39,7 @@ const std::map<int, std::string>& hints() {
         {1, "Окна сообщений всех видов"_cp866}, {2, "Диалог с полями, меткой и кнопками"_cp866},
         {3, "Сообщение об ошибке"_cp866},       {4, "Эта команда всегда недоступна"_cp866},
         {5, "Выход из программы"_cp866},        {6, "Число от 0 до 100"_cp866},
+        {7, "Редактор текстов"_cp866},          {8, "Правка текста в окне редактора"_cp866},
     };
     return texts;
 }
@@ -70,9 +73,30 @@ void enterSeries(Application& application, Series& series) {
 int demo(platform::Pc& pc, const std::vector<std::string>&) {
     Application application(pc.console(), pc.keyboard());
     application.setMenuBar({
+        submenu("~Ф~айл"_cp866, 7,
+                {
+                    item("~Р~едактор..."_cp866, EditFile, 7, functionKey(9), "F9"),
+                    item("~С~охранить"_cp866, command::Save, 7, functionKey(2), "F2"),
+                    item("Сохранить ~к~ак..."_cp866, command::SaveAs, 7),
+                    separator(),
+                    item("~З~акрыть"_cp866, command::Close, 7, altFunctionKey(3), "Alt-F3"),
+                }),
+        submenu("~П~равка"_cp866, 8,
+                {
+                    item("~О~тменить"_cp866, command::Undo, 8, {}, "Ctrl-U"),
+                    separator(),
+                    item("~В~ырезать"_cp866, command::Cut, 8, {}, "Shift-Del"),
+                    item("~К~опировать"_cp866, command::Copy, 8, {}, "Ctrl-Ins"),
+                    item("В~с~тавить"_cp866, command::Paste, 8, {}, "Shift-Ins"),
+                    item("~У~далить"_cp866, command::Clear, 8, {}, "Ctrl-Del"),
+                    separator(),
+                    item("~Н~айти..."_cp866, command::Find, 8, {}, "Ctrl-Q F"),
+                    item("~З~аменить..."_cp866, command::Replace, 8, {}, "Ctrl-Q A"),
+                    item("~И~скать снова"_cp866, command::SearchAgain, 8, {}, "Ctrl-L"),
+                }),
         submenu("~Д~иалоги"_cp866, 2,
                 {
-                    item("~О~ткрыть..."_cp866, OpenFile, 2, functionKey(2), "F2"),
+                    item("~О~ткрыть..."_cp866, OpenFile, 2, functionKey(8), "F8"),
                     item("~Р~яд..."_cp866, EnterSeries, 2, functionKey(3), "F3"),
                     item("~И~мя..."_cp866, AskName, 2, functionKey(4), "F4"),
                     separator(),
@@ -104,6 +128,11 @@ int demo(platform::Pc& pc, const std::vector<std::string>&) {
     application.onCommand([&](int command) {
         switch (command) {
             case EnterSeries: return enterSeries(application, series);
+            case EditFile:
+                if (const auto file =
+                        openFileDialog(application, "*.txt", "Open file", "~N~ame", 100))
+                    openEditorWindow(application, file->path);
+                return;
             case OpenFile:
                 if (const auto file =
                         openFileDialog(application, "*.*", "Open file", "~N~ame", 100))

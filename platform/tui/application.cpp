@@ -32,6 +32,7 @@ private:
 Application::Application(Console& console, Keyboard& keyboard)
     : console_(console), keyboard_(keyboard) {
     console_.fullScreenWindow();
+    commands_.disable(editingCommands);
 }
 
 Application::~Application() {
@@ -48,6 +49,7 @@ int Application::helpContext() const {
 }
 
 void Application::draw() {
+    if (!windows_.empty()) windows_.back()->updateCommands(commands_);
     fillRect(console_, desktopArea(), look::desktopPattern, look::desktop);
     for (const auto& window : windows_)
         window->draw(console_, window == windows_.back() && modals_.empty(), commands_);

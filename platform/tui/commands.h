@@ -31,3 +31,10 @@ inline constexpr int Replace = 83;
 inline constexpr int SearchAgain = 84;
 
 }  // namespace platform::tui::command
+
+namespace platform::tui {
+// The editing commands: disabled until an editor window can carry them out.
+inline constexpr int editingCommands[] = {
+    command::Cut,  command::Copy,   command::Paste, command::Undo,    command::Clear,
+    command::Save, command::SaveAs, command::Find,  command::Replace, command::SearchAgain};
+}  // namespace platform::tui

@@ -137,7 +137,7 @@ bool Dialog::handleHotKey(const KeyEvent& key, Application& application) {
             if (moveFocus(button, application)) finish(button->command(), application);
             return true;
         }
-        moveFocus(view->focusTarget(), application);
+        if (moveFocus(view->focusTarget(), application)) view->hotKeyPressed();
         return true;
     }
     return false;

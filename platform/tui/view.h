@@ -69,6 +69,8 @@ public:
     virtual std::optional<CursorPlace> cursor() const { return std::nullopt; }
     // The hot letter that acts on the view (presses a button, focuses a label's field).
     virtual char hotKey() const { return 0; }
+    // Its hot key was pressed, after it got the focus (a check box turns over).
+    virtual void hotKeyPressed() {}
     // The view that takes the focus for this one (a label's field).
     virtual View* focusTarget() { return focusable() ? this : nullptr; }
     // Whether typed letters belong to the view, so they are not taken as hot letters.

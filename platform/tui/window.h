@@ -45,6 +45,8 @@ public:
     virtual void deactivated(Application&) {}
     // A command for the active window (the editing commands); false when it is not its.
     virtual bool handleCommand(int, Application&) { return false; }
+    // While it is the active one: enables and disables the commands it carries out.
+    virtual void updateCommands(CommandSet&) const {}
 
     int helpContext = 0;
 

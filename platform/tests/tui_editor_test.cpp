@@ -1,0 +1,192 @@
+#include "tui_fixture.h"
+
+#include "platform/testing/temporary_folder.h"
+#include "platform/text/cp866.h"
+#include "platform/text/whole_file.h"
+#include "platform/tui/editor_window.h"
+#include "platform/tui/text_buffer.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <variant>
+
+namespace platform::tui {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& file) {
+    auto content = readWholeFile(file);
+    return std::holds_alternative<std::string>(content) ? std::get<std::string>(content)
+                                                        : "<unreadable>";
+}
+
+TEST(TextBuffer, EditsKeepEveryLineEndAsItWasRead) {
+    struct Case {
+        const char* bytes;
+    } cases[] = {{"a\r\nb\r\nc\r\n"}, {"a\nb\nc"}, {"a\r\nb\nc\r\n"}, {""}, {"\r\n\r\n"}};
+    for (const Case& c : cases) EXPECT_EQ(TextBuffer::fromBytes(c.bytes).toBytes(), c.bytes);
+    TextBuffer mixed = TextBuffer::fromBytes("one\r\ntwo\nthree");
+    const TextPosition end = mixed.insert({0, 3}, "-A\nB-");  // a new line break: CR LF
+    EXPECT_EQ(end, (TextPosition{1, 2}));
+    EXPECT_EQ(mixed.toBytes(), "one-A\r\nB-\r\ntwo\nthree");
+    EXPECT_EQ(mixed.erase({1, 1}, {2, 1}), "-\nt");  // joined: the second line's end stays
+    EXPECT_EQ(mixed.toBytes(), "one-A\r\nBwo\nthree");
+    EXPECT_EQ(TextBuffer::fromBytes("x\ny").insert({1, 1}, "\nz"), (TextPosition{2, 1}));
+}
+
+TEST(TextBuffer, FindsWithTheStandardOptions) {
+    const TextBuffer text = TextBuffer::fromBytes("Модель и МОДЕЛЬНЫЙ\r\nмодель\r\n"_cp866);
+    const auto at = [&](const char* what, TextPosition from, FindOptions options) {
+        const auto found = text.find(utf8ToCp866(what), from, options);
+        return found ? found->first : TextPosition{-1, -1};
+    };
+    EXPECT_EQ(at("модель", {0, 0}, {}), (TextPosition{0, 0}));
+    EXPECT_EQ(at("модель", {0, 1}, {}), (TextPosition{0, 9}));
+    EXPECT_EQ(at("модель", {0, 1}, {false, true}), (TextPosition{1, 0}));  // whole words
+    EXPECT_EQ(at("модель", {0, 0}, {true, false}), (TextPosition{1, 0}));  // case
+    EXPECT_EQ(at("нет", {0, 0}, {}), (TextPosition{-1, -1}));
+}
+
+class EditorTest : public TuiTest {
+protected:
+    fs::path write(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        return folder / name;
+    }
+    void edit(const fs::path& file, std::string_view keys) {
+        runToTheEnd([&] { ASSERT_TRUE(openEditorWindow(application, file)); });
+        play(keys);
+    }
+    EditorWindow& editor() { return dynamic_cast<EditorWindow&>(*application.activeWindow()); }
+
+    testing::TemporaryFolder folder{"edit"};
+};
+
+TEST_F(EditorTest, EditFindReplaceAndSaveKeepTheFileByteForByte) {
+    const fs::path file =
+        write("Otchet.txt", "Протокол работы\r\nмодель: 1\r\nМОДЕЛЬ: 2\r\nконец\r\n"_cp866);
+    edit(file,
+         "End \" N\" Down Home Del \"М\" "  // "Протокол работы N", "Модель: 1"
+         "Ctrl-Home Ctrl-Q \"a\" \"модель\" Tab \"Model\" "  // replace in any case
+         "Tab Tab Tab Space Tab Space Enter "                // no prompt, replace all
+         "Ctrl-End \"!\" Backspace Backspace "               // the last line break goes
+         "Up End Backspace \"ц.\" F2");
+    EXPECT_EQ(readBytes(file), "Протокол работы N\r\nModel: 1\r\nModel: ц.\r\nконец"_cp866);
+    EXPECT_FALSE(editor().modified());
+}
+
+TEST_F(EditorTest, FindAndSearchAgainSelectEachPlaceInTurn) {
+    const fs::path file = write("t.txt", "ab x ab\nab\n");
+    edit(file, "Ctrl-Q \"f\" \"ab\" Enter Ctrl-L Ctrl-L \"Z\" F2");
+    EXPECT_EQ(readBytes(file), "ab x ab\nZ\n");  // the third "ab" replaced by typing
+    pc.backend.keys("Ctrl-L");
+    then([&] { EXPECT_NE(rows(1, 25).find("Текст не найден."), std::string::npos); });
+    play("Enter");
+}
+
+TEST_F(EditorTest, SelectionClipboardAndUndo) {
+    const fs::path file = write("t.txt", "one two\n");
+    edit(file,
+         "Shift-Right Shift-Right Shift-Right Shift-Del "  // cut "one"
+         "End Shift-Ins "                                  // paste at the end
+         "Ctrl-U Ctrl-U Ctrl-U "                           // undo, redo, undo the paste
+         "Home Ctrl-Ins Shift-Ins F2");  // nothing to copy; the cut word pasted back in front
+    EXPECT_EQ(application.clipboard().text(), "one");
+    EXPECT_EQ(readBytes(file), "one two\n");
+}
+
+TEST_F(EditorTest, TypingAWordIsUndoneAtOnce) {
+    const fs::path file = write("t.txt", "x\n");
+    edit(file, "End \"abc\" Ctrl-U F2");
+    EXPECT_EQ(readBytes(file), "x\n");
+    play("Home Ins \"YZ\" F2");  // overwriting
+    EXPECT_EQ(readBytes(file), "YZ\n");
+}
+
+TEST_F(EditorTest, TheMousePlacesTheCursorSelectsAndScrolls) {
+    std::string lines;
+    for (int i = 1; i <= 60; ++i) lines += "line " + std::to_string(i) + "\n";
+    const fs::path file = write("t.txt", lines);
+    edit(file, "click 6 4 \"#\" wheel 10");
+    then([&] {
+        EXPECT_TRUE(rows(3, 3).starts_with("║line 31")) << rows(3, 3);  // 3 lines a step
+    });
+    play("wheel -10 F2");
+    EXPECT_TRUE(readBytes(file).starts_with("line 1\nline#"));  // row 4 is the second line
+}
+
+TEST_F(EditorTest, AFailedSaveSaysWhyAndLeavesTheDiskAsItWas) {
+    const fs::path sub = folder / "sub";
+    fs::create_directories(sub);
+    const fs::path file = sub / "t.txt";
+    std::ofstream(file) << "old\n";
+    edit(file, "\"new \"");
+    fs::rename(sub, folder / "moved");
+    std::ofstream(sub) << "a file where the folder was";
+    pc.backend.keys("F2");
+    then([&] { EXPECT_NE(rows(1, 25).find("Не удается записать файл"), std::string::npos); });
+    play("Enter");
+    EXPECT_TRUE(editor().modified());
+    EXPECT_EQ(readBytes(sub), "a file where the folder was");
+    EXPECT_EQ(readBytes(folder / "moved" / "t.txt"), "old\n");
+}
+
+TEST_F(EditorTest, AReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    const fs::path sub = folder / "ro";
+    fs::create_directories(sub);
+    std::ofstream(sub / "t.txt") << "old\n";
+    edit(sub / "t.txt", "\"new \"");
+    fs::permissions(sub, fs::perms::owner_read | fs::perms::owner_exec);
+    play("F2 Enter");
+    fs::permissions(sub, fs::perms::owner_all);
+    EXPECT_EQ(readBytes(sub / "t.txt"), "old\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(sub), fs::directory_iterator()), 1);
+}
+
+TEST_F(EditorTest, AChangedWindowAsksBeforeItCloses) {
+    const fs::path file = write("t.txt", "x\n");
+    runToTheEnd([&] { openEditorWindow(application, file); });
+    pc.backend.keys("\"1\" Alt-F3");
+    then([&] { EXPECT_NE(rows(1, 25).find("изменен. Сохранить?"), std::string::npos); });
+    play("Esc");  // Cancel: stays
+    ASSERT_EQ(application.windows().size(), 1u);
+    play("Alt-F3 Tab Enter");  // No: closes, nothing written
+    EXPECT_TRUE(application.windows().empty());
+    EXPECT_EQ(readBytes(file), "x\n");
+    edit(file, "\"2\" Alt-F3 Enter");  // Yes: saved, closed
+    EXPECT_TRUE(application.windows().empty());
+    EXPECT_EQ(readBytes(file), "2x\n");
+}
+
+TEST_F(EditorTest, AFileThatCannotBeReadGivesTheReasonAndNoWindow) {
+    pc.backend.keys("");
+    then([&] { EXPECT_NE(rows(1, 25).find("Не удается прочитать файл"), std::string::npos); });
+    pc.backend.keys("Enter");
+    runToTheEnd([&] { EXPECT_FALSE(openEditorWindow(application, folder / "missing.txt")); });
+    EXPECT_TRUE(application.windows().empty());
+}
+
+TEST_F(EditorTest, WindowsAreSwitchedZoomedMovedAndTheirCommandsFollowTheFocus) {
+    const fs::path a = write("a.txt", "a\n"), b = write("b.txt", "b\n");
+    runToTheEnd([&] {
+        openEditorWindow(application, a, CellRect{1, 2, 40, 12});
+        openEditorWindow(application, b, CellRect{20, 8, 70, 20});
+    });
+    EXPECT_TRUE(application.commands().enabled(command::Save));
+    play("F6");
+    EXPECT_EQ(dynamic_cast<EditorWindow&>(*application.activeWindow()).file(), a);
+    play("F5");
+    EXPECT_EQ(application.activeWindow()->bounds(), application.desktopArea());
+    play("F5 click 20 2 wait 10");  // back, then press on the title row...
+    const CellRect before = application.activeWindow()->bounds();
+    EXPECT_EQ(before, (CellRect{1, 2, 40, 12}));
+    play("Alt-F3 Alt-F3");
+    EXPECT_TRUE(application.windows().empty());
+    EXPECT_FALSE(application.commands().enabled(command::Save));
+}
+
+}  // namespace
+}  // namespace platform::tui

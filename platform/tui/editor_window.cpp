@@ -1,0 +1,556 @@
+#include "platform/tui/editor_window.h"
+
+#include "platform/text/cp866_literal.h"
+#include "platform/text/dos_path.h"
+#include "platform/text/whole_file.h"
+#include "platform/tui/application.h"
+#include "platform/tui/button.h"
+#include "platform/tui/check_box.h"
+#include "platform/tui/colours.h"
+#include "platform/tui/commands.h"
+#include "platform/tui/folder_listing.h"
+#include "platform/tui/hot_text.h"
+#include "platform/tui/input_line.h"
+#include "platform/tui/label.h"
+#include "platform/tui/message_box.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace platform::tui {
+
+namespace {
+
+using namespace platform::literals;
+
+constexpr int wheelLines = 3;
+constexpr int searchLength = 80;
+
+bool isWordCharacter(char character) {
+    const auto code = static_cast<unsigned char>(character);
+    return std::isalnum(code) || code == '_' || code >= 0x80;
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(CellRect bounds, std::filesystem::path file, TextBuffer text)
+    : Window(bounds, pathText(file)), file_(std::move(file)), text_(std::move(text)) {}
+
+// --- Changes --------------------------------------------------------------------------------
+
+void EditorWindow::replace(TextPosition from, TextPosition to, std::string_view inserted,
+                           bool typing) {
+    if (to < from) std::swap(from, to);
+    const bool continues =
+        typing && lastChange_ && lastChange_->typing && lastChange_->removed.empty() &&
+        inserted.size() == 1 && from == to && inserted != "\n" &&
+        from == TextPosition{lastChange_->from.line,
+                             lastChange_->from.column + int(lastChange_->inserted.size())} &&
+        lastChange_->inserted.find('\n') == std::string::npos;
+    std::string removed = text_.erase(from, to);
+    const TextPosition end = text_.insert(from, inserted);
+    if (continues)
+        lastChange_->inserted += inserted;
+    else
+        lastChange_ = Change{from, std::move(removed), std::string(inserted), typing};
+    modified_ = true;
+    cursor_ = anchor_ = end;
+    scrollToCursor();
+}
+
+void EditorWindow::deleteSelection() {
+    if (hasSelection()) replace(selectionStart(), selectionEnd(), "", false);
+}
+
+void EditorWindow::type(char character) {
+    if (hasSelection()) deleteSelection();
+    TextPosition to = cursor_;
+    if (overwrite_ && to.column < int(text_.line(to.line).size())) ++to.column;
+    replace(cursor_, to, std::string_view(&character, 1), true);
+}
+
+void EditorWindow::undo() {
+    if (!lastChange_) return;
+    Change change = *lastChange_;
+    // The end of what was inserted, counted over its lines.
+    TextPosition end = change.from;
+    for (const char character : change.inserted) {
+        if (character == '\n') {
+            ++end.line;
+            end.column = 0;
+        } else {
+            ++end.column;
+        }
+    }
+    text_.erase(change.from, end);
+    const TextPosition restored = text_.insert(change.from, change.removed);
+    lastChange_ = Change{change.from, change.inserted, change.removed, false};  // undo again: redo
+    modified_ = true;
+    anchor_ = change.from;
+    cursor_ = restored;
+    scrollToCursor();
+}
+
+// --- Moving -----------------------------------------------------------------------------------
+
+void EditorWindow::moveCursor(TextPosition to, bool extend) {
+    cursor_ = text_.clamp(to);
+    if (!extend) anchor_ = cursor_;
+    scrollToCursor();
+}
+
+void EditorWindow::scrollToCursor() {
+    if (cursor_.line < top_) top_ = cursor_.line;
+    if (cursor_.line >= top_ + pageRows()) top_ = cursor_.line - pageRows() + 1;
+    if (cursor_.column < left_) left_ = cursor_.column;
+    if (cursor_.column >= left_ + pageColumns()) left_ = cursor_.column - pageColumns() + 1;
+}
+
+void EditorWindow::scrollBy(int lines) {
+    top_ = std::clamp(top_ + lines, 0, std::max(0, text_.lineCount() - pageRows()));
+}
+
+bool EditorWindow::moveKey(const KeyEvent& key) {
+    if (!key.extended()) return false;
+    const bool extend = (key.shift & shift::Shift) != 0;
+    TextPosition to = cursor_;
+    const std::string& line = text_.line(cursor_.line);
+    switch (key.scan) {
+        case scan::Left:
+            if (to.column > 0)
+                --to.column;
+            else if (to.line > 0)
+                to = {to.line - 1, int(text_.line(to.line - 1).size())};
+            break;
+        case scan::Right:
+            if (to.column < int(line.size()))
+                ++to.column;
+            else if (to.line + 1 < text_.lineCount())
+                to = {to.line + 1, 0};
+            break;
+        case scan::Up: --to.line; break;
+        case scan::Down: ++to.line; break;
+        case scan::Home: to.column = 0; break;
+        case scan::End: to.column = int(line.size()); break;
+        case scan::PgUp:
+            to.line -= pageRows();
+            scrollBy(-pageRows());
+            break;
+        case scan::PgDn:
+            to.line += pageRows();
+            scrollBy(pageRows());
+            break;
+        case scan::CtrlHome:
+        case scan::CtrlPgUp: to = {0, 0}; break;
+        case scan::CtrlEnd:
+        case scan::CtrlPgDn: to = text_.end(); break;
+        case scan::CtrlLeft:
+            while (to.column > 0 && !isWordCharacter(line[std::size_t(to.column - 1)])) --to.column;
+            while (to.column > 0 && isWordCharacter(line[std::size_t(to.column - 1)])) --to.column;
+            break;
+        case scan::CtrlRight:
+            while (to.column < int(line.size()) && isWordCharacter(line[std::size_t(to.column)]))
+                ++to.column;
+            while (to.column < int(line.size()) && !isWordCharacter(line[std::size_t(to.column)]))
+                ++to.column;
+            break;
+        default: return false;
+    }
+    moveCursor(to, extend);
+    return true;
+}
+
+// Keys that change the text or act on it; the commands go through the application, so a
+// disabled one does nothing.
+bool EditorWindow::editKey(const KeyEvent& key, Application& application) {
+    if (awaitingQuickKey_) {
+        awaitingQuickKey_ = false;
+        const char letter = upperCase(static_cast<char>(key.code >= 32 ? key.code : key.code + 64));
+        if (letter == 'F') application.perform(command::Find);
+        if (letter == 'A') application.perform(command::Replace);
+        return true;
+    }
+    const bool shifted = (key.shift & shift::Shift) != 0;
+    if (key.extended()) {
+        switch (key.scan) {
+            case scan::Del:
+                if (shifted)
+                    application.perform(command::Cut);
+                else if (hasSelection())
+                    deleteSelection();
+                else {
+                    TextPosition next = cursor_;
+                    if (next.column < int(text_.line(next.line).size()))
+                        ++next.column;
+                    else if (next.line + 1 < text_.lineCount())
+                        next = {next.line + 1, 0};
+                    replace(cursor_, next, "", false);
+                }
+                return true;
+            case scan::Ins:
+                if (shifted)
+                    application.perform(command::Paste);
+                else
+                    overwrite_ = !overwrite_;
+                return true;
+            case scan::CtrlIns: application.perform(command::Copy); return true;
+            case scan::CtrlDel: application.perform(command::Clear); return true;
+            case scan::F2: application.perform(command::Save); return true;
+            default: return false;
+        }
+    }
+    switch (key.code) {
+        case keys::Backspace:
+            if (hasSelection())
+                deleteSelection();
+            else if (cursor_ != TextPosition{}) {
+                TextPosition before = cursor_;
+                if (before.column > 0)
+                    --before.column;
+                else
+                    before = {before.line - 1, int(text_.line(before.line - 1).size())};
+                replace(before, cursor_, "", false);
+            }
+            return true;
+        case keys::Enter:
+            if (hasSelection()) deleteSelection();
+            replace(cursor_, cursor_, "\n", false);
+            return true;
+        case keys::Tab: type(' '); return true;
+        case keys::CtrlQ: awaitingQuickKey_ = true; return true;
+        case keys::CtrlL: application.perform(command::SearchAgain); return true;
+        case keys::CtrlU: application.perform(command::Undo); return true;
+        case keys::CtrlY:
+            replace({cursor_.line, 0},
+                    cursor_.line + 1 < text_.lineCount()
+                        ? TextPosition{cursor_.line + 1, 0}
+                        : TextPosition{cursor_.line, int(text_.line(cursor_.line).size())},
+                    "", false);
+            return true;
+        default: break;
+    }
+    if (key.code >= 32 && (key.shift & (shift::Ctrl | shift::Alt)) == 0) {
+        type(static_cast<char>(key.code));
+        return true;
+    }
+    return false;
+}
+
+// --- The mouse ----------------------------------------------------------------------------------
+
+TextPosition EditorWindow::positionAt(int column, int row) const {
+    const CellRect inside = interior();
+    return text_.clamp(TextPosition{top_ + row - inside.top, left_ + column - inside.left});
+}
+
+bool EditorWindow::handleScrollBars(const MouseEvent& pointer) {
+    const CellRect& box = bounds();
+    const CellRect inside = interior();
+    if (pointer.column == box.right && pointer.row >= inside.top && pointer.row <= inside.bottom) {
+        if (pointer.row == inside.top)
+            scrollBy(-1);
+        else if (pointer.row == inside.bottom)
+            scrollBy(1);
+        else
+            scrollBy(pointer.row < inside.top + inside.height() / 2 ? -pageRows() : pageRows());
+        return true;
+    }
+    if (pointer.row == box.bottom && pointer.column > box.left + 12 &&
+        pointer.column < box.right - 1) {
+        const int step = pointer.column < (box.left + box.right) / 2 ? -1 : 1;
+        left_ = std::max(0, left_ + step * (pageColumns() / 2));
+        return true;
+    }
+    return false;
+}
+
+void EditorWindow::handleMouse(const MouseEvent& pointer) {
+    const CellRect inside = interior();
+    const bool within = pointer.column >= inside.left && pointer.column <= inside.right &&
+                        pointer.row >= inside.top && pointer.row <= inside.bottom;
+    switch (pointer.kind) {
+        case MouseEvent::Kind::Wheel: scrollBy(pointer.wheelSteps * wheelLines); return;
+        case MouseEvent::Kind::Down:
+            if (!within) {
+                handleScrollBars(pointer);
+                return;
+            }
+            moveCursor(positionAt(pointer.column, pointer.row), false);
+            selectingWithMouse_ = true;
+            return;
+        case MouseEvent::Kind::Move:
+            if (selectingWithMouse_) {
+                if (pointer.row < inside.top) scrollBy(-1);
+                if (pointer.row > inside.bottom) scrollBy(1);
+                const int row = std::clamp(pointer.row, inside.top, inside.bottom);
+                const int column = std::clamp(pointer.column, inside.left, inside.right);
+                cursor_ = positionAt(column, row);
+            }
+            return;
+        case MouseEvent::Kind::Up: selectingWithMouse_ = false; return;
+    }
+}
+
+void EditorWindow::handleInterior(Event& event, Application& application) {
+    if (event.isMouse()) {
+        handleMouse(event.mouse);
+        return event.clear();
+    }
+    if (!event.isKey()) return;
+    if (!awaitingQuickKey_ && moveKey(event.key)) return event.clear();
+    if (editKey(event.key, application)) event.clear();
+}
+
+// --- Commands ---------------------------------------------------------------------------------
+
+void EditorWindow::updateCommands(CommandSet& commands) const {
+    const auto set = [&](int command, bool on) {
+        on ? commands.enable(command) : commands.disable(command);
+    };
+    set(command::Cut, hasSelection());
+    set(command::Copy, hasSelection());
+    set(command::Clear, hasSelection());
+    set(command::Undo, lastChange_.has_value());
+    set(command::Paste, true);
+    for (const int command : {command::Save, command::SaveAs, command::Find, command::Replace})
+        commands.enable(command);
+    set(command::SearchAgain, !findText_.empty());
+}
+
+void EditorWindow::activated(Application& application) { updateCommands(application.commands()); }
+
+void EditorWindow::deactivated(Application& application) {
+    application.commands().disable(editingCommands);
+}
+
+bool EditorWindow::handleCommand(int command, Application& application) {
+    switch (command) {
+        case command::Cut: cut(application); return true;
+        case command::Copy: copy(application); return true;
+        case command::Paste: paste(application); return true;
+        case command::Clear: deleteSelection(); return true;
+        case command::Undo: undo(); return true;
+        case command::Find: findDialog(application, false); return true;
+        case command::Replace: findDialog(application, true); return true;
+        case command::SearchAgain: searchAgain(application); return true;
+        case command::Save: save(application); return true;
+        case command::SaveAs: saveAs(application); return true;
+        default: return false;
+    }
+}
+
+void EditorWindow::copy(Application& application) {
+    if (hasSelection()) application.clipboard().set(text_.text(selectionStart(), selectionEnd()));
+}
+
+void EditorWindow::cut(Application& application) {
+    copy(application);
+    deleteSelection();
+}
+
+void EditorWindow::paste(Application& application) {
+    const std::string pasted = application.clipboard().text();
+    if (pasted.empty()) return;
+    const TextPosition from = hasSelection() ? selectionStart() : cursor_;
+    const TextPosition to = hasSelection() ? selectionEnd() : cursor_;
+    replace(from, to, pasted, false);
+}
+
+// --- Find and replace --------------------------------------------------------------------------
+
+void EditorWindow::findDialog(Application& application, bool replacing) {
+    const int height = replacing ? 16 : 12;
+    Dialog dialog(Box{17, 4, 63, 4 + height},
+                  replacing ? std::string("Замена"_cp866) : std::string("Поиск"_cp866));
+    InputLine& what = dialog.add<InputLine>(Box::row(3, 3, 43), searchLength);
+    dialog.add<Label>(Box::row(2, 2, 43), "~Т~екст для поиска"_cp866, what);
+    what.setText(hasSelection() && selectionStart().line == selectionEnd().line
+                     ? text_.text(selectionStart(), selectionEnd())
+                     : findText_);
+    InputLine* with = nullptr;
+    int row = 5;
+    if (replacing) {
+        with = &dialog.add<InputLine>(Box::row(6, 3, 43), searchLength);
+        dialog.add<Label>(Box::row(5, 2, 43), "~Н~овый текст"_cp866, *with);
+        with->setText(replaceText_);
+        row = 8;
+    }
+    CheckBox& caseSensitive = dialog.add<CheckBox>(
+        Box::row(row, 3, 43), "~Р~азличать регистр"_cp866, findOptions_.caseSensitive);
+    CheckBox& wholeWords = dialog.add<CheckBox>(Box::row(row + 1, 3, 43), "~Ц~елые слова"_cp866,
+                                                findOptions_.wholeWords);
+    CheckBox* prompt = nullptr;
+    CheckBox* all = nullptr;
+    if (replacing) {
+        prompt = &dialog.add<CheckBox>(Box::row(row + 2, 3, 43), "~З~апрос при замене"_cp866,
+                                       promptOnReplace_);
+        all = &dialog.add<CheckBox>(Box::row(row + 3, 3, 43), "Заменить ~в~се"_cp866, false);
+    }
+    const int buttons = height - 3;
+    dialog.add<Button>(Box{10, buttons, 20, buttons + 2}, "O~K~", command::Ok, true);
+    dialog.add<Button>(Box{26, buttons, 36, buttons + 2}, "Отмена"_cp866, command::Cancel);
+    dialog.focus(what);
+    if (application.execDialog(dialog) != command::Ok) return;
+    findText_ = what.text();
+    findOptions_ = FindOptions{caseSensitive.checked(), wholeWords.checked()};
+    replacing_ = replacing;
+    if (replacing) {
+        replaceText_ = with->text();
+        promptOnReplace_ = prompt->checked();
+        replaceAll_ = all->checked();
+    }
+    searchAgain(application);
+}
+
+// Asks, where asked to, and replaces; false when the user stops.
+bool EditorWindow::replaceFound(Application& application,
+                                std::pair<TextPosition, TextPosition> found) {
+    anchor_ = found.first;
+    cursor_ = found.second;
+    scrollToCursor();
+    if (promptOnReplace_) {
+        const int answer =
+            messageBox(application, "Заменить этот текст?"_cp866, MessageKind::Confirmation,
+                       Buttons::Yes | Buttons::No | Buttons::Cancel);
+        if (answer == command::Cancel) return false;
+        if (answer == command::No) return true;
+    }
+    replace(found.first, found.second, replaceText_, false);
+    return true;
+}
+
+void EditorWindow::searchAgain(Application& application) {
+    if (findText_.empty()) return;
+    TextPosition from = hasSelection() ? selectionEnd() : cursor_;
+    if (!replacing_) {
+        const auto found = text_.find(findText_, from, findOptions_);
+        if (!found) {
+            messageBox(application, "Текст не найден."_cp866, MessageKind::Information,
+                       Buttons::Ok);
+            return;
+        }
+        anchor_ = found->first;
+        cursor_ = found->second;
+        scrollToCursor();
+        return;
+    }
+    bool any = false;
+    while (const auto found = text_.find(findText_, from, findOptions_)) {
+        any = true;
+        if (!replaceFound(application, *found)) return;
+        from = cursor_;
+        if (!replaceAll_) return;
+    }
+    if (!any)
+        messageBox(application, "Текст не найден."_cp866, MessageKind::Information, Buttons::Ok);
+}
+
+// --- Files ---------------------------------------------------------------------------------------
+
+bool EditorWindow::save(Application& application) {
+    if (const auto failure = replaceFile(file_, text_.toBytes())) {
+        messageBox(application, failure->message, MessageKind::Error, Buttons::Ok);
+        return false;
+    }
+    modified_ = false;
+    return true;
+}
+
+bool EditorWindow::saveAs(Application& application) {
+    std::string name = pathText(file_);
+    if (inputBox(application, "Сохранить как"_cp866, "~И~мя файла"_cp866, name, 128) != command::Ok)
+        return false;
+    const std::filesystem::path before = file_;
+    file_ = resolveDosPath(std::filesystem::current_path(), name);
+    if (save(application)) {
+        setTitle(pathText(file_));
+        return true;
+    }
+    file_ = before;
+    return false;
+}
+
+bool EditorWindow::canClose(Application& application) {
+    if (!modified_) return true;
+    const int answer =
+        messageBox(application, "Файл "_cp866 + title() + " изменен. Сохранить?"_cp866,
+                   MessageKind::Confirmation, Buttons::Yes | Buttons::No | Buttons::Cancel);
+    if (answer == command::Cancel) return false;
+    if (answer == command::No) return true;
+    return save(application);
+}
+
+// --- Drawing -------------------------------------------------------------------------------------
+
+std::optional<CursorPlace> EditorWindow::cursor() const {
+    const CellRect inside = interior();
+    const int column = inside.left + cursor_.column - left_;
+    const int row = inside.top + cursor_.line - top_;
+    if (column < inside.left || column > inside.right || row < inside.top || row > inside.bottom)
+        return std::nullopt;
+    return CursorPlace{column, row, overwrite_};
+}
+
+void EditorWindow::drawInterior(Console& console, bool active, const CommandSet&) const {
+    const CellRect inside = interior();
+    const TextPosition from = selectionStart(), to = selectionEnd();
+    for (int row = inside.top; row <= inside.bottom; ++row) {
+        const int index = top_ + row - inside.top;
+        const std::string* line = index < text_.lineCount() ? &text_.line(index) : nullptr;
+        for (int column = inside.left; column <= inside.right; ++column) {
+            const int at = left_ + column - inside.left;
+            const bool inLine = line && at < int(line->size());
+            const TextPosition here{index, at};
+            const bool selected = line && hasSelection() && here >= from && here < to;
+            const auto code =
+                inLine ? static_cast<std::uint8_t>((*line)[std::size_t(at)]) : std::uint8_t(' ');
+            console.setCellAt(column, row,
+                              TextCell{code, selected ? look::editorSelected : look::editorText});
+        }
+    }
+    if (active) drawScrollBars(console);
+}
+
+void EditorWindow::drawScrollBars(Console& console) const {
+    const CellRect& box = bounds();
+    const CellRect inside = interior();
+    const std::uint8_t bar = look::scrollBar;
+    console.writeAt(box.right, inside.top, "\x1E", bar);
+    console.writeAt(box.right, inside.bottom, "\x1F", bar);
+    for (int row = inside.top + 1; row < inside.bottom; ++row)
+        console.writeAt(box.right, row, "\xB1", bar);
+    if (inside.height() > 2) {
+        const int span = inside.height() - 3;
+        const int lines = std::max(1, text_.lineCount() - 1);
+        console.writeAt(box.right, inside.top + 1 + cursor_.line * span / lines, "\xFE", bar);
+    }
+    const int barLeft = box.left + 13;
+    const int barRight = box.right - 2;
+    if (barRight - barLeft >= 3) {
+        console.writeAt(barLeft, box.bottom, "\x11", bar);
+        console.writeAt(barRight, box.bottom, "\x10", bar);
+        console.writeAt(barLeft + 1, box.bottom,
+                        std::string(std::size_t(barRight - barLeft - 1), '\xB1'), bar);
+        const int thumb = std::min(barRight - barLeft - 2, left_ * (barRight - barLeft - 2) / 256);
+        console.writeAt(barLeft + 1 + thumb, box.bottom, "\xFE", bar);
+    }
+    const std::string place =
+        " " + std::to_string(cursor_.line + 1) + ":" + std::to_string(cursor_.column + 1) + " ";
+    console.writeAt(box.left + 2, box.bottom, modified_ ? "*" : "\xCD", look::windowFrame);
+    console.writeAt(box.left + 3, box.bottom, place, look::windowFrame);
+}
+
+bool openEditorWindow(Application& application, const std::filesystem::path& file,
+                      std::optional<CellRect> bounds) {
+    auto content = readWholeFile(file);
+    if (const auto* failure = std::get_if<FileFailure>(&content)) {
+        messageBox(application, failure->message, MessageKind::Error, Buttons::Ok);
+        return false;
+    }
+    application.insertWindow(
+        std::make_unique<EditorWindow>(bounds.value_or(application.desktopArea()), file,
+                                       TextBuffer::fromBytes(std::get<std::string>(content))));
+    return true;
+}
+
+}  // namespace platform::tui

@@ -1,0 +1,99 @@
+#pragma once
+// A window that edits a CP866 text file: cursor keys, PgUp/PgDn, Ctrl-Home/End, Ins for
+// overwriting, a selection by Shift with the arrows or by the mouse, the clipboard (Shift-Del
+// cut, Ctrl-Ins copy, Shift-Ins paste, Ctrl-Del clear), undo of the last change (Ctrl-U), find
+// (Ctrl-Q F), replace (Ctrl-Q A), search again (Ctrl-L), save (F2) and save as. Saving writes the
+// file whole or not at all; a changed window asks whether to save before it closes.
+//
+//     openEditorWindow(application, resolveDosPath(current_path(), "Ves\\Teor.txt"));
+
+#include "platform/tui/text_buffer.h"
+#include "platform/tui/window.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform::tui {
+
+class EditorWindow : public Window {
+public:
+    EditorWindow(CellRect bounds, std::filesystem::path file, TextBuffer text);
+
+    bool canClose(Application& application) override;
+    std::optional<CursorPlace> cursor() const override;
+    void activated(Application& application) override;
+    void deactivated(Application& application) override;
+    bool handleCommand(int command, Application& application) override;
+    void updateCommands(CommandSet& commands) const override;
+
+    const TextBuffer& text() const { return text_; }
+    const std::filesystem::path& file() const { return file_; }
+    bool modified() const { return modified_; }
+    // Writes the file; false (after telling why) when it could not.
+    bool save(Application& application);
+
+protected:
+    void drawInterior(Console& console, bool active, const CommandSet& commands) const override;
+    void handleInterior(Event& event, Application& application) override;
+
+private:
+    struct Change {  // at `from`, `removed` became `inserted`
+        TextPosition from;
+        std::string removed;
+        std::string inserted;
+        bool typing = false;
+    };
+
+    int pageRows() const { return interior().height(); }
+    int pageColumns() const { return interior().width(); }
+    bool hasSelection() const { return anchor_ != cursor_; }
+    TextPosition selectionStart() const { return std::min(anchor_, cursor_); }
+    TextPosition selectionEnd() const { return std::max(anchor_, cursor_); }
+
+    void replace(TextPosition from, TextPosition to, std::string_view text, bool typing);
+    void deleteSelection();
+    void type(char character);
+    bool moveKey(const KeyEvent& key);
+    bool editKey(const KeyEvent& key, Application& application);
+    void moveCursor(TextPosition to, bool extend);
+    void scrollToCursor();
+    void scrollBy(int lines);
+    TextPosition positionAt(int column, int row) const;
+    void handleMouse(const MouseEvent& pointer);
+    bool handleScrollBars(const MouseEvent& pointer);
+    void undo();
+    void cut(Application& application);
+    void copy(Application& application);
+    void paste(Application& application);
+    void findDialog(Application& application, bool replacing);
+    void searchAgain(Application& application);
+    bool replaceFound(Application& application, std::pair<TextPosition, TextPosition> found);
+    bool saveAs(Application& application);
+    void drawScrollBars(Console& console) const;
+
+    std::filesystem::path file_;
+    TextBuffer text_;
+    TextPosition cursor_;
+    TextPosition anchor_;
+    int top_ = 0;
+    int left_ = 0;
+    bool overwrite_ = false;
+    bool modified_ = false;
+    bool awaitingQuickKey_ = false;  // Ctrl-Q was pressed
+    bool selectingWithMouse_ = false;
+    std::optional<Change> lastChange_;
+    std::string findText_;
+    std::string replaceText_;
+    FindOptions findOptions_;
+    bool replacing_ = false;
+    bool promptOnReplace_ = true;
+    bool replaceAll_ = false;
+};
+
+// Opens the file in an editor window over the whole desktop (or the bounds); false, after a
+// message with the system's reason, when it cannot be read.
+bool openEditorWindow(Application& application, const std::filesystem::path& file,
+                      std::optional<CellRect> bounds = std::nullopt);
+
+}  // namespace platform::tui
