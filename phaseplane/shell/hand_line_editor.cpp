@@ -142,7 +142,7 @@ bool LineEditor::mark() {
     const bool quadrant = x > frame_.originX && y >= frame_.originY;
     const bool freeColumn =
         std::none_of(marks_.begin(), marks_.end(), [x](const MarkedPoint& m) { return m.x == x; });
-    if (!quadrant || !freeColumn || int(marks_.size()) >= maxLineVertices) return false;
+    if (!quadrant || !freeColumn || int(marks_.size()) >= maxHandLinePoints) return false;
     platform::Graphics& g = pc_.graphics();
     // What lay under the cursor before the cross was drawn is what the mark covers.
     marks_.push_back({x, y, *frame_.cursorSave});
@@ -187,8 +187,8 @@ void LineEditor::finish() {
     if (line) {
         session_.handLine = std::move(*line);
         drawFinishedLine(session_.handLine);
-        const std::optional<std::string> failure = saveLineFile(lineFileName, session_.handLine);
-        if (failure) tell(*failure);
+        const platform::Outcome saved = saveLineFile(lineFileName, session_.handLine);
+        if (!saved.ok()) tell(saved.message());
     }
     readScreenKey(pc_, *status_);
 }

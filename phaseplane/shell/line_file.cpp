@@ -34,26 +34,32 @@ std::optional<LinePoint> readPair(std::string_view line) {
     return LinePoint{double(x.value), double(y.value)};
 }
 
-std::string atLine(std::size_t number) { return " (строка "_cp866 + std::to_string(number) + ")"; }
+// The message for the line of the given index, which it names.
+platform::Outcome refusal(std::string_view message, std::size_t index) {
+    const std::string line = std::to_string(index + 1);
+    return platform::Outcome::failure(std::string(message) + " (строка "_cp866 + line + ")", line);
+}
 
 }  // namespace
 
-std::variant<HandLine, std::string> readLineText(std::string_view text) {
+platform::Result<HandLine> readLineText(std::string_view text) {
     std::vector<LinePoint> points;
     const std::vector<std::string> lines = platform::splitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].find_first_not_of(" \t\r") == std::string::npos) continue;
         const std::optional<LinePoint> point = readPair(lines[i]);
-        if (!point) return "ожидались два числа x y"_cp866 + atLine(i + 1);
-        if (!(point->x > 0) || point->y > 0) return "нужно x > 0 и y <= 0"_cp866 + atLine(i + 1);
+        if (!point) return refusal("ожидались два числа x y"_cp866, i);
+        if (!(point->x > 0) || point->y > 0) return refusal("нужно x > 0 и y <= 0"_cp866, i);
         if (!points.empty() && !(point->x > points.back().x)) {
-            return "x должны возрастать"_cp866 + atLine(i + 1);
+            return refusal("x должны возрастать"_cp866, i);
         }
-        if (points.size() == std::size_t(maxLineVertices)) return "больше 100 точек"_cp866;
+        if (points.size() == std::size_t(maxHandLinePoints)) {
+            return platform::Outcome::failure(std::string("больше 100 точек"_cp866));
+        }
         points.push_back(*point);
     }
     std::optional<HandLine> line = handLineThrough(points);
-    if (!line) return "в файле нет ни одной точки"_cp866;
+    if (!line) return platform::Outcome::failure(std::string("в файле нет ни одной точки"_cp866));
     return *line;
 }
 
@@ -67,21 +73,24 @@ std::string lineText(const HandLine& line) {
     return platform::joinLines(lines);
 }
 
-std::variant<HandLine, std::string> loadLineFile(const std::filesystem::path& file) {
+platform::Result<HandLine> loadLineFile(const std::filesystem::path& file) {
     std::variant<std::string, platform::FileFailure> content = platform::readWholeFile(file);
-    if (auto* failure = std::get_if<platform::FileFailure>(&content)) return failure->message;
-    std::variant<HandLine, std::string> line = readLineText(std::get<std::string>(content));
-    if (auto* message = std::get_if<std::string>(&line)) {
-        return file.filename().string() + ": " + *message;
+    if (auto* failure = std::get_if<platform::FileFailure>(&content)) {
+        return platform::Outcome::failure(failure->message, file.string());
+    }
+    platform::Result<HandLine> line = readLineText(std::get<std::string>(content));
+    if (!line.ok()) {
+        return platform::Outcome::failure(file.filename().string() + ": " + line.message(),
+                                          file.string());
     }
     return line;
 }
 
-std::optional<std::string> saveLineFile(const std::filesystem::path& file, const HandLine& line) {
+platform::Outcome saveLineFile(const std::filesystem::path& file, const HandLine& line) {
     const std::optional<platform::FileFailure> failure =
         platform::replaceFile(file, lineText(line));
-    if (failure) return failure->message;
-    return std::nullopt;
+    if (failure) return platform::Outcome::failure(failure->message, file.string());
+    return platform::Outcome::success();
 }
 
 }  // namespace phaseplane

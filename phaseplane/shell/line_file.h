@@ -3,28 +3,26 @@
 // point, the origin left out: x > 0 ascending, y <= 0, at most 100 vertices.
 
 #include "phaseplane/switching/hand_line.h"
+#include "platform/text/outcome.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <variant>
 
 namespace phaseplane {
 
 inline constexpr const char* lineFileName = "line.dat";
-inline constexpr int maxLineVertices = 100;
 
-// The line the text describes, or the CP866 message that says what is wrong with it. Blank
-// lines are skipped.
-std::variant<HandLine, std::string> readLineText(std::string_view text);
+// The line the text describes, or what is wrong with it (the line's number its subject).
+// Blank lines are skipped.
+platform::Result<HandLine> readLineText(std::string_view text);
 
 // The vertices after the origin, one a line, in CR LF lines.
 std::string lineText(const HandLine& line);
 
-// The file read and checked; or a CP866 message for the status line.
-std::variant<HandLine, std::string> loadLineFile(const std::filesystem::path& file);
+// The file read and checked; a failure's message is for the status line.
+platform::Result<HandLine> loadLineFile(const std::filesystem::path& file);
 
-// The file written whole or not at all; none when done, else a CP866 message.
-std::optional<std::string> saveLineFile(const std::filesystem::path& file, const HandLine& line);
+// The file written whole or not at all.
+platform::Outcome saveLineFile(const std::filesystem::path& file, const HandLine& line);
 
 }  // namespace phaseplane

@@ -64,13 +64,13 @@ int chooseLineSource(Session& session) {
                 session.controller = ControllerType::HandLine;
                 return platform::keys::Enter;
             }
-            std::variant<HandLine, std::string> loaded = loadLineFile(lineFileName);
-            if (auto* line = std::get_if<HandLine>(&loaded)) {
-                session.handLine = std::move(*line);
+            platform::Result<HandLine> loaded = loadLineFile(lineFileName);
+            if (loaded.ok()) {
+                session.handLine = std::move(loaded).value();
                 session.controller = ControllerType::HandLine;
                 return platform::keys::Enter;
             }
-            tellOnStatusLine(pc, *status, std::get<std::string>(loaded));
+            tellOnStatusLine(pc, *status, loaded.message());
             continue;
         }
         if (key.isExtended(platform::scan::Down)) items.next();

@@ -16,7 +16,6 @@ namespace {
 using platform::Outcome;
 
 // The largest number of points the hand-line editor lets one mark.
-constexpr std::size_t maxLinePoints = 100;
 
 Outcome refusal(const std::string& utf8) { return Outcome::failure(platform::utf8ToCp866(utf8)); }
 
@@ -170,7 +169,7 @@ Outcome readLine(Values& v, HandLine& line) {
         }
         points.push_back({*x, *y});
     }
-    if (points.size() > maxLinePoints) return refusal("line: больше 100 вершин");
+    if (points.size() > std::size_t(maxHandLinePoints)) return refusal("line: больше 100 вершин");
     std::optional<HandLine> built = handLineThrough(points);
     if (!built) return refusal("line: у двух вершин одинаковое x");
     line = std::move(*built);

@@ -392,6 +392,7 @@ std::optional<RunEndReason> OptimalRun::sliding() {
     if (tp_ >= tend_) return RunEndReason::Time;
     long double step = std::max(t, eps_);
     const long double firstStep = step;
+    long double tpStart = tp_;
     while (!spent()) {
         long double h = step;
         m_.x = startX;
@@ -436,6 +437,9 @@ std::optional<RunEndReason> OptimalRun::sliding() {
         }
         ++c;
         if (after == s) {
+            // The arc is tried again from its start with more gain: the time it took did
+            // not pass.
+            tp_ = tpStart;
             f *= 1.001L;
             m_.x = startX;
             m_.y = startY;
@@ -451,6 +455,7 @@ std::optional<RunEndReason> OptimalRun::sliding() {
             step = std::min(step * 1.2L, firstStep);
             startX = m_.x;
             startY = m_.y;
+            tpStart = tp_;
             fitSign(startX, startY, f, after);
             m_.switched(tp_, after);
         }

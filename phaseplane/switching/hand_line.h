@@ -13,6 +13,9 @@ struct LinePoint {
     double y = 0;
 };
 
+// At most this many points are marked (or loaded) besides the origin.
+inline constexpr int maxHandLinePoints = 100;
+
 struct HandLine {
     // Vertex 0 is the origin; x ascending. Empty: no line has been built.
     std::vector<double> X, Y;

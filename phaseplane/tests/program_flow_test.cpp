@@ -250,27 +250,29 @@ TEST(LineFile, ReadsPairsAndSaysWhatIsWrong) {
     for (const auto& c : cases) {
         const auto line = readLineText(c.text);
         if (c.vertices < 0) {
-            EXPECT_TRUE(std::holds_alternative<std::string>(line)) << c.text;
+            EXPECT_FALSE(line.ok()) << c.text;
         } else {
-            ASSERT_TRUE(std::holds_alternative<HandLine>(line)) << c.text;
-            EXPECT_EQ(std::get<HandLine>(line).n(), c.vertices) << c.text;
+            ASSERT_TRUE(line.ok()) << c.text << line.message();
+            EXPECT_EQ(line.value().n(), c.vertices) << c.text;
         }
     }
     std::string many;
     for (int i = 1; i <= 101; ++i) many += std::to_string(i) + " -1\n";
-    EXPECT_TRUE(std::holds_alternative<std::string>(readLineText(many)));
+    EXPECT_FALSE(readLineText(many).ok());
+    // A refusal names the line it found wrong.
+    EXPECT_EQ(readLineText("1 -1\n2 -2\n1.5 -3\n").outcome().subject(), "3");
 }
 
 TEST(LineFile, WrittenLineReadsBackTheSame) {
     platform::testing::TemporaryFolder folder{"phaseplane"};
     platform::testing::CurrentFolder current{folder.path()};
     const HandLine line = *handLineThrough({{0.25, -0.5}, {1.5, -2}, {4, -2.125}});
-    ASSERT_FALSE(saveLineFile(lineFileName, line));
+    ASSERT_TRUE(saveLineFile(lineFileName, line).ok());
     const auto read = loadLineFile(lineFileName);
-    ASSERT_TRUE(std::holds_alternative<HandLine>(read));
-    EXPECT_EQ(std::get<HandLine>(read).X, line.X);
-    EXPECT_EQ(std::get<HandLine>(read).Y, line.Y);
-    EXPECT_TRUE(std::holds_alternative<std::string>(loadLineFile("missing.dat")));
+    ASSERT_TRUE(read.ok()) << read.message();
+    EXPECT_EQ(read.value().X, line.X);
+    EXPECT_EQ(read.value().Y, line.Y);
+    EXPECT_FALSE(loadLineFile("missing.dat").ok());
 }
 
 }  // namespace
