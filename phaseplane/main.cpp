@@ -12,7 +12,16 @@ int main(int argc, char** argv) {
     if (!args.empty() && args.front() == "--run") {
         return phaseplane::runRunCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     }
-    return platform::runProgram(argc, argv, [](platform::Pc& pc, const std::vector<std::string>&) {
-        return phaseplane::runPhaseplane(pc);
-    });
+    const platform::ProgramUsage usage{
+        "",
+        {"Batch mode: phaseplane --run \"plant=1..8 T1= T2= tau= K= control=relay|optimal|line "
+         "relay=1..7 a= b= line=x1,y1;x2,y2;... x0= y0= T= X= Y=\" [--trace] [--png FILE]"}};
+    return platform::runProgram(argc, argv, usage,
+                                [](platform::Pc& pc, const std::vector<std::string>& rest) {
+                                    if (!rest.empty()) {
+                                        std::cerr << "phaseplane: no arguments are taken\n";
+                                        return 2;
+                                    }
+                                    return phaseplane::runPhaseplane(pc);
+                                });
 }

@@ -96,11 +96,14 @@ struct SpreadGroup {
 // spreadFactor[k]: how far, relative to its size, the copies of a k-fold root may lie apart.
 using SpreadFactors = std::array<long double, kMaxDegree + 1>;
 
-SpreadFactors spreadFactors() {
-    SpreadFactors factor{};
-    for (int k = 1; k <= kMaxDegree; ++k) {
-        factor[k] = kSpreadAllowance * std::pow(kMultipleRootTolerance, 1.0L / k);
-    }
+const SpreadFactors& spreadFactors() {
+    static const SpreadFactors factor = [] {
+        SpreadFactors f{};
+        for (int k = 1; k <= kMaxDegree; ++k) {
+            f[k] = kSpreadAllowance * std::pow(kMultipleRootTolerance, 1.0L / k);
+        }
+        return f;
+    }();
     return factor;
 }
 
@@ -110,25 +113,29 @@ SpreadGroup spreadGroupAround(int n, const std::array<Complex, kMaxDegree>& z,
                               const std::array<bool, kMaxDegree>& grouped, int i,
                               std::span<const long double> poly, const SpreadFactors& factor,
                               std::array<int, kMaxDegree>& members) {
-    std::array<long double, kMaxDegree> distance{};
+    std::array<long double, kMaxDegree> squaredDistance{};
     int count = 0;
     for (int j = 0; j < n; ++j) {
         if (grouped[j]) continue;
-        distance[j] = std::abs(z[j] - z[i]);
+        squaredDistance[j] = std::norm(z[j] - z[i]);
         members[count++] = j;
     }
     std::sort(members.begin(), members.begin() + count,
-              [&](int a, int b) { return distance[a] < distance[b]; });
+              [&](int a, int b) { return squaredDistance[a] < squaredDistance[b]; });
     std::array<Complex, kMaxDegree + 1> prefix{};  // prefix[k]: the sum of the k nearest
     for (int k = 1; k <= count; ++k) prefix[k] = prefix[k - 1] + z[members[k - 1]];
     for (int k = count; k >= 2; --k) {
         const Complex mean = prefix[k] / static_cast<long double>(k);
-        const long double spread = factor[k] * std::abs(mean);
+        // Compared squared: spread² = factor²·|mean|².
+        const long double squaredSpread = factor[k] * factor[k] * std::norm(mean);
         // Every member lies within twice the spread of root i; most candidates end here.
-        if (distance[members[k - 1]] > 2 * spread) continue;
-        long double radius = 0;
-        for (int m = 0; m < k; ++m) radius = std::max(radius, std::abs(z[members[m]] - mean));
-        if (radius > spread) continue;
+        if (squaredDistance[members[k - 1]] > 4 * squaredSpread) continue;
+        long double squaredRadius = 0;
+        for (int m = 0; m < k; ++m) {
+            squaredRadius = std::max(squaredRadius, std::norm(z[members[m]] - mean));
+        }
+        if (squaredRadius > squaredSpread) continue;
+        const long double spread = std::sqrt(squaredSpread);
         const Complex centre = centreOfMultipleRoot(n, poly, mean, k);
         if (std::abs(centre - mean) <= spread && multipleRootAt(n, poly, centre, k)) {
             return {k, centre};
@@ -145,7 +152,7 @@ void gatherSpreadCopies(int n, std::span<long double> re, std::span<long double>
     for (int j = 0; j < n; ++j) z[j] = {re[j], im[j]};
     std::array<bool, kMaxDegree> grouped{};
     std::array<int, kMaxDegree> members{};
-    const SpreadFactors factor = spreadFactors();
+    const SpreadFactors& factor = spreadFactors();
     for (int i = 0; i < n; ++i) {
         if (grouped[i]) continue;
         const SpreadGroup group = spreadGroupAround(n, z, grouped, i, poly, factor, members);

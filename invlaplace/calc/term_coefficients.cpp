@@ -23,10 +23,12 @@ Series numeratorSeries(const RationalFunction& problem, Complex p, int order) {
     return series;
 }
 
-// series / (d + x), x = s − p, to `order` coefficients.
+// series / (d + x), x = s − p, to `order` coefficients; d is a difference of two poles, of
+// moderate size, so 1/d needs none of the library's guards.
 void divideByLinearFactor(Series& series, Complex d, int order) {
-    series[0] /= d;
-    for (int i = 1; i < order; ++i) series[i] = (series[i] - series[i - 1]) / d;
+    const Complex inverse = std::conj(d) / std::norm(d);
+    series[0] *= inverse;
+    for (int i = 1; i < order; ++i) series[i] = (series[i] - series[i - 1]) * inverse;
 }
 
 // Laurent coefficients of N/D at the pole of term `leader`, which has `multiplicity` copies:

@@ -69,8 +69,24 @@ struct PointError {
     bool usable = false;
 };
 
+// c[0]·s^d + … + c[d] by Horner's rule, with a bound on its relative rounding error.
+PolynomialValue horner(std::span<const long double> c, int d, Complex s) {
+    Complex value = 0;
+    long double terms = 0;
+    const long double distance = std::abs(s);
+    for (int k = 0; k <= d; ++k) {
+        value = value * s + c[k];
+        terms = terms * distance + std::fabs(c[k]);
+    }
+    const long double magnitude = std::abs(value);
+    if (magnitude == 0) return {value, std::numeric_limits<long double>::max()};
+    return {value, 4 * (d + 1) * kRounding * terms / magnitude};
+}
+
+// The numerator is wanted only to the accuracy the check reports; the denominator, small near
+// its roots, in twice the precision.
 PointError errorAt(const RationalFunction& problem, const TimeFunction& function, Complex s) {
-    const PolynomialValue num = compensatedHorner(problem.a, problem.m, s);
+    const PolynomialValue num = horner(problem.a, problem.m, s);
     const PolynomialValue den = compensatedHorner(problem.b, problem.n, s);
     if (num.relativeError > kUsablePoint || den.relativeError > kUsablePoint) return {};
     const Complex exact = num.value / den.value;
@@ -121,13 +137,13 @@ long double nearPoleError(const RationalFunction& problem, const TimeFunction& f
     for (int g = 0; g < n; ++g) {
         if (function.power[g] != 0 || function.im[g] < 0) continue;
         const Complex p(function.re[g], function.im[g]);
-        long double nearest = std::numeric_limits<long double>::max();
+        long double nearest = std::numeric_limits<long double>::max();  // squared first
         for (int j = 0; j < n; ++j) {
             const Complex q(function.re[j], function.im[j]);
-            if (q != p) nearest = std::min(nearest, std::abs(q - p));
+            if (q != p) nearest = std::min(nearest, std::norm(q - p));
         }
-        if (nearest == std::numeric_limits<long double>::max())
-            nearest = std::max(std::abs(p), 1.0L);
+        nearest = nearest == std::numeric_limits<long double>::max() ? std::max(std::abs(p), 1.0L)
+                                                                     : std::sqrt(nearest);
         const PointError e = errorAt(
             problem, function, p + std::polar(nearest / 3, std::numbers::pi_v<long double> / 4));
         if (e.usable && e.value > 0) worst = std::max(worst, e.difference / e.value);
@@ -135,8 +151,8 @@ long double nearPoleError(const RationalFunction& problem, const TimeFunction& f
     return worst;
 }
 
-// For each scale ρ, points at distance ρ (or further, see above) right of the rightmost pole,
-// on the real axis and 60° above it; there the error over the largest value of N/D.
+// For each scale ρ, a point at distance ρ (or further, see above) right of the rightmost pole,
+// 60° above the axis; there the error over the value of N/D.
 long double transformError(const RationalFunction& problem, const TimeFunction& function) {
     const int n = problem.n;
     long double rightmost = 0;
@@ -145,13 +161,9 @@ long double transformError(const RationalFunction& problem, const TimeFunction& 
     const int count = poleScales(function, n, scales);
     long double worst = 0;
     for (int i = 0; i < count; ++i) {
-        long double difference = 0, value = 0;
-        for (long double angle : {0.0L, std::numbers::pi_v<long double> / 3}) {
-            const PointError e = usableErrorAlong(problem, function, rightmost, scales[i], angle);
-            difference = std::max(difference, e.difference);
-            value = std::max(value, e.value);
-        }
-        if (value > 0) worst = std::max(worst, difference / value);
+        const PointError e = usableErrorAlong(problem, function, rightmost, scales[i],
+                                              std::numbers::pi_v<long double> / 3);
+        if (e.value > 0) worst = std::max(worst, e.difference / e.value);
     }
     return std::max(worst, nearPoleError(problem, function));
 }

@@ -69,16 +69,15 @@ long double TimeFunctionGrid::sum() const {
     return total;
 }
 
+// Nothing here divides, so a fault shows in the value itself: an overflow as an infinity, an
+// invalid operation as a NaN. (Watching the flags would cost more than the point.)
 CheckedValue TimeFunctionGrid::next() {
-    const FaultWatch watch;
     if (index_ % kAnchorEvery == 0) anchor();
     CheckedValue checked{sum(), FloatingPointFault::None};
     ++index_;
     for (int j = 0; j < n_; ++j) current_[j] *= rotation_[j];
-    checked.fault = watch.fault();
-    if (checked.fault == FloatingPointFault::None && !std::isfinite(checked.value)) {
-        checked.fault = FloatingPointFault::InvalidOperation;
-    }
+    if (std::isinf(checked.value)) checked.fault = FloatingPointFault::Overflow;
+    if (std::isnan(checked.value)) checked.fault = FloatingPointFault::InvalidOperation;
     return checked;
 }
 

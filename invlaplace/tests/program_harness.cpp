@@ -2,6 +2,7 @@
 
 #include "invlaplace/screen/program_font.h"
 #include "invlaplace/shell/program.h"
+#include "invlaplace/shell/start_up.h"
 #include "platform/host/program_exit.h"
 #include "platform/text/cp866.h"
 
@@ -55,6 +56,7 @@ int ProgramHarness::runScreen(const std::function<void(Session&)>& screen, bool 
                                      : platform::VideoMode::Graphics640x350x16);
     Session session(machine.pc, geometry, settings_, files);
     try {
+        drawFrame(session);
         screen(session);
         return 0;
     } catch (const platform::ProgramExit& exit) {
@@ -228,8 +230,14 @@ std::string ProgramHarness::screenText(int firstRow, int lastRow) const {
     return platform::testing::screenText(cells(), firstRow, lastRow);
 }
 
-std::string ProgramHarness::screenAttributes(int firstRow, int lastRow) const {
-    return platform::testing::screenAttributes(cells(), legend(), firstRow, lastRow);
+std::string ProgramHarness::screenAttributes(int firstRow, int lastRow,
+                                             const platform::testing::AttributeLegend& more) const {
+    platform::testing::AttributeLegend letters = legend();
+    for (const auto& [letter, attribute] : more) {
+        const auto [background, ink] = drawnColours(geometry(), attribute);
+        letters.emplace_back(letter, static_cast<std::uint8_t>(background << 4 | ink));
+    }
+    return platform::testing::screenAttributes(cells(), letters, firstRow, lastRow);
 }
 
 bool ProgramHarness::cellBlank(int row, int column) const {

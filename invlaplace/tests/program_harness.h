@@ -33,7 +33,7 @@ public:
     ProgramHarness& check(Check check);
     // The program's exit status; 100 + the host's status when the host ends it.
     int run(std::vector<std::string> args = {});
-    // One screen on a session with the settings (and the frame left out): for screens whose
+    // One screen on a session with the settings, over the program's frame: for screens whose
     // input the program cannot give them.
     int runScreen(const std::function<void(Session&)>& screen, bool twoColour = false);
 
@@ -55,7 +55,9 @@ public:
     platform::testing::AttributeLegend legend() const;
     // Rows first..last of the screen as golden text, and their attributes in the legend.
     std::string screenText(int firstRow = 1, int lastRow = 25) const;
-    std::string screenAttributes(int firstRow = 1, int lastRow = 25) const;
+    // `more`: letters for attributes the settings do not give (raw attributes, as written).
+    std::string screenAttributes(int firstRow = 1, int lastRow = 25,
+                                 const platform::testing::AttributeLegend& more = {}) const;
     // A golden text with each character replaced by the first one of the same glyph ("с" and
     // "c" look alike), as screenText reads them.
     std::string canonical(std::string_view golden) const;

@@ -18,6 +18,7 @@ namespace invlaplace {
 namespace {
 
 using namespace platform::literals;
+using platform::testing::golden;
 using testing::ProgramHarness;
 
 constexpr const char* right5 = " Right Right Right Right Right ";
@@ -234,7 +235,6 @@ const char* const formulaAttributes = R"(
 
 // The whole screen is the golden one, in characters and attributes.
 void expectScreen(const ProgramHarness& h, const char* text, const char* attributes) {
-    using platform::testing::golden;
     EXPECT_TRUE(platform::testing::sameLines(h.screenText(), h.canonical(golden(text))));
     EXPECT_TRUE(platform::testing::sameLines(h.screenAttributes(), golden(attributes)));
 }
@@ -507,10 +507,33 @@ TEST(Program, HelpPagesTurnAndTheScreenComesBack) {
     });
     h.keys("F1");
     h.check([](ProgramHarness& h) {
-        EXPECT_TRUE(h.shows(2, 3, "line 1 "));
-        EXPECT_TRUE(h.shows(23, 3, "line 22 "));
-        EXPECT_TRUE(h.shows(25, 4, "Следующая страница - PgDn, предыдущая - PgUp."_cp866));
-        EXPECT_TRUE(h.shows(25, 56, "Выход - Esc"_cp866));
+        EXPECT_TRUE(platform::testing::sameLines(h.screenText(), h.canonical(golden(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║ line 1                                                                       ║
+║ line 2                                                                       ║
+║ line 3                                                                       ║
+║ line 4                                                                       ║
+║ line 5                                                                       ║
+║ line 6                                                                       ║
+║ line 7                                                                       ║
+║ line 8                                                                       ║
+║ line 9                                                                       ║
+║ line 10                                                                      ║
+║ line 11                                                                      ║
+║ line 12                                                                      ║
+║ line 13                                                                      ║
+║ line 14                                                                      ║
+║ line 15                                                                      ║
+║ line 16                                                                      ║
+║ line 17                                                                      ║
+║ line 18                                                                      ║
+║ line 19                                                                      ║
+║ line 20                                                                      ║
+║ line 21                                                                      ║
+║ line 22                                                                      ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+   Следующая страница - PgDn, предыдущая - PgUp.       Выход - Esc)"))));
+        EXPECT_EQ(h.screenAttributes(), std::string(24, '\n'));
     });
     h.keys("PgUp");
     h.check([](ProgramHarness& h) { EXPECT_TRUE(h.shows(2, 3, "line 1 ")); });
@@ -552,8 +575,25 @@ TEST(Program, NoHelpWithoutTheFileOrOnTheBlackAndWhiteScreen) {
 TEST(ExitRoutine, ARunTimeErrorShowsItsNumberInTheBoxBeforeTheEnd) {
     ProgramHarness h;
     h.check([](ProgramHarness& h) {
-        std::vector<std::string> box = errorBoxLines(205);
-        for (int i = 0; i < 5; ++i) EXPECT_TRUE(h.shows(11 + i, 17, 0x4F, box[i]));
+        // Rows 10..16; e is the box's white on red.
+        EXPECT_TRUE(platform::testing::sameLines(h.screenText(10, 16), h.canonical(golden(R"(
+║                                                                              ║
+║                ╔═════════════════════════════════════════╗                   ║
+║                ║ Ошибка счета 205.  Bероятная причина -  ║                   ║
+║                ║ неправильные исходные данные задачи.    ║                   ║
+║                ║ Попробуйте еще раз с другими данными    ║                   ║
+║                ╚═════════════════════════════════════════╝                   ║
+║                                                                              ║)"))));
+        EXPECT_TRUE(
+            platform::testing::sameLines(h.screenAttributes(10, 16, {{'e', 0x4F}}), golden(R"(
+
+nnnnnnnnnnnnnnnneeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
+nnnnnnnnnnnnnnnneeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
+nnnnnnnnnnnnnnnneeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
+nnnnnnnnnnnnnnnneeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
+nnnnnnnnnnnnnnnneeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee
+)")));
+        const std::vector<std::string> box = errorBoxLines(205);
         EXPECT_EQ(platform::cp866ToUtf8(box[1]), " ║ Ошибка счета 205.  Bероятная причина -  ║ ");
     });
     h.keys("Space");
@@ -649,15 +689,24 @@ TEST(Program, PolesTheGroupingToleranceApartAreSolvedAndTheFormulaShowsTheCheck)
 
 TEST(ResultFormula, TwentyTermsFillBothColumns) {
     ProgramHarness h;
+    // Rows 12..25: the fifth term shows as 0 and has no line.
     h.check([](ProgramHarness& h) {
-        EXPECT_TRUE(h.shows(14, 3, "exp(-t) "));
-        EXPECT_TRUE(h.shows(17, 3, "4exp(-t) "));
-        EXPECT_TRUE(h.shows(18, 3, "6exp(-t) "));  // the fifth term shows as 0: no line
-        EXPECT_TRUE(h.shows(23, 3, "11exp(-t) "));
-        EXPECT_TRUE(h.shows(14, 43, "12exp(-t) "));
-        EXPECT_TRUE(h.shows(22, 43, "20exp(-t) "));
-        EXPECT_TRUE(h.cellBlank(23, 43));
-        EXPECT_TRUE(h.shows(12, 20, "b~2~0 =       "));
+        EXPECT_TRUE(platform::testing::sameLines(h.screenText(12, 25), h.canonical(golden(R"(
+║   b₁₉ =          b₂₀ =                                                       ║
+║            Обратное преобразование Лапласа равно сумме функций               ║
+║ exp(-t)                                 12exp(-t)                            ║
+║ 2exp(-t)                                13exp(-t)                            ║
+║ 3exp(-t)                                14exp(-t)                            ║
+║ 4exp(-t)                                15exp(-t)                            ║
+║ 6exp(-t)                                16exp(-t)                            ║
+║ 7exp(-t)                                17exp(-t)                            ║
+║ 8exp(-t)                                18exp(-t)                            ║
+║ 9exp(-t)                                19exp(-t)                            ║
+║ 10exp(-t)                               20exp(-t)                            ║
+║ 11exp(-t)                                                                    ║
+╚═ Проверка: погрешность 0 ════════════════════════════════════════════════════╝
+   Окончание просмотра - Esc                 Выход из программы - F10)"))));
+        EXPECT_EQ(h.screenAttributes(12, 25), std::string(13, '\n'));
     });
     h.keys("Esc");
     EXPECT_EQ(h.runScreen([](Session& session) {
