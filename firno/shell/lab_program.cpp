@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <optional>
 
+#include "firno/lab/file_names.h"
 #include "firno/report/graph_comparison_view.h"
 #include "firno/report/single_graph_view.h"
 #include "firno/shell/commands.h"
@@ -13,8 +15,10 @@
 #include "firno/shell/start_up_batch.h"
 #include "platform/graphics/graphics.h"
 #include "platform/keyboard/keys.h"
+#include "platform/text/dos_path.h"
 #include "platform/tui/application.h"
 #include "platform/tui/commands.h"
+#include "platform/tui/editor_window.h"
 
 namespace firno {
 
@@ -71,8 +75,6 @@ private:
         application.setMenuBar(labMenuBar());
         application.setStatusLine(labStatusLine());
         application.disableCommands(editingCommands);
-        // The theory text and the protocol open in editor windows, which are still to come.
-        application.disableCommands({command::theory, command::viewProtocol});
         applyEnabling(application, state_.ordinateCount, true);
         state_.dataReady = false;
 
@@ -82,11 +84,15 @@ private:
         application.onCommand([&](int command) {
             const std::optional<CommandAction> action = actionOfCommand(command);
             if (!action) return;
-            if (action->action == LabAction::ShowGraph) {
-                graphToShow = actions.chooseGraphToShow();
-                if (graphToShow) application.perform(tuiCommand::Quit);
-            } else {
-                perform(*action, actions);
+            try {
+                if (action->action == LabAction::ShowGraph) {
+                    graphToShow = actions.chooseGraphToShow();
+                    if (graphToShow) application.perform(tuiCommand::Quit);
+                } else {
+                    perform(*action, actions, application);
+                }
+            } catch (const std::bad_alloc&) {
+                dialogs.showError("Not enough memory for this operation.");
             }
             applyEnabling(application, state_.ordinateCount, false);
         });
@@ -94,7 +100,8 @@ private:
         return graphToShow;
     }
 
-    void perform(const CommandAction& action, LabActions& actions) {
+    void perform(const CommandAction& action, LabActions& actions,
+                 platform::tui::Application& application) {
         switch (action.action) {
             case LabAction::Smoothing: actions.smoothing(action.smoothing); break;
             case LabAction::CompareGraphs: compareGraphs(actions); break;
@@ -104,9 +111,17 @@ private:
             case LabAction::Modelling: actions.modelling(action.modelOrder); break;
             case LabAction::PrintProtocol: actions.printProtocol(); break;
             case LabAction::Noise: actions.noise(action.noise); break;
-            case LabAction::ShowGraph:
             case LabAction::Theory:
-            case LabAction::ViewProtocol: break;
+                platform::tui::openEditorWindow(
+                    application,
+                    platform::resolveDosPath(std::filesystem::current_path(), "Ves\\Teor.txt"));
+                break;
+            case LabAction::ViewProtocol:
+                if (const std::optional<std::string> name = actions.chooseProtocolToView()) {
+                    platform::tui::openEditorWindow(application, pathOf(*name));
+                }
+                break;
+            case LabAction::ShowGraph: break;
         }
     }
 

@@ -14,6 +14,7 @@
 #include "platform/testing/golden_screen.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/text/cp866.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 namespace {
@@ -76,12 +77,16 @@ constexpr const char* approximateSecond = "F10 Right Right Right Down Down Right
 
 TEST_F(ProgramTest, AtStartUpTheSeriesCommandsAreGreyAndSevenOrdinatesEnableSmallWindows) {
     check([&] {
-        EXPECT_TRUE(
-            shows("Исх. данные  Зашумление  Сглаживание  Аппроксимация  Протокол   "
-                  "Теория  Выход"));
-        EXPECT_TRUE(shows("F10  Главное меню"));
-        EXPECT_NE(inkAt("Зашумление"), inkAt("Исх. данные"));
-        EXPECT_NE(inkAt("Аппроксимация"), inkAt("Протокол"));
+        using namespace platform::testing;
+        const ScreenCells cells = cellsOf(pc.display.text());
+        EXPECT_TRUE(sameLines(screenText(cells, 1, 1),
+                              "  Исх. данные  Зашумление  Сглаживание  Аппроксимация  Протокол "
+                              "  Теория  Выход"));
+        EXPECT_TRUE(sameLines(screenText(cells, 25, 25), "  F10  Главное меню"));
+        // Black on grey for what can be chosen, dark grey for the noise, smoothing and
+        // approximation menus, whose commands are all disabled.
+        EXPECT_TRUE(sameLines(screenAttributes(cells, {{'n', 0x70}, {'g', 0x78}}, 1, 1),
+                              std::string(14, 'n') + std::string(40, 'g')));
     });
     keys("F10 Down Enter Tab \"7\" Shift-Tab \"1\" Enter " + typingName("Otchet.txt") + "Enter");
     for (int i = 0; i < 7; ++i) keys(typing(std::to_string(i)) + "Enter ");
@@ -125,6 +130,22 @@ TEST_F(ProgramTest, CancellingAtTheSecondOrdinateLeavesNoSourceData) {
     check([&] { EXPECT_TRUE(shows("Нет исходных данных")); });
     keys("Enter Alt-X");
     EXPECT_EQ(run(), 0);
+}
+
+TEST_F(ProgramTest, TheTheoryAndTheProtocolOpenInEditorWindows) {
+    const platform::testing::CurrentFolder programFolder(FIRNO_WEIGHT_FOLDER);
+    ASSERT_FALSE(platform::replaceFile(file("Otchet.txt"),
+                                       platform::utf8ToCp866("  ПРОТОКОЛ\r\n  строка\r\n")));
+    keys("F10 Right Right Right Right Right Enter");
+    check([&] {
+        EXPECT_TRUE(shows("ИДЕНТИФИКАЦИЯ ОБЪЕКТА ПО ЕГО ПЕРЕХОДНОЙ ХАРАКТЕРИСТИКЕ"));
+        EXPECT_TRUE(shows("Teor.txt"));
+    });
+    keys("Alt-F3 F4 " + typingName("Otchet.txt") + "Enter");
+    check([&] { EXPECT_TRUE(shows("  строка")); });
+    keys("Ctrl-End \"Подпись\" F2 Alt-F3 Alt-X");
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(platform::cp866ToUtf8(read("Otchet.txt")), "  ПРОТОКОЛ\r\n  строка\r\nПодпись");
 }
 
 // Stand-ins for lp and lpstat first on PATH: no default destination, so printing goes to a file.

@@ -17,8 +17,6 @@ namespace {
 constexpr long double runaway = 1e5;     // beyond this while drawing the run stops
 constexpr long double overflow = 1e100;  // beyond this while searching
 constexpr long double shortSegment = 1e-6L;
-// A run that has made this many evaluations cannot be converging on anything: it stops.
-constexpr long long evaluationBudget = 20'000'000;
 constexpr int halvings = 200;  // bound of every step halving
 constexpr int quarterTurns = 16;
 
@@ -74,7 +72,7 @@ private:
     std::optional<RunEndReason> delayedSegment(long double& ts);
     bool atOrigin() const { return std::fabs(m_.x) < hx_ && std::fabs(m_.y) < hy_; }
     bool runAway() const { return !(std::fabs(m_.x) <= runaway && std::fabs(m_.y) <= runaway); }
-    bool spent() const { return m_.evaluations() > evaluationBudget; }
+    bool spent() const { return m_.budgetSpent(); }
     RunEnd end(RunEndReason reason) const { return {reason, tp_, m_.x, m_.y}; }
 
     PlantModel plant_;

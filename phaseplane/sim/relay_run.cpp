@@ -138,6 +138,7 @@ RunEnd RelayRun::direct() {
             point(tau_);
             ++n_;
             if (runAway()) return end(RunEndReason::Diverged);
+            if (m_.budgetSpent()) return end(RunEndReason::Stalled);
             if (!rules_.step(state_, m_.x, m_.y) || n_ < 2) continue;
             tau_ = locate(tau_, h_);
             t_ = m_.start() + tau_;
@@ -178,6 +179,7 @@ RunEnd RelayRun::delayed() {
             t_ += h_;
             point(tau_);
             if (runAway()) return end(RunEndReason::Diverged);
+            if (m_.budgetSpent()) return end(RunEndReason::Stalled);
             if (rules_.step(state_, m_.x, m_.y) && n_ > 2) {
                 tau_ = locate(tau_, h_);
                 t_ = m_.start() + tau_;

@@ -9,6 +9,10 @@ namespace phaseplane {
 
 class TracedMotion : public FreeMotion {
 public:
+    // A run that has made this many evaluations is converging on nothing it can reach (a
+    // chattering that never comes within half a pixel of the origin): it stops.
+    static constexpr long long evaluationBudget = 20'000'000;
+
     explicit TracedMotion(RunListener* listener) : listener_(listener) {}
 
     // Fits at the process time `start`.
@@ -28,6 +32,7 @@ public:
 
     long double start() const { return start_; }
     long long evaluations() const { return evaluations_; }
+    bool budgetSpent() const { return evaluations_ > evaluationBudget; }
 
 private:
     RunListener* listener_;

@@ -80,6 +80,10 @@ private:
     std::deque<InputEvent> inputs_;
     std::optional<MouseEvent> pointer_;  // where the mouse is over the picture, if it is
     bool mouseWanted_ = false;           // the program has asked for mouse events
+    struct Place {
+        int x, y, w, h;
+    };
+    std::optional<Place> windowedPlace_;  // where the window was before it covered the screen
     bool closed_ = false;
     bool chordJustPressed_ = false;  // the last event was a key pressed with Ctrl or Alt
     Clock::time_point opened_ = Clock::now();
