@@ -148,6 +148,25 @@ TEST_F(ProgramTest, TheTheoryAndTheProtocolOpenInEditorWindows) {
     EXPECT_EQ(platform::cp866ToUtf8(read("Otchet.txt")), "  ПРОТОКОЛ\r\n  строка\r\nПодпись");
 }
 
+TEST_F(ProgramTest, FunctionKeysOpenTheirDialogsFromTheDesktopAndFromAnEditorWindow) {
+    const platform::testing::CurrentFolder programFolder(FIRNO_WEIGHT_FOLDER);
+    const std::pair<const char*, const char*> dialogs[] = {{"F3", "Чтение из файла"},
+                                                           {"F4", "Open file"},
+                                                           {"F5", "Open a file"},
+                                                           {"F6", "Открытие файла"},
+                                                           {"F7", "Количество графиков"}};
+    for (const char* where : {"", "F10 Right Right Right Right Right Enter "}) {
+        keys(where);
+        for (const auto& [key, title] : dialogs) {
+            keys(key);
+            check([&, title = std::string(title)] { EXPECT_TRUE(shows(title)) << title; });
+            keys("Esc");
+        }
+    }
+    keys("Alt-X");
+    EXPECT_EQ(run(), 0);
+}
+
 // Stand-ins for lp and lpstat first on PATH: no default destination, so printing goes to a file.
 class TypicalRoadTest : public ProgramTest {
 protected:

@@ -18,6 +18,8 @@ using Complex = std::complex<long double>;
 
 // A point where N(s)/D(s) itself cannot be had to this relative accuracy is not used.
 constexpr long double kUsablePoint = 1e-9L;
+// Far below what the check is to find, so N/D this accurate needs no more precision.
+constexpr long double kPlainEnough = 1e-12L;
 constexpr long double kRounding = std::numeric_limits<long double>::epsilon();
 // Pole magnitudes within this factor of each other are one scale.
 constexpr long double kScaleStep = 2;
@@ -84,10 +86,11 @@ PolynomialValue horner(std::span<const long double> c, int d, Complex s) {
 }
 
 // The numerator is wanted only to the accuracy the check reports; the denominator, small near
-// its roots, in twice the precision.
+// its roots, in twice the precision where Horner's rule alone cannot give it well enough.
 PointError errorAt(const RationalFunction& problem, const TimeFunction& function, Complex s) {
     const PolynomialValue num = horner(problem.a, problem.m, s);
-    const PolynomialValue den = compensatedHorner(problem.b, problem.n, s);
+    PolynomialValue den = horner(problem.b, problem.n, s);
+    if (den.relativeError > kPlainEnough) den = compensatedHorner(problem.b, problem.n, s);
     if (num.relativeError > kUsablePoint || den.relativeError > kUsablePoint) return {};
     const Complex exact = num.value / den.value;
     Complex terms = 0;
