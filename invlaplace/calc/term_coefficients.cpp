@@ -7,13 +7,13 @@ namespace invlaplace {
 namespace {
 
 using Complex = std::complex<long double>;
-using Series = std::array<Complex, kMaxDegree>;  // Taylor coefficients in powers of (s − p)
+using Series = std::array<Complex, maxDegree>;  // Taylor coefficients in powers of (s − p)
 
 Complex poleOf(const TimeFunction& function, int j) { return {function.re[j], function.im[j]}; }
 
 // The first `order` Taylor coefficients of the numerator at p, by repeated synthetic division.
 Series numeratorSeries(const RationalFunction& problem, Complex p, int order) {
-    std::array<Complex, kMaxDegree + 1> work{};
+    std::array<Complex, maxDegree + 1> work{};
     for (int k = 0; k <= problem.m; ++k) work[k] = problem.a[k];
     Series series{};
     for (int i = 0; i < order; ++i) {
