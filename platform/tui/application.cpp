@@ -35,6 +35,10 @@ Application::Application(Console& console, Keyboard& keyboard)
     commands_.disable(editingCommands);
 }
 
+Application::Application(Pc& pc) : Application(pc.console(), pc.keyboard()) {
+    clipboard_.connect(pc.desktopClipboard());
+}
+
 Application::~Application() {
     console_.setTextAttribute(0x07);
     console_.clearScreen();
