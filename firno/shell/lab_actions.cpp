@@ -36,8 +36,6 @@ std::optional<int> wholeNumberIn(std::string_view text, int low, int high) {
     return static_cast<int>(*value);
 }
 
-std::string digitText(int value) { return std::to_string(value); }
-
 }  // namespace
 
 ProtocolSession LabActions::openProtocolSession() {
@@ -299,7 +297,7 @@ std::optional<std::vector<ComparedGraph>> LabActions::chooseGraphsToCompare() {
     if (!count || *count < 1 || *count > maxComparedGraphs) return std::nullopt;
     std::vector<std::string> names;
     for (int m = 1; m <= *count; ++m) {
-        const std::string title = "Открытие файла "_cp866 + digitText(m) + "-го графика"_cp866;
+        const std::string title = "Открытие файла "_cp866 + std::to_string(m) + "-го графика"_cp866;
         const std::optional<std::string> chosen = dialogs_.chooseFile({"*.grf", title});
         if (!chosen) return std::nullopt;
         names.push_back(shortName(*chosen));

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -11,6 +10,7 @@
 #include "firno/shell/start_up_batch.h"
 #include "firno/shell/status_hints.h"
 #include "platform/text/cp866.h"
+#include "platform/text/whole_file.h"
 #include "test_support.h"
 
 namespace firno {
@@ -142,7 +142,8 @@ TEST_F(StartUpBatch, WithoutComspecNothingIsRunOrWritten) {
 
 TEST_F(StartUpBatch, TheInterpreterGetsSlashCAndTheBatchFile) {
     const std::filesystem::path interpreter = file("command");
-    std::ofstream(interpreter) << "#!/bin/sh\nprintf '%s ' \"$@\" > " << name("ran") << "\n";
+    ASSERT_FALSE(platform::replaceFile(interpreter,
+                                       "#!/bin/sh\nprintf '%s ' \"$@\" > " + name("ran") + "\n"));
     std::filesystem::permissions(interpreter, std::filesystem::perms::owner_all);
     std::ostringstream out;
     runStartUpBatch(interpreter.string(), out);

@@ -3,7 +3,6 @@
 // its golden protocol.
 
 #include <cstdlib>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -195,24 +194,11 @@ TEST_F(LabActionsTest, TheComparisonAsksForEachFileAndBuildsTheLegends) {
     EXPECT_FALSE(actions().chooseGraphsToCompare());
 }
 
-// Stand-ins for lp and lpstat first on PATH: lpstat names no default destination.
+// lpstat names no default destination, so the sheets go into a file.
 class PrintingActionTest : public LabActionsTest {
 protected:
-    void SetUp() override {
-        LabActionsTest::SetUp();
-        path_ = std::getenv("PATH");
-        ::unsetenv("LPDEST");
-        ::unsetenv("PRINTER");
-        ::setenv("PATH", (folder_.string() + ":" + path_).c_str(), 1);
-        const std::filesystem::path lpstat = file("lpstat");
-        std::ofstream(lpstat) << "#!/bin/sh\necho 'no system default destination'\n";
-        std::filesystem::permissions(lpstat, std::filesystem::perms::owner_all);
-    }
-    void TearDown() override {
-        ::setenv("PATH", path_.c_str(), 1);
-        LabActionsTest::TearDown();
-    }
-    std::string path_;
+    void SetUp() override { programs.noDestination(); }
+    testing::StandInPrograms programs{folder_};
 };
 
 TEST_F(PrintingActionTest, SixtyThreeLinesWithAMarginOfFiveGoIntoThePrnFileOnTwoSheets) {

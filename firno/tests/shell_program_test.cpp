@@ -2,7 +2,6 @@
 // graphics pixels and the files it writes.
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -167,21 +166,14 @@ TEST_F(ProgramTest, FunctionKeysOpenTheirDialogsFromTheDesktopAndFromAnEditorWin
     EXPECT_EQ(run(), 0);
 }
 
-// Stand-ins for lp and lpstat first on PATH: no default destination, so printing goes to a file.
+// lpstat names no default destination, so printing goes to a file.
 class TypicalRoadTest : public ProgramTest {
 protected:
     void SetUp() override {
-        path_ = std::getenv("PATH");
-        ::unsetenv("LPDEST");
-        ::unsetenv("PRINTER");
-        ::setenv("PATH", (folder_.string() + ":" + path_).c_str(), 1);
-        const std::filesystem::path lpstat = file("lpstat");
-        std::ofstream(lpstat) << "#!/bin/sh\necho 'no system default destination'\n";
-        std::filesystem::permissions(lpstat, std::filesystem::perms::owner_all);
+        programs.noDestination();
         std::filesystem::copy_file(sampleFolder / "Delayed.dat", file("Delayed.dat"));
     }
-    void TearDown() override { ::setenv("PATH", path_.c_str(), 1); }
-    std::string path_;
+    testing::StandInPrograms programs{folder_};
 };
 
 TEST_F(TypicalRoadTest, LoadApproximateViewCompareAndPrint) {

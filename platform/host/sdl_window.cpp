@@ -167,6 +167,18 @@ void SdlWindow::sound(int frequencyHz, int durationMs) {
     SDL_QueueAudio(audioDevice_, tone.data(), static_cast<Uint32>(tone.size() * sizeof(Sint16)));
 }
 
+std::optional<std::string> SdlWindow::text() {
+    if (!SDL_HasClipboardText()) return std::nullopt;
+    char* copied = SDL_GetClipboardText();
+    if (!copied) return std::nullopt;
+    std::string result(copied);
+    SDL_free(copied);
+    if (result.empty()) return std::nullopt;
+    return result;
+}
+
+void SdlWindow::setText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
+
 bool SdlWindow::blinkPhaseOn() const {
     const auto since =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - opened_);
