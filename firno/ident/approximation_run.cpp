@@ -181,7 +181,7 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
             return inadmissibleRun(state, withAreas, throughAreas, order);
         }
     }
-    writeClosingLine(section, kApproximationClosingWidth);
+    writeClosingLine(section, approximationClosingWidth);
     return {{ApproximationStatus::Done, "          Расчет закончен    "_cp866},
             work,
             section.str(),

@@ -41,8 +41,7 @@ bool riseIsLargeEnough(const LabState& state) {
     const double first = state.ordinates[0];
     const double rise = std::abs(state.ordinates[n - 1] - first);
     for (int i = 0; i < n; ++i) {
-        if (!(std::abs(state.ordinates[i] - first) <= kLargestStandardOrdinate * rise))
-            return false;
+        if (!(std::abs(state.ordinates[i] - first) <= largestStandardOrdinate * rise)) return false;
     }
     return true;
 }

@@ -14,9 +14,9 @@ bool canStandardise(const LabState& state);
 
 // A rise this many times smaller than an ordinate's distance from the first is lost in the
 // ordinates' own rounding; the standardised curve would be noise, and its areas could overflow.
-inline constexpr double kLargestStandardOrdinate = 1e6;
+inline constexpr double largestStandardOrdinate = 1e6;
 
-// Whether every standardised ordinate lies within ±kLargestStandardOrdinate (needs
+// Whether every standardised ordinate lies within ±largestStandardOrdinate (needs
 // canStandardise).
 bool riseIsLargeEnough(const LabState& state);
 

@@ -11,9 +11,9 @@ namespace firno {
 
 namespace {
 
-constexpr double kPi = 3.141592;  // the program's value
-constexpr double kHalfPi = 1.570796;
-constexpr double kExponentFloor = -85;
+constexpr double pi = 3.141592;  // the program's value
+constexpr double halfPi = 1.570796;
+constexpr double exponentFloor = -85;
 
 using Response = std::function<double(double)>;
 
@@ -30,8 +30,8 @@ Response secondOrderReal(const ModelParameters& m) {
     }
     const double c1 = b / (a - b), c2 = a / (b - a);
     return [=](double x) {
-        const double za = std::max(a * x, kExponentFloor);
-        const double zb = std::max(b * x, kExponentFloor);
+        const double za = std::max(a * x, exponentFloor);
+        const double zb = std::max(b * x, exponentFloor);
         return c1 * std::exp(za) + 1 + c2 * std::exp(zb);
     };
 }
@@ -59,9 +59,9 @@ Response thirdOrderReal(const ModelParameters& m) {
 
 double complexPairPhase(double num, double den) {
     if (den > 0) return std::atan(num / den);
-    if (den < 0) return std::atan(num / den) + kPi;
+    if (den < 0) return std::atan(num / den) + pi;
     // The continuous value where den passes through 0.
-    return num > 0 ? kHalfPi : (num < 0 ? -kHalfPi : 0);
+    return num > 0 ? halfPi : (num < 0 ? -halfPi : 0);
 }
 
 Response thirdOrderComplex(const ModelParameters& m) {

@@ -13,20 +13,20 @@ using namespace platform::literals;
 namespace {
 
 // The program's angle constants, from π taken as 3.141592.
-constexpr double kHalfPi = 1.570796;
-constexpr double kTwoThirdsPi = 2.0943946666666666;
-constexpr double kFourThirdsPi = 4.188789333333333;
+constexpr double halfPi = 1.570796;
+constexpr double twoThirdsPi = 2.0943946666666666;
+constexpr double fourThirdsPi = 4.188789333333333;
 
 // DK3 within this share of the size of its two terms is zero to rounding: the roots repeat.
 // (A fixed bound on DK3 itself would not do: DK3 scales with the inverse sixth power of the time
 // constants, so slow plants with well separated roots would fall under it.)
-constexpr double kRepeatedRootShare = 1e-9;
+constexpr double repeatedRootShare = 1e-9;
 
 double arsh(double x) { return std::log(x + std::sqrt(x * x + 1)); }
 double arch(double x) { return std::log(x + std::sqrt(x * x - 1)); }
 double sh(double x) { return (std::exp(x) - std::exp(-x)) / 2; }
 double ch(double x) { return (std::exp(x) + std::exp(-x)) / 2; }
-double arccos(double x) { return kHalfPi - std::atan(x / std::sqrt(1 - x * x)); }
+double arccos(double x) { return halfPi - std::atan(x / std::sqrt(1 - x * x)); }
 
 std::string fixed(double value) { return platform::formatFixed(value, 6, 3); }
 
@@ -41,7 +41,7 @@ void reduce(ModelParameters& m) {
 
 bool rootsRepeat(const ModelParameters& m) {
     const double size = m.Q * m.Q / 4 + std::abs(m.P * m.P * m.P) / 27;
-    return std::abs(m.DK3) <= kRepeatedRootShare * size;
+    return std::abs(m.DK3) <= repeatedRootShare * size;
 }
 
 // With DK3 = 0 the reduced cubic is (y - 2u)(y + u)² with u³ = -Q/2; u = 0 is the triple root.
@@ -64,8 +64,8 @@ CubicCase solveGeneral(ModelParameters& m) {
     if (m.P < 0 && m.DK3 <= 0) {
         m.phi = arccos(m.U);
         m.rootA = -2 * m.R * std::cos(m.phi / 3) - m.V;
-        m.rootB = -2 * m.R * std::cos(m.phi / 3 + kTwoThirdsPi) - m.V;
-        m.rootC = -2 * m.R * std::cos(m.phi / 3 + kFourThirdsPi) - m.V;
+        m.rootB = -2 * m.R * std::cos(m.phi / 3 + twoThirdsPi) - m.V;
+        m.rootC = -2 * m.R * std::cos(m.phi / 3 + fourThirdsPi) - m.V;
         return CubicCase::ThreeReal;
     }
     if (m.P > 0) {

@@ -26,7 +26,7 @@ platform::Outcome lineFailure(std::size_t lineNumber, std::string_view what) {
 std::optional<int> readOrdinateCount(std::string_view text) {
     const std::optional<double> value = platform::readNumberLine(text);
     if (!value || *value != std::floor(*value)) return std::nullopt;
-    if (*value < 1 || *value > kMaxOrdinates) return std::nullopt;
+    if (*value < 1 || *value > maxOrdinates) return std::nullopt;
     return static_cast<int>(*value);
 }
 

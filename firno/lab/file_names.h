@@ -11,10 +11,10 @@
 
 namespace firno {
 
-inline constexpr std::size_t kShortNameLength = 79;
+inline constexpr std::size_t shortNameLength = 79;
 
 inline std::string shortName(std::string_view chosen) {
-    return std::string(chosen.substr(0, kShortNameLength));
+    return std::string(chosen.substr(0, shortNameLength));
 }
 
 // A CP866 file name as the dialogs hold it, as a path of this system.

@@ -12,13 +12,13 @@ namespace firno {
 
 namespace {
 
-constexpr std::size_t kHeadLines = 6;
+constexpr std::size_t headLines = 6;
 
 // A number of a graph line, within the range of a series: the views scale by the largest and
 // smallest value, which must not overflow.
 std::optional<double> graphNumber(std::string_view line) {
     const std::optional<double> value = platform::readNumberLine(line);
-    if (!value || std::abs(*value) > kLargestOrdinate) return std::nullopt;
+    if (!value || std::abs(*value) > largestOrdinate) return std::nullopt;
     return value;
 }
 
@@ -59,18 +59,18 @@ std::string formatGraphFile(const GraphFile& graph, NumberForm timeForm, NumberF
 
 std::optional<GraphFile> parseGraphFile(std::string_view content) {
     const std::vector<std::string> lines = platform::splitLines(content);
-    if (lines.size() < kHeadLines || lines[0] != "0") return std::nullopt;
+    if (lines.size() < headLines || lines[0] != "0") return std::nullopt;
     const std::optional<double> count = platform::readNumberLine(lines[4]);
     if (!count || *count < 1 || *count != std::floor(*count)) return std::nullopt;
     if (*count > static_cast<double>(lines.size())) return std::nullopt;
     const std::size_t n = static_cast<std::size_t>(*count);
-    if (lines.size() < kHeadLines + 2 * n) return std::nullopt;
+    if (lines.size() < headLines + 2 * n) return std::nullopt;
     const std::optional<double> interval = graphNumber(lines[5]);
     if (!interval) return std::nullopt;
 
     GraphFile graph{lines[1], lines[2], lines[3], *interval, {}, {}};
     for (std::size_t i = 0; i < 2 * n; ++i) {
-        const std::optional<double> value = graphNumber(lines[kHeadLines + i]);
+        const std::optional<double> value = graphNumber(lines[headLines + i]);
         if (!value) return std::nullopt;
         (i < n ? graph.ordinates : graph.abscissas).push_back(*value);
     }

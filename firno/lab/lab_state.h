@@ -8,11 +8,11 @@
 
 namespace firno {
 
-inline constexpr int kMaxOrdinates = 100;
+inline constexpr int maxOrdinates = 100;
 // Room for the indices 0..100; only 0..N-1 carry the series.
-inline constexpr std::size_t kOrdinateSlots = kMaxOrdinates + 1;
+inline constexpr std::size_t ordinateSlots = maxOrdinates + 1;
 
-using Ordinates = std::array<double, kOrdinateSlots>;
+using Ordinates = std::array<double, ordinateSlots>;
 
 // Areas, delay and roots of the model (OM = 0: real roots; OM != 0: rootA ± j·OM).
 struct ModelParameters {
@@ -38,7 +38,7 @@ struct LabState {
     double sampleInterval = 0;
     std::string ordinateCountText;
     std::string sampleIntervalText;
-    std::array<std::string, kOrdinateSlots> ordinateTexts;
+    std::array<std::string, ordinateSlots> ordinateTexts;
     Ordinates sourceOrdinates{};
     Ordinates ordinates{};
     Ordinates workOrdinates{};

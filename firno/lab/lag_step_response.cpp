@@ -7,7 +7,7 @@ namespace firno {
 
 namespace {
 
-constexpr double kSameRootTolerance = 1e-7;
+constexpr double sameRootTolerance = 1e-7;
 
 double singleRootStep(double r, double x) { return 1 - std::exp(r * x); }
 
@@ -35,7 +35,7 @@ double threeRootsStep(double a, double b, double g, double x) {
 }  // namespace
 
 bool sameRoot(double a, double b) {
-    return std::abs(a - b) <= kSameRootTolerance * std::max(std::abs(a), std::abs(b));
+    return std::abs(a - b) <= sameRootTolerance * std::max(std::abs(a), std::abs(b));
 }
 
 double doubleRootStep(double r, double x) { return 1 - (1 - r * x) * std::exp(r * x); }

@@ -9,7 +9,7 @@ namespace firno {
 using namespace platform::literals;
 
 platform::Outcome checkSampleInterval(double sampleInterval) {
-    if (sampleInterval >= kSmallestSampleInterval && sampleInterval <= kLargestSampleInterval) {
+    if (sampleInterval >= smallestSampleInterval && sampleInterval <= largestSampleInterval) {
         return platform::Outcome::success();
     }
     return platform::Outcome::failure(
@@ -17,7 +17,7 @@ platform::Outcome checkSampleInterval(double sampleInterval) {
 }
 
 platform::Outcome checkOrdinate(double ordinate, int index) {
-    if (std::abs(ordinate) <= kLargestOrdinate) return platform::Outcome::success();
+    if (std::abs(ordinate) <= largestOrdinate) return platform::Outcome::success();
     return platform::Outcome::failure("Ордината "_cp866 + std::to_string(index) +
                                       " должна быть не больше 1E+100 по модулю"_cp866);
 }

@@ -10,9 +10,9 @@
 
 namespace firno {
 
-inline constexpr double kLargestOrdinate = 1e100;
-inline constexpr double kSmallestSampleInterval = 1e-6;
-inline constexpr double kLargestSampleInterval = 1e6;
+inline constexpr double largestOrdinate = 1e100;
+inline constexpr double smallestSampleInterval = 1e-6;
+inline constexpr double largestSampleInterval = 1e6;
 
 // Δt within 1e-6 .. 1e6, or the message that says so.
 platform::Outcome checkSampleInterval(double sampleInterval);

@@ -29,16 +29,16 @@ void appendLittleEndian(std::string& bytes, std::uint32_t value) {
 std::string weightFileDosName(int window) { return "ves\\ves" + std::to_string(window) + ".dat"; }
 
 platform::Result<WeightFile> parseWeightFile(std::string_view bytes) {
-    if (bytes.size() != kWeightFileSize) {
+    if (bytes.size() != weightFileSize) {
         return platform::Outcome::failure(
             "Файл весов должен иметь длину 4840 байт, а имеет "_cp866 +
             std::to_string(bytes.size()));
     }
     WeightFile table;
     std::size_t offset = 0;
-    for (int p = 1; p <= kWeightOrders; ++p) {
-        for (int k = 1; k <= kWeightRows; ++k) {
-            for (int m = 1; m <= kWeightColumns; ++m, offset += 4) {
+    for (int p = 1; p <= weightOrders; ++p) {
+        for (int k = 1; k <= weightRows; ++k) {
+            for (int m = 1; m <= weightColumns; ++m, offset += 4) {
                 table.set(p, k, m, static_cast<std::int32_t>(readLittleEndian(bytes, offset)));
             }
         }
@@ -48,10 +48,10 @@ platform::Result<WeightFile> parseWeightFile(std::string_view bytes) {
 
 std::string formatWeightFile(const WeightFile& table) {
     std::string bytes;
-    bytes.reserve(kWeightFileSize);
-    for (int p = 1; p <= kWeightOrders; ++p) {
-        for (int k = 1; k <= kWeightRows; ++k) {
-            for (int m = 1; m <= kWeightColumns; ++m) {
+    bytes.reserve(weightFileSize);
+    for (int p = 1; p <= weightOrders; ++p) {
+        for (int k = 1; k <= weightRows; ++k) {
+            for (int m = 1; m <= weightColumns; ++m) {
                 appendLittleEndian(bytes, static_cast<std::uint32_t>(table.at(p, k, m)));
             }
         }

@@ -12,10 +12,10 @@
 
 namespace firno {
 
-inline constexpr int kWeightOrders = 5;
-inline constexpr int kWeightRows = 22;
-inline constexpr int kWeightColumns = 11;
-inline constexpr std::size_t kWeightFileSize = kWeightOrders * kWeightRows * kWeightColumns * 4;
+inline constexpr int weightOrders = 5;
+inline constexpr int weightRows = 22;
+inline constexpr int weightColumns = 11;
+inline constexpr std::size_t weightFileSize = weightOrders * weightRows * weightColumns * 4;
 
 class WeightFile {
 public:
@@ -26,17 +26,17 @@ public:
     void set(int order, int row, int column, std::int32_t value) {
         cells_[index(order, row, column)] = value;
     }
-    std::int32_t divisor(int order, int column) const { return at(order, kWeightRows, column); }
+    std::int32_t divisor(int order, int column) const { return at(order, weightRows, column); }
     double weight(int order, int row, int column) const {
         return static_cast<double>(at(order, row, column)) / divisor(order, column);
     }
 
 private:
     static std::size_t index(int order, int row, int column) {
-        return static_cast<std::size_t>(((order - 1) * kWeightRows + (row - 1)) * kWeightColumns +
+        return static_cast<std::size_t>(((order - 1) * weightRows + (row - 1)) * weightColumns +
                                         (column - 1));
     }
-    std::array<std::int32_t, kWeightOrders * kWeightRows * kWeightColumns> cells_{};
+    std::array<std::int32_t, weightOrders * weightRows * weightColumns> cells_{};
 };
 
 // "ves\ves<W>.dat", the DOS name of the file for a window of W points.

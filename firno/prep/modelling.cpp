@@ -26,7 +26,7 @@ std::span<const int> usedTimeConstants(const LagModelRequest& request) {
 std::optional<int> ordinateCount(std::string_view text) {
     const platform::NumberReading reading = platform::readNumber(text);
     if (!reading.ok || reading.value != std::floor(reading.value)) return std::nullopt;
-    if (reading.value < 1 || reading.value > kMaxOrdinates) return std::nullopt;
+    if (reading.value < 1 || reading.value > maxOrdinates) return std::nullopt;
     return static_cast<int>(reading.value);
 }
 

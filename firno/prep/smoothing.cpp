@@ -12,11 +12,11 @@ using namespace platform::literals;
 
 namespace {
 
-constexpr int kSmallestWindow = 3;
-constexpr int kLargestWindow = 21;
+constexpr int smallestWindow = 3;
+constexpr int largestWindow = 21;
 
 bool validWindow(int window) {
-    return window % 2 == 1 && window >= kSmallestWindow && window <= kLargestWindow;
+    return window % 2 == 1 && window >= smallestWindow && window <= largestWindow;
 }
 
 void writeSmoothingLines(std::ostream& protocol, const LabState& state, int order, int window) {
@@ -57,7 +57,7 @@ Ordinates smoothedOrdinates(const Ordinates& source, int n, const WeightFile& we
 
 platform::Outcome smoothSeries(LabState& state, int order, int window,
                                const std::filesystem::path& weightFolder, std::ostream& protocol) {
-    if (order < 1 || order > kWeightOrders || !validWindow(window)) {
+    if (order < 1 || order > weightOrders || !validWindow(window)) {
         return platform::Outcome::failure("Нет такого сглаживания"_cp866);
     }
     if (state.ordinateCount < window) {

@@ -12,17 +12,17 @@ using namespace platform::literals;
 
 namespace {
 
-constexpr int kAxisLeft = 70;
-constexpr int kPlotTopMargin = 50;  // between the largest y and the top of the frame
-constexpr int kWhite = 15;
-constexpr int kYellow = 14;
-constexpr int kLightGreen = 10;
-constexpr int kFirstGraphColour = 9;
+constexpr int axisLeft = 70;
+constexpr int plotTopMargin = 50;  // between the largest y and the top of the frame
+constexpr int whiteColour = 15;
+constexpr int yellowColour = 14;
+constexpr int lightGreen = 10;
+constexpr int firstGraphColour = 9;
 
 int rounded(long double value) { return static_cast<int>(std::nearbyint(value)); }
 
 void drawAxes(platform::Graphics& graphics, const ComparisonGeometry& g) {
-    graphics.setColour(kWhite);
+    graphics.setColour(whiteColour);
     graphics.line(50, g.axisY, g.width + 40, g.axisY);
     graphics.line(g.width + 25, g.axisY - 3, g.width + 40, g.axisY);
     graphics.line(g.width + 25, g.axisY + 3, g.width + 40, g.axisY);
@@ -33,7 +33,7 @@ void drawAxes(platform::Graphics& graphics, const ComparisonGeometry& g) {
 
 void drawTitle(platform::Graphics& graphics, const ComparisonGeometry& g) {
     constexpr std::string_view title = "  ГРАФИКИ  "_cp866;
-    graphics.setColour(kYellow);
+    graphics.setColour(yellowColour);
     graphics.setTextStyle(platform::Font::Default, platform::TextDirection::Horizontal, 2);
     graphics.outTextXY(rounded(g.width / 2.0L - 6.5L * static_cast<long double>(title.size())), 0,
                        title);
@@ -44,33 +44,33 @@ void drawScales(platform::Graphics& graphics, const ComparisonGeometry& g) {
     for (int k = 0; k <= 10; ++k) {
         const long double value = g.x.low + k * g.x.span() / 10;
         const int x = g.px(static_cast<double>(value));
-        graphics.setColour(kWhite);
+        graphics.setColour(whiteColour);
         graphics.circle(x, g.axisY, 2);
-        for (int y = g.height; y >= kPlotTopMargin; y -= 3) graphics.putPixel(x, y, kWhite);
-        graphics.setColour(kYellow);
+        for (int y = g.height; y >= plotTopMargin; y -= 3) graphics.putPixel(x, y, whiteColour);
+        graphics.setColour(yellowColour);
         graphics.outTextXY(x - 15, g.axisY + 10, comparisonLabel(value, g.x.span()));
     }
     for (int k = 0; k <= 5; ++k) {
         const long double value = g.y.low + k * g.y.span() / 5;
         const int y = g.py(static_cast<double>(value));
-        graphics.setColour(kWhite);
+        graphics.setColour(whiteColour);
         graphics.circle(g.axisX, y, 2);
-        for (int x = kAxisLeft; x <= g.width; x += 4) graphics.putPixel(x, y, kWhite);
-        graphics.setColour(kYellow);
+        for (int x = axisLeft; x <= g.width; x += 4) graphics.putPixel(x, y, whiteColour);
+        graphics.setColour(yellowColour);
         graphics.outTextXY(g.axisX - 45, y - 3, comparisonLabel(value, g.y.span()));
     }
 }
 
 void drawAxisTitles(platform::Graphics& graphics, const ComparisonGeometry& g,
                     const GraphFile& last) {
-    graphics.setColour(kLightGreen);
+    graphics.setColour(lightGreen);
     graphics.outTextXY(g.axisX - 25, 20, last.valueTitle);
     graphics.outTextXY(g.width + 50, g.axisY, last.timeTitle);
 }
 
 void drawGraph(platform::Graphics& graphics, const ComparisonGeometry& g,
                const ComparedGraph& compared, int m) {
-    const int colour = kFirstGraphColour + m - 1;
+    const int colour = firstGraphColour + m - 1;
     const int legendY = graphics.maxY() - 105 + 20 * m;
     graphics.setColour(colour);
     graphics.line(40, legendY, 70, legendY);
@@ -99,11 +99,11 @@ std::string comparisonLegend(const GraphFile& graph, const std::string& fileName
 }
 
 int ComparisonGeometry::px(double value) const {
-    return kAxisLeft + rounded((value - x.low) * (width - kAxisLeft) / x.span());
+    return axisLeft + rounded((value - x.low) * (width - axisLeft) / x.span());
 }
 
 int ComparisonGeometry::py(double value) const {
-    return height - rounded((value - y.low) * (height - kPlotTopMargin) / y.span());
+    return height - rounded((value - y.low) * (height - plotTopMargin) / y.span());
 }
 
 ComparisonGeometry comparisonGeometry(std::span<const ComparedGraph> graphs, int maxX, int maxY) {
@@ -136,7 +136,7 @@ void drawGraphComparison(platform::Graphics& graphics, std::span<const ComparedG
     drawTitle(graphics, geometry);
     drawScales(graphics, geometry);
     drawAxisTitles(graphics, geometry, graphs.back().graph);
-    for (std::size_t m = 0; m < graphs.size() && m < kMaxComparedGraphs; ++m) {
+    for (std::size_t m = 0; m < graphs.size() && m < maxComparedGraphs; ++m) {
         drawGraph(graphics, geometry, graphs[m], static_cast<int>(m) + 1);
     }
 }

@@ -11,7 +11,7 @@
 
 namespace firno {
 
-inline constexpr int kMaxComparedGraphs = 5;
+inline constexpr int maxComparedGraphs = 5;
 
 struct ComparedGraph {
     GraphFile graph;
@@ -43,7 +43,7 @@ ComparisonGeometry comparisonGeometry(std::span<const ComparedGraph> graphs, int
 // 1 from 10, none from 100.
 std::string comparisonLabel(long double value, long double range);
 
-// Draws the graphs (1..5, each of at most kMaxGraphPoints points) into the started mode; the
+// Draws the graphs (1..5, each of at most maxGraphPoints points) into the started mode; the
 // axis titles are those of the last graph.
 void drawGraphComparison(platform::Graphics& graphics, std::span<const ComparedGraph> graphs);
 

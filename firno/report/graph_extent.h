@@ -8,7 +8,7 @@
 namespace firno {
 
 // A graph view draws at most this many points of one graph.
-inline constexpr int kMaxGraphPoints = 100;
+inline constexpr int maxGraphPoints = 100;
 
 struct Extent {
     long double low = 0;

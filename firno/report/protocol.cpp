@@ -12,7 +12,7 @@ using namespace platform::literals;
 
 namespace {
 
-constexpr char kDoubleLine = "═"_cp866.view()[0];
+constexpr char doubleLine = "═"_cp866.view()[0];
 
 }  // namespace
 
@@ -62,7 +62,7 @@ platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session)
 }
 
 void writeClosingLine(std::ostream& out, int width) {
-    platform::writeLine(out, std::string(static_cast<std::size_t>(width), kDoubleLine));
+    platform::writeLine(out, std::string(static_cast<std::size_t>(width), doubleLine));
 }
 
 }  // namespace firno

@@ -21,8 +21,8 @@
 
 namespace firno {
 
-inline constexpr int kActionClosingWidth = 76;         // entry, modelling, noise, smoothing
-inline constexpr int kApproximationClosingWidth = 75;  // approximation
+inline constexpr int actionClosingWidth = 76;         // entry, modelling, noise, smoothing
+inline constexpr int approximationClosingWidth = 75;  // approximation
 
 // A new protocol file: the title line, then the sections.
 std::string newProtocolText(std::string_view sections);

@@ -9,15 +9,15 @@ namespace firno {
 
 namespace {
 
-constexpr int kLeft = 50;
-constexpr int kWidth = 500;
-constexpr int kTop = 16;
-constexpr int kBottom = 176;
-constexpr int kHeight = kBottom - kTop;
-constexpr int kWhite = 15;
-constexpr int kYellow = 14;
-constexpr int kLightBlue = 9;
-constexpr int kPointRadius = 2;
+constexpr int frameLeft = 50;
+constexpr int width = 500;
+constexpr int top = 16;
+constexpr int frameBottom = 176;
+constexpr int height = frameBottom - top;
+constexpr int whiteColour = 15;
+constexpr int yellowColour = 14;
+constexpr int lightBlue = 9;
+constexpr int pointRadius = 2;
 
 int rounded(long double value) { return static_cast<int>(std::nearbyint(value)); }
 
@@ -28,25 +28,25 @@ int scaled(Extent extent, long double value, int first, int length) {
 }
 
 void drawAxes(platform::Graphics& graphics, const SingleGraphGeometry& geometry) {
-    graphics.setColour(kWhite);
-    graphics.line(kLeft, geometry.axisY, kLeft + kWidth, geometry.axisY);
+    graphics.setColour(whiteColour);
+    graphics.line(frameLeft, geometry.axisY, frameLeft + width, geometry.axisY);
     graphics.line(geometry.axisX, 12, geometry.axisX, 190);
 }
 
 void drawScales(platform::Graphics& graphics, const SingleGraphGeometry& geometry) {
     for (int k = 0; k <= 10; ++k) {
-        const int x = kLeft + 50 * k;
-        graphics.setColour(kWhite);
+        const int x = frameLeft + 50 * k;
+        graphics.setColour(whiteColour);
         graphics.line(x, geometry.axisY - 2, x, geometry.axisY + 2);
-        graphics.setColour(kYellow);
+        graphics.setColour(yellowColour);
         const long double value = geometry.x.low + k * geometry.x.span() / 10;
         graphics.outTextXY(50 * k + 40, geometry.axisY + 7, platform::formatFixed(value, 2, 2));
     }
     for (int k = 0; k <= 5; ++k) {
-        const int y = kTop + 32 * k;
-        graphics.setColour(kWhite);
+        const int y = top + 32 * k;
+        graphics.setColour(whiteColour);
         graphics.line(geometry.axisX - 2, y, geometry.axisX + 2, y);
-        graphics.setColour(kYellow);
+        graphics.setColour(yellowColour);
         const long double value = geometry.y.high - k * geometry.y.span() / 5;
         graphics.outTextXY(geometry.axisX - 50, 32 * k + 13, platform::formatFixed(value, 6, 2));
     }
@@ -54,7 +54,7 @@ void drawScales(platform::Graphics& graphics, const SingleGraphGeometry& geometr
 
 void drawTitles(platform::Graphics& graphics, const GraphFile& graph,
                 const SingleGraphGeometry& geometry) {
-    graphics.setColour(kYellow);
+    graphics.setColour(yellowColour);
     graphics.setTextStyle(platform::Font::Default, platform::TextDirection::Horizontal, 1);
     graphics.outTextXY(20, 4, graph.valueTitle);
     graphics.outTextXY(525, geometry.axisY - 10, graph.timeTitle);
@@ -64,34 +64,34 @@ void drawTitles(platform::Graphics& graphics, const GraphFile& graph,
 void drawCurve(platform::Graphics& graphics, const GraphFile& graph,
                const SingleGraphGeometry& geometry) {
     const std::size_t count = std::min(graph.ordinates.size(), graph.abscissas.size());
-    graphics.setColour(kLightBlue);
+    graphics.setColour(lightBlue);
     for (std::size_t j = 0; j < count; ++j) {
         const int x = geometry.px(graph.abscissas[j]);
         const int y = geometry.py(graph.ordinates[j]);
         if (j == 0) {
-            graphics.putPixel(x, y, kWhite);
+            graphics.putPixel(x, y, whiteColour);
             graphics.moveTo(x, y);
         } else {
             graphics.lineTo(x, y);
         }
-        graphics.circle(x, y, kPointRadius);
+        graphics.circle(x, y, pointRadius);
     }
 }
 
 }  // namespace
 
-int SingleGraphGeometry::px(double value) const { return scaled(x, value, kLeft, kWidth); }
-int SingleGraphGeometry::py(double value) const { return scaled(y, value, kBottom, -kHeight); }
+int SingleGraphGeometry::px(double value) const { return scaled(x, value, frameLeft, width); }
+int SingleGraphGeometry::py(double value) const { return scaled(y, value, frameBottom, -height); }
 
 SingleGraphGeometry singleGraphGeometry(const GraphFile& graph) {
     SingleGraphGeometry geometry;
     geometry.x = extentOf(graph.abscissas);
     geometry.y = extentOf(graph.ordinates);
     if (geometry.x.low < 0) {
-        geometry.axisX = std::clamp(geometry.px(0), kLeft, kLeft + kWidth);
+        geometry.axisX = std::clamp(geometry.px(0), frameLeft, frameLeft + width);
     }
     if (geometry.y.low < 0) {
-        geometry.axisY = std::clamp(geometry.py(0), kTop, kBottom);
+        geometry.axisY = std::clamp(geometry.py(0), top, frameBottom);
     }
     return geometry;
 }

@@ -22,7 +22,7 @@ struct SingleGraphGeometry {
 // of the range it stands at that end, inside the plot.
 SingleGraphGeometry singleGraphGeometry(const GraphFile& graph);
 
-// Draws the graph into the started 640x200 mode (at most kMaxGraphPoints points).
+// Draws the graph into the started 640x200 mode (at most maxGraphPoints points).
 void drawSingleGraph(platform::Graphics& graphics, const GraphFile& graph);
 
 }  // namespace firno

@@ -23,7 +23,7 @@ platform::Result<GraphFile> readViewGraph(std::string_view fileName) {
     if (!graph) {
         return platform::Outcome::failure("Файл "_cp866 + name + " - не файл графика"_cp866, name);
     }
-    if (graph->ordinates.size() > static_cast<std::size_t>(kMaxGraphPoints)) {
+    if (graph->ordinates.size() > static_cast<std::size_t>(maxGraphPoints)) {
         return platform::Outcome::failure("В графике "_cp866 + name + " больше 100 точек"_cp866,
                                           name);
     }

@@ -9,7 +9,7 @@
 namespace firno {
 
 // The graph of the file `fileName` (CP866), or the message that says why it cannot be shown: the
-// file cannot be read, it is not a graph file, or it has more than kMaxGraphPoints points.
+// file cannot be read, it is not a graph file, or it has more than maxGraphPoints points.
 platform::Result<GraphFile> readViewGraph(std::string_view fileName);
 
 }  // namespace firno

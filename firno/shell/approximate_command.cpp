@@ -19,7 +19,7 @@ namespace firno {
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: firno --approximate KIND FILE.dat [--out DIR]\n";
+constexpr std::string_view usageText = "usage: firno --approximate KIND FILE.dat [--out DIR]\n";
 
 struct Arguments {
     ModelKind kind;
@@ -34,14 +34,14 @@ std::optional<ModelKind> parseKind(std::string_view text) {
 
 std::optional<Arguments> parseArguments(std::span<const std::string_view> args, std::ostream& err) {
     if (args.size() != 2 && !(args.size() == 4 && args[2] == "--out")) {
-        err << kUsage;
+        err << usageText;
         return std::nullopt;
     }
     const std::optional<ModelKind> kind = parseKind(args[0]);
     if (!kind) {
         err << "firno: the model kind must be 1, 2, 3, 4 or 5, not "
             << platform::quotedWord(args[0]) << "\n"
-            << kUsage;
+            << usageText;
         return std::nullopt;
     }
     Arguments parsed{*kind, std::string(args[1]), std::nullopt};

@@ -6,15 +6,15 @@ namespace firno {
 
 namespace {
 
-constexpr int kOrders = 5;
-constexpr int kLargestWindow = 21;
+constexpr int orders = 5;
+constexpr int largestWindow = 21;
 // The first command and the smallest window of each order; the commands follow the windows
 // upwards, except that the second order skips 172 after its window 17.
-constexpr std::array<int, kOrders> kFirstCommand = {155, 165, 175, 184, 192};
-constexpr std::array<int, kOrders> kSmallestWindow = {3, 5, 5, 7, 7};
-constexpr int kUnusedCommand = 172;
+constexpr std::array<int, orders> firstCommand = {155, 165, 175, 184, 192};
+constexpr std::array<int, orders> smallestWindow = {3, 5, 5, 7, 7};
+constexpr int unusedCommand = 172;
 
-constexpr std::array<int, 8> kSeriesCommands = {
+constexpr std::array<int, 8> seriesCommands = {
     command::approximateThirdOrder,  command::approximateThirdOrderWithDelay,
     command::approximateSecondOrder, command::approximateSecondOrderWithDelay,
     command::approximateFirstOrder,  command::multiplicativeNoise,
@@ -25,24 +25,24 @@ constexpr std::array<int, 8> kSeriesCommands = {
 
 std::vector<int> smoothingWindows(int order) {
     std::vector<int> windows;
-    if (order < 1 || order > kOrders) return windows;
-    for (int w = kSmallestWindow[order - 1]; w <= kLargestWindow; w += 2) windows.push_back(w);
+    if (order < 1 || order > orders) return windows;
+    for (int w = smallestWindow[order - 1]; w <= largestWindow; w += 2) windows.push_back(w);
     return windows;
 }
 
 int smoothingCommand(Smoothing smoothing) {
     const int order = smoothing.order;
     const int window = smoothing.window;
-    if (order < 1 || order > kOrders || window % 2 == 0 || window > kLargestWindow ||
-        window < kSmallestWindow[order - 1]) {
+    if (order < 1 || order > orders || window % 2 == 0 || window > largestWindow ||
+        window < smallestWindow[order - 1]) {
         return 0;
     }
-    const int command = kFirstCommand[order - 1] + (window - kSmallestWindow[order - 1]) / 2;
-    return command >= kUnusedCommand && order == 2 ? command + 1 : command;
+    const int command = firstCommand[order - 1] + (window - smallestWindow[order - 1]) / 2;
+    return command >= unusedCommand && order == 2 ? command + 1 : command;
 }
 
 std::optional<Smoothing> smoothingOfCommand(int command) {
-    for (int order = 1; order <= kOrders; ++order) {
+    for (int order = 1; order <= orders; ++order) {
         for (int window : smoothingWindows(order)) {
             if (smoothingCommand({order, window}) == command) return Smoothing{order, window};
         }
@@ -59,19 +59,19 @@ std::optional<CommandAction> actionOfCommand(int command) {
         action.smoothing = *smoothing;
     } else if (command >= command::approximateThirdOrder &&
                command <= command::approximateFirstOrder) {
-        constexpr std::array<ModelKind, 5> kKinds = {
+        constexpr std::array<ModelKind, 5> kinds = {
             ModelKind::ThirdOrder, ModelKind::ThirdOrderWithDelay, ModelKind::SecondOrder,
             ModelKind::SecondOrderWithDelay, ModelKind::FirstOrderWithDelay};
         action.action = LabAction::Approximation;
-        action.model = kKinds[command - command::approximateThirdOrder];
+        action.model = kinds[command - command::approximateThirdOrder];
     } else if (command == command::modelSecondOrder || command == command::modelThirdOrder) {
         action.action = LabAction::Modelling;
         action.modelOrder = command == command::modelSecondOrder ? 2 : 3;
     } else if (command >= command::multiplicativeNoise && command <= command::autoregressiveNoise) {
-        constexpr std::array<NoiseKind, 3> kKinds = {
+        constexpr std::array<NoiseKind, 3> kinds = {
             NoiseKind::MultiplicativeWhite, NoiseKind::AdditiveWhite, NoiseKind::Autoregressive};
         action.action = LabAction::Noise;
-        action.noise = kKinds[command - command::multiplicativeNoise];
+        action.noise = kinds[command - command::multiplicativeNoise];
     } else {
         switch (command) {
             case command::showGraph: action.action = LabAction::ShowGraph; break;
@@ -89,11 +89,11 @@ std::optional<CommandAction> actionOfCommand(int command) {
 CommandEnabling commandEnabling(int ordinateCount, bool buildingMenuBar) {
     CommandEnabling result;
     if (ordinateCount >= 1) {
-        result.enabled.assign(kSeriesCommands.begin(), kSeriesCommands.end());
+        result.enabled.assign(seriesCommands.begin(), seriesCommands.end());
     } else if (buildingMenuBar) {
-        result.disabled.assign(kSeriesCommands.begin(), kSeriesCommands.end());
+        result.disabled.assign(seriesCommands.begin(), seriesCommands.end());
     }
-    for (int order = 1; order <= kOrders; ++order) {
+    for (int order = 1; order <= orders; ++order) {
         for (int window : smoothingWindows(order)) {
             auto& list = ordinateCount >= window ? result.enabled : result.disabled;
             list.push_back(smoothingCommand({order, window}));

@@ -36,8 +36,6 @@ std::optional<int> wholeNumberIn(std::string_view text, int low, int high) {
     return static_cast<int>(*value);
 }
 
-std::string digitText(int value) { return std::to_string(value); }
-
 }  // namespace
 
 ProtocolSession LabActions::openProtocolSession() {
@@ -81,7 +79,7 @@ bool LabActions::askSize(std::string& sampleIntervalText, std::string& ordinateC
                : platform::Outcome::failure("Интервал дискретности должен быть числом"_cp866);
         if (!interval.ok()) {
             dialogs_.showError(interval.message());
-        } else if (!wholeNumberIn(ordinateCountText, 0, kMaxOrdinates)) {
+        } else if (!wholeNumberIn(ordinateCountText, 0, maxOrdinates)) {
             dialogs_.showError("Число ординат должно быть целым от 0 до 100"_cp866);
         } else {
             return true;
@@ -124,7 +122,7 @@ void LabActions::keyboardEntry() {
     state_.dataReady = true;
 
     ProtocolSession protocol = openProtocolSession();
-    state_.ordinateCount = *wholeNumberIn(ordinateCountText, 0, kMaxOrdinates);
+    state_.ordinateCount = *wholeNumberIn(ordinateCountText, 0, maxOrdinates);
     state_.sampleInterval = *numberOf(sampleIntervalText);
     if (!enterOrdinates(state_.ordinateCount)) {
         state_.dataReady = false;
@@ -134,7 +132,7 @@ void LabActions::keyboardEntry() {
     state_.dataReady = true;
     platform::writeLine(protocol.out(), "   Исходные данные вводились с клавиатуры"_cp866);
     offerSaving(protocol, SeriesKind::Entry, "Экспериментальная переходная хар-ка"_cp866);
-    writeClosingLine(protocol.out(), kActionClosingWidth);
+    writeClosingLine(protocol.out(), actionClosingWidth);
     closeSession(protocol);
 }
 
@@ -187,7 +185,7 @@ void LabActions::modelling(int order) {
         return;
     }
     offerSaving(protocol, SeriesKind::Entry, modelGraphTitle(request));
-    writeClosingLine(protocol.out(), kActionClosingWidth);
+    writeClosingLine(protocol.out(), actionClosingWidth);
     closeSession(protocol);
 }
 
@@ -219,7 +217,7 @@ void LabActions::noise(NoiseKind kind) {
         return;
     }
     offerSaving(protocol, SeriesKind::Noise, noisyGraphTitle());
-    writeClosingLine(protocol.out(), kActionClosingWidth);
+    writeClosingLine(protocol.out(), actionClosingWidth);
     closeSession(protocol);
 }
 
@@ -233,7 +231,7 @@ void LabActions::smoothing(Smoothing smoothing) {
         return;
     }
     offerSaving(protocol, SeriesKind::Smoothing, smoothedGraphTitle());
-    writeClosingLine(protocol.out(), kActionClosingWidth);
+    writeClosingLine(protocol.out(), actionClosingWidth);
     closeSession(protocol);
 }
 
@@ -296,10 +294,10 @@ std::optional<GraphFile> LabActions::chooseGraphToShow() {
 
 std::optional<std::vector<ComparedGraph>> LabActions::chooseGraphsToCompare() {
     const std::optional<int> count = dialogs_.askGraphCount();
-    if (!count || *count < 1 || *count > kMaxComparedGraphs) return std::nullopt;
+    if (!count || *count < 1 || *count > maxComparedGraphs) return std::nullopt;
     std::vector<std::string> names;
     for (int m = 1; m <= *count; ++m) {
-        const std::string title = "Открытие файла "_cp866 + digitText(m) + "-го графика"_cp866;
+        const std::string title = "Открытие файла "_cp866 + std::to_string(m) + "-го графика"_cp866;
         const std::optional<std::string> chosen = dialogs_.chooseFile({"*.grf", title});
         if (!chosen) return std::nullopt;
         names.push_back(shortName(*chosen));

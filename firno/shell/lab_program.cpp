@@ -27,7 +27,7 @@ namespace {
 namespace tuiCommand = platform::tui::command;
 
 // The framework's editing commands start disabled; an editor window enables them.
-constexpr std::initializer_list<int> kEditingCommands = {
+constexpr std::initializer_list<int> editingCommands = {
     tuiCommand::Cut,     tuiCommand::Copy,       tuiCommand::Paste,  tuiCommand::Undo,
     tuiCommand::Clear,   tuiCommand::Save,       tuiCommand::SaveAs, tuiCommand::Find,
     tuiCommand::Replace, tuiCommand::SearchAgain};
@@ -74,7 +74,7 @@ private:
         platform::tui::Application application(pc_.console(), pc_.keyboard());
         application.setMenuBar(labMenuBar());
         application.setStatusLine(labStatusLine());
-        application.disableCommands(kEditingCommands);
+        application.disableCommands(editingCommands);
         applyEnabling(application, state_.ordinateCount, true);
         state_.dataReady = false;
 

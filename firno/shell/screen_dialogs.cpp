@@ -26,16 +26,16 @@ namespace tuiCommand = platform::tui::command;
 
 namespace {
 
-constexpr int kFieldLength = 128;
-constexpr Box kLabDialog{12, 6, 67, 17};  // the place of most of the lab's dialogs
-const std::string kDigits = "0123456789";
-const std::string kDecimal = kDigits + ".";
-const std::string kSignedDecimal = kDecimal + "-";
+constexpr int fieldLength = 128;
+constexpr Box labDialog{12, 6, 67, 17};  // the place of most of the lab's dialogs
+const std::string digits = "0123456789";
+const std::string decimal = digits + ".";
+const std::string signedDecimal = decimal + "-";
 
 // A labelled input line on one row: the label from `labelFrom`, the field from `fieldFrom` to
 // `fieldTo`.
 InputLine& addField(Dialog& dialog, int row, int labelFrom, const std::string& label, int fieldFrom,
-                    int fieldTo, int length = kFieldLength) {
+                    int fieldTo, int length = fieldLength) {
     InputLine& field = dialog.add<InputLine>(Box::row(row, fieldFrom, fieldTo), length);
     dialog.add<Label>(Box::row(row, labelFrom, fieldFrom), label, field);
     return field;
@@ -90,9 +90,9 @@ void ScreenDialogs::showInformation(std::string_view message) {
 }
 
 std::optional<std::string> ScreenDialogs::chooseFile(const FileOpenRequest& request) {
-    constexpr int kHistory = 100;
+    constexpr int history = 100;
     std::optional<platform::tui::FileChoice> chosen = platform::tui::openFileDialog(
-        application_, request.wildcard, request.title, "~N~ame", kHistory);
+        application_, request.wildcard, request.title, "~N~ame", history);
     if (!chosen) return std::nullopt;
     return chosen->text;
 }
@@ -124,11 +124,11 @@ bool ScreenDialogs::askSaveSeries() {
 
 std::optional<SeriesFileNames> ScreenDialogs::askSeriesFileNames(const SeriesFileNames& presets) {
     Dialog dialog(Box{5, 5, 75, 18}, "Запись в файл"_cp866);
-    InputLine& graph = dialog.add<InputLine>(Box{3, 3, 67, 4}, kFieldLength);
+    InputLine& graph = dialog.add<InputLine>(Box{3, 3, 67, 4}, fieldLength);
     dialog.add<Label>(Box{2, 2, 50, 3}, "Имя графика экспериментальной характеристики"_cp866,
                       graph);
     dialog.add<StaticText>(Box{54, 2, 67, 3}, "( *.grf )");
-    InputLine& data = dialog.add<InputLine>(Box{3, 6, 67, 7}, kFieldLength);
+    InputLine& data = dialog.add<InputLine>(Box{3, 6, 67, 7}, fieldLength);
     dialog.add<Label>(Box{2, 5, 50, 6}, "Имя файла данных и полный путь"_cp866, data);
     dialog.add<StaticText>(Box{54, 5, 67, 6}, "( *.dat )");
     addButtons(dialog, " ~З~апись данных "_cp866, tuiCommand::Ok, true, "Отмена"_cp866,
@@ -158,10 +158,10 @@ std::optional<std::string> ScreenDialogs::askExperimentalGraphName(const std::st
 }
 
 bool ScreenDialogs::askSeriesSize(std::string& sampleIntervalText, std::string& ordinateCountText) {
-    Dialog dialog(kLabDialog, "");
+    Dialog dialog(labDialog, "");
     // The data record holds Δt first, so its field comes first.
     InputLine& interval = addField(dialog, 5, 2, "Интервал дискретности     "_cp866, 37, 45);
-    interval.setFilter(kDecimal);
+    interval.setFilter(decimal);
     InputLine& count = addField(dialog, 3, 2, "Число ординат (считая с 0)"_cp866, 37, 45);
     count.setRange(0, 100);
     addYesNo(dialog);
@@ -175,13 +175,13 @@ bool ScreenDialogs::askSeriesSize(std::string& sampleIntervalText, std::string& 
 
 bool ScreenDialogs::askOrdinate(int index, std::string& text) {
     if (index == 0 || !entryDialog_) {
-        entryDialog_ = std::make_unique<Dialog>(kLabDialog, "");
+        entryDialog_ = std::make_unique<Dialog>(labDialog, "");
         addYesNo(*entryDialog_);
     }
     InputLine& value =
         addField(*entryDialog_, 4, 7,
                  "Значение "_cp866 + std::to_string(index) + "-й  ординаты"_cp866, 37, 45);
-    value.setFilter(kSignedDecimal);
+    value.setFilter(signedDecimal);
     value.setText(text);
     entryDialog_->focus(value);
     if (application_.execDialog(*entryDialog_) != tuiCommand::Ok) return false;
@@ -190,7 +190,7 @@ bool ScreenDialogs::askOrdinate(int index, std::string& text) {
 }
 
 bool ScreenDialogs::askTimeConstants(int order, std::array<std::string, 3>& texts) {
-    Dialog dialog(order == 3 ? Box{12, 6, 67, 19} : kLabDialog, "");
+    Dialog dialog(order == 3 ? Box{12, 6, 67, 19} : labDialog, "");
     dialog.add<StaticText>(Box{2, 1, 40, 2}, "   Постоянные времени"_cp866);
     const std::array<std::string, 3> labels =
         order == 3 ? std::array<std::string, 3>{"T1         (0..100]       "_cp866,
@@ -213,7 +213,7 @@ bool ScreenDialogs::askTimeConstants(int order, std::array<std::string, 3>& text
 }
 
 bool ScreenDialogs::askGainAndAmplitude(std::string& gain, std::string& amplitude) {
-    Dialog dialog(kLabDialog, "");
+    Dialog dialog(labDialog, "");
     addField(dialog, 2, 5, "Коэффициент передачи объекта  "_cp866, 37, 45).setRange(0, 100);
     addField(dialog, 4, 5, "Амплитуда входного воздействия"_cp866, 37, 45).setRange(0, 100);
     addYesNo(dialog);
@@ -227,12 +227,12 @@ bool ScreenDialogs::askGainAndAmplitude(std::string& gain, std::string& amplitud
 
 bool ScreenDialogs::askModelSeriesSize(int order, std::string& ordinateCountText,
                                        std::string& sampleIntervalText) {
-    Dialog dialog(kLabDialog, "");
+    Dialog dialog(labDialog, "");
     const std::string countLabel = order == 3
                                        ? std::string("Число ординат (считая с 0) [1..100]"_cp866)
                                        : std::string("Число ординат (считая с 0)[1..100]"_cp866);
     addField(dialog, 3, 5, countLabel, 42, 50).setRange(0, 100);
-    addField(dialog, 5, 5, "Интервал дискретности     "_cp866, 42, 50).setFilter(kDecimal);
+    addField(dialog, 5, 5, "Интервал дискретности     "_cp866, 42, 50).setFilter(decimal);
     addYesNo(dialog);
     dialog.setData({ordinateCountText, sampleIntervalText});
     if (application_.execDialog(dialog) != tuiCommand::Ok) return false;
@@ -243,13 +243,12 @@ bool ScreenDialogs::askModelSeriesSize(int order, std::string& ordinateCountText
 }
 
 bool ScreenDialogs::askNoise(NoiseKind kind, std::string& variance, std::string& autoregression) {
-    Dialog dialog(kLabDialog, "");
-    addField(dialog, 3, 5, "Дисперсия шума            :   "_cp866, 37, 45)
-        .setFilter(kSignedDecimal);
+    Dialog dialog(labDialog, "");
+    addField(dialog, 3, 5, "Дисперсия шума            :   "_cp866, 37, 45).setFilter(signedDecimal);
     const bool autoregressive = kind == NoiseKind::Autoregressive;
     if (autoregressive) {
         addField(dialog, 5, 5, "Коэффициент авторегрессии :"_cp866, 37, 45)
-            .setFilter(kSignedDecimal);
+            .setFilter(signedDecimal);
     }
     addYesNo(dialog, " Нет "_cp866);
     dialog.setData({variance, autoregression});
@@ -273,7 +272,7 @@ std::optional<ResultFileNames> ScreenDialogs::askResultFileNames(const ResultFil
 }
 
 std::optional<int> ScreenDialogs::askGraphCount() {
-    Dialog dialog(kLabDialog, "");
+    Dialog dialog(labDialog, "");
     InputLine& count = addField(dialog, 3, 4, "Количество графиков(от 1 до 5): "_cp866, 37, 43);
     count.setRange(1, 5);
     count.setFilter("12345");
@@ -300,7 +299,7 @@ std::optional<PrintSettings> ScreenDialogs::askPrintSettings(const std::string& 
 }
 
 bool ScreenDialogs::askPrintSheet(int sheet) {
-    Dialog dialog(kLabDialog, "Сообщение"_cp866);
+    Dialog dialog(labDialog, "Сообщение"_cp866);
     dialog.add<StaticText>(Box{2, 2, 53, 3},
                            "          Печать "_cp866 + std::to_string(sheet) + "-го листа"_cp866);
     dialog.add<StaticText>(Box{2, 4, 53, 5}, "       Вставьте лист в принтер"_cp866);

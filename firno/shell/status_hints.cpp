@@ -11,7 +11,7 @@ using namespace platform::literals;
 
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 23> kHints = {{
+constexpr std::array<std::pair<int, std::string_view>, 23> hints = {{
     {hint::sourceData, "Задание исходных данных"_cp866},
     {hint::keyboardEntry, "Задание исходных данных с клавиатуры"_cp866},
     {hint::readDataFile, "Ввод исходных данных из файла"_cp866},
@@ -43,7 +43,7 @@ constexpr std::array<std::pair<int, std::string_view>, 23> kHints = {{
 }  // namespace
 
 std::string_view hintOfContext(int context) {
-    for (const auto& [number, text] : kHints) {
+    for (const auto& [number, text] : hints) {
         if (number == context) return text;
     }
     return {};

@@ -26,10 +26,10 @@ namespace {
 using namespace platform::literals;
 using testing::TempFolderTest;
 
-const std::filesystem::path kGoldenFolder = FIRNO_GOLDEN_FOLDER;
+const std::filesystem::path goldenFolder = FIRNO_GOLDEN_FOLDER;
 
 // The step response of (2p + 1)(4p + 1) at Δt = 1.5, to 3 decimals.
-constexpr std::string_view kGoldenSeries =
+constexpr std::string_view goldenSeries =
     "1.5\r\n12\r\n 0.000\r\n 0.098\r\n 0.286\r\n 0.469\r\n 0.622\r\n 0.740\r\n 0.826\r\n"
     " 0.887\r\n 0.931\r\n 0.962\r\n 0.984\r\n 0.998\r\n";
 
@@ -56,12 +56,12 @@ class GoldenProtocolTest : public ApproximateCommandTest,
                            public ::testing::WithParamInterface<int> {};
 
 TEST_P(GoldenProtocolTest, MatchesByteForByte) {
-    ASSERT_FALSE(platform::replaceFile(file("series.dat"), kGoldenSeries));
+    ASSERT_FALSE(platform::replaceFile(file("series.dat"), goldenSeries));
     const std::string kind = std::to_string(GetParam());
     const std::string dataFile = name("series.dat"), outFolder = folder_.string();
     ASSERT_EQ(run({kind, dataFile, "--out", outFolder}), 0) << err_.str();
     const std::string golden =
-        testing::contentOf(kGoldenFolder / ("approximation_kind" + kind + ".txt"));
+        testing::contentOf(goldenFolder / ("approximation_kind" + kind + ".txt"));
     EXPECT_EQ(protocolWithoutFolder(), golden);
     EXPECT_EQ(err_.str(), "");
 }
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, GoldenProtocolTest, ::testing::Values(1, 2, 3, 4
                          });
 
 TEST_F(ApproximateCommandTest, PrintsTheProtocolAndWritesTheGraphFiles) {
-    ASSERT_FALSE(platform::replaceFile(file("series.dat"), kGoldenSeries));
+    ASSERT_FALSE(platform::replaceFile(file("series.dat"), goldenSeries));
     const std::string dataFile = name("series.dat"), outFolder = folder_.string();
     ASSERT_EQ(run({"2", dataFile, "--out", outFolder}), 0);
     EXPECT_EQ(out_.str().rfind("            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ \n", 0), 0u);
@@ -121,7 +121,7 @@ TEST_F(ApproximateCommandTest, AnInadmissibleModelGoesToStandardErrorWithStatus1
 }
 
 TEST_F(ApproximateCommandTest, BadArgumentsAndUnreadableFilesGiveStatus2) {
-    ASSERT_FALSE(platform::replaceFile(file("series.dat"), kGoldenSeries));
+    ASSERT_FALSE(platform::replaceFile(file("series.dat"), goldenSeries));
     const std::string dataFile = name("series.dat");
     EXPECT_EQ(run({}), 2);
     EXPECT_EQ(run({"6", dataFile}), 2);
@@ -176,7 +176,7 @@ class ApproximateCommandFilesTest : public ApproximateCommandTest {
 protected:
     void SetUp() override {
         ApproximateCommandTest::SetUp();
-        ASSERT_FALSE(platform::replaceFile(file("series.dat"), kGoldenSeries));
+        ASSERT_FALSE(platform::replaceFile(file("series.dat"), goldenSeries));
         for (const char* name : {"Model.grf", "Results.grf", "Mistakes.grf"}) {
             ASSERT_FALSE(platform::replaceFile(file(name), std::string("old ") + name));
         }

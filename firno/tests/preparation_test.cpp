@@ -36,13 +36,13 @@ TEST_P(ModelValueTest, AtOneAndAHalf) {
     EXPECT_NEAR(modelledOrdinate(GetParam().request, 1.5), GetParam().expected, 1e-12);
 }
 
-const double kPresetValue = 1 + std::exp(-0.75) - 2 * std::exp(-0.375);
+const double presetValue = 1 + std::exp(-0.75) - 2 * std::exp(-0.375);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ModelValueTest,
     ::testing::Values(
-        ModelValue{"Presets", lags({2, 4, 6}), kPresetValue},
-        ModelValue{"Swapped", lags({4, 2, 6}), kPresetValue},
+        ModelValue{"Presets", lags({2, 4, 6}), presetValue},
+        ModelValue{"Swapped", lags({4, 2, 6}), presetValue},
         // 1 - (1 + t/T)·e^(-t/T) for two equal lags.
         ModelValue{"EqualLags", lags({3, 3, 6}), 1 - 1.5 * std::exp(-0.5)},
         // Three distinct lags, from their residues.
@@ -72,7 +72,7 @@ TEST(ModellingTest, WritesTheSeriesAndItsProtocolLines) {
     EXPECT_EQ(state.ordinateCount, 30);
     EXPECT_EQ(state.sampleInterval, 1.5);
     EXPECT_EQ(state.ordinates[0], 0);
-    EXPECT_NEAR(state.ordinates[1], 6 * kPresetValue, 1e-12);
+    EXPECT_NEAR(state.ordinates[1], 6 * presetValue, 1e-12);
     EXPECT_NEAR(state.ordinates[29], 6, 0.01);
     EXPECT_EQ(state.sourceOrdinates, state.ordinates);
     EXPECT_TRUE(state.dataReady);

@@ -13,7 +13,7 @@ namespace {
 using namespace platform::literals;
 using testing::TempFolderTest;
 
-const std::string kTitle = "            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ \r\n"_cp866;
+const std::string protocolTitle = "            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ \r\n"_cp866;
 
 class ProtocolTest : public TempFolderTest {
 protected:
@@ -37,15 +37,15 @@ TEST_F(ProtocolTest, TheFirstActionStartsANewFileAndLaterOnesAppend) {
     EXPECT_TRUE(protocolAsksRenewal(state));
     EXPECT_FALSE(protocolStartsNewFile(state, false));
     act(state, false, "ignored", "two");
-    EXPECT_EQ(read("Otchet.txt"), kTitle + "one\r\ntwo\r\n");
+    EXPECT_EQ(read("Otchet.txt"), protocolTitle + "one\r\ntwo\r\n");
 }
 
 TEST_F(ProtocolTest, RenewalStartsAnotherFile) {
     LabState state;
     act(state, false, name("a.txt"), "one");
     act(state, true, name("b.txt"), "two");
-    EXPECT_EQ(read("a.txt"), kTitle + "one\r\n");
-    EXPECT_EQ(read("b.txt"), kTitle + "two\r\n");
+    EXPECT_EQ(read("a.txt"), protocolTitle + "one\r\n");
+    EXPECT_EQ(read("b.txt"), protocolTitle + "two\r\n");
     EXPECT_EQ(state.protocolFileName, name("b.txt"));
 }
 
@@ -70,7 +70,7 @@ TEST_F(ProtocolTest, TheActionsFilesAreWrittenWithTheProtocolOrNotAtAll) {
     EXPECT_EQ(closed.message(), "Не удается записать файл "_cp866 + name("a.grf") +
                                     ": на этом месте папка, а не файл"_cp866);
     EXPECT_EQ(read("a.dat"), "old data");
-    EXPECT_EQ(read("Otchet.txt"), kTitle + "one\r\n");
+    EXPECT_EQ(read("Otchet.txt"), protocolTitle + "one\r\n");
 
     std::filesystem::remove(file("a.grf"));
     ASSERT_TRUE(closeProtocol(series, session).ok());
@@ -96,14 +96,14 @@ TEST_F(ProtocolTest, AnsweringNoToRenewalAppendsToTheFileNamedEarlier) {
     act(state, false, longName, "one");
     act(state, false, name("other.txt"), "two");
     EXPECT_EQ(state.protocolFileName, longName);
-    EXPECT_EQ(read(std::string(100, 'p')), kTitle + "one\r\ntwo\r\n");
+    EXPECT_EQ(read(std::string(100, 'p')), protocolTitle + "one\r\ntwo\r\n");
     EXPECT_FALSE(std::filesystem::exists(file("other.txt")));
 }
 
 TEST(ClosingLineTest, WidthsOfTheTwoClosingLines) {
     std::ostringstream out;
-    writeClosingLine(out, kActionClosingWidth);
-    writeClosingLine(out, kApproximationClosingWidth);
+    writeClosingLine(out, actionClosingWidth);
+    writeClosingLine(out, approximationClosingWidth);
     const char line = "═"_cp866.view()[0];
     EXPECT_EQ(out.str(), std::string(76, line) + "\r\n" + std::string(75, line) + "\r\n");
 }

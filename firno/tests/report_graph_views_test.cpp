@@ -10,9 +10,9 @@
 namespace firno {
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kYellow = 14;
-constexpr int kLightBlue = 9;
+constexpr int whiteColour = 15;
+constexpr int yellowColour = 14;
+constexpr int lightBlue = 9;
 
 GraphFile graphOf(std::vector<double> x, std::vector<double> y, std::string title = "T") {
     GraphFile graph;
@@ -56,25 +56,25 @@ protected:
 TEST_F(SingleGraphView, AxesTicksLabelsAndCurveStandWhereTheGeometrySays) {
     drawSingleGraph(graphics, risingCurve());
     // Horizontal axis at 176 from 50 to 550, vertical axis at 50 from 12 to 190.
-    EXPECT_EQ(pixel(300, 176), kWhite);
-    EXPECT_EQ(pixel(550, 176), kWhite);
+    EXPECT_EQ(pixel(300, 176), whiteColour);
+    EXPECT_EQ(pixel(550, 176), whiteColour);
     EXPECT_EQ(pixel(551, 176), 0);
-    EXPECT_EQ(pixel(50, 12), kWhite);
-    EXPECT_EQ(pixel(50, 190), kWhite);
+    EXPECT_EQ(pixel(50, 12), whiteColour);
+    EXPECT_EQ(pixel(50, 190), whiteColour);
     // Ticks 2 pixels either side of the axes.
-    EXPECT_EQ(pixel(100, 174), kWhite);
-    EXPECT_EQ(pixel(100, 178), kWhite);
-    EXPECT_EQ(pixel(48, 48), kWhite);
-    EXPECT_EQ(pixel(52, 48), kWhite);
+    EXPECT_EQ(pixel(100, 174), whiteColour);
+    EXPECT_EQ(pixel(100, 178), whiteColour);
+    EXPECT_EQ(pixel(48, 48), whiteColour);
+    EXPECT_EQ(pixel(52, 48), whiteColour);
     // Labels in yellow: the first time label from x = 40 below the axis, the top value label
     // left of the axis, the graph title at (230, 0).
-    EXPECT_TRUE(anyIn(40, 183, 79, 190, kYellow));
-    EXPECT_TRUE(anyIn(0, 13, 47, 20, kYellow));
-    EXPECT_TRUE(anyIn(230, 0, 237, 7, kYellow));
+    EXPECT_TRUE(anyIn(40, 183, 79, 190, yellowColour));
+    EXPECT_TRUE(anyIn(0, 13, 47, 20, yellowColour));
+    EXPECT_TRUE(anyIn(230, 0, 237, 7, yellowColour));
     // The point at half the time range (t = 21.75 lies between points 14 and 15): the last
     // point is at (550, 16), ringed by a light blue circle of radius 2.
-    EXPECT_EQ(pixel(552, 16), kLightBlue);
-    EXPECT_EQ(pixel(548, 16), kLightBlue);
+    EXPECT_EQ(pixel(552, 16), lightBlue);
+    EXPECT_EQ(pixel(548, 16), lightBlue);
 }
 
 TEST_F(SingleGraphView, TheMappingSpansFiveHundredByOneHundredSixtyPixels) {
@@ -92,8 +92,8 @@ TEST_F(SingleGraphView, NegativeAbscissasPutTheValueAxisAtThePixelOfZero) {
     const SingleGraphGeometry g = singleGraphGeometry(graph);
     EXPECT_EQ(g.axisX, 175);  // 50 + 500·10/40
     drawSingleGraph(graphics, graph);
-    EXPECT_EQ(pixel(175, 60), kWhite);
-    EXPECT_EQ(pixel(175, 190), kWhite);
+    EXPECT_EQ(pixel(175, 60), whiteColour);
+    EXPECT_EQ(pixel(175, 190), whiteColour);
     EXPECT_EQ(pixel(50, 100), 0);
 }
 
@@ -111,7 +111,7 @@ TEST_F(SingleGraphView, AFlatCurveLiesInTheMiddleOfItsAxis) {
     EXPECT_EQ(single.px(4), 300);
     EXPECT_EQ(single.py(1), 96);
     drawSingleGraph(graphics, graph);
-    EXPECT_EQ(pixel(300, 96), kLightBlue);  // the line between the points
+    EXPECT_EQ(pixel(300, 96), lightBlue);  // the line between the points
 }
 
 class ComparisonView : public ViewTest {
@@ -162,11 +162,11 @@ TEST_F(ComparisonView, EachGraphHasItsColourLegendAndAllItsPoints) {
         EXPECT_EQ(pixel(x + 1, y), colour) << m;
     }
     // Axes in white with their arrow heads, the title in yellow.
-    EXPECT_EQ(pixel(300, 359), kWhite);
-    EXPECT_EQ(pixel(579, 359), kWhite);
-    EXPECT_EQ(pixel(70, 21), kWhite);
-    EXPECT_EQ(pixel(70, 379), kWhite);
-    EXPECT_TRUE(anyIn(230, 0, 340, 15, kYellow));  // after the two blanks at 198
+    EXPECT_EQ(pixel(300, 359), whiteColour);
+    EXPECT_EQ(pixel(579, 359), whiteColour);
+    EXPECT_EQ(pixel(70, 21), whiteColour);
+    EXPECT_EQ(pixel(70, 379), whiteColour);
+    EXPECT_TRUE(anyIn(230, 0, 340, 15, yellowColour));  // after the two blanks at 198
 }
 
 TEST_F(ComparisonView, NegativeAbscissasMoveTheValueAxisToZero) {
@@ -175,7 +175,7 @@ TEST_F(ComparisonView, NegativeAbscissasMoveTheValueAxisToZero) {
     EXPECT_EQ(g.px(-5), 70);
     EXPECT_EQ(g.axisX, 187);  // 70 + 469·5/20
     drawGraphComparison(graphics, graphs);
-    EXPECT_EQ(pixel(g.axisX, 100), kWhite);
+    EXPECT_EQ(pixel(g.axisX, 100), whiteColour);
 }
 
 TEST_F(ComparisonView, ZeroCurvesAreDrawnInTheMiddleWithoutDividingByZero) {

@@ -1,6 +1,5 @@
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,34 +44,23 @@ TEST(PrintSheets, TheMarginShiftsTheFileLinesButNotThePageNumber) {
     EXPECT_EQ(sheet, "                        - 8 -\r\n\r\n     line 4\r\n\r\n\r\n");
 }
 
-// A folder with stand-ins for lp and lpstat put first on PATH; lp records what it is given.
+// Stand-ins for lp and lpstat; lp records what it is given and exits with $LP_STATUS.
 class Printing : public testing::TempFolderTest {
 protected:
     void SetUp() override {
-        TempFolderTest::SetUp();
-        path_ = std::getenv("PATH");
-        ::unsetenv("LPDEST");
-        ::unsetenv("PRINTER");
-        ::setenv("PATH", (folder_.string() + ":" + path_).c_str(), 1);
-        standIn("lp", "cat >> " + name("printed") + "\necho '--' >> " + name("printed") +
-                          "\nexit ${LP_STATUS:-0}");
+        programs.add("lp", "cat >> " + name("printed") + "\necho '--' >> " + name("printed") +
+                               "\nexit ${LP_STATUS:-0}");
     }
-    void TearDown() override {
-        ::setenv("PATH", path_.c_str(), 1);
-        ::unsetenv("LP_STATUS");
-        TempFolderTest::TearDown();
-    }
-    void standIn(const std::string& program, const std::string& script) {
-        const std::filesystem::path path = file(program);
-        std::ofstream(path) << "#!/bin/sh\n" << script << "\n";
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-    }
+    void TearDown() override { ::unsetenv("LP_STATUS"); }
     void defaultDestination(bool exists) {
-        standIn("lpstat", exists ? "echo 'system default destination: office'"
-                                 : "echo 'no system default destination'");
+        if (exists) {
+            programs.add("lpstat", "echo 'system default destination: office'");
+        } else {
+            programs.noDestination();
+        }
     }
 
-    std::string path_;
+    testing::StandInPrograms programs{folder_};
 };
 
 TEST_F(Printing, WithADefaultDestinationEachSheetIsAJobOfItsOwnInUtf8) {

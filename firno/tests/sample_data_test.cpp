@@ -22,13 +22,13 @@ using namespace platform::literals;
 using testing::contentOf;
 using testing::TempFolderTest;
 
-const std::filesystem::path kSampleFolder = FIRNO_SAMPLE_FOLDER;
+const std::filesystem::path sampleFolder = FIRNO_SAMPLE_FOLDER;
 
 class SampleData : public TempFolderTest {
 protected:
     LabState load(const std::string& sample) {
         LabState state;
-        const platform::Outcome loaded = readDataFile(state, (kSampleFolder / sample).string());
+        const platform::Outcome loaded = readDataFile(state, (sampleFolder / sample).string());
         EXPECT_TRUE(loaded.ok()) << sample;
         return state;
     }
@@ -49,8 +49,8 @@ TEST_F(SampleData, EachFileIsADataFileAsTheProgramWritesIt) {
     for (const char* sample :
          {"Thermal2.dat", "Delayed.dat", "Order3.dat", "Noisy.dat", "Overshot.dat"}) {
         const LabState state = load(sample);
-        EXPECT_LE(state.ordinateCount, kMaxOrdinates);
-        EXPECT_EQ(formatDataFile(state), contentOf(kSampleFolder / sample)) << sample;
+        EXPECT_LE(state.ordinateCount, maxOrdinates);
+        EXPECT_EQ(formatDataFile(state), contentOf(sampleFolder / sample)) << sample;
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(SampleData, TheOvershootIsRefusedByTheSecondAndThirdOrderModels) {
 }
 
 TEST(TheoryText, IsCp866WithCrLfAndFitsTheEditorWindow) {
-    const std::string text = contentOf(kSampleFolder / "Teor.txt");
+    const std::string text = contentOf(sampleFolder / "Teor.txt");
     ASSERT_FALSE(text.empty());
     EXPECT_NE(text.find("ПЕРЕХОДНАЯ ХАРАКТЕРИСТИКА"_cp866), std::string::npos);
     for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -11,13 +10,14 @@
 #include "firno/shell/start_up_batch.h"
 #include "firno/shell/status_hints.h"
 #include "platform/text/cp866.h"
+#include "platform/text/whole_file.h"
 #include "test_support.h"
 
 namespace firno {
 namespace {
 
 // The smoothing commands of each window, as the menu's table gives them.
-const std::vector<std::pair<int, std::set<int>>> kWindowGroups = {
+const std::vector<std::pair<int, std::set<int>>> windowGroups = {
     {21, {164, 174, 183, 191, 199}},
     {19, {163, 173, 182, 190, 198}},
     {17, {162, 171, 181, 189, 197}},
@@ -29,7 +29,7 @@ const std::vector<std::pair<int, std::set<int>>> kWindowGroups = {
     {5, {156, 165, 175}},
     {3, {155}},
 };
-const std::set<int> kSeriesCommands = {205, 206, 207, 208, 209, 216, 217, 218};
+const std::set<int> seriesCommands = {205, 206, 207, 208, 209, 216, 217, 218};
 
 std::set<int> asSet(const std::vector<int>& commands) { return {commands.begin(), commands.end()}; }
 
@@ -53,7 +53,7 @@ TEST(SmoothingCommands, EveryCommandOfTheMenuMapsToItsOrderAndWindow) {
 
 TEST(SmoothingCommands, TheWindowGroupsHoldEveryOfferedCommandOnce) {
     std::set<int> all;
-    for (const auto& [window, commands] : kWindowGroups) {
+    for (const auto& [window, commands] : windowGroups) {
         for (int command : commands) {
             ASSERT_EQ(smoothingOfCommand(command)->window, window) << command;
             all.insert(command);
@@ -94,17 +94,17 @@ TEST(CommandDispatch, EachCommandStartsTheActionOfTheTable) {
 TEST(CommandEnabling, AtStartUpEverySeriesCommandIsDisabled) {
     const CommandEnabling enabling = commandEnabling(0, true);
     EXPECT_TRUE(enabling.enabled.empty());
-    std::set<int> expected = kSeriesCommands;
-    for (const auto& group : kWindowGroups)
+    std::set<int> expected = seriesCommands;
+    for (const auto& group : windowGroups)
         expected.insert(group.second.begin(), group.second.end());
     EXPECT_EQ(asSet(enabling.disabled), expected);
 }
 
 TEST(CommandEnabling, SevenOrdinatesEnableTheWindowsUpToSeven) {
     const CommandEnabling enabling = commandEnabling(7, false);
-    std::set<int> enabled = kSeriesCommands;
+    std::set<int> enabled = seriesCommands;
     std::set<int> disabled;
-    for (const auto& [window, commands] : kWindowGroups) {
+    for (const auto& [window, commands] : windowGroups) {
         (window <= 7 ? enabled : disabled).insert(commands.begin(), commands.end());
     }
     EXPECT_EQ(asSet(enabling.enabled), enabled);
@@ -113,7 +113,7 @@ TEST(CommandEnabling, SevenOrdinatesEnableTheWindowsUpToSeven) {
 
 TEST(CommandEnabling, AfterACommandWithoutOrdinatesTheSeriesCommandsStayAsTheyWere) {
     const CommandEnabling enabling = commandEnabling(0, false);
-    for (int command : kSeriesCommands) {
+    for (int command : seriesCommands) {
         EXPECT_EQ(std::count(enabling.enabled.begin(), enabling.enabled.end(), command), 0);
         EXPECT_EQ(std::count(enabling.disabled.begin(), enabling.disabled.end(), command), 0);
     }
@@ -142,7 +142,8 @@ TEST_F(StartUpBatch, WithoutComspecNothingIsRunOrWritten) {
 
 TEST_F(StartUpBatch, TheInterpreterGetsSlashCAndTheBatchFile) {
     const std::filesystem::path interpreter = file("command");
-    std::ofstream(interpreter) << "#!/bin/sh\nprintf '%s ' \"$@\" > " << name("ran") << "\n";
+    ASSERT_FALSE(platform::replaceFile(interpreter,
+                                       "#!/bin/sh\nprintf '%s ' \"$@\" > " + name("ran") + "\n"));
     std::filesystem::permissions(interpreter, std::filesystem::perms::owner_all);
     std::ostringstream out;
     runStartUpBatch(interpreter.string(), out);

@@ -3,7 +3,6 @@
 // its golden protocol.
 
 #include <cstdlib>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -20,12 +19,12 @@ namespace {
 
 using testing::ScriptedDialogs;
 
-const std::filesystem::path kWeightFolder = FIRNO_WEIGHT_FOLDER;
-const std::filesystem::path kSampleFolder = FIRNO_SAMPLE_FOLDER;
-const std::filesystem::path kGoldenFolder = FIRNO_GOLDEN_FOLDER;
+const std::filesystem::path weightFolder = FIRNO_WEIGHT_FOLDER;
+const std::filesystem::path sampleFolder = FIRNO_SAMPLE_FOLDER;
+const std::filesystem::path goldenFolder = FIRNO_GOLDEN_FOLDER;
 // What the program's clock gives at the start of a key script: the whole lab played by keys
 // writes the same golden protocol.
-constexpr std::uint32_t kClockSeed = 0;
+constexpr std::uint32_t clockSeed = 0;
 
 std::string doubleLine(int width) {
     std::string line;
@@ -38,7 +37,7 @@ protected:
     LabActions actions() {
         return LabActions(
             state, dialogs,
-            {kWeightFolder, [] { return kClockSeed; }, [this](int ms) { delays.push_back(ms); }});
+            {weightFolder, [] { return clockSeed; }, [this](int ms) { delays.push_back(ms); }});
     }
     // The protocol in UTF-8 with LF line ends and the test's folder taken out of the names.
     std::string protocol() const {
@@ -149,7 +148,7 @@ TEST_F(LabActionsTest, AFileThatIsNoDataFileLeavesTheSeriesAsItWas) {
 }
 
 TEST_F(LabActionsTest, LoadingAsksForTheGraphOfTheLoadedSeries) {
-    dialogs.answer({(kSampleFolder / "Delayed.dat").string(), "Да", name("Exp.grf")});
+    dialogs.answer({(sampleFolder / "Delayed.dat").string(), "Да", name("Exp.grf")});
     actions().readDataFile();
     EXPECT_EQ(dialogs.log().front(), "open *.dat Чтение из файла");
     EXPECT_TRUE(state.dataReady);
@@ -195,24 +194,11 @@ TEST_F(LabActionsTest, TheComparisonAsksForEachFileAndBuildsTheLegends) {
     EXPECT_FALSE(actions().chooseGraphsToCompare());
 }
 
-// Stand-ins for lp and lpstat first on PATH: lpstat names no default destination.
+// lpstat names no default destination, so the sheets go into a file.
 class PrintingActionTest : public LabActionsTest {
 protected:
-    void SetUp() override {
-        LabActionsTest::SetUp();
-        path_ = std::getenv("PATH");
-        ::unsetenv("LPDEST");
-        ::unsetenv("PRINTER");
-        ::setenv("PATH", (folder_.string() + ":" + path_).c_str(), 1);
-        const std::filesystem::path lpstat = file("lpstat");
-        std::ofstream(lpstat) << "#!/bin/sh\necho 'no system default destination'\n";
-        std::filesystem::permissions(lpstat, std::filesystem::perms::owner_all);
-    }
-    void TearDown() override {
-        ::setenv("PATH", path_.c_str(), 1);
-        LabActionsTest::TearDown();
-    }
-    std::string path_;
+    void SetUp() override { programs.noDestination(); }
+    testing::StandInPrograms programs{folder_};
 };
 
 TEST_F(PrintingActionTest, SixtyThreeLinesWithAMarginOfFiveGoIntoThePrnFileOnTwoSheets) {
@@ -244,7 +230,7 @@ TEST_F(PrintingActionTest, CancellingBeforeTheFirstSheetPrintsNothing) {
 // The typical road and more: load, approximate with the delay, noise, smoothing, modelling and
 // the approximations that refuse and accept it, in one protocol.
 TEST_F(LabActionsTest, AWholeLabWritesTheGoldenProtocol) {
-    std::filesystem::copy_file(kSampleFolder / "Delayed.dat", file("Delayed.dat"));
+    std::filesystem::copy_file(sampleFolder / "Delayed.dat", file("Delayed.dat"));
     dialogs.answer({name("Delayed.dat"), "Да", name("Model.grf")});
     actions().readDataFile();
     dialogs.answer({name("Otchet.txt"), two("Results.grf", "Mistakes.grf")});
@@ -265,7 +251,7 @@ TEST_F(LabActionsTest, AWholeLabWritesTheGoldenProtocol) {
                                         "warning:           Расчет закончен    ",
                                         "warning:           Расчет закончен    "}));
     const std::string golden =
-        platform::cp866ToUtf8(testing::contentOf(kGoldenFolder / "whole_lab.txt"));
+        platform::cp866ToUtf8(testing::contentOf(goldenFolder / "whole_lab.txt"));
     std::string expected = golden;
     std::erase(expected, '\r');
     EXPECT_EQ(protocol(), expected);

@@ -2,7 +2,6 @@
 // graphics pixels and the files it writes.
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,7 +18,7 @@
 namespace firno {
 namespace {
 
-const std::filesystem::path kSampleFolder = FIRNO_SAMPLE_FOLDER;
+const std::filesystem::path sampleFolder = FIRNO_SAMPLE_FOLDER;
 
 class ProgramTest : public testing::TempFolderTest {
 protected:
@@ -71,9 +70,9 @@ protected:
     platform::testing::FakePc pc;
 };
 
-constexpr const char* kApproximateSecondWithDelay =
+constexpr const char* approximateSecondWithDelay =
     "F10 Right Right Right Down Down Right Down Enter ";
-constexpr const char* kApproximateSecond = "F10 Right Right Right Down Down Right Enter ";
+constexpr const char* approximateSecond = "F10 Right Right Right Down Down Right Enter ";
 
 TEST_F(ProgramTest, AtStartUpTheSeriesCommandsAreGreyAndSevenOrdinatesEnableSmallWindows) {
     check([&] {
@@ -126,7 +125,7 @@ TEST_F(ProgramTest, KeyboardEntryOfThreeOrdinatesAsksForEachAndWritesItsLine) {
 TEST_F(ProgramTest, CancellingAtTheSecondOrdinateLeavesNoSourceData) {
     keys("F10 Down Enter Tab \"5\" Shift-Tab \"1\" Enter " + typingName("Otchet.txt") + "Enter");
     keys("\"0.25\" Enter Esc");
-    keys(kApproximateSecond);
+    keys(approximateSecond);
     check([&] { EXPECT_TRUE(shows("Нет исходных данных")); });
     keys("Enter Alt-X");
     EXPECT_EQ(run(), 0);
@@ -148,28 +147,40 @@ TEST_F(ProgramTest, TheTheoryAndTheProtocolOpenInEditorWindows) {
     EXPECT_EQ(platform::cp866ToUtf8(read("Otchet.txt")), "  ПРОТОКОЛ\r\n  строка\r\nПодпись");
 }
 
-// Stand-ins for lp and lpstat first on PATH: no default destination, so printing goes to a file.
+TEST_F(ProgramTest, FunctionKeysOpenTheirDialogsFromTheDesktopAndFromAnEditorWindow) {
+    const platform::testing::CurrentFolder programFolder(FIRNO_WEIGHT_FOLDER);
+    const std::pair<const char*, const char*> dialogs[] = {{"F3", "Чтение из файла"},
+                                                           {"F4", "Open file"},
+                                                           {"F5", "Open a file"},
+                                                           {"F6", "Открытие файла"},
+                                                           {"F7", "Количество графиков"}};
+    for (const char* where : {"", "F10 Right Right Right Right Right Enter "}) {
+        keys(where);
+        for (const auto& [key, title] : dialogs) {
+            keys(key);
+            check([&, title = std::string(title)] { EXPECT_TRUE(shows(title)) << title; });
+            keys("Esc");
+        }
+    }
+    keys("Alt-X");
+    EXPECT_EQ(run(), 0);
+}
+
+// lpstat names no default destination, so printing goes to a file.
 class TypicalRoadTest : public ProgramTest {
 protected:
     void SetUp() override {
-        path_ = std::getenv("PATH");
-        ::unsetenv("LPDEST");
-        ::unsetenv("PRINTER");
-        ::setenv("PATH", (folder_.string() + ":" + path_).c_str(), 1);
-        const std::filesystem::path lpstat = file("lpstat");
-        std::ofstream(lpstat) << "#!/bin/sh\necho 'no system default destination'\n";
-        std::filesystem::permissions(lpstat, std::filesystem::perms::owner_all);
-        std::filesystem::copy_file(kSampleFolder / "Delayed.dat", file("Delayed.dat"));
+        programs.noDestination();
+        std::filesystem::copy_file(sampleFolder / "Delayed.dat", file("Delayed.dat"));
     }
-    void TearDown() override { ::setenv("PATH", path_.c_str(), 1); }
-    std::string path_;
+    testing::StandInPrograms programs{folder_};
 };
 
 TEST_F(TypicalRoadTest, LoadApproximateViewCompareAndPrint) {
     // F3, the graph of the loaded series.
     keys("F3 " + typingName("Delayed.dat") + "Enter Enter " + typingName("Model.grf") + "Enter");
     // The 2nd order with the delay: the protocol's name, the result names, the last message.
-    keys(kApproximateSecondWithDelay + typingName("Otchet.txt") + "Enter ");
+    keys(approximateSecondWithDelay + typingName("Otchet.txt") + "Enter ");
     keys(typingName("Results.grf") + "Tab " + typingName("Mistakes.grf") + "Enter");
     check([&] { EXPECT_TRUE(shows("Расчет закончен")); });
     keys("Enter");
@@ -185,7 +196,7 @@ TEST_F(TypicalRoadTest, LoadApproximateViewCompareAndPrint) {
     });
     keys("Enter");
     // After the view the interface is new: no source data.
-    keys(kApproximateSecond);
+    keys(approximateSecond);
     check([&] { EXPECT_TRUE(shows("Нет исходных данных")); });
     keys("Enter");
     // F7: the loaded and the computed curve on common axes.
@@ -222,14 +233,14 @@ TEST_F(TypicalRoadTest, LoadApproximateViewCompareAndPrint) {
 TEST_F(ProgramTest, AWholeLabPlayedByKeysWritesTheGoldenProtocol) {
     const std::filesystem::path weights = FIRNO_WEIGHT_FOLDER;
     const platform::testing::CurrentFolder weightFolder(weights);
-    std::filesystem::copy_file(kSampleFolder / "Delayed.dat", file("Delayed.dat"));
+    std::filesystem::copy_file(sampleFolder / "Delayed.dat", file("Delayed.dat"));
     const std::string results =
         typingName("Results.grf") + "Tab " + typingName("Mistakes.grf") + "Enter ";
     const auto seriesNames = [&](const std::string& base) {
         return "Enter " + typingName(base + ".grf") + "Tab " + typingName(base + ".dat") + "Enter ";
     };
     keys("F3 " + typingName("Delayed.dat") + "Enter Enter " + typingName("Model.grf") + "Enter ");
-    keys(kApproximateSecondWithDelay + typingName("Otchet.txt") + "Enter " + results + "Enter ");
+    keys(approximateSecondWithDelay + typingName("Otchet.txt") + "Enter " + results + "Enter ");
     keys("F10 Right Down Down Enter Esc \"0.0004\" Enter " + seriesNames("ZashMod"));
     keys("F10 Right Right Down Down Right Down Enter Esc " + seriesNames("SglMod"));
     keys("F10 Right Right Right Down Enter Esc " + results + "Enter ");

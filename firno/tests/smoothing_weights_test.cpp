@@ -9,10 +9,10 @@
 namespace firno {
 namespace {
 
-const std::filesystem::path kWeightFolder = FIRNO_WEIGHT_FOLDER;  // holds ves/
+const std::filesystem::path weightFolder = FIRNO_WEIGHT_FOLDER;  // holds ves/
 
 WeightFile weightsFor(int window) {
-    platform::Result<WeightFile> read = readWeightFile(kWeightFolder, window, 1);
+    platform::Result<WeightFile> read = readWeightFile(weightFolder, window, 1);
     if (!read.ok()) ADD_FAILURE() << read.message();
     return read.value();
 }

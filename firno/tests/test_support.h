@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the firno tests.
 
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -32,6 +33,34 @@ protected:
     std::filesystem::path file(const std::string& name) const { return folder_ / name; }
     std::string name(const std::string& fileName) const { return file(fileName).string(); }
     std::string read(const std::string& fileName) const { return contentOf(file(fileName)); }
+};
+
+// While it lives, programs written into `folder` stand in for the system's ones of the same name
+// (first on PATH), and no printer destination is named by the environment. For lp and lpstat.
+class StandInPrograms {
+public:
+    explicit StandInPrograms(std::filesystem::path folder)
+        : folder_(std::move(folder)), path_(std::getenv("PATH")) {
+        ::unsetenv("LPDEST");
+        ::unsetenv("PRINTER");
+        ::setenv("PATH", (folder_.string() + ":" + path_).c_str(), 1);
+    }
+    ~StandInPrograms() { ::setenv("PATH", path_.c_str(), 1); }
+    StandInPrograms(const StandInPrograms&) = delete;
+    StandInPrograms& operator=(const StandInPrograms&) = delete;
+
+    // A shell script `name` with the lines of `script`.
+    void add(const std::string& name, const std::string& script) const {
+        const std::filesystem::path program = folder_ / name;
+        EXPECT_FALSE(platform::replaceFile(program, "#!/bin/sh\n" + script + "\n"));
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    }
+    // lpstat telling that there is no default destination.
+    void noDestination() const { add("lpstat", "echo 'no system default destination'"); }
+
+private:
+    std::filesystem::path folder_;
+    std::string path_;
 };
 
 // A series ready for the approximation.

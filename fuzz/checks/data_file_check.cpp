@@ -23,7 +23,7 @@ firno::LabState stateOf(const firno::DataFile& data) {
 }
 
 void checkInRange(const firno::DataFile& data) {
-    require(data.ordinateCount >= 1 && data.ordinateCount <= firno::kMaxOrdinates,
+    require(data.ordinateCount >= 1 && data.ordinateCount <= firno::maxOrdinates,
             "N lies in 1..100");
     require(static_cast<int>(data.ordinates.size()) == data.ordinateCount, "N ordinates are read");
     require(firno::checkSampleInterval(data.sampleInterval).ok(), "Δt lies in its range");

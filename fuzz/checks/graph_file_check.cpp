@@ -21,7 +21,7 @@ bool close(const std::vector<double>& a, const std::vector<double>& b, double re
 
 void checkValues(const std::vector<double>& values) {
     for (double v : values) {
-        require(std::isfinite(v) && std::abs(v) <= firno::kLargestOrdinate,
+        require(std::isfinite(v) && std::abs(v) <= firno::largestOrdinate,
                 "a graph value is finite and within the range of a series");
     }
 }

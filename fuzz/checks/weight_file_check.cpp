@@ -13,9 +13,9 @@ namespace {
 // allow: the result is refused, or finite and within the range.
 void checkSmoothing(const firno::WeightFile& weights) {
     firno::Ordinates series{};
-    for (int i = 0; i < 21; ++i) series[i] = (i % 2 ? -1 : 1) * firno::kLargestOrdinate / (i + 1);
+    for (int i = 0; i < 21; ++i) series[i] = (i % 2 ? -1 : 1) * firno::largestOrdinate / (i + 1);
     for (int window = 3; window <= 21; window += 2) {
-        for (int order = 1; order <= firno::kWeightOrders; ++order) {
+        for (int order = 1; order <= firno::weightOrders; ++order) {
             bool divisors = true;
             for (int m = 1; m <= (window + 1) / 2; ++m)
                 divisors = divisors && weights.divisor(order, m);
@@ -34,7 +34,7 @@ void checkSmoothing(const firno::WeightFile& weights) {
 
 void checkWeightFile(std::string_view input) {
     const platform::Result<firno::WeightFile> parsed = firno::parseWeightFile(input);
-    require(parsed.ok() == (input.size() == firno::kWeightFileSize),
+    require(parsed.ok() == (input.size() == firno::weightFileSize),
             "exactly the files of 4840 bytes are weight files");
     if (!parsed.ok()) return;
     require(firno::formatWeightFile(parsed.value()) == input,

@@ -14,13 +14,13 @@
 namespace fuzz {
 namespace {
 
-const std::filesystem::path kFuzzFolder = FUZZ_FOLDER;
+const std::filesystem::path fuzzFolder = FUZZ_FOLDER;
 
 // Runs the check on every file of corpus/TARGET and regressions/TARGET; returns how many.
 int checkInputsOf(const std::string& target, const std::function<void(std::string_view)>& check) {
     int count = 0;
     for (const char* kind : {"corpus", "regressions"}) {
-        const std::filesystem::path folder = kFuzzFolder / kind / target;
+        const std::filesystem::path folder = fuzzFolder / kind / target;
         if (!std::filesystem::is_directory(folder)) continue;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             auto content = platform::readWholeFile(entry.path());
@@ -41,7 +41,7 @@ int checkInputsOf(const std::string& target, const std::function<void(std::strin
 const struct {
     const char* target;
     void (*check)(std::string_view);
-} kTargets[] = {
+} regressionTargets[] = {
     {"number_reader", checkNumberReader},
     {"data_file", checkDataFile},
     {"graph_file", checkGraphFile},
@@ -55,7 +55,7 @@ const struct {
 };
 
 TEST(FuzzRegressions, EverySeedAndEveryOnceFailedInputPassesItsCheck) {
-    for (const auto& target : kTargets) {
+    for (const auto& target : regressionTargets) {
         SCOPED_TRACE(target.target);
         EXPECT_GT(checkInputsOf(target.target, target.check), 0) << "no seed for the target";
     }

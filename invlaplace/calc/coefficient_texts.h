@@ -7,23 +7,23 @@
 namespace invlaplace {
 
 // The text of a field nobody has typed into.
-inline const std::string kEmptyFieldText = "      ";
+inline const std::string emptyFieldText = "      ";
 
 // Number of numerator or denominator texts kept (two more than the largest screen needs).
-inline constexpr int kCoefficientTextCount = 41;
+inline constexpr int coefficientTextCount = 41;
 
 // What the student typed, after normalisation; numbers are always re-read from these texts.
 // Entry k of a list (0-based) belongs to coefficient k.
 struct CoefficientTexts {
-    std::string mText = kEmptyFieldText;
-    std::string nText = kEmptyFieldText;
-    std::array<std::string, kCoefficientTextCount> numerator = filled();
-    std::array<std::string, kCoefficientTextCount> denominator = filled();
+    std::string mText = emptyFieldText;
+    std::string nText = emptyFieldText;
+    std::array<std::string, coefficientTextCount> numerator = filled();
+    std::array<std::string, coefficientTextCount> denominator = filled();
 
 private:
-    static std::array<std::string, kCoefficientTextCount> filled() {
-        std::array<std::string, kCoefficientTextCount> texts;
-        texts.fill(kEmptyFieldText);
+    static std::array<std::string, coefficientTextCount> filled() {
+        std::array<std::string, coefficientTextCount> texts;
+        texts.fill(emptyFieldText);
         return texts;
     }
 };

@@ -8,9 +8,9 @@ namespace {
 
 using Complex = std::complex<long double>;
 
-constexpr long double kRounding = std::numeric_limits<long double>::epsilon() / 2;
+constexpr long double roundingUnit = std::numeric_limits<long double>::epsilon() / 2;
 // Splits a 64-bit significand into two halves of 32 bits.
-constexpr long double kSplitter = 4294967297.0L;  // 2^32 + 1
+constexpr long double splitter = 4294967297.0L;  // 2^32 + 1
 
 struct Exact {
     long double value, error;  // value + error is the exact result
@@ -23,7 +23,7 @@ Exact twoSum(long double a, long double b) {
 }
 
 Exact split(long double a) {
-    const long double c = kSplitter * a;
+    const long double c = splitter * a;
     const long double high = c - (c - a);
     return {high, a - high};
 }
@@ -64,8 +64,8 @@ PolynomialValue compensatedHorner(std::span<const long double> c, int d, Complex
     const long double magnitude = std::abs(result);
     if (magnitude == 0) return {result, std::numeric_limits<long double>::max()};
     // |error| <= ε·|p(s)| + γ(4d)²·Σ|c_k|·|s|^k, γ(k) = kε/(1 − kε).
-    const long double gamma = 4 * (d + 1) * kRounding / (1 - 4 * (d + 1) * kRounding);
-    return {result, 2 * kRounding + gamma * gamma * terms / magnitude};
+    const long double gamma = 4 * (d + 1) * roundingUnit / (1 - 4 * (d + 1) * roundingUnit);
+    return {result, 2 * roundingUnit + gamma * gamma * terms / magnitude};
 }
 
 }  // namespace invlaplace

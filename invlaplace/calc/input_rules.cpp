@@ -17,12 +17,11 @@ std::optional<long double> degreeValue(std::string_view text) {
 }  // namespace
 
 bool degreesAdmissible(long double m, long double n) {
-    return n >= 1 && n <= kMaxDegree && m >= 0 && m < n;
+    return n >= 1 && n <= maxDegree && m >= 0 && m < n;
 }
 
 bool leadingCoefficientsAdmissible(long double a0, long double b0) {
-    return std::fabs(a0) >= kLeadingCoefficientMinimum &&
-           std::fabs(b0) >= kLeadingCoefficientMinimum;
+    return std::fabs(a0) >= leadingCoefficientMinimum && std::fabs(b0) >= leadingCoefficientMinimum;
 }
 
 std::optional<Degrees> acceptDegrees(std::string_view mText, std::string_view nText,

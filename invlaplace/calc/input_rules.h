@@ -19,7 +19,7 @@ struct Degrees {
 };
 
 // Smallest |a0| and |b0| the program accepts.
-inline constexpr long double kLeadingCoefficientMinimum = 0.00001L;
+inline constexpr long double leadingCoefficientMinimum = 0.00001L;
 
 bool degreesAdmissible(long double m, long double n);                // 1 <= n <= 20, 0 <= m < n
 bool leadingCoefficientsAdmissible(long double a0, long double b0);  // both |.| >= 0.00001

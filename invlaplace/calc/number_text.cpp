@@ -9,7 +9,7 @@
 namespace invlaplace {
 namespace {
 
-constexpr int kMovableLeadingSpaces = 5;
+constexpr int movableLeadingSpaces = 5;
 
 std::string_view withoutTrailingSpaces(std::string_view text) {
     const std::size_t end = text.find_last_not_of(' ');
@@ -31,7 +31,7 @@ NumberText readNumberText(std::string_view text) {
 
 std::string normaliseNumberText(long double value) {
     // A value wider than the field is cut; it has no blanks in front then.
-    std::string text = platform::formatFixed(value, kFieldTextWidth, 4).substr(0, kFieldTextWidth);
+    std::string text = platform::formatFixed(value, fieldTextWidth, 4).substr(0, fieldTextWidth);
     platform::tidyNumber(text);
     return text;
 }
@@ -40,13 +40,13 @@ FieldReading readField(std::string_view cells) {
     FieldReading field;
     field.cellCount = static_cast<int>(cells.size());
     const std::size_t leading = std::min(cells.find_first_not_of(' '), cells.size());
-    field.movedSpaces = static_cast<int>(std::min<std::size_t>(leading, kMovableLeadingSpaces));
+    field.movedSpaces = static_cast<int>(std::min<std::size_t>(leading, movableLeadingSpaces));
     std::string text(cells.substr(field.movedSpaces));
     text.append(field.movedSpaces, ' ');
     field.number = readNumberText(text);
     if (field.valid() && field.number.length > 0) {
         field.storedText = normaliseNumberText(field.number.value);
-        field.storedText.resize(std::max<std::size_t>(field.storedText.size(), kFieldTextWidth),
+        field.storedText.resize(std::max<std::size_t>(field.storedText.size(), fieldTextWidth),
                                 ' ');
     } else {
         field.storedText = std::string(cells);

@@ -23,7 +23,7 @@ NumberText readNumberText(std::string_view text);
 std::string normaliseNumberText(long double value);
 
 // Width of a stored field text (normalised texts are padded with spaces to it).
-inline constexpr int kFieldTextWidth = 8;
+inline constexpr int fieldTextWidth = 8;
 
 // One field of an input screen read as the editor reads it when the student finishes.
 struct FieldReading {

@@ -9,13 +9,13 @@ namespace invlaplace {
 namespace {
 
 bool samePole(std::span<const long double> re, std::span<const long double> im, int i, int j) {
-    return std::fabs(re[i] - re[j]) < kPoleTolerance && std::fabs(im[i] - im[j]) < kPoleTolerance;
+    return std::fabs(re[i] - re[j]) < poleTolerance && std::fabs(im[i] - im[j]) < poleTolerance;
 }
 
 // The index of the first pole of each pole's group (its own for a pole met first).
-std::array<int, kMaxDegree> groupLeaders(int n, std::span<const long double> re,
-                                         std::span<const long double> im) {
-    std::array<int, kMaxDegree> leader{};
+std::array<int, maxDegree> groupLeaders(int n, std::span<const long double> re,
+                                        std::span<const long double> im) {
+    std::array<int, maxDegree> leader{};
     for (int j = 0; j < n; ++j) {
         leader[j] = j;
         for (int i = 0; i < j; ++i) {
@@ -31,21 +31,21 @@ std::array<int, kMaxDegree> groupLeaders(int n, std::span<const long double> re,
 using Complex = std::complex<long double>;
 
 // Relative size, against the coefficients, of what counts as rounding in the multiple-root test.
-constexpr long double kMultipleRootTolerance = 1e-15L;
+constexpr long double multipleRootTolerance = 1e-15L;
 // The copies of a k-fold root lie within about (rounding)^(1/k) of its size; a group spread
 // wider than this many times that is not tried.
-constexpr long double kSpreadAllowance = 4;
+constexpr long double spreadAllowance = 4;
 
 struct TaylorCoefficients {
-    std::array<Complex, kMaxDegree + 1> value{};      // of (s − c)^j
-    std::array<long double, kMaxDegree + 1> bound{};  // the same for the |poly[i]| at |c|
+    std::array<Complex, maxDegree + 1> value{};      // of (s − c)^j
+    std::array<long double, maxDegree + 1> bound{};  // the same for the |poly[i]| at |c|
 };
 
 // The Taylor coefficients of order 0..count−1 of poly at c, by repeated synthetic division.
 TaylorCoefficients taylorCoefficients(int n, std::span<const long double> poly, Complex c,
                                       int count) {
-    std::array<Complex, kMaxDegree + 1> work{};
-    std::array<long double, kMaxDegree + 1> bound{};
+    std::array<Complex, maxDegree + 1> work{};
+    std::array<long double, maxDegree + 1> bound{};
     for (int i = 0; i <= n; ++i) {
         work[i] = poly[i];
         bound[i] = std::fabs(poly[i]);
@@ -66,8 +66,8 @@ TaylorCoefficients taylorCoefficients(int n, std::span<const long double> poly, 
 // A k-fold root is a simple root of the (k−1)-th derivative: a few Newton steps on it take the
 // mean of the copies to the centre they are spread around.
 Complex centreOfMultipleRoot(int n, std::span<const long double> poly, Complex c, int k) {
-    constexpr int kSteps = 3;
-    for (int step = 0; step < kSteps; ++step) {
+    constexpr int stepCount = 3;
+    for (int step = 0; step < stepCount; ++step) {
         const TaylorCoefficients taylor = taylorCoefficients(n, poly, c, k + 1);
         const Complex slope = static_cast<long double>(k) * taylor.value[k];
         if (slope == Complex{}) break;
@@ -83,7 +83,7 @@ Complex centreOfMultipleRoot(int n, std::span<const long double> poly, Complex c
 bool multipleRootAt(int n, std::span<const long double> poly, Complex c, int k) {
     const TaylorCoefficients taylor = taylorCoefficients(n, poly, c, k);
     for (int j = 0; j < k; ++j) {
-        if (std::abs(taylor.value[j]) > kMultipleRootTolerance * taylor.bound[j]) return false;
+        if (std::abs(taylor.value[j]) > multipleRootTolerance * taylor.bound[j]) return false;
     }
     return true;
 }
@@ -94,13 +94,13 @@ struct SpreadGroup {
 };
 
 // spreadFactor[k]: how far, relative to its size, the copies of a k-fold root may lie apart.
-using SpreadFactors = std::array<long double, kMaxDegree + 1>;
+using SpreadFactors = std::array<long double, maxDegree + 1>;
 
 const SpreadFactors& spreadFactors() {
     static const SpreadFactors factor = [] {
         SpreadFactors f{};
-        for (int k = 1; k <= kMaxDegree; ++k) {
-            f[k] = kSpreadAllowance * std::pow(kMultipleRootTolerance, 1.0L / k);
+        for (int k = 1; k <= maxDegree; ++k) {
+            f[k] = spreadAllowance * std::pow(multipleRootTolerance, 1.0L / k);
         }
         return f;
     }();
@@ -109,11 +109,11 @@ const SpreadFactors& spreadFactors() {
 
 // The largest group of ungrouped roots around root i that is one multiple root: i and its
 // nearest neighbours, listed first in `members`.
-SpreadGroup spreadGroupAround(int n, const std::array<Complex, kMaxDegree>& z,
-                              const std::array<bool, kMaxDegree>& grouped, int i,
+SpreadGroup spreadGroupAround(int n, const std::array<Complex, maxDegree>& z,
+                              const std::array<bool, maxDegree>& grouped, int i,
                               std::span<const long double> poly, const SpreadFactors& factor,
-                              std::array<int, kMaxDegree>& members) {
-    std::array<long double, kMaxDegree> squaredDistance{};
+                              std::array<int, maxDegree>& members) {
+    std::array<long double, maxDegree> squaredDistance{};
     int count = 0;
     for (int j = 0; j < n; ++j) {
         if (grouped[j]) continue;
@@ -122,7 +122,7 @@ SpreadGroup spreadGroupAround(int n, const std::array<Complex, kMaxDegree>& z,
     }
     std::sort(members.begin(), members.begin() + count,
               [&](int a, int b) { return squaredDistance[a] < squaredDistance[b]; });
-    std::array<Complex, kMaxDegree + 1> prefix{};  // prefix[k]: the sum of the k nearest
+    std::array<Complex, maxDegree + 1> prefix{};  // prefix[k]: the sum of the k nearest
     for (int k = 1; k <= count; ++k) prefix[k] = prefix[k - 1] + z[members[k - 1]];
     for (int k = count; k >= 2; --k) {
         const Complex mean = prefix[k] / static_cast<long double>(k);
@@ -148,10 +148,10 @@ SpreadGroup spreadGroupAround(int n, const std::array<Complex, kMaxDegree>& z,
 
 void gatherSpreadCopies(int n, std::span<long double> re, std::span<long double> im,
                         std::span<const long double> poly) {
-    std::array<Complex, kMaxDegree> z{};
+    std::array<Complex, maxDegree> z{};
     for (int j = 0; j < n; ++j) z[j] = {re[j], im[j]};
-    std::array<bool, kMaxDegree> grouped{};
-    std::array<int, kMaxDegree> members{};
+    std::array<bool, maxDegree> grouped{};
+    std::array<int, maxDegree> members{};
     const SpreadFactors& factor = spreadFactors();
     for (int i = 0; i < n; ++i) {
         if (grouped[i]) continue;
@@ -177,9 +177,9 @@ void sortRootsByRealPart(int n, std::span<long double> re, std::span<long double
     }
 }
 
-std::array<std::int16_t, kMaxDegree> repeatedPolePowers(int n, std::span<const long double> re,
-                                                        std::span<const long double> im) {
-    std::array<std::int16_t, kMaxDegree> power{};
+std::array<std::int16_t, maxDegree> repeatedPolePowers(int n, std::span<const long double> re,
+                                                       std::span<const long double> im) {
+    std::array<std::int16_t, maxDegree> power{};
     for (int j = 0; j < n; ++j) {
         for (int i = 0; i < j; ++i) {
             if (samePole(re, im, i, j)) ++power[j];
@@ -189,9 +189,9 @@ std::array<std::int16_t, kMaxDegree> repeatedPolePowers(int n, std::span<const l
 }
 
 void mergeRepeatedPoles(int n, std::span<long double> re, std::span<long double> im) {
-    const std::array<int, kMaxDegree> leader = groupLeaders(n, re, im);
-    std::array<long double, kMaxDegree> reSum{}, imSum{};
-    std::array<int, kMaxDegree> count{};
+    const std::array<int, maxDegree> leader = groupLeaders(n, re, im);
+    std::array<long double, maxDegree> reSum{}, imSum{};
+    std::array<int, maxDegree> count{};
     for (int j = 0; j < n; ++j) {
         reSum[leader[j]] += re[j];
         imSum[leader[j]] += im[j];
@@ -200,7 +200,7 @@ void mergeRepeatedPoles(int n, std::span<long double> re, std::span<long double>
     for (int j = 0; j < n; ++j) {
         re[j] = reSum[leader[j]] / count[leader[j]];
         im[j] = imSum[leader[j]] / count[leader[j]];
-        if (std::fabs(im[j]) <= kPoleTolerance) im[j] = 0;
+        if (std::fabs(im[j]) <= poleTolerance) im[j] = 0;
     }
 }
 

@@ -11,14 +11,14 @@ namespace invlaplace {
 
 // Poles closer than this in both parts are one repeated pole; also the threshold below which an
 // imaginary part counts as zero inside the computation.
-inline constexpr long double kPoleTolerance = 0.0001L;
+inline constexpr long double poleTolerance = 0.0001L;
 
 // Selection sort into decreasing real part; equal real parts keep their order.
 void sortRootsByRealPart(int n, std::span<long double> re, std::span<long double> im);
 
 // For each pole, how many earlier poles are the same one: the power of t of its term.
-std::array<std::int16_t, kMaxDegree> repeatedPolePowers(int n, std::span<const long double> re,
-                                                        std::span<const long double> im);
+std::array<std::int16_t, maxDegree> repeatedPolePowers(int n, std::span<const long double> re,
+                                                       std::span<const long double> im);
 
 // Recognises the copies of a multiple root of poly[0]·s^n + … + poly[n] that the root finder has
 // spread over a small circle (a k-fold root is only determined to about ε^(1/k) of its size)

@@ -11,12 +11,12 @@ namespace {
 // the starting factor read zeros below the leading coefficient.
 class WorkArray {
 public:
-    long double& operator[](int k) { return data_[k + kLowest]; }
-    long double operator[](int k) const { return data_[k + kLowest]; }
+    long double& operator[](int k) { return data_[k + lowest]; }
+    long double operator[](int k) const { return data_[k + lowest]; }
 
 private:
-    static constexpr int kLowest = 2;
-    std::array<long double, kMaxRootFinderDegree + 1 + kLowest> data_{};
+    static constexpr int lowest = 2;
+    std::array<long double, maxRootFinderDegree + 1 + lowest> data_{};
 };
 
 enum class Exit { Quadratic, RealRoot, Exhausted };

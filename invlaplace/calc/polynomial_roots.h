@@ -9,12 +9,12 @@
 namespace invlaplace {
 
 // Largest degree the root finder's work arrays hold.
-inline constexpr int kMaxRootFinderDegree = 100;
+inline constexpr int maxRootFinderDegree = 100;
 
 // Root k (1-based, in the order the finder stores them: from index n down) is element k − 1.
 struct PolynomialRoots {
-    std::array<long double, kMaxRootFinderDegree> re{};
-    std::array<long double, kMaxRootFinderDegree> im{};
+    std::array<long double, maxRootFinderDegree> re{};
+    std::array<long double, maxRootFinderDegree> im{};
     FloatingPointFault fault = FloatingPointFault::None;  // the search stopped on this fault
 };
 

@@ -11,10 +11,10 @@
 namespace invlaplace {
 namespace {
 
-constexpr std::size_t kTermNumberWidth = 7;
+constexpr std::size_t termNumberWidth = 7;
 
 // Cutting the fixed form to 7 characters keeps its integer part.
-bool integerPartFits(std::string_view fixed) { return fixed.find('.') <= kTermNumberWidth; }
+bool integerPartFits(std::string_view fixed) { return fixed.find('.') <= termNumberWidth; }
 
 // "1.2E+07": for values whose integer part alone is wider than the number's room.
 std::string exponentForm(long double x) {
@@ -57,7 +57,7 @@ void appendOscillation(std::string& line, long double im) {
 TermNumber formatTermNumber(long double x) {
     const std::string fixed = platform::formatFixed(x, 0, 4);
     if (!integerPartFits(fixed)) return {exponentForm(x), true};
-    std::string text = fixed.substr(0, kTermNumberWidth);
+    std::string text = fixed.substr(0, termNumberWidth);
     platform::tidyNumber(text);
     if (text == "0" || text == "-0") return {"", false};
     if (text == "1") return {"", true};

@@ -12,14 +12,14 @@ namespace invlaplace {
 namespace {
 
 using Complex = std::complex<long double>;
-using Roots = std::array<Complex, kMaxDegree>;
-using Done = std::array<bool, kMaxDegree>;
+using Roots = std::array<Complex, maxDegree>;
+using Done = std::array<bool, maxDegree>;
 
 // A correction below this share of the root's magnitude is rounding, not progress.
-constexpr long double kNegligibleStep = 1e-17L;
-constexpr int kFullSearchSweeps = 500;
+constexpr long double negligibleStep = 1e-17L;
+constexpr int fullSearchSweeps = 500;
 // A root found this close to the real axis, relative to its magnitude, is a real root.
-constexpr long double kRealAxisWidth = 1e-10L;
+constexpr long double realAxisWidth = 1e-10L;
 
 struct ValueAndSlope {
     Complex value, slope;
@@ -67,7 +67,7 @@ bool sweep(int n, std::span<const long double> poly, Roots& z, bool symmetric, D
         const int partner = symmetric && z[i].imag() > 0 ? conjugateOf(n, z, i) : -1;
         Complex step = aberthStep(n, poly, z, i);
         if (symmetric && z[i].imag() == 0) step = step.real();
-        if (std::abs(step) <= kNegligibleStep * std::abs(z[i])) {
+        if (std::abs(step) <= negligibleStep * std::abs(z[i])) {
             done[i] = true;
             continue;
         }
@@ -101,9 +101,9 @@ long double meanRootMagnitude(int n, std::span<const long double> poly) {
 // is real; each other root above the axis is paired with the nearest free root below it, and
 // both get the pair's mean. A root left without a partner is taken as real.
 void pairConjugates(int n, Roots& z) {
-    std::array<bool, kMaxDegree> paired{};
+    std::array<bool, maxDegree> paired{};
     for (int i = 0; i < n; ++i) {
-        if (std::fabs(z[i].imag()) <= kRealAxisWidth * std::abs(z[i])) z[i] = z[i].real();
+        if (std::fabs(z[i].imag()) <= realAxisWidth * std::abs(z[i])) z[i] = z[i].real();
     }
     for (int i = 0; i < n; ++i) {
         if (paired[i] || z[i].imag() <= 0) continue;
@@ -159,7 +159,7 @@ PolynomialRoots simultaneousRoots(int n, std::span<const long double> poly) {
         z[j] = std::polar(radius, 2 * std::numbers::pi_v<long double> * (j + 0.25L) / n + 0.4L);
     }
     Done done{};
-    for (int s = 0; s < kFullSearchSweeps && sweep(n, poly, z, false, done); ++s) {
+    for (int s = 0; s < fullSearchSweeps && sweep(n, poly, z, false, done); ++s) {
     }
     pairConjugates(n, z);
     PolynomialRoots roots;

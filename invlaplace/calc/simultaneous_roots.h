@@ -7,7 +7,7 @@
 
 namespace invlaplace {
 
-// Aberth–Ehrlich iteration on poly[0]·x^n + … + poly[n] (n ≤ kMaxDegree of the program): every
+// Aberth–Ehrlich iteration on poly[0]·x^n + … + poly[n] (n ≤ maxDegree of the program): every
 // root is corrected at once by Newton's step damped by its distance to the others, in complex
 // long double, so copies of a multiple root stay apart and converge to their centre together.
 // Conjugate pairs stay exact conjugates and real roots stay real.

@@ -7,13 +7,13 @@ namespace invlaplace {
 namespace {
 
 using Complex = std::complex<long double>;
-using Series = std::array<Complex, kMaxDegree>;  // Taylor coefficients in powers of (s − p)
+using Series = std::array<Complex, maxDegree>;  // Taylor coefficients in powers of (s − p)
 
 Complex poleOf(const TimeFunction& function, int j) { return {function.re[j], function.im[j]}; }
 
 // The first `order` Taylor coefficients of the numerator at p, by repeated synthetic division.
 Series numeratorSeries(const RationalFunction& problem, Complex p, int order) {
-    std::array<Complex, kMaxDegree + 1> work{};
+    std::array<Complex, maxDegree + 1> work{};
     for (int k = 0; k <= problem.m; ++k) work[k] = problem.a[k];
     Series series{};
     for (int i = 0; i < order; ++i) {
@@ -23,26 +23,37 @@ Series numeratorSeries(const RationalFunction& problem, Complex p, int order) {
     return series;
 }
 
-// series / (d + x), x = s − p, to `order` coefficients; d is a difference of two poles, of
-// moderate size, so 1/d needs none of the library's guards.
-void divideByLinearFactor(Series& series, Complex d, int order) {
-    const Complex inverse = std::conj(d) / std::norm(d);
-    series[0] *= inverse;
-    for (int i = 1; i < order; ++i) series[i] = (series[i] - series[i - 1]) * inverse;
+// series · (d + x), x = s − p, to `order` coefficients.
+void multiplyByLinearFactor(Series& series, Complex d, int order) {
+    for (int i = order - 1; i > 0; --i) series[i] = d * series[i] + series[i - 1];
+    series[0] *= d;
+}
+
+// numerator / denominator as series, to `order` coefficients (denominator[0] != 0).
+Series divideSeries(const Series& numerator, const Series& denominator, int order) {
+    const Complex inverse = Complex(1) / denominator[0];
+    Series quotient{};
+    for (int i = 0; i < order; ++i) {
+        Complex rest = numerator[i];
+        for (int l = 1; l <= i; ++l) rest -= denominator[l] * quotient[i - l];
+        quotient[i] = rest * inverse;
+    }
+    return quotient;
 }
 
 // Laurent coefficients of N/D at the pole of term `leader`, which has `multiplicity` copies:
-// element i multiplies (s − p)^(i − multiplicity).
+// element i multiplies (s − p)^(i − multiplicity). The other poles' factors are multiplied
+// into one series and divided out once.
 Series laurentCoefficients(const RationalFunction& problem, const TimeFunction& function,
                            int leader, int multiplicity) {
     const Complex p = poleOf(function, leader);
-    Series series = numeratorSeries(problem, p, multiplicity);
-    for (int i = 0; i < multiplicity; ++i) series[i] /= problem.b[0];
+    Series others{};
+    others[0] = problem.b[0];
     for (int j = 0; j < problem.n; ++j) {
         const Complex other = poleOf(function, j);
-        if (other != p) divideByLinearFactor(series, p - other, multiplicity);
+        if (other != p) multiplyByLinearFactor(others, p - other, multiplicity);
     }
-    return series;
+    return divideSeries(numeratorSeries(problem, p, multiplicity), others, multiplicity);
 }
 
 int multiplicityOf(const TimeFunction& function, int n, int leader) {

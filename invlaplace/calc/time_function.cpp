@@ -5,10 +5,10 @@
 namespace invlaplace {
 namespace {
 
-constexpr long double kRateCutOff = 100;
-constexpr long double kOverflowStandIn = 1e20L;
+constexpr long double rateCutOff = 100;
+constexpr long double overflowStandIn = 1e20L;
 // Below this |im| a term has no oscillating factor when evaluated.
-constexpr long double kOscillationThreshold = 0.00001L;
+constexpr long double oscillationThreshold = 0.00001L;
 
 long double termValue(const TimeFunction& function, int i, long double t, bool cutOff) {
     long double v = 1;
@@ -16,17 +16,17 @@ long double termValue(const TimeFunction& function, int i, long double t, bool c
     const long double rate = function.re[i] * t;
     if (!cutOff) {
         v *= std::exp(rate);
-    } else if (rate < -kRateCutOff) {
+    } else if (rate < -rateCutOff) {
         v = 0;
-    } else if (rate > kRateCutOff) {
-        v = kOverflowStandIn;
+    } else if (rate > rateCutOff) {
+        v = overflowStandIn;
     } else {
         v *= std::exp(rate);
     }
     const long double im = function.im[i];
-    if (im > kOscillationThreshold) {
+    if (im > oscillationThreshold) {
         v *= std::cos(im * t);
-    } else if (im < -kOscillationThreshold) {
+    } else if (im < -oscillationThreshold) {
         v *= std::sin(-im * t);
     }
     return v * function.coef[i];

@@ -12,10 +12,10 @@ namespace invlaplace {
 // f(t) = Σ coef·t^power·e^(re·t)·T(t), T = cos(im·t) for im > 0, sin(|im|·t) for im < 0, 1 for
 // im = 0. Term j (1-based, in the order the screens list them) is element j − 1 of each array.
 struct TimeFunction {
-    std::array<long double, kMaxDegree> coef{};
-    std::array<long double, kMaxDegree> re{};
-    std::array<long double, kMaxDegree> im{};
-    std::array<std::int16_t, kMaxDegree> power{};
+    std::array<long double, maxDegree> coef{};
+    std::array<long double, maxDegree> re{};
+    std::array<long double, maxDegree> im{};
+    std::array<std::int16_t, maxDegree> power{};
 };
 
 // The sum of the first n terms at time t. A rate·t beyond ±100 is cut off: below −100 the

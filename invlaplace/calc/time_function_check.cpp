@@ -17,12 +17,14 @@ namespace {
 using Complex = std::complex<long double>;
 
 // A point where N(s)/D(s) itself cannot be had to this relative accuracy is not used.
-constexpr long double kUsablePoint = 1e-9L;
-constexpr long double kRounding = std::numeric_limits<long double>::epsilon();
+constexpr long double usablePoint = 1e-9L;
+// Far below what the check is to find, so N/D this accurate needs no more precision.
+constexpr long double kPlainEnough = 1e-12L;
+constexpr long double roundingUnit = std::numeric_limits<long double>::epsilon();
 // Pole magnitudes within this factor of each other are one scale.
-constexpr long double kScaleStep = 2;
+constexpr long double scaleStep = 2;
 // Rounding of a sum of at most 20 terms each rounded a few times, in units of its total size.
-constexpr long double kSumRounding = 64 * kRounding;
+constexpr long double sumRounding = 64 * roundingUnit;
 
 long double factorial(int k) {
     long double f = 1;
@@ -60,7 +62,7 @@ Complex termTransform(const TimeFunction& function, int j, Complex s) {
 
 // What of a difference is more than the rounding of a sum of terms of this total size.
 long double beyondRounding(long double difference, long double size) {
-    return std::max(0.0L, difference - kSumRounding * size);
+    return std::max(0.0L, difference - sumRounding * size);
 }
 
 struct PointError {
@@ -80,15 +82,16 @@ PolynomialValue horner(std::span<const long double> c, int d, Complex s) {
     }
     const long double magnitude = std::abs(value);
     if (magnitude == 0) return {value, std::numeric_limits<long double>::max()};
-    return {value, 4 * (d + 1) * kRounding * terms / magnitude};
+    return {value, 4 * (d + 1) * roundingUnit * terms / magnitude};
 }
 
 // The numerator is wanted only to the accuracy the check reports; the denominator, small near
-// its roots, in twice the precision.
+// its roots, in twice the precision where Horner's rule alone cannot give it well enough.
 PointError errorAt(const RationalFunction& problem, const TimeFunction& function, Complex s) {
     const PolynomialValue num = horner(problem.a, problem.m, s);
-    const PolynomialValue den = compensatedHorner(problem.b, problem.n, s);
-    if (num.relativeError > kUsablePoint || den.relativeError > kUsablePoint) return {};
+    PolynomialValue den = horner(problem.b, problem.n, s);
+    if (den.relativeError > kPlainEnough) den = compensatedHorner(problem.b, problem.n, s);
+    if (num.relativeError > usablePoint || den.relativeError > usablePoint) return {};
     const Complex exact = num.value / den.value;
     Complex terms = 0;
     long double size = 0;
@@ -100,14 +103,14 @@ PointError errorAt(const RationalFunction& problem, const TimeFunction& function
     return {beyondRounding(std::abs(terms - exact), size), std::abs(exact), true};
 }
 
-// The distinct scales of the pole magnitudes, each a factor kScaleStep above the one before.
-int poleScales(const TimeFunction& function, int n, std::array<long double, kMaxDegree>& scales) {
-    std::array<long double, kMaxDegree> sizes{};
+// The distinct scales of the pole magnitudes, each a factor scaleStep above the one before.
+int poleScales(const TimeFunction& function, int n, std::array<long double, maxDegree>& scales) {
+    std::array<long double, maxDegree> sizes{};
     for (int j = 0; j < n; ++j) sizes[j] = std::abs(Complex(function.re[j], function.im[j]));
     std::sort(sizes.begin(), sizes.begin() + n);
     int count = 0;
     for (int j = 0; j < n; ++j) {
-        if (sizes[j] == 0 || (count > 0 && sizes[j] < kScaleStep * scales[count - 1])) continue;
+        if (sizes[j] == 0 || (count > 0 && sizes[j] < scaleStep * scales[count - 1])) continue;
         scales[count++] = sizes[j];
     }
     if (count == 0) scales[count++] = 1;  // every pole at 0
@@ -118,9 +121,9 @@ int poleScales(const TimeFunction& function, int n, std::array<long double, kMax
 // can be had accurately: far enough right of the poles, Horner's rule always can.
 PointError usableErrorAlong(const RationalFunction& problem, const TimeFunction& function,
                             long double rightmost, long double rho, long double angle) {
-    constexpr int kLongestWalk = 64;
+    constexpr int longestWalk = 64;
     long double distance = rho;
-    for (int step = 0; step < kLongestWalk; ++step, distance *= 2) {
+    for (int step = 0; step < longestWalk; ++step, distance *= 2) {
         const PointError e = errorAt(problem, function, rightmost + std::polar(distance, angle));
         if (e.usable) return e;
     }
@@ -157,7 +160,7 @@ long double transformError(const RationalFunction& problem, const TimeFunction& 
     const int n = problem.n;
     long double rightmost = 0;
     for (int j = 0; j < n; ++j) rightmost = std::max(rightmost, function.re[j]);
-    std::array<long double, kMaxDegree> scales{};
+    std::array<long double, maxDegree> scales{};
     const int count = poleScales(function, n, scales);
     long double worst = 0;
     for (int i = 0; i < count; ++i) {

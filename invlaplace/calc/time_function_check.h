@@ -9,7 +9,7 @@
 namespace invlaplace {
 
 // A result whose check finds a larger relative error than this is not a success.
-inline constexpr long double kCheckTolerance = 1e-6L;
+inline constexpr long double checkTolerance = 1e-6L;
 
 // The relative error of the n terms as the transform of N/D, found two ways: the Laplace
 // transform of the terms against N(s)/D(s) at points right of the poles, one set of points for

@@ -11,17 +11,17 @@
 namespace invlaplace {
 namespace {
 
-constexpr long double kInputTolerance = 1e-10L;
-constexpr int kRootIterations = 200;
-constexpr int kRootDigits = 18;
-constexpr int kRefinementSweeps = 8;
+constexpr long double inputTolerance = 1e-10L;
+constexpr int rootIterations = 200;
+constexpr int rootDigits = 18;
+constexpr int refinementSweeps = 8;
 // Backward error up to which a root found is accepted: a few hundred roundings.
-constexpr long double kAcceptedResidual = 1e-18L;
+constexpr long double acceptedResidual = 1e-18L;
 
 bool inadmissible(const RationalFunction& problem) {
-    return problem.n <= 0 || problem.n > kMaxDegree || problem.m < 0 || problem.m >= problem.n ||
-           std::fabs(problem.b[0]) < kInputTolerance ||
-           (problem.m == 0 && std::fabs(problem.a[0]) < kInputTolerance);
+    return problem.n <= 0 || problem.n > maxDegree || problem.m < 0 || problem.m >= problem.n ||
+           std::fabs(problem.b[0]) < inputTolerance ||
+           (problem.m == 0 && std::fabs(problem.a[0]) < inputTolerance);
 }
 
 // The roots of the denominator: Bairstow's search, its roots refined together on the
@@ -35,11 +35,11 @@ PolynomialRoots denominatorRoots(const RationalFunction& problem) {
     PolynomialRoots roots;
     {
         FaultWatch watch;
-        roots = findPolynomialRoots(n, kRootIterations, kRootDigits, b);
+        roots = findPolynomialRoots(n, rootIterations, rootDigits, b);
         if (roots.fault == FloatingPointFault::None) {
-            if (largestRootResidual(n, b, roots) <= kAcceptedResidual) return roots;
-            refineRoots(n, b, roots, kRefinementSweeps);
-            if (largestRootResidual(n, b, roots) <= kAcceptedResidual) return roots;
+            if (largestRootResidual(n, b, roots) <= acceptedResidual) return roots;
+            refineRoots(n, b, roots, refinementSweeps);
+            if (largestRootResidual(n, b, roots) <= acceptedResidual) return roots;
         }
         watch.discard();
     }

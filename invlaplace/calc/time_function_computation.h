@@ -20,7 +20,7 @@ struct TimeFunctionResult {
 
     bool ok() const { return !failed && fault == FloatingPointFault::None; }
     // A usable result that also passed its self-check.
-    bool accurate() const { return ok() && checkError <= kCheckTolerance; }
+    bool accurate() const { return ok() && checkError <= checkTolerance; }
 };
 
 // The inverse Laplace transform of the problem as problem.n terms, in decreasing real part of

@@ -7,16 +7,16 @@ namespace {
 
 using Complex = std::complex<long double>;
 
-constexpr int kAnchorEvery = 64;
-constexpr long double kRateCutOff = 100;
-constexpr long double kOverflowStandIn = 1e20L;
+constexpr int anchorEvery = 64;
+constexpr long double rateCutOff = 100;
+constexpr long double overflowStandIn = 1e20L;
 // Below this |im| a term has no oscillating factor when evaluated.
-constexpr long double kOscillationThreshold = 0.00001L;
+constexpr long double oscillationThreshold = 0.00001L;
 
 // The exponent rate of term j as the evaluation sees it: an imaginary part within the
 // threshold is no oscillation.
 Complex rateOf(const TimeFunction& function, int j) {
-    const long double im = std::fabs(function.im[j]) > kOscillationThreshold ? function.im[j] : 0;
+    const long double im = std::fabs(function.im[j]) > oscillationThreshold ? function.im[j] : 0;
     return {function.re[j], std::fabs(im)};
 }
 
@@ -39,7 +39,7 @@ void TimeFunctionGrid::anchor() {
         // A term cut off at this time is not needed from its rotation.
         const long double rate = function_.re[j] * t;
         current_[j] =
-            std::fabs(rate) > kRateCutOff ? Complex{} : exponential(rateOf(function_, j), t);
+            std::fabs(rate) > rateCutOff ? Complex{} : exponential(rateOf(function_, j), t);
     }
 }
 
@@ -52,11 +52,11 @@ long double TimeFunctionGrid::sum() const {
         const long double rate = function_.re[j] * t;
         const Complex oscillation = rateOf(function_, j);
         long double factor = 0;
-        if (rate < -kRateCutOff) {
+        if (rate < -rateCutOff) {
             factor = 0;
-        } else if (rate > kRateCutOff) {
+        } else if (rate > rateCutOff) {
             // As evaluateTimeFunction: the stand-in replaces t^power·e^(re·t).
-            v = kOverflowStandIn;
+            v = overflowStandIn;
             factor = oscillation.imag() == 0 ? 1
                      : function_.im[j] > 0   ? std::cos(oscillation.imag() * t)
                                              : std::sin(oscillation.imag() * t);
@@ -72,7 +72,7 @@ long double TimeFunctionGrid::sum() const {
 // Nothing here divides, so a fault shows in the value itself: an overflow as an infinity, an
 // invalid operation as a NaN. (Watching the flags would cost more than the point.)
 CheckedValue TimeFunctionGrid::next() {
-    if (index_ % kAnchorEvery == 0) anchor();
+    if (index_ % anchorEvery == 0) anchor();
     CheckedValue checked{sum(), FloatingPointFault::None};
     ++index_;
     for (int j = 0; j < n_; ++j) current_[j] *= rotation_[j];

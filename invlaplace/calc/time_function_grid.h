@@ -28,8 +28,8 @@ private:
     int n_;
     long double start_, step_;
     std::int64_t index_ = 0;
-    std::array<std::complex<long double>, kMaxDegree> rotation_{};  // e^(p·step)
-    std::array<std::complex<long double>, kMaxDegree> current_{};   // e^(p·t)
+    std::array<std::complex<long double>, maxDegree> rotation_{};  // e^(p·step)
+    std::array<std::complex<long double>, maxDegree> current_{};   // e^(p·t)
 };
 
 }  // namespace invlaplace

@@ -27,7 +27,7 @@ FieldEditor::FieldEditor(TextWriter& writer, CommonKeys& keys, std::uint8_t norm
       keys_(keys),
       normal_(normal),
       highlight_(highlight),
-      fieldTexts_(fieldTextCount, kEmptyFieldText) {}
+      fieldTexts_(fieldTextCount, emptyFieldText) {}
 
 void FieldEditor::setLine(int line, int length) {
     template_[line - 1].assign(std::clamp(length, 0, columns), static_cast<char>(fixedMark));
@@ -76,7 +76,7 @@ void FieldEditor::drawFields(int firstRow, int lineCount) {
                 content(row, column + i) = c;
                 drawCell(row, column + i, normal_);
             }
-            column += kFieldTextWidth - 1;
+            column += fieldTextWidth - 1;
         }
     }
 }
@@ -89,7 +89,7 @@ std::vector<FieldEditor::Field> FieldEditor::fields() const {
             int length = 0;
             while (editable(row, column + length)) ++length;
             found.push_back({row, column, length});
-            column += std::max(length, kFieldTextWidth) - 1;
+            column += std::max(length, fieldTextWidth) - 1;
         }
     }
     return found;

@@ -19,19 +19,19 @@ FormulaPosition formulaLinePosition(int k) {
 namespace {
 
 // The self-check stands in the bottom line of the frame, under the terms, as a caption.
-constexpr int kCheckRow = 24;
-constexpr int kCheckColumn = 3;
+constexpr int checkRow = 24;
+constexpr int checkColumn = 3;
 
 std::string checkCaption(long double check) {
     const std::string error = checkErrorText(check);
-    if (check <= kCheckTolerance) return " Проверка: погрешность "_cp866 + error + " ";
+    if (check <= checkTolerance) return " Проверка: погрешность "_cp866 + error + " ";
     return " Результат неточен! Проверка: погрешность "_cp866 + error + " ";
 }
 
 // A result that failed the check is marked in the highlight colours.
 void writeCheckLine(Session& session) {
-    const bool accurate = session.resultCheck <= kCheckTolerance;
-    session.write(kCheckRow, kCheckColumn,
+    const bool accurate = session.resultCheck <= checkTolerance;
+    session.write(checkRow, checkColumn,
                   accurate ? session.attributes().normal : session.attributes().highlight,
                   checkCaption(session.resultCheck));
 }
@@ -42,7 +42,7 @@ void clearCheckLine(Session& session) {
     for (std::size_t i = 0; i < checkCaption(session.resultCheck).size(); ++i) {
         line += "═"_cp866;
     }
-    session.write(kCheckRow, kCheckColumn, line);
+    session.write(checkRow, checkColumn, line);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ private:
     // nothing after Esc.
     std::optional<RationalFunction> editCoefficients(Degrees degrees) {
         std::vector<std::string> fields = coefficientFields(session_.texts, degrees);
-        std::fill(editor_.fieldTexts().begin(), editor_.fieldTexts().end(), kEmptyFieldText);
+        std::fill(editor_.fieldTexts().begin(), editor_.fieldTexts().end(), emptyFieldText);
         std::copy(fields.begin(), fields.end(), editor_.fieldTexts().begin());
         drawCoefficientScreen(session_, editor_, degrees);
         while (true) {

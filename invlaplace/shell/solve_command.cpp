@@ -18,11 +18,11 @@
 namespace invlaplace {
 namespace {
 
-constexpr int kBadInput = 2;
-constexpr int kComputationFailed = 1;
-constexpr int kSignificantDigits = 17;
+constexpr int badInput = 2;
+constexpr int computationFailed = 1;
+constexpr int significantDigits = 17;
 
-const char* const kUsage =
+const char* const usageText =
     "использование: invlaplace --solve \"ЧИСЛИТЕЛЬ\" \"ЗНАМЕНАТЕЛЬ\" [--at T1,T2,...]\n"
     "  коэффициенты от старшей степени s к младшей, через пробел или запятую\n";
 
@@ -68,7 +68,7 @@ NumberList parseNumbers(std::string_view text) {
 std::string significant(long double value) {
     std::array<char, 64> buffer{};
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::general, kSignificantDigits)
+                                   std::chars_format::general, significantDigits)
                          .ptr;
     return std::string(buffer.data(), end);
 }
@@ -118,7 +118,7 @@ struct Request {
 std::optional<Request> readRequest(std::span<const std::string_view> args, std::ostream& err) {
     const bool withTimes = args.size() == 4 && args[2] == "--at";
     if (args.size() != 2 && !withTimes) {
-        err << kUsage;
+        err << usageText;
         return std::nullopt;
     }
     const NumberList numerator = parseNumbers(args[0]);
@@ -173,16 +173,16 @@ std::optional<Request> readRequest(std::span<const std::string_view> args, std::
 
 int runSolveCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     const std::optional<Request> request = readRequest(args, err);
-    if (!request) return kBadInput;
+    if (!request) return badInput;
     const int n = request->problem.n;
     const TimeFunctionResult result = computeTimeFunction(request->problem);
     if (result.fault != FloatingPointFault::None) {
         reportFault(result.fault, err);
-        return kComputationFailed;
+        return computationFailed;
     }
     if (result.failed) {
         err << "Счет не удался: система уравнений для коэффициентов функции вырождена.\n";
-        return kComputationFailed;
+        return computationFailed;
     }
     const bool accurate = result.accurate();
     const TimeFunction& function = result.function;
@@ -191,7 +191,7 @@ int runSolveCommand(std::span<const std::string_view> args, std::ostream& out, s
         const CheckedValue value = evaluateTimeFunctionInFull(function, n, t);
         if (value.fault != FloatingPointFault::None) {
             reportFault(value.fault, err);
-            return kComputationFailed;
+            return computationFailed;
         }
         values.push_back(value.value);
     }
@@ -207,8 +207,8 @@ int runSolveCommand(std::span<const std::string_view> args, std::ostream& out, s
     }
     if (!accurate) {
         err << "Результат неточен: проверка нашла погрешность " << checkText(result.checkError)
-            << " (больше " << checkText(kCheckTolerance) << ").\n";
-        return kComputationFailed;
+            << " (больше " << checkText(checkTolerance) << ").\n";
+        return computationFailed;
     }
     return 0;
 }

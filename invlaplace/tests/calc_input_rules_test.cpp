@@ -23,7 +23,7 @@ TEST_P(AcceptDegrees, TruncatesAndChecksTheRange) {
     const std::optional<Degrees> degrees = acceptDegrees(c.m, c.n, texts);
     ASSERT_EQ(degrees.has_value(), c.accepted) << c.m << " / " << c.n;
     if (!c.accepted) {
-        EXPECT_EQ(texts.mText, kEmptyFieldText);
+        EXPECT_EQ(texts.mText, emptyFieldText);
         return;
     }
     EXPECT_EQ(degrees->m, c.expectedM);
@@ -61,7 +61,7 @@ TEST(AcceptCoefficients, ReadsTheFieldsAndKeepsTheirTexts) {
     EXPECT_EQ(problem->b[2], 2.5L);
     EXPECT_EQ(texts.numerator[1], "      ");
     EXPECT_EQ(texts.denominator[2], "2.5     ");
-    EXPECT_EQ(texts.numerator[5], kEmptyFieldText);  // entries beyond the problem are emptied
+    EXPECT_EQ(texts.numerator[5], emptyFieldText);  // entries beyond the problem are emptied
     EXPECT_EQ(coefficientFields(texts, {1, 2}), typed);
 }
 
@@ -84,7 +84,7 @@ TEST(CoefficientFields, LargestLayoutHasFortyOneFields) {
     const CoefficientTexts texts;
     const std::vector<std::string> all = coefficientFields(texts, {19, 20});
     EXPECT_EQ(all.size(), 41u);
-    EXPECT_EQ(all.front(), kEmptyFieldText);
+    EXPECT_EQ(all.front(), emptyFieldText);
 }
 
 TEST(LeadingCoefficients, AreComparedByAbsoluteValue) {

@@ -10,11 +10,11 @@
 namespace invlaplace {
 namespace {
 
-constexpr int kIterations = 200;
-constexpr int kDigits = 18;
+constexpr int iterationLimit = 200;
+constexpr int digits = 18;
 
-PolynomialRoots rootsOf(const std::vector<long double>& poly, int iterations = kIterations) {
-    return findPolynomialRoots(static_cast<int>(poly.size()) - 1, iterations, kDigits, poly);
+PolynomialRoots rootsOf(const std::vector<long double>& poly, int iterations = iterationLimit) {
+    return findPolynomialRoots(static_cast<int>(poly.size()) - 1, iterations, digits, poly);
 }
 
 // Expected roots by their stored index: element k − 1 is root k.
@@ -87,11 +87,11 @@ TEST(PolynomialRoots, ReversedPolynomialGivesTheRootsOfTheInput) {
 }
 
 // The ten roots of Wilkinson's polynomial of degree 10: (x − 1)…(x − 10).
-const std::vector<long double> kWilkinson10{1,       -55,      1320,     -18150,    157773, -902055,
-                                            3416930, -8409500, 12753576, -10628640, 3628800};
+const std::vector<long double> wilkinson10{1,       -55,      1320,     -18150,    157773, -902055,
+                                           3416930, -8409500, 12753576, -10628640, 3628800};
 
 TEST(PolynomialRoots, FindsAllRootsOfWilkinson10) {
-    const PolynomialRoots roots = rootsOf(kWilkinson10);
+    const PolynomialRoots roots = rootsOf(wilkinson10);
     std::vector<long double> found(roots.re.begin(), roots.re.begin() + 10);
     std::sort(found.begin(), found.end());
     for (int k = 0; k < 10; ++k) {
@@ -144,11 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
             "DivisionByZero",
             {1, -2000000010000.01000011L, 1.00000002000002000021e+24L, -1.00000100001002000021e+28L,
              1.00001000001000000035e+26L, -10000000000000000001.0L},
-            kIterations,
+            iterationLimit,
             FloatingPointFault::DivisionByZero},
         FaultCase{"InvalidOperation",
                   {1, 100000000000.0L, -1e+24L, -9.99999999999999999979e+34L, -1e+26L},
-                  kIterations,
+                  iterationLimit,
                   FloatingPointFault::InvalidOperation},
         // No attempt can succeed: the accuracy is relaxed until 1/big overflows.
         FaultCase{"NoIterations", {1, 6, 11, 6}, 0, FloatingPointFault::Overflow}),

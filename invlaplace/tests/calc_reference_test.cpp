@@ -24,7 +24,7 @@ using test::multiply;
 using test::Polynomial;
 using test::problemOf;
 
-constexpr int kTimes = 21;
+constexpr int timeCount = 21;
 
 // Both members of a complex pair listed.
 Polynomial denominatorOf(const std::vector<Complex>& poles) {
@@ -82,12 +82,12 @@ Measured measure(const Case& c) {
     const TimeFunctionResult result = computeTimeFunction(problem);
     EXPECT_TRUE(result.ok()) << c.name;
     std::vector<long double> times;
-    for (int i = 0; i < kTimes; ++i) times.push_back(c.timeSpan * i / (kTimes - 1));
+    for (int i = 0; i < timeCount; ++i) times.push_back(c.timeSpan * i / (timeCount - 1));
     const std::vector<long double> reference =
         c.partialFractions ? test::partialFractionReference(c.numerator, 1, c.poles, times)
                            : test::markovReference(c.numerator, denominator, times);
     long double difference = 0, largest = 0, terms = 0;
-    for (int i = 0; i < kTimes; ++i) {
+    for (int i = 0; i < timeCount; ++i) {
         const long double f = evaluateTimeFunction(result.function, problem.n, times[i]);
         difference = std::max(difference, std::fabs(f - reference[i]));
         largest = std::max(largest, std::fabs(reference[i]));
@@ -103,9 +103,9 @@ long double goal(const Measured& m) { return std::max(1e-13L, 1e-16L * m.kappa);
 // Every result the check lets pass is within 1e-6; every worse one is flagged.
 void expectCheckAgrees(const Measured& m, const std::string& name) {
     if (m.accurate) {
-        EXPECT_LE(m.error, kCheckTolerance) << name;
+        EXPECT_LE(m.error, checkTolerance) << name;
     }
-    if (m.error > kCheckTolerance) {
+    if (m.error > checkTolerance) {
         EXPECT_FALSE(m.accurate) << name;
     }
 }
@@ -130,7 +130,7 @@ std::vector<Complex> decades(int first, int last) {
 
 // Within 1e-9 for the repeated poles; the two close poles are one repeated pole (5e-5) or two
 // poles (1e-4) as the grouping rule says, with its small error of principle.
-const Case kHardCases[] = {
+const Case hardCases[] = {
     {"768/(s2+6s+25)2", {768}, repeated({-3, 4}, 2), 5, 1e-9L},
     {"1/(s3(s+2))", {1}, join(repeated(0, 3), realPoles({-2})), 10, 1e-9L},
     {"(s2+s+1)/(s3-5s2+8s-4)", {1, 1, 1}, join(realPoles({1}), repeated(2, 2)), 3, 1e-9L},
@@ -164,7 +164,7 @@ TEST_P(HardCases, AgreeWithTheFiftyDigitReference) {
     expectCheckAgrees(m, c.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HardCases, testing::ValuesIn(kHardCases),
+INSTANTIATE_TEST_SUITE_P(Cases, HardCases, testing::ValuesIn(hardCases),
                          [](const testing::TestParamInfo<Case>& info) {
                              std::string name;
                              for (char ch : info.param.name) {
@@ -232,7 +232,7 @@ TEST(SelfCheck, FlagsACorruptedCoefficient) {
     for (int j = 0; j < problem.n; ++j) {
         TimeFunction corrupted = result.function;
         corrupted.coef[j] += 1e-5L * largest;
-        EXPECT_GT(checkTimeFunction(problem, corrupted), kCheckTolerance) << j;
+        EXPECT_GT(checkTimeFunction(problem, corrupted), checkTolerance) << j;
     }
 }
 

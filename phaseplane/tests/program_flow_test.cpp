@@ -200,6 +200,28 @@ TEST(ProgramFlow, HandBuiltLineIsSavedToLineDatAndLoadedBack) {
               0);
 }
 
+TEST(ProgramFlow, TheEditorTakesAHundredPointsAndDeletesThePointUnderTheCursor) {
+    platform::testing::TemporaryFolder folder{"phaseplane"};
+    platform::testing::CurrentFolder current{folder.path()};
+    // Each Enter marks the cursor's point and moves one pixel right: 101 of them mark 100.
+    std::string script = "Space ";
+    for (int i = 0; i < 101; ++i) script += "Enter ";
+    script += "End Space";
+    EXPECT_EQ(play(script,
+                   [](Session& session) {
+                       buildHandLine(session);
+                       EXPECT_EQ(session.handLine.n(), maxHandLinePoints);
+                   }),
+              0);
+    // Two marks; back onto the second, Del; End keeps the first alone.
+    EXPECT_EQ(play("Space Enter Right Right Enter Left Del End Space",
+                   [](Session& session) {
+                       buildHandLine(session);
+                       EXPECT_EQ(session.handLine.n(), 1);
+                   }),
+              0);
+}
+
 TEST(ProgramFlow, EscInTheEditorKeepsTheLine) {
     EXPECT_EQ(play("Esc",
                    [](Session& session) {

@@ -43,6 +43,7 @@ struct Investigated {
     double delay = 0;
     ControllerType control = ControllerType::Relay;
     double x0 = 1, y0 = 1;
+    HandLine line = {};
 };
 
 void runAndLook(const Investigated& system, std::string_view afterRun,
@@ -60,6 +61,7 @@ void runAndLook(const Investigated& system, std::string_view afterRun,
             session.relay =
                 ChosenRelay{makeRelayCard(pc, system.relay.kind, 0, 0, 100, 100), system.relay};
             session.controller = system.control;
+            session.handLine = system.line;
             double x0 = system.x0, y0 = system.y0;
             runOnScreen(session, x0, y0);
             const platform::Display& display = pc.display();
@@ -203,6 +205,20 @@ TEST(ScreenRun, DoubleIntegratorSwitchesOnTheDrawnOptimalCurve) {
         EXPECT_FALSE(near(screen, 14, 0.5, 1)) << "nowhere off its way";
         EXPECT_EQ(x0, 1);
         EXPECT_EQ(y0, 0);
+    });
+}
+
+TEST(ScreenRun, AHandBuiltLineOfThreePointsIsDrawnAndRunOn) {
+    Investigated system{PlantKind::DoubleIntegrator, {}, 0, ControllerType::HandLine, 5, 0};
+    system.line = *handLineThrough({{1, -1}, {3, -2}, {6, -2.5}});
+    runAndLook(system, "Space", [](const Screen& screen, double, double) {
+        // The line in red through its vertices and their mirror images.
+        for (const auto& [x, y] : {std::pair{1.0, -1.0}, {3.0, -2.0}, {-3.0, 2.0}, {6.0, -2.5}}) {
+            EXPECT_TRUE(near(screen, 4, x, y)) << x << " " << y;
+        }
+        // The run from (5, 0) under -1 (right of the line) in yellow.
+        EXPECT_TRUE(near(screen, 14, 5, 0));
+        EXPECT_TRUE(near(screen, 14, 4.5, -1));  // x = 5 - t^2/2, y = -t at t = 1
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/console/pause_and_sound.h"
 #include "platform/host/date_time.h"
+#include "platform/keyboard/desktop_clipboard.h"
 #include "platform/keyboard/key_source.h"
 
 namespace platform {
@@ -13,6 +14,8 @@ public:
     virtual DateTime now() = 0;
     // Milliseconds since the program started (virtual in a key script).
     virtual long long elapsedMilliseconds() = 0;
+    // The desktop's clipboard, where the program runs in a window.
+    virtual DesktopClipboard* desktopClipboard() { return nullptr; }
 };
 
 }  // namespace platform

@@ -31,6 +31,7 @@ public:
     void beep(int frequencyHz, int durationMs) { backend_.beep(frequencyHz, durationMs); }
 
     DateTime now() { return backend_.now(); }
+    DesktopClipboard* desktopClipboard() { return backend_.desktopClipboard(); }
     long long elapsedMilliseconds() { return backend_.elapsedMilliseconds(); }
 
 private:

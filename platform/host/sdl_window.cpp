@@ -167,6 +167,18 @@ void SdlWindow::sound(int frequencyHz, int durationMs) {
     SDL_QueueAudio(audioDevice_, tone.data(), static_cast<Uint32>(tone.size() * sizeof(Sint16)));
 }
 
+std::optional<std::string> SdlWindow::text() {
+    if (!SDL_HasClipboardText()) return std::nullopt;
+    char* copied = SDL_GetClipboardText();
+    if (!copied) return std::nullopt;
+    std::string result(copied);
+    SDL_free(copied);
+    if (result.empty()) return std::nullopt;
+    return result;
+}
+
+void SdlWindow::setText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
+
 bool SdlWindow::blinkPhaseOn() const {
     const auto since =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - opened_);
@@ -247,10 +259,34 @@ void SdlWindow::handleKeyDown(const SDL_Keysym& key) {
     if (const auto pcKey = pcKeyFor(key)) inputs_.push_back(InputEvent::of(*pcKey));
 }
 
+// Under X the system's full screen needs a window manager: without one the window keeps its
+// size while SDL believes it covers the screen, so only part of the picture shows, and leaving
+// full screen keeps the wrong size. There the window itself is made to cover the screen and is
+// put back where it was.
 void SdlWindow::toggleFullScreen() {
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     exposed_ = true;
+    if (std::string(SDL_GetCurrentVideoDriver()) != "x11") {
+        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    if (windowedPlace_) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowedPlace_->w, windowedPlace_->h);
+        SDL_SetWindowPosition(window_, windowedPlace_->x, windowedPlace_->y);
+        windowedPlace_.reset();
+        return;
+    }
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) return;
+    Place place{};
+    SDL_GetWindowPosition(window_, &place.x, &place.y);
+    SDL_GetWindowSize(window_, &place.w, &place.h);
+    windowedPlace_ = place;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+    SDL_RaiseWindow(window_);
 }
 
 void SdlWindow::printScreen() {

@@ -7,6 +7,7 @@
 // to screenNN.png, a beep through the audio device.
 
 #include "platform/host/presenter.h"
+#include "platform/keyboard/desktop_clipboard.h"
 #include "platform/keyboard/input_event.h"
 #include "platform/keyboard/keys.h"
 #include "platform/video/display.h"
@@ -25,7 +26,7 @@ struct SDL_Keysym;
 
 namespace platform {
 
-class SdlWindow : public Presenter {
+class SdlWindow : public Presenter, public DesktopClipboard {
 public:
     // nullptr, with the reason in error, when there is no display to open a window on.
     static std::unique_ptr<SdlWindow> open(const Display& display, const std::string& title,
@@ -36,6 +37,8 @@ public:
 
     void pass(int milliseconds) override;
     void sound(int frequencyHz, int durationMs) override;
+    std::optional<std::string> text() override;
+    void setText(const std::string& utf8) override;
 
     // Waits for events (showing the display) until an input is there or the time is over.
     void waitForInput(int milliseconds);
@@ -80,6 +83,10 @@ private:
     std::deque<InputEvent> inputs_;
     std::optional<MouseEvent> pointer_;  // where the mouse is over the picture, if it is
     bool mouseWanted_ = false;           // the program has asked for mouse events
+    struct Place {
+        int x, y, w, h;
+    };
+    std::optional<Place> windowedPlace_;  // where the window was before it covered the screen
     bool closed_ = false;
     bool chordJustPressed_ = false;  // the last event was a key pressed with Ctrl or Alt
     Clock::time_point opened_ = Clock::now();

@@ -21,6 +21,7 @@ public:
     void beep(int frequencyHz, int durationMs) override;
     DateTime now() override;
     long long elapsedMilliseconds() override;
+    DesktopClipboard* desktopClipboard() override { return &window_; }
 
 private:
     InputEvent waitInput(bool keysOnly);

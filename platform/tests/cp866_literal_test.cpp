@@ -9,12 +9,12 @@ namespace {
 
 using namespace platform::literals;
 
-constexpr const auto& kMessage = "Нет исходных данных"_cp866;
-constexpr std::string_view kMessageView = "Нет исходных данных"_cp866;
+constexpr const auto& message = "Нет исходных данных"_cp866;
+constexpr std::string_view messageView = "Нет исходных данных"_cp866;
 
 // Everything below is decided by the compiler.
-static_assert(kMessage.size() == 19 && kMessageView.size() == 19);
-static_assert(kMessage.view() ==
+static_assert(message.size() == 19 && messageView.size() == 19);
+static_assert(message.view() ==
               "\x8D\xA5\xE2 \xA8\xE1\xE5\xAE\xA4\xAD\xEB\xE5 \xA4\xA0\xAD\xAD\xEB\xE5");
 static_assert(""_cp866.size() == 0);
 static_assert("═║╔Ёё№"_cp866.view() == "\xCD\xBA\xC9\xF0\xF1\xFC");
@@ -29,7 +29,7 @@ TEST(Cp866Literal, ConvertsToStringAndView) {
     EXPECT_EQ(text, "\x84\xA0");
     EXPECT_EQ(view, "\x84\xA0");
     EXPECT_EQ(std::string("Нет"_cp866), "\x8D\xA5\xE2");
-    EXPECT_STREQ(kMessage.data(), std::string(kMessage).c_str());
+    EXPECT_STREQ(message.data(), std::string(message).c_str());
 }
 
 TEST(Cp866Literal, JoinsWithStrings) {

@@ -35,7 +35,7 @@ struct CodeCase {
 };
 
 // Each block of the code page at its edges.
-constexpr CodeCase kCodes[] = {
+constexpr CodeCase codeCases[] = {
     {0x00, "\0", " "},     {0x01, "\x01", "☺"}, {0x0D, "\r", "♪"}, {0x1F, "\x1F", "▼"},
     {0x20, " ", " "},      {0x41, "A", "A"},    {0x7E, "~", "~"},  {0x7F, "\x7F", "⌂"},
     {0x80, "А", "А"},      {0x9F, "Я", "Я"},    {0xA0, "а", "а"},  {0xAF, "п", "п"},
@@ -47,7 +47,7 @@ constexpr CodeCase kCodes[] = {
 };
 
 TEST(Cp866, CodesMapToTheirCharacters) {
-    for (const CodeCase& c : kCodes) {
+    for (const CodeCase& c : codeCases) {
         const std::string code(1, static_cast<char>(c.code));
         const std::string file = c.code == 0 ? std::string(1, '\0') : std::string(c.file);
         EXPECT_EQ(cp866ToUtf8(code), file) << int(c.code);

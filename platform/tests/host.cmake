@@ -15,5 +15,6 @@ add_executable(host_echo ${here}/host_echo_program.cpp)
 target_link_libraries(host_echo PRIVATE platform_host)
 set_target_properties(host_echo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 controllab_test(platform_window_tests SOURCES ${here}/window_end_to_end_test.cpp LIBS PNG::PNG)
-target_compile_definitions(platform_window_tests PRIVATE HOST_ECHO_PROGRAM="$<TARGET_FILE:host_echo>")
-add_dependencies(platform_window_tests host_echo)
+target_compile_definitions(platform_window_tests PRIVATE HOST_ECHO_PROGRAM="$<TARGET_FILE:host_echo>"
+                           TUI_DEMO_PROGRAM="$<TARGET_FILE:tui_demo>")
+add_dependencies(platform_window_tests host_echo tui_demo)

@@ -71,7 +71,7 @@ void enterSeries(Application& application, Series& series) {
 }
 
 int demo(platform::Pc& pc, const std::vector<std::string>&) {
-    Application application(pc.console(), pc.keyboard());
+    Application application(pc);
     application.setMenuBar({
         submenu("~Ф~айл"_cp866, 7,
                 {

@@ -97,6 +97,48 @@ TEST_F(EditorTest, SelectionClipboardAndUndo) {
     EXPECT_EQ(readBytes(file), "one two\n");
 }
 
+struct DesktopStub : DesktopClipboard {
+    std::optional<std::string> text() override { return held; }
+    void setText(const std::string& utf8) override { held = utf8; }
+    std::optional<std::string> held;
+};
+
+TEST_F(EditorTest, CopiesReachTheDesktopInUtf8AndOtherProgramsCopiesArePasted) {
+    DesktopStub desktop;
+    application.clipboard().connect(&desktop);
+    const fs::path file = write("t.txt", "Модель\r\n"_cp866);
+    edit(file, "Shift-End Ctrl-Ins");
+    EXPECT_EQ(desktop.held, "Модель");
+    desktop.held = "Ряд\r\nдва";  // copied by another program
+    play("End Shift-Ins F2");
+    EXPECT_EQ(readBytes(file), "МодельРяд\r\nдва\r\n"_cp866);
+}
+
+TEST_F(EditorTest, DraggingTheTitleMovesTheWindowAndTheCornerResizesIt) {
+    EditorWindow window(CellRect{10, 5, 50, 15}, "t.txt", TextBuffer::fromBytes("text\n"));
+    const auto mouse = [&](MouseEvent::Kind kind, int column, int row) {
+        Event event;
+        event.kind = Event::Kind::Mouse;
+        event.mouse.kind = kind;
+        event.mouse.column = column;
+        event.mouse.row = row;
+        event.mouse.buttons = kind == MouseEvent::Kind::Up ? 0 : mouse::Left;
+        window.handleEvent(event, application);
+    };
+    mouse(MouseEvent::Kind::Down, 20, 5);  // the title row
+    mouse(MouseEvent::Kind::Move, 25, 8);
+    mouse(MouseEvent::Kind::Up, 25, 8);
+    EXPECT_EQ(window.bounds(), (CellRect{15, 8, 55, 18}));
+    mouse(MouseEvent::Kind::Down, 55, 18);  // the lower right corner
+    mouse(MouseEvent::Kind::Move, 70, 30);  // beyond the desktop: stops at its edge
+    mouse(MouseEvent::Kind::Up, 70, 30);
+    EXPECT_EQ(window.bounds(), (CellRect{15, 8, 70, 24}));
+    mouse(MouseEvent::Kind::Down, 70, 24);
+    mouse(MouseEvent::Kind::Move, 1, 1);  // never smaller than a usable window
+    EXPECT_EQ(window.bounds().width(), 16);
+    EXPECT_EQ(window.bounds().height(), 6);
+}
+
 TEST_F(EditorTest, TypingAWordIsUndoneAtOnce) {
     const fs::path file = write("t.txt", "x\n");
     edit(file, "End \"abc\" Ctrl-U F2");
@@ -183,6 +225,8 @@ TEST_F(EditorTest, WindowsAreSwitchedZoomedMovedAndTheirCommandsFollowTheFocus) 
     play("F5 click 20 2 wait 10");  // back, then press on the title row...
     const CellRect before = application.activeWindow()->bounds();
     EXPECT_EQ(before, (CellRect{1, 2, 40, 12}));
+    play("Ctrl-F5 Right Right Down Shift-Left Enter Right");  // moved, narrower, then editing
+    EXPECT_EQ(application.activeWindow()->bounds(), (CellRect{3, 3, 41, 13}));
     play("Alt-F3 Alt-F3");
     EXPECT_TRUE(application.windows().empty());
     EXPECT_FALSE(application.commands().enabled(command::Save));

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 extern char** environ;
@@ -178,6 +179,62 @@ TEST_F(WindowEndToEndTest, TheWindowShowsWhatTheScriptShowsForTheSameKeys) {
     EXPECT_TRUE(matched) << "the window never showed the scripted picture; last screen "
                          << screen.width << "x" << screen.height;
     ASSERT_EQ(runTool(*display, "xdotool key Escape"), 0);
+    EXPECT_EQ(program.waitForExit(10s), 0);
+}
+
+// The text-mode framework in a real window: a menu item and a button chosen by mouse clicks, a
+// field selected by a double click, and PrtSc; the picture PrtSc writes is the one the scripted
+// run shows after the same clicks.
+TEST_F(WindowEndToEndTest, ClicksChooseAMenuItemAndPressAButton) {
+    // Cells of the demo: the bar item "Диалоги" (18, 1), its item "Ряд..." (20, 4), the count
+    // field (53, 10), the button " Да " (30, 15).
+    std::ofstream(folder / "keys.txt")
+        << "click 18 1 click 20 4 dblclick 53 10 \"7\" click 30 15 shot expected Enter Alt-X\n";
+    Child scripted;
+    ASSERT_TRUE(scripted.start(
+        {TUI_DEMO_PROGRAM, "--keys", (folder / "keys.txt").string(), "--shots", folder.string()},
+        {}));
+    ASSERT_EQ(scripted.waitForExit(20s), 0);
+
+    Child server;
+    const auto display = startXvfb(server);
+    ASSERT_TRUE(display) << "Xvfb did not start";
+    Child program;
+    const std::string inFolder =
+        "cd '" + folder.string() + "' && exec '" + std::string(TUI_DEMO_PROGRAM) + "'";
+    ASSERT_TRUE(program.start({"sh", "-c", inFolder},
+                              {"DISPLAY=:" + std::to_string(*display), "SDL_AUDIODRIVER=dummy",
+                               "SDL_VIDEODRIVER=x11", "ASAN_OPTIONS=detect_leaks=0"}));
+    ASSERT_EQ(runTool(*display, "timeout 20 xdotool search --sync --name tui_demo >/dev/null"), 0);
+    std::this_thread::sleep_for(300ms);
+    // The 640x400 picture fills the 640x480 screen: a cell is 8 pixels wide and 19.2 high.
+    const auto clickAt = [&](int column, int row, int times) {
+        const int x = (column - 1) * 8 + 4;
+        const int y = ((row - 1) * 16 + 8) * 480 / 400;
+        return runTool(*display, "xdotool mousemove " + std::to_string(x) + " " +
+                                     std::to_string(y) + " click --repeat " +
+                                     std::to_string(times) + " --delay 80 1");
+    };
+    for (const auto& [column, row, times] :
+         {std::tuple(18, 1, 1), std::tuple(20, 4, 1), std::tuple(53, 10, 2)}) {
+        ASSERT_EQ(clickAt(column, row, times), 0);
+        std::this_thread::sleep_for(200ms);
+    }
+    ASSERT_EQ(runTool(*display, "xdotool type 7"), 0);
+    ASSERT_EQ(clickAt(30, 15, 1), 0);
+    std::this_thread::sleep_for(300ms);
+    ASSERT_EQ(runTool(*display, "xdotool key Print"), 0);
+    const fs::path printed = folder / "screen01.png";
+    for (auto end = std::chrono::steady_clock::now() + 10s;
+         !fs::exists(printed) && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(100ms);
+    testing::ReadPicture shot, expected;
+    ASSERT_TRUE(testing::readPng(printed, shot)) << "PrtSc wrote no picture";
+    ASSERT_TRUE(testing::readPng(folder / "expected.png", expected));
+    EXPECT_TRUE(shot.width == expected.width && shot.height == expected.height &&
+                shot.argb == expected.argb)
+        << "the window's PrtSc differs from the scripted run";
+    ASSERT_EQ(runTool(*display, "xdotool key Return alt+x"), 0);
     EXPECT_EQ(program.waitForExit(10s), 0);
 }
 

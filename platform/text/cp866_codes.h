@@ -12,7 +12,7 @@ namespace platform {
 namespace cp866_detail {
 
 // Codes 0x80..0xFF; the lower half is ASCII.
-inline constexpr std::array<char32_t, 128> kUpperHalf = {
+inline constexpr std::array<char32_t, 128> upperHalf = {
     // 0x80..0x9F: А..Я
     0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B,
     0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
@@ -33,24 +33,24 @@ inline constexpr std::array<char32_t, 128> kUpperHalf = {
     0x2116, 0x00A4, 0x25A0, 0x00A0};
 
 // What the screen shows for 0x00..0x1F; 0x00 is blank.
-inline constexpr std::array<char32_t, 32> kControlGlyphs = {
+inline constexpr std::array<char32_t, 32> controlGlyphs = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
     0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
     0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
 
-inline constexpr char32_t kDeleteGlyph = 0x2302;  // ⌂ for 0x7F
+inline constexpr char32_t deleteGlyph = 0x2302;  // ⌂ for 0x7F
 
 }  // namespace cp866_detail
 
 // The character of a code as text files carry it: control codes stay themselves.
 constexpr char32_t cp866ToUnicode(std::uint8_t code) {
-    return code < 0x80 ? char32_t{code} : cp866_detail::kUpperHalf[code - 0x80];
+    return code < 0x80 ? char32_t{code} : cp866_detail::upperHalf[code - 0x80];
 }
 
 // The character a PC screen shows for a code; 0x00 and 0xFF show as a blank (a space).
 constexpr char32_t cp866GlyphToUnicode(std::uint8_t code) {
-    if (code < 0x20) return cp866_detail::kControlGlyphs[code];
-    if (code == 0x7F) return cp866_detail::kDeleteGlyph;
+    if (code < 0x20) return cp866_detail::controlGlyphs[code];
+    if (code == 0x7F) return cp866_detail::deleteGlyph;
     if (code == 0xFF) return U' ';
     return cp866ToUnicode(code);
 }
@@ -63,11 +63,11 @@ constexpr std::optional<std::uint8_t> unicodeToCp866(char32_t character) {
         return static_cast<std::uint8_t>(0x80 + (character - 0x0410));
     if (character >= 0x0440 && character <= 0x044F)
         return static_cast<std::uint8_t>(0xE0 + (character - 0x0440));
-    for (std::size_t i = 0; i < cp866_detail::kUpperHalf.size(); ++i)
-        if (cp866_detail::kUpperHalf[i] == character) return static_cast<std::uint8_t>(0x80 + i);
-    for (std::size_t i = 1; i < cp866_detail::kControlGlyphs.size(); ++i)
-        if (cp866_detail::kControlGlyphs[i] == character) return static_cast<std::uint8_t>(i);
-    if (character == cp866_detail::kDeleteGlyph) return std::uint8_t{0x7F};
+    for (std::size_t i = 0; i < cp866_detail::upperHalf.size(); ++i)
+        if (cp866_detail::upperHalf[i] == character) return static_cast<std::uint8_t>(0x80 + i);
+    for (std::size_t i = 1; i < cp866_detail::controlGlyphs.size(); ++i)
+        if (cp866_detail::controlGlyphs[i] == character) return static_cast<std::uint8_t>(i);
+    if (character == cp866_detail::deleteGlyph) return std::uint8_t{0x7F};
     return std::nullopt;
 }
 

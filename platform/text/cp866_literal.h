@@ -75,7 +75,7 @@ constexpr Cp866Text<Size> encodeCp866(std::string_view utf8) {
 
 // The converted text of each literal lives for the whole run, so views of it never dangle.
 template <Utf8Literal literal>
-inline constexpr auto kEncoded =
+inline constexpr auto encoded =
     encodeCp866<static_cast<std::size_t>(countCp866Characters(literal.view()))>(literal.view());
 
 }  // namespace cp866_detail
@@ -90,7 +90,7 @@ namespace literals {
 template <Utf8Literal literal>
     requires EncodableInCp866<literal>
 // clang-format on
-constexpr const auto& operator""_cp866() { return cp866_detail::kEncoded<literal>; }
+constexpr const auto& operator""_cp866() { return cp866_detail::encoded<literal>; }
 
 }  // namespace literals
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace {
 // Every decimal of 18 significant digits survives a trip through long double, so these digits
 // are the value as written; what lies beyond them is binary noise that must not decide a
 // halfway case.
-constexpr int kWorkingDigits = 18;
+constexpr int workingDigits = 18;
 
 void dropTrailingZeros(DecimalDigits& number) {
     while (!number.digits.empty() && number.digits.back() == '0') number.digits.pop_back();
@@ -38,7 +38,7 @@ DecimalDigits decimalDigits(long double value, int significant) {
     if (value == 0) return number;
     std::array<char, 64> text{};
     const auto written = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
-                                       std::chars_format::scientific, kWorkingDigits - 1);
+                                       std::chars_format::scientific, workingDigits - 1);
     // "d.ddd…e±x"
     const std::string_view scientific(text.data(), written.ptr - text.data());
     const std::size_t e = scientific.find('e');

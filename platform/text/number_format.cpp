@@ -11,7 +11,7 @@ namespace {
 
 // A double carries 15 significant decimal digits; beyond them lies binary noise that must not
 // decide a halfway case (2.675 is stored as 2.67499999…).
-constexpr int kSignificantDigits = 15;
+constexpr int significantDigits = 15;
 
 std::string padLeft(std::string text, int width) {
     if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
@@ -46,7 +46,7 @@ std::string fixedDigits(const DecimalDigits& number, int decimals) {
 std::string exponentForm(long double value, int mantissaDigits, int exponentDigits) {
     if (!std::isfinite(value))
         return padLeft(nonFiniteText(value), mantissaDigits + 4 + exponentDigits);
-    DecimalDigits number = decimalDigits(value, kSignificantDigits);
+    DecimalDigits number = decimalDigits(value, significantDigits);
     roundDigits(number, mantissaDigits);
     const int exponent = number.digits.empty() ? 0 : number.exponent - 1;
     std::string text(1, !number.digits.empty() && number.negative ? '-' : ' ');
@@ -66,7 +66,7 @@ std::string exponentForm(long double value, int mantissaDigits, int exponentDigi
 std::string formatFixed(long double value, int width, int decimals) {
     if (!std::isfinite(value)) return padLeft(nonFiniteText(value), width);
     decimals = std::max(decimals, 0);
-    DecimalDigits number = decimalDigits(value, kSignificantDigits);
+    DecimalDigits number = decimalDigits(value, significantDigits);
     roundDigits(number, number.exponent + decimals);
     return padLeft(fixedDigits(number, decimals), width);
 }

@@ -17,8 +17,8 @@ struct NumberForm {
     bool plusSign;
     bool exponent;
 };
-constexpr NumberForm kFullForm{true, true, true};
-constexpr NumberForm kFieldForm{false, false, false};
+constexpr NumberForm fullForm{true, true, true};
+constexpr NumberForm fieldForm{false, false, false};
 
 std::size_t skipDigits(std::string_view text, std::size_t i) {
     while (i < text.size() && isDigit(text[i])) ++i;
@@ -61,16 +61,16 @@ NumberShape shapeOf(std::string_view text, NumberForm form) {
 
 // Far beyond the decimal range of long double either way, and far from the limits of long, so
 // that adding the mantissa's own power cannot overflow.
-constexpr long kExponentLimit = 1'000'000;
+constexpr long exponentLimit = 1'000'000;
 
-// The exponent after the letter, held within kExponentLimit.
+// The exponent after the letter, held within exponentLimit.
 long exponentOf(std::string_view exponentText) {
     if (exponentText.empty()) return 0;
     const bool negative = exponentText[0] == '-';
     if (isSign(exponentText[0])) exponentText.remove_prefix(1);
     long magnitude = 0;
     for (char digit : exponentText) {
-        magnitude = std::min(magnitude * 10 + (digit - '0'), kExponentLimit);
+        magnitude = std::min(magnitude * 10 + (digit - '0'), exponentLimit);
     }
     return negative ? -magnitude : magnitude;
 }
@@ -108,9 +108,9 @@ NumberReading readInForm(std::string_view text, NumberForm form) {
 
 }  // namespace
 
-NumberReading readNumber(std::string_view text) { return readInForm(text, kFullForm); }
+NumberReading readNumber(std::string_view text) { return readInForm(text, fullForm); }
 
-NumberReading readFieldNumber(std::string_view text) { return readInForm(text, kFieldForm); }
+NumberReading readFieldNumber(std::string_view text) { return readInForm(text, fieldForm); }
 
 std::optional<double> readNumberLine(std::string_view line) {
     const std::size_t end = line.find_last_not_of(" \t\r\n");

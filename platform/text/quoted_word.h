@@ -8,11 +8,11 @@
 
 namespace platform {
 
-inline constexpr std::size_t kQuotedCharacters = 24;
+inline constexpr std::size_t quotedCharacters = 24;
 
 // "word" in double quotes. A control character is shown as \n, \r, \t or \xNN, a byte that is
 // not part of valid UTF-8 as \xNN, a quote and a backslash with a backslash before them; after
 // `maxCharacters` characters of the word the quote ends in "…".
-std::string quotedWord(std::string_view utf8, std::size_t maxCharacters = kQuotedCharacters);
+std::string quotedWord(std::string_view utf8, std::size_t maxCharacters = quotedCharacters);
 
 }  // namespace platform

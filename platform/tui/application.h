@@ -6,7 +6,7 @@
 // run modally on top: while one is open, only it gets the keys and the mouse.
 //
 //     using namespace platform::tui;
-//     Application application(pc.console(), pc.keyboard());
+//     Application application(pc);
 //     application.setMenuBar({                       // menu.h
 //         submenu("~И~сх. данные", 1001, {item("~В~вод из файла", 211, 1003, functionKey(3),
 //         "F3")}), item("~В~ыход", command::Quit, 1021, altKey('X'), "Alt-X")});
@@ -26,6 +26,7 @@
 // (or of the menu item) picks the status line's hint.
 
 #include "platform/console/console.h"
+#include "platform/host/pc.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/tui/clipboard.h"
 #include "platform/tui/command_set.h"
@@ -49,6 +50,8 @@ class MenuSession;
 class Application {
 public:
     Application(Console& console, Keyboard& keyboard);
+    // On the PC's console and keyboard, with the desktop's clipboard where there is one.
+    explicit Application(Pc& pc);
     // Gives the screen back: cleared, with the normal cursor.
     ~Application();
     Application(const Application&) = delete;

@@ -12,19 +12,19 @@
 
 namespace {
 
-constexpr int kSmallestWindow = 3;
-constexpr int kLargestWindow = 21;
+constexpr int smallestWindow = 3;
+constexpr int largestWindow = 21;
 
 firno::WeightFile weightTable(int window) {
     firno::WeightFile table;
-    for (int order = 1; order <= firno::kWeightOrders; ++order) {
+    for (int order = 1; order <= firno::weightOrders; ++order) {
         const smoothing_weights::WindowWeights weights =
             smoothing_weights::leastSquaresWeights(window, order);
         // Points past the middle exist in the file's columns only up to 11.
-        const int columns = std::min(window, firno::kWeightColumns);
-        for (int m = 1; m <= firno::kWeightColumns; ++m) {
+        const int columns = std::min(window, firno::weightColumns);
+        for (int m = 1; m <= firno::weightColumns; ++m) {
             const bool used = m <= columns;
-            table.set(order, firno::kWeightRows, m,
+            table.set(order, firno::weightRows, m,
                       used ? static_cast<std::int32_t>(weights.divisors[m - 1]) : 1);
             for (int k = 1; used && k <= window; ++k) {
                 table.set(order, k, m, static_cast<std::int32_t>(weights.numerators[m - 1][k - 1]));
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder(argv[1]);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    for (int window = kSmallestWindow; window <= kLargestWindow; window += 2) {
+    for (int window = smallestWindow; window <= largestWindow; window += 2) {
         const std::filesystem::path file = folder / ("ves" + std::to_string(window) + ".dat");
         if (auto failure =
                 platform::replaceFile(file, firno::formatWeightFile(weightTable(window)))) {
