@@ -7,17 +7,17 @@
 #include <limits>
 
 #include "invlaplace/calc/compensated_horner.h"
+#include "invlaplace/calc/rational_function.h"
 
 namespace invlaplace {
 namespace {
 
 using Complex = std::complex<long double>;
 
-constexpr long double kPolishedCondition = 1e3L;
-constexpr int kMaxRoots = 20;
-constexpr int kNewtonSteps = 6;
+constexpr long double polishedCondition = 1e3L;
+constexpr int newtonSteps = 6;
 // A correction this small, relative to the root, ends the iteration.
-constexpr long double kConverged = 1e-17L;
+constexpr long double convergedStep = 1e-17L;
 
 struct Slope {
     Complex value;
@@ -61,25 +61,25 @@ void polishIllConditionedRoots(int n, std::span<const long double> poly, std::sp
                                std::span<long double> im, std::span<const std::int16_t> power) {
     // The roots are polished all or none: the roots found are those of one nearby polynomial,
     // and some of them polished and others not would fit together worse than none.
-    std::array<Complex, kMaxRoots> polished{};
+    std::array<Complex, maxDegree> polished{};
     for (int j = 0; j < n; ++j) polished[j] = {re[j], im[j]};
     for (int j = 0; j < n; ++j) {
         if (im[j] < 0 || repeated(n, re, im, power, j)) continue;
         const Complex start(re[j], im[j]);
-        if (slopeAt(n, poly, start).condition <= kPolishedCondition) continue;
+        if (slopeAt(n, poly, start).condition <= polishedCondition) continue;
         // A step may not take the root a third of the way to its nearest neighbour: it would
         // be on its way to another root.
         const long double reach = nearestOther(n, re, im, j) / 3;
         Complex z = start;
         bool converged = false;
-        for (int step = 0; step < kNewtonSteps && !converged; ++step) {
+        for (int step = 0; step < newtonSteps && !converged; ++step) {
             const Slope slope = slopeAt(n, poly, z);
             if (slope.value == Complex{}) break;
             Complex correction = compensatedHorner(poly, n, z).value / slope.value;
             if (im[j] == 0) correction = correction.real();
             if (!std::isfinite(correction.real()) || !std::isfinite(correction.imag())) break;
             z -= correction;
-            converged = std::abs(correction) <= kConverged * std::abs(z);
+            converged = std::abs(correction) <= convergedStep * std::abs(z);
         }
         // Only a root that Newton's iteration has plainly converged to, near where it started:
         // in a crowd of ill-conditioned roots the iteration may wander.
