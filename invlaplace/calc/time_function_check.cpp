@@ -19,7 +19,7 @@ using Complex = std::complex<long double>;
 // A point where N(s)/D(s) itself cannot be had to this relative accuracy is not used.
 constexpr long double usablePoint = 1e-9L;
 // Far below what the check is to find, so N/D this accurate needs no more precision.
-constexpr long double kPlainEnough = 1e-12L;
+constexpr long double plainEnough = 1e-12L;
 constexpr long double roundingUnit = std::numeric_limits<long double>::epsilon();
 // Pole magnitudes within this factor of each other are one scale.
 constexpr long double scaleStep = 2;
@@ -90,7 +90,7 @@ PolynomialValue horner(std::span<const long double> c, int d, Complex s) {
 PointError errorAt(const RationalFunction& problem, const TimeFunction& function, Complex s) {
     const PolynomialValue num = horner(problem.a, problem.m, s);
     PolynomialValue den = horner(problem.b, problem.n, s);
-    if (den.relativeError > kPlainEnough) den = compensatedHorner(problem.b, problem.n, s);
+    if (den.relativeError > plainEnough) den = compensatedHorner(problem.b, problem.n, s);
     if (num.relativeError > usablePoint || den.relativeError > usablePoint) return {};
     const Complex exact = num.value / den.value;
     Complex terms = 0;

@@ -5,6 +5,7 @@
 
 #include "invlaplace/calc/pole_grouping.h"
 #include "invlaplace/calc/polynomial_roots.h"
+#include "invlaplace/calc/root_polishing.h"
 #include "invlaplace/calc/simultaneous_roots.h"
 #include "invlaplace/calc/term_coefficients.h"
 
@@ -61,6 +62,9 @@ FloatingPointFault findPoles(const RationalFunction& problem, TimeFunction& func
     sortRootsByRealPart(n, function.re, function.im);
     gatherSpreadCopies(n, function.re, function.im, std::span(problem.b).first(n + 1));
     mergeRepeatedPoles(n, function.re, function.im);
+    function.power = repeatedPolePowers(n, function.re, function.im);
+    polishIllConditionedRoots(n, std::span(problem.b).first(n + 1), function.re, function.im,
+                              function.power);
     // The copies of a group take their mean, which may stand ahead of poles sorted before.
     sortRootsByRealPart(n, function.re, function.im);
     function.power = repeatedPolePowers(n, function.re, function.im);

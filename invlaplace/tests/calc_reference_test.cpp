@@ -122,6 +122,12 @@ std::vector<Complex> wilkinson(int n) {
     return poles;
 }
 
+std::vector<Complex> shiftedWilkinson(int first) {
+    std::vector<Complex> poles;
+    for (int k = first; k < first + 20; ++k) poles.emplace_back(k, 0);
+    return poles;
+}
+
 std::vector<Complex> decades(int first, int last) {
     std::vector<Complex> poles;
     for (int k = first; k <= last; ++k) poles.emplace_back(-std::pow(10.0L, k), 0);
@@ -141,9 +147,12 @@ const Case hardCases[] = {
     {"(s2+1)^3", {1}, repeated({0, 1}, 3), 20, 1e-9L},
     {"(s+1)^20", {1}, repeated(-1, 20), 30, 1e-9L},
     {"Wilkinson 10", {1}, wilkinson(10), 2, 0},
-    // Its poles are only known to about 1e-7 from the rounded coefficients, yet f meets the
-    // goal; the check, which sees each pole's own error near it, errs on the safe side.
-    {"Wilkinson 20", {1}, wilkinson(20), 1, 0, false, true},
+    // Its poles are ill-conditioned in the rounded coefficients; Newton's steps on the
+    // polynomial in twice the precision give the roots of these very coefficients.
+    {"Wilkinson 20", {1}, wilkinson(20), 1, 0},
+    // (s − 10)…(s − 29): f is right, but the check, which looks at each pole's own term near
+    // it, cannot vouch for it and errs on the safe side.
+    {"poles 10..29", {1}, shiftedWilkinson(10), 1, 0, false, true},
     {"decades 1e-4..1e5", {1}, decades(-4, 5), 5e4L, 0, true},
     {"two poles 1e-4 apart", {1}, realPoles({-1, -1.0001L}), 30, 1e-7L},
     {"two poles 5e-5 apart", {1}, realPoles({-1, -1.00005L}), 30, 1e-7L},
@@ -209,8 +218,8 @@ TEST(RandomFamilies, SeparatedPolesAtEveryScaleAreNotRefusedAndMeetTheGoal) {
                          std::to_string(n) + " case " + std::to_string(k);
                 const Measured m = measure(c);
                 worstRatio = std::max(worstRatio, m.error / goal(m));
-                // The goal is met to within a factor of 30 on the worst of these (n = 20).
-                EXPECT_LE(m.error, 30 * goal(m)) << c.name << " kappa " << m.kappa;
+                EXPECT_LE(m.error, goal(m)) << c.name << " kappa " << m.kappa;
+                EXPECT_TRUE(m.accurate) << c.name << " check " << m.check;
                 expectCheckAgrees(m, c.name);
             }
         }

@@ -338,17 +338,19 @@ TEST(Program, ZeroLeadingCoefficientIsRefusedWithItsMessage) {
         ProgramHarness h;
         h.keys(R"(Enter "0 1" End ")" + a0 + (a0.size() < 6 ? "\" Down" : "\"") + R"( "1")" +
                right5 + R"("1" End)");
-        h.check([a0](ProgramHarness& h) {
-            EXPECT_TRUE(h.shows(15, 15, "Коэффициенты a~0 и b~0 должны быть ненулевыми !"_cp866))
-                << a0;
-            EXPECT_TRUE(h.shows(
-                25, 3,
-                "                         Нажмите любую клавишу ...                   "_cp866));
+        h.check([](ProgramHarness& h) {
+            EXPECT_TRUE(platform::testing::sameLines(h.screenText(14, 16), h.canonical(golden(R"(
+║                                                                              ║
+║             Коэффициенты a₀ и b₀ должны быть ненулевыми !                    ║
+║                                                                              ║)"))));
+            EXPECT_TRUE(platform::testing::sameLines(
+                h.screenText(25, 25),
+                h.canonical("                           Нажмите любую клавишу ...")));
             EXPECT_EQ(h.backend.sounds.size(), 1u);
         });
         h.keys("Space");
         h.check([a0](ProgramHarness& h) {
-            EXPECT_TRUE(h.cellBlank(15, 15));
+            EXPECT_EQ(h.screenText(15, 15), "║" + std::string(78, ' ') + "║");
             EXPECT_TRUE(h.shows(25, 3, inputBottomRow));
             EXPECT_TRUE(h.shows(3, 26, h.attributes().highlight, a0.substr(0, 1)));
         });

@@ -117,7 +117,8 @@ TEST(SolveCommand, PolesOverNineDecadesAreSolved) {
 }
 
 TEST(SolveCommand, SaysWhenTheResultFailsItsCheck) {
-    // (s − 10)(s − 11)…(s − 29): the rounded coefficients fix these poles only roughly.
+    // (s − 10)(s − 11)…(s − 29): the rounded coefficients fix these poles so loosely that the
+    // check cannot vouch for the result.
     const Outcome run = solve(
         {"1",
          "1 -390 71915 -8336250 681239946 -41715973260 1985992570630 -75265604930100 "

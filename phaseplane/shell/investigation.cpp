@@ -106,21 +106,22 @@ Leave showScreen(Session& session, Start& start, int& selected) {
     g.clearDevice();
     drawHeader(pc, "    Исследование системы "_cp866);
     drawStructure(session);
-    std::vector<std::unique_ptr<Label>> items;
+    // The six fields, then the button; `items` sees them all in their order.
+    std::vector<std::unique_ptr<NumberField>> fields;
     const auto specs = itemSpecs(session, start);
-    for (int i = 0; i < itemCount; ++i) {
+    for (int i = 0; i < buttonItem; ++i) {
         const PixelRect r = investigationItemRect(g, i);
-        if (i == buttonItem) {
-            items.push_back(
-                std::make_unique<Label>(pc, r.x1, r.y1, r.x2, r.y2, "Построить график "_cp866));
-        } else {
-            items.push_back(std::make_unique<NumberField>(
-                pc, r.x1, r.y1, r.x2, r.y2, std::string(specs[std::size_t(i)].caption)));
-            items.back()->SetValue(specs[std::size_t(i)].value);
-        }
+        fields.push_back(std::make_unique<NumberField>(pc, r.x1, r.y1, r.x2, r.y2,
+                                                       std::string(specs[std::size_t(i)].caption)));
+        fields.back()->SetValue(specs[std::size_t(i)].value);
     }
+    const PixelRect r = investigationItemRect(g, buttonItem);
+    Label button(pc, r.x1, r.y1, r.x2, r.y2, "Построить график "_cp866);
+    std::vector<Label*> items;
+    for (const auto& field : fields) items.push_back(field.get());
+    items.push_back(&button);
     items[std::size_t(selected)]->state = 1;
-    for (const auto& item : items) item->Draw();
+    for (Label* item : items) item->Draw();
     auto status = drawStatusLine(pc, "F1-помощь Enter-выбор "_cp866);
     for (;;) {
         const platform::KeyEvent key = readScreenKey(pc, *status);
@@ -143,10 +144,10 @@ Leave showScreen(Session& session, Start& start, int& selected) {
             return Leave::Rebuild;
         }
         const ItemSpec spec = itemSpecs(session, start)[std::size_t(selected)];
-        Label& field = *items[std::size_t(selected)];
+        NumberField& field = *fields[std::size_t(selected)];
         field.SetLimits(spec.low, spec.high);
         double value = spec.value;
-        if (!editField(pc, static_cast<NumberField&>(field), *status, value)) continue;
+        if (!editField(pc, field, *status, value)) continue;
         store(session, start, selected, value);
         if (selected == gainItem) session.plant->DrawWithValues();
     }

@@ -1,5 +1,7 @@
 #include "phaseplane/shell/structure_picture.h"
 
+#include "phaseplane/shell/screen_keys.h"
+
 #include "platform/graphics/graphics.h"
 #include "platform/text/cp866_literal.h"
 
@@ -134,7 +136,9 @@ void showStructure(platform::Pc& pc) {
     drawSummingBlock(g);
     drawRelayBlock(g);
     drawPlantBlock(g);
-    pc.keyboard().readKeyEvent();
+    // Any key goes on; F1 shows the help first, Alt-X and F10 end the program here too.
+    while (handleProgramKey(pc, pc.keyboard().readKeyEvent())) {
+    }
 }
 
 }  // namespace phaseplane

@@ -395,7 +395,8 @@ std::optional<RunEndReason> OptimalRun::sliding() {
         long double h = step;
         m_.x = startX;
         m_.y = startY;
-        s = sideHere().sign;
+        side = sideHere();
+        s = side.sign;
         t = h;
         long double vprev = std::fabs(side.v);
         int k = 0;
@@ -428,8 +429,10 @@ std::optional<RunEndReason> OptimalRun::sliding() {
             crossed = !((s < 0 && side.v < band) || (s > 0 && side.v > -band));
         }
         if (crossed) {
-            t -= 2 * h;
-            tp_ -= 2 * h;
+            // Back two steps, but not behind the arc's start.
+            const long double back = std::min(2 * h, t);
+            t -= back;
+            tp_ = std::max(tp_ - back, tpStart);
             at(t);
             side = sideHere();
         }

@@ -11,7 +11,7 @@ class TracedMotion : public FreeMotion {
 public:
     // A run that has made this many evaluations is converging on nothing it can reach (a
     // chattering that never comes within half a pixel of the origin): it stops.
-    static constexpr long long evaluationBudget = 20'000'000;
+    static constexpr long long evaluationBudget = 2'000'000;
 
     explicit TracedMotion(RunListener* listener) : listener_(listener) {}
 

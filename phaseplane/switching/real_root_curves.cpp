@@ -78,7 +78,9 @@ public:
     }
 
 private:
-    // F(z) = M ((R z + c + w)/c)^R - z - w - M = 0 with c = M R.
+    // F(z) = M ((R z + c + w)/c)^R - z - w - M = 0 with c = M R, by Newton's method; where
+    // it fails (the power beyond the range of the reals for a large R) the trajectory's
+    // own parameter is solved for instead.
     long double solve(long double w) const {
         const long double c = M_ * R_;
         long double z = startValue(-(w + c) / R_, last_, w);
@@ -86,12 +88,37 @@ private:
             const long double q = R_ * z + c + w;
             const long double e = std::exp(R_ * std::log(q / c));
             long double step = (M_ * e - z - w - M_) * q / (R_ * c * e - q);
+            if (!std::isfinite(step)) return alongTrajectory(w);
             // Keep the power's base positive.
             while (!(R_ * (z - step) + c + w > 0) && std::fabs(step) > 0) step /= 2;
             z -= step;
-            if (!(std::fabs(step) > 1e-15L)) break;
+            if (!(std::fabs(step) > 1e-15L)) return z;
         }
-        return z;
+        return alongTrajectory(w);
+    }
+
+    // Along the trajectory into the origin the slow mode grows as e^g, g >= 0, with
+    // e^(R g) - e^g = w (R - 1)/(M R), and z = M (e^g - 1) - w/R.
+    long double alongTrajectory(long double w) const {
+        const long double target = w * (R_ - 1) / (M_ * R_);
+        const auto f = [&](long double g) { return std::exp(R_ * g) - std::exp(g) - target; };
+        long double lo = 0, hi = 1 / R_;
+        for (int i = 0; i < newtonSteps && f(hi) < 0; ++i) {
+            lo = hi;
+            hi *= 2;
+        }
+        long double g = (lo + hi) / 2;
+        for (int i = 0; i < newtonSteps; ++i) {
+            const long double value = f(g);
+            (value < 0 ? lo : hi) = g;
+            const long double slope = R_ * std::exp(R_ * g) - std::exp(g);
+            long double next = g - value / slope;
+            if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+            const bool done = std::fabs(next - g) <= 1e-18L * (1 + g);
+            g = next;
+            if (done) break;
+        }
+        return M_ * std::expm1(g) - w / R_;
     }
 
     // A double root (R = 1) makes F vanish everywhere; the trajectory itself, with

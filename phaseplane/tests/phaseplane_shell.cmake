@@ -16,3 +16,14 @@ controllab_test(phaseplane_program_tests
     ${CMAKE_CURRENT_LIST_DIR}/program_flow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/screen_run_test.cpp
   LIBS phaseplane_shell platform_host platform_testing)
+
+# The whole program played by a key script, a shot of every screen, in a folder of its own
+# that holds the help file (the tour writes line.dat there).
+set(phaseplane_tour_folder ${CMAKE_BINARY_DIR}/tests/phaseplane_program_run)
+file(MAKE_DIRECTORY ${phaseplane_tour_folder} ${CMAKE_BINARY_DIR}/tests/phaseplane_program_shots)
+configure_file(${PROJECT_SOURCE_DIR}/data/phaseplane/MAIN.HLP ${phaseplane_tour_folder}/MAIN.HLP
+               COPYONLY)
+add_test(NAME phaseplane_program
+  COMMAND phaseplane --keys ${CMAKE_CURRENT_LIST_DIR}/phaseplane_program.keys
+          --shots ${CMAKE_BINARY_DIR}/tests/phaseplane_program_shots
+  WORKING_DIRECTORY ${phaseplane_tour_folder})

@@ -28,6 +28,8 @@ const CurveCase curveCases[] = {
     {"UnstableLag", 2, -1, 0, 1, CurveKind::UnstableLag, true, 3},
     {"StableReal", 0.5, 1.5, 1, 1, CurveKind::StableReal, true, 3},
     {"DoubleRoot", 1, 2, 1, 2, CurveKind::StableReal, true, 3},
+    // Roots 1e4 apart: the power in the curve's equation leaves the range of the reals.
+    {"StiffStableReal", 0.01, 100, 1, 1, CurveKind::StableReal, true, 0.003L},
     {"Saddle", 0.5, 0.5, -1, 1, CurveKind::Saddle, true, 1.5},
     {"UnstableReal", 0.5, -1.5, 1, 1, CurveKind::UnstableReal, false, 4},
     // One root is raised by 1 %: the curve is the trajectory of a plant nearby.

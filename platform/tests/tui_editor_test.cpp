@@ -225,6 +225,8 @@ TEST_F(EditorTest, WindowsAreSwitchedZoomedMovedAndTheirCommandsFollowTheFocus) 
     play("F5 click 20 2 wait 10");  // back, then press on the title row...
     const CellRect before = application.activeWindow()->bounds();
     EXPECT_EQ(before, (CellRect{1, 2, 40, 12}));
+    play("Ctrl-F5 Right Right Down Shift-Left Enter Right");  // moved, narrower, then editing
+    EXPECT_EQ(application.activeWindow()->bounds(), (CellRect{3, 3, 41, 13}));
     play("Alt-F3 Alt-F3");
     EXPECT_TRUE(application.windows().empty());
     EXPECT_FALSE(application.commands().enabled(command::Save));

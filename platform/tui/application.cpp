@@ -136,6 +136,7 @@ void Application::handleKey(Event& event) {
         if (key.scan == scan::shiftF(6)) event = Event::ofCommand(command::Previous);
         if (key.scan == scan::f(5)) event = Event::ofCommand(command::Zoom);
         if (key.scan == scan::altF(3)) event = Event::ofCommand(command::Close);
+        if (key.scan == scan::ctrlF(5)) event = Event::ofCommand(command::Resize);
     }
 }
 
@@ -198,6 +199,9 @@ bool Application::performOwn(int command) {
         case command::Close: closeActiveWindow(); return true;
         case command::Zoom:
             if (Window* window = activeWindow()) window->zoom(desktopArea());
+            return true;
+        case command::Resize:
+            if (Window* window = activeWindow()) window->placeByKeys();
             return true;
         case command::Next:
             if (windows_.size() > 1) activate(0);

@@ -65,8 +65,11 @@ FolderListing listFolder(const fs::path& folder, std::string_view wildcard) {
         return listing;
     }
     std::vector<FolderEntry> folders, files;
-    if (folder.has_relative_path())
-        folders.push_back(FolderEntry{"..", folder.parent_path(), true, 0, 0});
+    if (folder.has_relative_path()) {
+        std::error_code parentError;
+        const fs::directory_entry parent(folder.parent_path(), parentError);
+        folders.push_back(FolderEntry{"..", folder.parent_path(), true, 0, modifiedTime(parent)});
+    }
     for (const fs::directory_entry& entry : entries) {
         std::error_code kindError;
         const bool isFolder = entry.is_directory(kindError);

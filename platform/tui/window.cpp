@@ -75,7 +75,30 @@ void Window::resizeBy(int columns, int rows, const CellRect& area) {
     setBounds(resized);
 }
 
+void Window::placeByKey(const KeyEvent& key, const CellRect& area) {
+    if (!key.extended()) {
+        if (key.code == keys::Enter || key.code == keys::Esc) placingByKeys_ = false;
+        return;
+    }
+    int columns = 0, rows = 0;
+    switch (key.scan) {
+        case scan::Left: columns = -1; break;
+        case scan::Right: columns = 1; break;
+        case scan::Up: rows = -1; break;
+        case scan::Down: rows = 1; break;
+        default: return;
+    }
+    if (key.shift & shift::Shift)
+        resizeBy(columns, rows, area);
+    else
+        moveBy(columns, rows, area);
+}
+
 void Window::handleEvent(Event& event, Application& application) {
+    if (placingByKeys_ && event.isKey()) {
+        placeByKey(event.key, application.desktopArea());
+        return event.clear();
+    }
     if (!event.isMouse()) return handleInterior(event, application);
     const MouseEvent& pointer = event.mouse;
     const CellRect area = application.desktopArea();

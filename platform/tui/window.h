@@ -1,7 +1,7 @@
 #pragma once
 // A window on the desktop: a frame with its title, a close icon and a zoom icon, moved by
-// dragging its top row, resized by dragging its lower right corner, zoomed to the whole
-// desktop and back. What is inside is the subclass's (an editor).
+// dragging its top row, resized by dragging its lower right corner (or both by the keys after
+// Ctrl-F5), zoomed to the whole desktop and back. What is inside is the subclass's (an editor).
 
 #include "platform/console/console.h"
 #include "platform/tui/command_set.h"
@@ -36,6 +36,8 @@ public:
     // Moves or resizes inside the area: the corner or the size changes by the steps.
     void moveBy(int columns, int rows, const CellRect& area);
     void resizeBy(int columns, int rows, const CellRect& area);
+    // Until Enter or Esc, the arrows move the window and Shift with the arrows resizes it.
+    void placeByKeys() { placingByKeys_ = true; }
 
     // Asked before the window closes; false keeps it (the window has asked the user).
     virtual bool canClose(Application&) { return true; }
@@ -60,6 +62,7 @@ private:
     enum class Drag { None, Move, Resize };
 
     void setBounds(const CellRect& bounds);
+    void placeByKey(const KeyEvent& key, const CellRect& area);
 
     CellRect bounds_;
     std::string title_;
@@ -68,6 +71,7 @@ private:
     int dragColumn_ = 0;
     int dragRow_ = 0;
     bool interiorCaptured_ = false;
+    bool placingByKeys_ = false;
 };
 
 }  // namespace platform::tui
