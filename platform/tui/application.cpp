@@ -83,16 +83,16 @@ void Application::placeCursor() {
 }
 
 Event Application::nextEvent(const MenuSession* menu) {
+    // The open menu is drawn, and forgotten before the wait: a wait may end the program.
     const MenuSession* outer = menu_;
     menu_ = menu;
     draw();
+    menu_ = outer;
     while (true) {
         const InputEvent input = keyboard_.readEvent();
         const bool bareMove = input.isMouse() && input.mouse.kind == MouseEvent::Kind::Move &&
                               input.mouse.buttons == 0;
-        if (bareMove) continue;
-        menu_ = outer;
-        return Event::ofInput(input);
+        if (!bareMove) return Event::ofInput(input);
     }
 }
 

@@ -26,11 +26,6 @@ using namespace platform::literals;
 constexpr int wheelLines = 3;
 constexpr int searchLength = 80;
 
-bool isWordCharacter(char character) {
-    const auto code = static_cast<unsigned char>(character);
-    return std::isalnum(code) || code == '_' || code >= 0x80;
-}
-
 }  // namespace
 
 EditorWindow::EditorWindow(CellRect bounds, std::filesystem::path file, TextBuffer text)

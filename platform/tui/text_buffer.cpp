@@ -3,16 +3,17 @@
 #include "platform/tui/hot_text.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace platform::tui {
-
-namespace {
 
 bool isWordCharacter(char character) {
     const auto code = static_cast<unsigned char>(character);
     return std::isalnum(code) || code == '_' || (code >= 0x80 && code <= 0xAF) ||
            (code >= 0xE0 && code <= 0xF1);
 }
+
+namespace {
 
 bool sameCharacter(char a, char b, bool caseSensitive) {
     return caseSensitive ? a == b : upperCase(a) == upperCase(b);

@@ -18,6 +18,9 @@ struct TextPosition {
     friend auto operator<=>(const TextPosition&, const TextPosition&) = default;
 };
 
+// Letters (Latin and Russian), digits and '_': what words are made of.
+bool isWordCharacter(char character);
+
 struct FindOptions {
     bool caseSensitive = false;
     bool wholeWords = false;
