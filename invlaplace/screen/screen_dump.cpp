@@ -1,7 +1,6 @@
 #include "invlaplace/screen/screen_dump.h"
 
 #include "platform/host/shot.h"
-#include "platform/text/cp866.h"
 #include "platform/text/whole_file.h"
 
 #include <cstdio>
@@ -22,16 +21,14 @@ std::uint8_t rowMask(const platform::GraphicsScreen& screen, int byteColumn, int
 }
 
 // The printer file and its picture, both or neither.
-bool writePage(const std::filesystem::path& printerFile, std::string printerBytes,
-               const std::filesystem::path& pictureFile, std::string pictureBytes,
-               std::string& error) {
+platform::Outcome writePage(const std::filesystem::path& printerFile, std::string printerBytes,
+                            const std::filesystem::path& pictureFile, std::string pictureBytes) {
     const platform::FileContent files[] = {{printerFile, std::move(printerBytes)},
                                            {pictureFile, std::move(pictureBytes)}};
     if (const auto failure = platform::replaceFiles(files)) {
-        error = platform::cp866ToUtf8(failure->message);
-        return false;
+        return platform::Outcome::failure(failure->message, printerFile.filename().string());
     }
-    return true;
+    return platform::Outcome::success();
 }
 
 }  // namespace
@@ -108,11 +105,11 @@ DumpResult ScreenDumper::dump(const platform::Display& display, DumpKind kind,
     DumpLayout layout =
         kind == DumpKind::GraphWindow ? graphWindowDumpLayout() : fullScreenDumpLayout();
     InkRow ink = inkRowsOf(display.graphics(), kind, inks);
-    bool written = writePage(
-        folder / result.fileName, encodeDump(layout, ink), folder / dumpFileName(page_, "png"),
-        platform::encodePng(dumpPicture(layout, ink)).value_or(""), result.error);
-    result.outcome = written ? DumpOutcome::Written : DumpOutcome::Failed;
-    if (written && bell) bell();
+    result.written = writePage(folder / result.fileName, encodeDump(layout, ink),
+                               folder / dumpFileName(page_, "png"),
+                               platform::encodePng(dumpPicture(layout, ink)).value_or(""));
+    result.outcome = result.written.ok() ? DumpOutcome::Written : DumpOutcome::Failed;
+    if (result.written.ok() && bell) bell();
     return result;
 }
 

@@ -5,6 +5,7 @@
 // page99.
 
 #include "invlaplace/screen/dump_encoder.h"
+#include "platform/text/outcome.h"
 #include "platform/video/display.h"
 
 #include <cstdint>
@@ -31,8 +32,8 @@ enum class DumpOutcome { NotThisMode, NoPagesLeft, Written, Failed };
 
 struct DumpResult {
     DumpOutcome outcome = DumpOutcome::NotThisMode;
-    std::string fileName;  // pageNN.prn
-    std::string error;     // why writing failed (UTF-8)
+    std::string fileName;                                      // pageNN.prn
+    platform::Outcome written = platform::Outcome::success();  // why writing failed
 };
 
 class ScreenDumper {

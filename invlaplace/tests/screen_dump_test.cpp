@@ -2,6 +2,7 @@
 #include "invlaplace/tests/program_harness.h"
 #include "invlaplace/tests/screen_dump_decoder.h"
 #include "platform/testing/temporary_folder.h"
+#include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,8 @@ protected:
 TEST_F(ScreenDumperTest, NumbersThePagesAndStopsAfterTheNinetyNinth) {
     for (int i = 1; i <= 99; ++i) {
         DumpResult result = dump();
-        ASSERT_EQ(result.outcome, DumpOutcome::Written) << i << ": " << result.error;
+        ASSERT_EQ(result.outcome, DumpOutcome::Written)
+            << i << ": " << platform::cp866ToUtf8(result.written.message());
     }
     EXPECT_TRUE(std::filesystem::exists(folder_ / "page01.prn"));
     EXPECT_TRUE(std::filesystem::exists(folder_ / "page01.png"));
@@ -122,7 +124,10 @@ TEST_F(ScreenDumperTest, AFolderThatCannotBeWrittenIsReported) {
         dumper_.dump(display_, DumpKind::FullScreen, inks_, folder_ / "missing", [] {});
     EXPECT_EQ(result.outcome, DumpOutcome::Failed);
     EXPECT_EQ(result.fileName, "page01.prn");
-    EXPECT_FALSE(result.error.empty());
+    EXPECT_FALSE(result.written.ok());
+    EXPECT_EQ(result.written.subject(), "page01.prn");
+    EXPECT_NE(platform::cp866ToUtf8(result.written.message()).find("page01"), std::string::npos)
+        << platform::cp866ToUtf8(result.written.message());
 }
 
 // The dumps of the running program, read back against the screen they were taken of.
