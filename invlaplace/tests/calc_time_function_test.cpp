@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@ namespace invlaplace {
 namespace {
 
 using test::problemOf;
+using Complex = std::complex<long double>;
 
 struct Term {
     long double coef, re, im;
@@ -168,6 +172,38 @@ TEST(ComputeTimeFunction, FindsTheRootsWhereTheBairstowSearchFaults) {
     EXPECT_EQ(result.fault, FloatingPointFault::None);
     EXPECT_TRUE(result.ok());
     EXPECT_GT(result.checkError, 0);
+}
+
+// Degrees 1..20, roots of magnitude 1e-3..1e3 (a tenth of them repeated up to four times, real
+// and complex, stable and not): the computation never stops on a floating-point fault, where
+// Bairstow's search alone overflows on (s + 1)^16 already.
+TEST(ComputeTimeFunction, NoDenominatorWithRootsFromAThousandthToAThousandFaults) {
+    std::mt19937_64 random(13);
+    std::uniform_real_distribution<long double> uniform(0, 1);
+    for (int c = 0; c < 600; ++c) {
+        const int n = 1 + c % 20;
+        test::Polynomial b{1};
+        int degree = 0;
+        while (degree < n) {
+            const long double size = std::pow(10.0L, -3 + 6 * uniform(random));
+            const int copies =
+                uniform(random) < 0.1L ? 2 + static_cast<int>(3 * uniform(random)) : 1;
+            const bool pair = uniform(random) < 0.5L;
+            const Complex p = std::polar(size, std::numbers::pi_v<long double> * uniform(random));
+            for (int k = 0; k < copies && degree < n; ++k) {
+                if (pair && degree + 2 <= n) {
+                    b = test::multiply(b, {1, -2 * p.real(), std::norm(p)});
+                    degree += 2;
+                } else {
+                    b = test::multiply(b, {1, -p.real()});
+                    degree += 1;
+                }
+            }
+        }
+        const TimeFunctionResult result = computeTimeFunction(problemOf({1}, b));
+        ASSERT_EQ(result.fault, FloatingPointFault::None) << "case " << c;
+        EXPECT_TRUE(result.ok()) << "case " << c;
+    }
 }
 
 TEST(ComputeTimeFunction, LeavesNoFaultFlagsBehind) {

@@ -674,6 +674,29 @@ TEST(Program, FunctionKeysEndTheProgramEverywhere) {
     }
 }
 
+// A result that failed its check is marked in the highlight colours, and leaving the screen
+// puts the frame line back.
+TEST(Program, FormulaMarksAnInaccurateResultInTheFrameLine) {
+    ProgramHarness h;
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(24, 3, h.attributes().highlight,
+                            " Результат неточен! Проверка: погрешность 3.2e-04 "_cp866))
+            << h.readCells(24, 3, 50);
+    });
+    h.keys("Esc");
+    h.check([](ProgramHarness& h) { EXPECT_TRUE(h.shows(24, 3, "═══════"_cp866)); });
+    h.keys("Esc");
+    EXPECT_EQ(h.runScreen([](Session& session) {
+        session.degrees = {0, 1};
+        session.result.coef[0] = 1;
+        session.result.re[0] = -1;
+        session.resultCheck = 3.2e-4L;
+        showResultFormula(session);
+        session.keys().readKey();
+    }),
+              0);
+}
+
 TEST(Program, PolesTheGroupingToleranceApartAreSolvedAndTheFormulaShowsTheCheck) {
     // s(s + 0.0001): the old linear system was singular here; the partial fractions are
     // 10000 − 10000·e^(−0.0001t).
