@@ -102,6 +102,36 @@ TEST_F(ProgramTest, AtStartUpTheSeriesCommandsAreGreyAndSevenOrdinatesEnableSmal
     EXPECT_EQ(run(), 0);
 }
 
+// The size dialog of keyboard entry at columns 12..67, rows 6..17 (counted from 0, the right and
+// bottom edges excluded), its fields at columns 37..45 of its rows 3 and 5.
+TEST_F(ProgramTest, TheSizeDialogStandsWhereItsPlaceSays) {
+    keys("F10 Down Enter");
+    check([&] {
+        using namespace platform::testing;
+        const ScreenCells cells = cellsOf(pc.display.text());
+        EXPECT_TRUE(sameLines(screenText(cells, 7, 17), golden(R"(
+░░░░░░░░░░░░╔═[■]═════════════════════════════════════════════════╗░░░░░░░░░░░░░
+░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║  Число ординат (считая с 0)                         ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║  Интервал дискретности                              ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║                    Да   ▄     Нет ▄                 ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║                  ▀▀▀▀▀▀▀▀     ▀▀▀▀▀                 ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
+░░░░░░░░░░░░╚═════════════════════════════════════════════════════╝░░░░░░░░░░░░░)")));
+        for (const int row : {9, 11}) {  // 0-based screen rows 6 + 3 and 6 + 5
+            const std::uint8_t field = cells[row][12 + 37].background;
+            EXPECT_EQ(cells[row][12 + 44].background, field) << row;
+            EXPECT_NE(cells[row][12 + 36].background, field) << row;
+            EXPECT_NE(cells[row][12 + 45].background, field) << row;
+        }
+    });
+    keys("Esc Alt-X");
+    EXPECT_EQ(run(), 0);
+}
+
 TEST_F(ProgramTest, KeyboardEntryOfThreeOrdinatesAsksForEachAndWritesItsLine) {
     keys("F10 Down Enter Tab \"3\" Shift-Tab \"1.5\" Enter " + typingName("Otchet.txt") + "Enter");
     check([&] { EXPECT_TRUE(shows("Значение 0-й  ординаты")); });
