@@ -177,21 +177,25 @@ TEST_F(ProgramTest, TheTheoryAndTheProtocolOpenInEditorWindows) {
     EXPECT_EQ(platform::cp866ToUtf8(read("Otchet.txt")), "  ПРОТОКОЛ\r\n  строка\r\nПодпись");
 }
 
-TEST_F(ProgramTest, FunctionKeysOpenTheirDialogsFromTheDesktopAndFromAnEditorWindow) {
+// From the desktop, from an open menu and from the theory's editor window.
+TEST_F(ProgramTest, FunctionKeysOpenTheirDialogsFromAnywhere) {
     const platform::testing::CurrentFolder programFolder(FIRNO_WEIGHT_FOLDER);
     const std::pair<const char*, const char*> dialogs[] = {{"F3", "Чтение из файла"},
                                                            {"F4", "Open file"},
                                                            {"F5", "Open a file"},
                                                            {"F6", "Открытие файла"},
                                                            {"F7", "Количество графиков"}};
-    for (const char* where : {"", "F10 Right Right Right Right Right Enter "}) {
-        keys(where);
+    const auto each = [&](const std::string& before) {
         for (const auto& [key, title] : dialogs) {
-            keys(key);
+            keys(before + key);
             check([&, title = std::string(title)] { EXPECT_TRUE(shows(title)) << title; });
             keys("Esc");
         }
-    }
+    };
+    each("");
+    each("F10 Down ");
+    keys("F10 Right Right Right Right Right Enter ");
+    each("");
     keys("Alt-X");
     EXPECT_EQ(run(), 0);
 }
