@@ -102,6 +102,36 @@ TEST_F(ProgramTest, AtStartUpTheSeriesCommandsAreGreyAndSevenOrdinatesEnableSmal
     EXPECT_EQ(run(), 0);
 }
 
+// The size dialog of keyboard entry at columns 12..67, rows 6..17 (counted from 0, the right and
+// bottom edges excluded), its fields at columns 37..45 of its rows 3 and 5.
+TEST_F(ProgramTest, TheSizeDialogStandsWhereItsPlaceSays) {
+    keys("F10 Down Enter");
+    check([&] {
+        using namespace platform::testing;
+        const ScreenCells cells = cellsOf(pc.display.text());
+        EXPECT_TRUE(sameLines(screenText(cells, 7, 17), golden(R"(
+░░░░░░░░░░░░╔═[■]═════════════════════════════════════════════════╗░░░░░░░░░░░░░
+░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║  Число ординат (считая с 0)                         ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║  Интервал дискретности                              ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║                    Да   ▄     Нет ▄                 ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║                  ▀▀▀▀▀▀▀▀     ▀▀▀▀▀                 ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
+░░░░░░░░░░░░╚═════════════════════════════════════════════════════╝░░░░░░░░░░░░░)")));
+        for (const int row : {9, 11}) {  // 0-based screen rows 6 + 3 and 6 + 5
+            const std::uint8_t field = cells[row][12 + 37].background;
+            EXPECT_EQ(cells[row][12 + 44].background, field) << row;
+            EXPECT_NE(cells[row][12 + 36].background, field) << row;
+            EXPECT_NE(cells[row][12 + 45].background, field) << row;
+        }
+    });
+    keys("Esc Alt-X");
+    EXPECT_EQ(run(), 0);
+}
+
 TEST_F(ProgramTest, KeyboardEntryOfThreeOrdinatesAsksForEachAndWritesItsLine) {
     keys("F10 Down Enter Tab \"3\" Shift-Tab \"1.5\" Enter " + typingName("Otchet.txt") + "Enter");
     check([&] { EXPECT_TRUE(shows("Значение 0-й  ординаты")); });
@@ -147,21 +177,39 @@ TEST_F(ProgramTest, TheTheoryAndTheProtocolOpenInEditorWindows) {
     EXPECT_EQ(platform::cp866ToUtf8(read("Otchet.txt")), "  ПРОТОКОЛ\r\n  строка\r\nПодпись");
 }
 
-TEST_F(ProgramTest, FunctionKeysOpenTheirDialogsFromTheDesktopAndFromAnEditorWindow) {
+// From the desktop, from an open menu and from the theory's editor window.
+TEST_F(ProgramTest, FunctionKeysOpenTheirDialogsFromAnywhere) {
     const platform::testing::CurrentFolder programFolder(FIRNO_WEIGHT_FOLDER);
     const std::pair<const char*, const char*> dialogs[] = {{"F3", "Чтение из файла"},
                                                            {"F4", "Open file"},
                                                            {"F5", "Open a file"},
                                                            {"F6", "Открытие файла"},
                                                            {"F7", "Количество графиков"}};
-    for (const char* where : {"", "F10 Right Right Right Right Right Enter "}) {
-        keys(where);
+    const auto each = [&](const std::string& before) {
         for (const auto& [key, title] : dialogs) {
-            keys(key);
+            keys(before + key);
             check([&, title = std::string(title)] { EXPECT_TRUE(shows(title)) << title; });
             keys("Esc");
         }
-    }
+    };
+    each("");
+    each("F10 Down ");
+    keys("F10 Right Right Right Right Right Enter ");
+    each("");
+    keys("Alt-X");
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(ProgramTest, TheMouseChoosesFromTheMenuBarAndPressesButtons) {
+    const platform::testing::CurrentFolder programFolder(FIRNO_WEIGHT_FOLDER);
+    keys("click 68 1");  // "Теория"
+    check([&] { EXPECT_TRUE(shows("ИДЕНТИФИКАЦИЯ ОБЪЕКТА")); });
+    keys("Alt-F3 click 57 1");  // "Протокол " opens its menu
+    check([&] { EXPECT_TRUE(shows("Сравнение графиков")); });
+    keys("Esc Esc F7");
+    check([&] { EXPECT_TRUE(shows("Количество графиков")); });
+    keys("click 32 14");  // " Нет " cancels
+    check([&] { EXPECT_FALSE(shows("Количество графиков")); });
     keys("Alt-X");
     EXPECT_EQ(run(), 0);
 }

@@ -4,6 +4,7 @@
 
 #include "invlaplace/calc/result_lines.h"
 #include "platform/testing/case_name.h"
+#include "platform/text/tidy_number.h"
 
 namespace invlaplace {
 namespace {
@@ -35,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // An integer part wider than seven characters is not cut: exponent form.
                     NumberCase{12345678, "1.2E+07", true}, NumberCase{1e20L, "1.0E+20", true},
                     NumberCase{-2500000, "-2.5E+06", true}),
-    [](const auto& info) { return platform::testing::caseName(info.index, info.param.text); });
+    [](const auto& info) {
+        return platform::testing::caseName(info.index, platform::tidyFixed(info.param.x, 0, 6));
+    });
 
 TimeFunction oneTerm(long double coef, int power, long double re, long double im) {
     TimeFunction f;

@@ -88,8 +88,10 @@ TEST_F(MenuTest, ADisabledCommandIsGreyAndCannotBeChosenInAnyWay) {
 TEST_F(MenuTest, AcceleratorsWorkFromTheDesktopAndTheStatusLineKeysAct) {
     play("F3 click 3 25 Enter Enter");  // F3, then F10 by the mouse and the first item
     EXPECT_EQ(commands, (std::vector<int>{Load, Load}));
+    play("F10 Right Enter F3 Esc");  // from inside an open menu, which closes
+    EXPECT_EQ(commands, (std::vector<int>{Load, Load, Load}));
     play("Alt-X F3");  // leaves before F3
-    EXPECT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands.size(), 3u);
 }
 
 TEST_F(MenuTest, AcceleratorsDoNotReachPastAModalDialog) {

@@ -526,7 +526,12 @@ void EditorWindow::drawScrollBars(Console& console) const {
         console.writeAt(barRight, box.bottom, "\x10", bar);
         console.writeAt(barLeft + 1, box.bottom,
                         std::string(std::size_t(barRight - barLeft - 1), '\xB1'), bar);
-        const int thumb = std::min(barRight - barLeft - 2, left_ * (barRight - barLeft - 2) / 256);
+        int longest = 0;
+        for (int line = 0; line < text_.lineCount(); ++line)
+            longest = std::max(longest, int(text_.line(line).size()));
+        const int span = barRight - barLeft - 2;
+        const int room = std::max(1, longest - pageColumns() + 1);
+        const int thumb = std::clamp(left_ * span / room, 0, span);
         console.writeAt(barLeft + 1 + thumb, box.bottom, "\xFE", bar);
     }
     const std::string place =

@@ -111,6 +111,8 @@ std::optional<int> MenuSession::selectHot(const KeyEvent& key) {
 }
 
 std::optional<int> MenuSession::handleKey(const KeyEvent& key) {
+    // An item's own key chooses it from inside the open menu as well.
+    if (const int command = acceleratorCommand(bar_, key, application_.commands())) return command;
     const bool onBar = levels_.size() == 1;
     if (key.code == keys::Esc) {
         if (onBar) return 0;
