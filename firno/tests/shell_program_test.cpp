@@ -200,6 +200,20 @@ TEST_F(ProgramTest, FunctionKeysOpenTheirDialogsFromAnywhere) {
     EXPECT_EQ(run(), 0);
 }
 
+TEST_F(ProgramTest, TheMouseChoosesFromTheMenuBarAndPressesButtons) {
+    const platform::testing::CurrentFolder programFolder(FIRNO_WEIGHT_FOLDER);
+    keys("click 68 1");  // "Теория"
+    check([&] { EXPECT_TRUE(shows("ИДЕНТИФИКАЦИЯ ОБЪЕКТА")); });
+    keys("Alt-F3 click 57 1");  // "Протокол " opens its menu
+    check([&] { EXPECT_TRUE(shows("Сравнение графиков")); });
+    keys("Esc Esc F7");
+    check([&] { EXPECT_TRUE(shows("Количество графиков")); });
+    keys("click 32 14");  // " Нет " cancels
+    check([&] { EXPECT_FALSE(shows("Количество графиков")); });
+    keys("Alt-X");
+    EXPECT_EQ(run(), 0);
+}
+
 // lpstat names no default destination, so printing goes to a file.
 class TypicalRoadTest : public ProgramTest {
 protected:
