@@ -13,7 +13,6 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
-#include <variant>
 
 namespace platform {
 
@@ -28,7 +27,7 @@ std::string programName(int argc, char** argv) {
 }
 
 // The script's text, or why the file cannot be read.
-std::variant<std::string, FileFailure> readKeyScript(const std::string& file) {
+Result<std::string> readKeyScript(const std::string& file) {
     if (file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
     return readWholeFile(file);
 }
@@ -104,13 +103,13 @@ int runProgram(int argc, char** argv, const ProgramUsage& usage, ProgramBody bod
     }
     if (!options.keysFile) return runInWindow(body, options.programArgs, name);
     const auto script = readKeyScript(*options.keysFile);
-    if (const auto* failure = std::get_if<FileFailure>(&script)) {
+    if (!script.ok()) {
         std::cerr << name << ": cannot read the key script " << *options.keysFile << ": "
-                  << std::strerror(failure->error) << '\n';
+                  << std::strerror(script.outcome().systemError()) << '\n';
         return badStartStatus;
     }
-    return runScript(std::get<std::string>(script), options.shotsFolder, options.window, body,
-                     options.programArgs, name);
+    return runScript(script.value(), options.shotsFolder, options.window, body, options.programArgs,
+                     name);
 }
 
 int runProgram(int argc, char** argv, ProgramBody body) {

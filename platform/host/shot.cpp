@@ -14,8 +14,8 @@ namespace {
 
 // The file whole or not at all; the reason in English, as the host reports its errors.
 bool writeBytes(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
-    if (const std::optional<FileFailure> failure = replaceFile(file, bytes)) {
-        error = "cannot write " + file.string() + ": " + std::strerror(failure->error);
+    if (const Outcome written = replaceFile(file, bytes); !written.ok()) {
+        error = "cannot write " + file.string() + ": " + std::strerror(written.systemError());
         return false;
     }
     return true;
