@@ -177,6 +177,8 @@ RunEnd RelayRun::delayed() {
             if (!phase_.outside()) h_ = phase_.moved() ? h_ / 1.3L : h_ * 1.2L;
             tau_ += h_;
             t_ += h_;
+            // Past the process time nothing is evaluated: the run ends at its last point.
+            if (t_ > tend_) return end(RunEndReason::Time);
             point(tau_);
             if (runAway()) return end(RunEndReason::Diverged);
             if (m_.budgetSpent()) return end(RunEndReason::Stalled);
