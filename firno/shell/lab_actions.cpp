@@ -49,10 +49,13 @@ ProtocolSession LabActions::openProtocolSession() {
     return openProtocol(state_, renewal, name);
 }
 
-bool LabActions::closeSession(const ProtocolSession& session) {
+bool LabActions::closeSession(const ProtocolSession& session, const LabState& before) {
     const platform::Outcome closed = closeProtocol(state_, session);
-    if (!closed.ok()) dialogs_.showError(closed.message());
-    return closed.ok();
+    if (closed.ok()) return true;
+    // Neither the protocol nor the action's files were written: the lab is as before it.
+    state_ = before;
+    dialogs_.showError(closed.message());
+    return false;
 }
 
 void LabActions::offerSaving(ProtocolSession& protocol, SeriesKind kind, std::string_view title) {
@@ -111,6 +114,7 @@ bool LabActions::enterOrdinates(int count) {
 }
 
 void LabActions::keyboardEntry() {
+    const LabState before = state_;
     std::string sampleIntervalText = state_.sampleIntervalText;
     std::string ordinateCountText = state_.ordinateCountText;
     if (!askSize(sampleIntervalText, ordinateCountText)) {
@@ -126,14 +130,14 @@ void LabActions::keyboardEntry() {
     state_.sampleInterval = *numberOf(sampleIntervalText);
     if (!enterOrdinates(state_.ordinateCount)) {
         state_.dataReady = false;
-        closeSession(protocol);
+        closeSession(protocol, before);
         return;
     }
     state_.dataReady = true;
     platform::writeLine(protocol.out(), "   Исходные данные вводились с клавиатуры"_cp866);
     offerSaving(protocol, SeriesKind::Entry, "Экспериментальная переходная хар-ка"_cp866);
     writeClosingLine(protocol.out(), actionClosingWidth);
-    closeSession(protocol);
+    closeSession(protocol, before);
 }
 
 void LabActions::readDataFile() {
@@ -154,6 +158,7 @@ void LabActions::readDataFile() {
 }
 
 void LabActions::modelling(int order) {
+    const LabState before = state_;
     ProtocolSession protocol = openProtocolSession();
     std::array<std::string, 3> constants = {"2", "4", "6"};
     std::string gain = "1";
@@ -166,7 +171,7 @@ void LabActions::modelling(int order) {
             dialogs_.askModelSeriesSize(order, state_.ordinateCountText, state_.sampleIntervalText);
     }
     if (!accepted) {
-        closeSession(protocol);
+        closeSession(protocol, before);
         return;
     }
     LagModelRequest request;
@@ -181,15 +186,16 @@ void LabActions::modelling(int order) {
     const platform::Outcome modelled = modelStepResponse(state_, request, protocol.out());
     if (!modelled.ok()) {
         dialogs_.showError(modelled.message());
-        closeSession(protocol);
+        closeSession(protocol, before);
         return;
     }
     offerSaving(protocol, SeriesKind::Entry, modelGraphTitle(request));
     writeClosingLine(protocol.out(), actionClosingWidth);
-    closeSession(protocol);
+    closeSession(protocol, before);
 }
 
 void LabActions::noise(NoiseKind kind) {
+    const LabState before = state_;
     ProtocolSession protocol = openProtocolSession();
     std::string variance = "0.01";
     std::string autoregression = "0.5";
@@ -197,7 +203,7 @@ void LabActions::noise(NoiseKind kind) {
     request.kind = kind;
     for (;;) {
         if (!dialogs_.askNoise(kind, variance, autoregression)) {
-            closeSession(protocol);
+            closeSession(protocol, before);
             return;
         }
         const std::optional<double> d = numberOf(variance);
@@ -213,26 +219,27 @@ void LabActions::noise(NoiseKind kind) {
     const platform::Outcome noised = addNoise(state_, request, generator, protocol.out());
     if (!noised.ok()) {
         dialogs_.showError(noised.message());
-        closeSession(protocol);
+        closeSession(protocol, before);
         return;
     }
     offerSaving(protocol, SeriesKind::Noise, noisyGraphTitle());
     writeClosingLine(protocol.out(), actionClosingWidth);
-    closeSession(protocol);
+    closeSession(protocol, before);
 }
 
 void LabActions::smoothing(Smoothing smoothing) {
+    const LabState before = state_;
     ProtocolSession protocol = openProtocolSession();
     const platform::Outcome smoothed = smoothSeries(state_, smoothing.order, smoothing.window,
                                                     machine_.weightFolder, protocol.out());
     if (!smoothed.ok()) {
         dialogs_.showError(smoothed.message());
-        closeSession(protocol);
+        closeSession(protocol, before);
         return;
     }
     offerSaving(protocol, SeriesKind::Smoothing, smoothedGraphTitle());
     writeClosingLine(protocol.out(), actionClosingWidth);
-    closeSession(protocol);
+    closeSession(protocol, before);
 }
 
 void LabActions::approximation(ModelKind kind) {
@@ -240,12 +247,13 @@ void LabActions::approximation(ModelKind kind) {
         dialogs_.showWarning(noSourceDataMessage());
         return;
     }
+    const LabState before = state_;
     ProtocolSession protocol = openProtocolSession();
     const ResultFileNames presets = defaultResultFileNames();
     const ResultFileNames files = dialogs_.askResultFileNames(presets).value_or(presets);
     const ApproximationOutcome run =
         runApproximation(state_, kind, files, protocol.out(), protocol.files());
-    if (closeSession(protocol)) dialogs_.showWarning(run.message);
+    if (closeSession(protocol, before)) dialogs_.showWarning(run.message);
 }
 
 void LabActions::printProtocol() {

@@ -52,7 +52,9 @@ private:
     // openProtocol: the renewal question and the name of a new file.
     ProtocolSession openProtocolSession();
     // False, after telling why, when the protocol or a file of the action cannot be written.
-    bool closeSession(const ProtocolSession& session);
+    // Writes the protocol and the action's files; when they cannot be written, says why and
+    // puts the lab state back to `before`, as it was when the action began.
+    bool closeSession(const ProtocolSession& session, const LabState& before);
     void offerSaving(ProtocolSession& protocol, SeriesKind kind, std::string_view title);
     bool askSize(std::string& sampleIntervalText, std::string& ordinateCountText);
     bool enterOrdinates(int count);

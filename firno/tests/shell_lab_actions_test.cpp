@@ -121,6 +121,32 @@ TEST_F(LabActionsTest, BadNumbersAreAskedAgainAndNeverReachTheSeries) {
     EXPECT_EQ(state.ordinates[0], 1);
 }
 
+TEST_F(LabActionsTest, AFolderThatCannotBeWrittenLeavesTheLabAndTheDiskAsTheyWere) {
+    dialogs.answer({"1|2", name("Otchet.txt"), "0", "1", "Да",
+                    name("missing/m.grf") + "|" + name("missing/m.dat")});
+    actions().keyboardEntry();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].starts_with("error: Не удается записать файл"));
+    // Nothing of the action is written, and the lab is as it was before it.
+    EXPECT_EQ(read("Otchet.txt"), "<missing>");
+    EXPECT_TRUE(state.dataFileName.empty());
+    EXPECT_FALSE(state.dataReady);
+    EXPECT_EQ(state.ordinateCount, 0);
+    EXPECT_FALSE(state.protocolStarted);
+}
+
+TEST_F(LabActionsTest, CancellingTheModellingSizeDialogKeepsItsPresetTextsOnly) {
+    state.ordinateCount = 5;
+    state.ordinates[1] = 0.25;
+    dialogs.answer({name("Otchet.txt"), "=", "=", "Нет"});
+    actions().modelling(3);
+    EXPECT_EQ(state.ordinateCountText, "30");
+    EXPECT_EQ(state.sampleIntervalText, "1.5");
+    EXPECT_EQ(state.ordinateCount, 5);
+    EXPECT_EQ(state.ordinates[1], 0.25);
+    EXPECT_EQ(protocol(), "            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ \n");
+}
+
 TEST_F(LabActionsTest, ALaterActionAsksToRenewAndNoAppendsToTheSameFile) {
     dialogs.answer({"1|1", name("Otchet.txt"), "0", "Нет"});
     actions().keyboardEntry();

@@ -177,21 +177,39 @@ TEST_F(ProgramTest, TheTheoryAndTheProtocolOpenInEditorWindows) {
     EXPECT_EQ(platform::cp866ToUtf8(read("Otchet.txt")), "  ПРОТОКОЛ\r\n  строка\r\nПодпись");
 }
 
-TEST_F(ProgramTest, FunctionKeysOpenTheirDialogsFromTheDesktopAndFromAnEditorWindow) {
+// From the desktop, from an open menu and from the theory's editor window.
+TEST_F(ProgramTest, FunctionKeysOpenTheirDialogsFromAnywhere) {
     const platform::testing::CurrentFolder programFolder(FIRNO_WEIGHT_FOLDER);
     const std::pair<const char*, const char*> dialogs[] = {{"F3", "Чтение из файла"},
                                                            {"F4", "Open file"},
                                                            {"F5", "Open a file"},
                                                            {"F6", "Открытие файла"},
                                                            {"F7", "Количество графиков"}};
-    for (const char* where : {"", "F10 Right Right Right Right Right Enter "}) {
-        keys(where);
+    const auto each = [&](const std::string& before) {
         for (const auto& [key, title] : dialogs) {
-            keys(key);
+            keys(before + key);
             check([&, title = std::string(title)] { EXPECT_TRUE(shows(title)) << title; });
             keys("Esc");
         }
-    }
+    };
+    each("");
+    each("F10 Down ");
+    keys("F10 Right Right Right Right Right Enter ");
+    each("");
+    keys("Alt-X");
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(ProgramTest, TheMouseChoosesFromTheMenuBarAndPressesButtons) {
+    const platform::testing::CurrentFolder programFolder(FIRNO_WEIGHT_FOLDER);
+    keys("click 68 1");  // "Теория"
+    check([&] { EXPECT_TRUE(shows("ИДЕНТИФИКАЦИЯ ОБЪЕКТА")); });
+    keys("Alt-F3 click 57 1");  // "Протокол " opens its menu
+    check([&] { EXPECT_TRUE(shows("Сравнение графиков")); });
+    keys("Esc Esc F7");
+    check([&] { EXPECT_TRUE(shows("Количество графиков")); });
+    keys("click 32 14");  // " Нет " cancels
+    check([&] { EXPECT_FALSE(shows("Количество графиков")); });
     keys("Alt-X");
     EXPECT_EQ(run(), 0);
 }

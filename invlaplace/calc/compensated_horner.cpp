@@ -28,21 +28,41 @@ Exact split(long double a) {
     return {high, a - high};
 }
 
-Exact twoProduct(long double a, long double b) {
-    const long double p = a * b;
-    const Exact x = split(a), y = split(b);
+// A factor with its halves, split once for all the products it takes part in.
+struct SplitFactor {
+    long double value;
+    Exact halves;
+};
+
+SplitFactor splitFactor(long double a) { return {a, split(a)}; }
+
+Exact twoProduct(const SplitFactor& a, const SplitFactor& b) {
+    const long double p = a.value * b.value;
+    const Exact& x = a.halves;
+    const Exact& y = b.halves;
     return {
         p, x.error * y.error - (((p - x.value * y.value) - x.error * y.value) - x.value * y.error)};
+}
+
+// The plain product, without the library's recovery of infinities (none arise here).
+Complex times(Complex a, Complex b) {
+    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
 }
 
 struct ExactComplex {
     Complex value, error;
 };
 
+struct SplitComplex {
+    SplitFactor re, im;
+};
+
+SplitComplex splitComplex(Complex z) { return {splitFactor(z.real()), splitFactor(z.imag())}; }
+
 // (a·c − b·d) + i(a·d + b·c) with the error of each product and of each sum.
-ExactComplex twoProduct(Complex x, Complex y) {
-    const Exact ac = twoProduct(x.real(), y.real()), bd = twoProduct(x.imag(), y.imag());
-    const Exact ad = twoProduct(x.real(), y.imag()), bc = twoProduct(x.imag(), y.real());
+ExactComplex twoProduct(const SplitComplex& x, const SplitComplex& y) {
+    const Exact ac = twoProduct(x.re, y.re), bd = twoProduct(x.im, y.im);
+    const Exact ad = twoProduct(x.re, y.im), bc = twoProduct(x.im, y.re);
     const Exact re = twoSum(ac.value, -bd.value), im = twoSum(ad.value, bc.value);
     return {{re.value, im.value}, {ac.error - bd.error + re.error, ad.error + bc.error + im.error}};
 }
@@ -53,11 +73,12 @@ PolynomialValue compensatedHorner(std::span<const long double> c, int d, Complex
     Complex value = c[0], correction = 0;
     long double terms = std::fabs(c[0]);
     const long double distance = std::abs(s);
+    const SplitComplex point = splitComplex(s);
     for (int k = 1; k <= d; ++k) {
-        const ExactComplex product = twoProduct(value, s);
+        const ExactComplex product = twoProduct(splitComplex(value), point);
         const Exact sum = twoSum(product.value.real(), c[k]);
         value = {sum.value, product.value.imag()};
-        correction = correction * s + (product.error + sum.error);
+        correction = times(correction, s) + (product.error + sum.error);
         terms = terms * distance + std::fabs(c[k]);
     }
     const Complex result = value + correction;

@@ -18,6 +18,7 @@ constexpr long double polishedCondition = 1e3L;
 constexpr int newtonSteps = 6;
 // A correction this small, relative to the root, ends the iteration.
 constexpr long double convergedStep = 1e-17L;
+constexpr long double quadraticallyDone = 1e-10L;
 
 struct Slope {
     Complex value;
@@ -79,7 +80,10 @@ void polishIllConditionedRoots(int n, std::span<const long double> poly, std::sp
             if (im[j] == 0) correction = correction.real();
             if (!std::isfinite(correction.real()) || !std::isfinite(correction.imag())) break;
             z -= correction;
-            converged = std::abs(correction) <= convergedStep * std::abs(z);
+            // Newton's iteration converges quadratically: after a first step this small the
+            // root is right to the last digit, and a second evaluation would only confirm it.
+            const long double limit = step == 0 ? quadraticallyDone : convergedStep;
+            converged = std::abs(correction) <= limit * std::abs(z);
         }
         // Only a root that Newton's iteration has plainly converged to, near where it started:
         // in a crowd of ill-conditioned roots the iteration may wander.

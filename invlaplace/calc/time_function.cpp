@@ -38,28 +38,20 @@ long double sumOfTerms(const TimeFunction& function, int n, long double t, bool 
     return sum;
 }
 
-CheckedValue checkedSum(const TimeFunction& function, int n, long double t, bool cutOff) {
-    const FaultWatch watch;
-    CheckedValue checked{sumOfTerms(function, n, t, cutOff), FloatingPointFault::None};
-    checked.fault = watch.fault();
-    if (checked.fault == FloatingPointFault::None && !std::isfinite(checked.value)) {
-        checked.fault = FloatingPointFault::InvalidOperation;
-    }
-    return checked;
-}
-
 }  // namespace
 
 long double evaluateTimeFunction(const TimeFunction& function, int n, long double t) {
     return sumOfTerms(function, n, t, true);
 }
 
-CheckedValue evaluateTimeFunctionChecked(const TimeFunction& function, int n, long double t) {
-    return checkedSum(function, n, t, true);
-}
-
 CheckedValue evaluateTimeFunctionInFull(const TimeFunction& function, int n, long double t) {
-    return checkedSum(function, n, t, false);
+    const FaultWatch watch;
+    CheckedValue checked{sumOfTerms(function, n, t, false), FloatingPointFault::None};
+    checked.fault = watch.fault();
+    if (checked.fault == FloatingPointFault::None && !std::isfinite(checked.value)) {
+        checked.fault = FloatingPointFault::InvalidOperation;
+    }
+    return checked;
 }
 
 }  // namespace invlaplace

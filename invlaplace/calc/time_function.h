@@ -27,10 +27,8 @@ struct CheckedValue {
     FloatingPointFault fault = FloatingPointFault::None;
 };
 
-// evaluateTimeFunction, with the floating-point fault the evaluation raised (value then unusable).
-CheckedValue evaluateTimeFunctionChecked(const TimeFunction& function, int n, long double t);
-
-// f(t) as it is, with no cut-off of the rates (an overflow is reported as the fault).
+// f(t) as it is, with no cut-off of the rates, and the floating-point fault the evaluation
+// raised (the value is then unusable).
 CheckedValue evaluateTimeFunctionInFull(const TimeFunction& function, int n, long double t);
 
 }  // namespace invlaplace

@@ -268,10 +268,12 @@ TEST(TimeFunctionGrid, AgreesWithThePointEvaluation) {
     }
 }
 
-TEST(EvaluateTimeFunction, CheckedEvaluationReportsOverflow) {
-    const CheckedValue value = evaluateTimeFunctionChecked(oneTerm(1e4930L, 75, 0, 0), 1, 2);
-    EXPECT_EQ(value.fault, FloatingPointFault::Overflow);
-    EXPECT_EQ(evaluateTimeFunctionChecked(oneTerm(1, -1, 0, 0), 1, 1).fault,
+TEST(EvaluateTimeFunction, InFullHasNoCutOffAndReportsOverflow) {
+    EXPECT_NEAR(evaluateTimeFunctionInFull(oneTerm(2, 75, 0, 0), 1, 2).value, 2 * std::exp(150.0L),
+                1e-15L * std::exp(150.0L));
+    EXPECT_EQ(evaluateTimeFunctionInFull(oneTerm(1, 20000, 0, 0), 1, 1).fault,
+              FloatingPointFault::Overflow);
+    EXPECT_EQ(evaluateTimeFunctionInFull(oneTerm(1, -1, 0, 0), 1, 1).fault,
               FloatingPointFault::None);
 }
 

@@ -31,26 +31,11 @@ std::string typeCoefficients() {
 
 std::string typeProblem() { return typeCoefficients() + " End"; }
 
-std::string degreeLine();
-
 // The text from (row, column) with the editor's cursor on its first cell.
 ::testing::AssertionResult showsAtCursor(const ProgramHarness& h, int row, int column,
                                          const std::string& text) {
     if (auto r = h.shows(row, column, h.attributes().highlight, text.substr(0, 1)); !r) return r;
     return h.shows(row, column + 1, text.substr(1));
-}
-
-// The degree line with the cursor on the m field.
-::testing::AssertionResult showsDegreeLine(const ProgramHarness& h) {
-    std::string line = degreeLine();
-    if (auto r = h.shows(2, 1, line.substr(0, 27)); !r) return r;
-    if (auto r = h.shows(2, 28, h.attributes().highlight, " "); !r) return r;
-    return h.shows(2, 29, line.substr(28));
-}
-
-std::string degreeLine() {
-    return "║   Порядок числителя  m =   , знаменателя  n =    (m < n "_cp866 +
-           std::string(1, static_cast<char>(glyph::lessOrEqual)) + " 20)";
 }
 
 const std::string inputBottomRow =
@@ -564,10 +549,7 @@ TEST(Program, NoHelpWithoutTheFileOrOnTheBlackAndWhiteScreen) {
         ProgramHarness h;
         if (blackAndWhite) std::ofstream(h.files.help, std::ios::binary) << helpLines(3);
         h.keys("Enter F1");
-        h.check([](ProgramHarness& h) {
-            EXPECT_TRUE(showsDegreeLine(h));
-            EXPECT_TRUE(h.shows(25, 3, inputBottomRow));
-        });
+        h.check([](ProgramHarness& h) { expectScreen(h, degreeScreen, degreeAttributes); });
         h.keys("F10");
         EXPECT_EQ(
             h.run(blackAndWhite ? std::vector<std::string>{"bw"} : std::vector<std::string>{}), 0);
@@ -619,11 +601,7 @@ TEST(Program, FirstRunWritesSetupAndWithoutTitleStartsOnTheDegreeScreen) {
 
     ProgramHarness noTitle;
     noTitle.setupText = "0\r\n1 14 3 0 0 3 14 15\r\n0 1 1 0 0 1 1 1\r\n0.05\r\n";
-    noTitle.check([](ProgramHarness& h) {
-        EXPECT_TRUE(h.shows(1, 1, "╔═══"_cp866));
-        EXPECT_TRUE(h.shows(24, 80, "╝"_cp866));
-        EXPECT_TRUE(showsDegreeLine(h));
-    });
+    noTitle.check([](ProgramHarness& h) { expectScreen(h, degreeScreen, degreeAttributes); });
     noTitle.keys("F10");
     EXPECT_EQ(noTitle.run(), 0);
 }
@@ -636,7 +614,10 @@ TEST(Program, BlackAndWhiteScreenUsesItsOwnColoursAndSmallCells) {
         EXPECT_TRUE(h.shows(7, 35, "Версия 1.0"_cp866));
         EXPECT_EQ(h.pixel(0, 0), 0);
     });
-    h.keys("Enter " + typeProblem());
+    h.keys("Enter");
+    // The same degree screen, drawn with the 8-row cells in black and white.
+    h.check([](ProgramHarness& h) { expectScreen(h, degreeScreen, degreeAttributes); });
+    h.keys(typeProblem());
     h.check([](ProgramHarness& h) {
         EXPECT_TRUE(h.shows(5, 4, h.attributes().highlight, " Продолжить     "_cp866));
         EXPECT_TRUE(h.shows(23, 24, h.attributes().graphText, "   ~0~.~0~0", 1));

@@ -2,6 +2,7 @@
 
 #include "phaseplane/tests/kit_fixture.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/testing/golden_screen.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/text/cp866_literal.h"
 
@@ -52,16 +53,65 @@ TEST_F(HelpViewerTest, ShowsTheBoxTitleAndFirstPage) {
     writeNumberedLines("MAIN.HLP", 30);
     view("MAIN.HLP", {esc});
     const platform::TextScreen& shown = screens[0];
-    EXPECT_EQ(rowText(shown, 2, 36, 41), "Помощь"_cp866.view());
-    EXPECT_EQ(shown.cell(4, 1).code, 201);  // the corner at column 5, row 2
-    EXPECT_EQ(pageRow(0, 1), "line 1");
-    EXPECT_EQ(pageRow(0, 20), "line 20");
-    EXPECT_EQ(attributeAt(shown, 6, 3), 0x70);
-    EXPECT_EQ(shown.cell(74, 3).code, 254);       // vertical thumb at row 4
-    EXPECT_EQ(shown.cell(6, 22).code, 254);       // horizontal thumb at column 7
-    EXPECT_EQ(attributeAt(shown, 76, 10), 0x07);  // shadow
-    EXPECT_EQ(rowText(shown, 25, 20, 22), " F1");
-    EXPECT_EQ(attributeAt(shown, 20, 25), 0x74);
+    // The page, the title, both scroll bars with their thumbs at the start, the shadow and the
+    // hint; d the desktop, b the box, w its frame, s the shadow, f the hint's key.
+    const platform::testing::ScreenCells cells = platform::testing::cellsOf(shown);
+    EXPECT_TRUE(platform::testing::sameLines(platform::testing::screenText(cells),
+                                             platform::testing::golden(R"(
+
+    ╔══════════════════════════════Помощь═════════════════════════════════╗
+    ║line 1                                                               ▲
+    ║line 2                                                               ■
+    ║line 3                                                               ▒
+    ║line 4                                                               ▒
+    ║line 5                                                               ▒
+    ║line 6                                                               ▒
+    ║line 7                                                               ▒
+    ║line 8                                                               ▒
+    ║line 9                                                               ▒
+    ║line 10                                                              ▒
+    ║line 11                                                              ▒
+    ║line 12                                                              ▒
+    ║line 13                                                              ▒
+    ║line 14                                                              ▒
+    ║line 15                                                              ▒
+    ║line 16                                                              ▒
+    ║line 17                                                              ▒
+    ║line 18                                                              ▒
+    ║line 19                                                              ▒
+    ║line 20                                                              ▼
+    ╚◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►╝
+
+                    F1 - Помощь по использованию Viewer.)")));
+    EXPECT_TRUE(platform::testing::sameLines(
+        platform::testing::screenAttributes(
+            cells, {{'d', 0x17}, {'s', 0x07}, {'b', 0x70}, {'w', 0x7F}, {'f', 0x74}}),
+        platform::testing::golden(R"(
+
+ddddwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbdss
+ddddwdddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddwss
+ddddddsssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss
+dddddddddddddddddddfffbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb)")));
     EXPECT_EQ(shown.cursorShape(), platform::CursorShape::Hidden);
 }
 

@@ -18,3 +18,5 @@ controllab_test(platform_window_tests SOURCES ${here}/window_end_to_end_test.cpp
 target_compile_definitions(platform_window_tests PRIVATE HOST_ECHO_PROGRAM="$<TARGET_FILE:host_echo>"
                            TUI_DEMO_PROGRAM="$<TARGET_FILE:tui_demo>")
 add_dependencies(platform_window_tests host_echo tui_demo)
+
+controllab_test(platform_testing_tests SOURCES ${here}/testing_test.cpp LIBS platform_testing)

@@ -139,6 +139,18 @@ TEST_F(EditorTest, DraggingTheTitleMovesTheWindowAndTheCornerResizesIt) {
     EXPECT_EQ(window.bounds().height(), 6);
 }
 
+TEST_F(EditorTest, ATabReachesTheNextStopOfEightAndIsSavedAsATab) {
+    const fs::path file = write("t.txt", "a\tb\r\n");
+    runToTheEnd([&] { openEditorWindow(application, file); });
+    pc.backend.keys("End");
+    then([&] {
+        EXPECT_TRUE(rows(3, 3).starts_with("║a       b ")) << rows(3, 3);
+        EXPECT_EQ(pc.display.text().cursorColumn() + 1, 11);  // after "b", at screen column 11
+    });
+    play("click 6 3 \"x\" click 10 3 \"y\" F2");  // in the tab's cells, then on "b"
+    EXPECT_EQ(readBytes(file), "ax\tyb\r\n");
+}
+
 TEST_F(EditorTest, TypingAWordIsUndoneAtOnce) {
     const fs::path file = write("t.txt", "x\n");
     edit(file, "End \"abc\" Ctrl-U F2");

@@ -86,6 +86,14 @@ TEST_F(FileDialogTest, ChoosingAFileFromTheListGivesItsFullPath) {
     EXPECT_EQ(choice->path, folder.path() / "A.DAT");
 }
 
+TEST_F(FileDialogTest, ADoubleClickOpensAnEntryAndAClickOnlyMakesItCurrent) {
+    pc.backend.keys("click 18 9");  // "Sub/"
+    then([&] { EXPECT_NE(rows(21, 21).find("Sub  <DIR>"), std::string::npos) << rows(21, 21); });
+    const auto choice = open("dblclick 18 9 dblclick 18 9");  // into Sub, then its d.dat
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->path, folder.path() / "Sub" / "d.dat");
+}
+
 TEST_F(FileDialogTest, ANameThatCannotBeShownIsChosenByItsEntry) {
     const auto choice = open("Alt-F End Enter");
     ASSERT_TRUE(choice);

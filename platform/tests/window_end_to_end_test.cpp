@@ -18,6 +18,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -43,8 +44,17 @@ public:
     ~Child() { stop(); }
 
     bool start(std::vector<std::string> args, const std::vector<std::string>& extraEnvironment) {
+        // A variable given here replaces the inherited one, not stands beside it: a shell in
+        // between keeps only one of two copies, and not always the first.
         std::vector<std::string> environment(extraEnvironment);
-        for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+        const auto givenHere = [&](std::string_view entry) {
+            const std::string_view name = entry.substr(0, entry.find('='));
+            for (const std::string& given : extraEnvironment)
+                if (given.substr(0, given.find('=')) == name) return true;
+            return false;
+        };
+        for (char** entry = environ; *entry; ++entry)
+            if (!givenHere(*entry)) environment.emplace_back(*entry);
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);

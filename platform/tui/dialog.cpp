@@ -173,8 +173,8 @@ void Dialog::handleKey(Event& event, Application& application) {
 
 void Dialog::moveBy(int columns, int rows) {
     const int fitColumns =
-        std::clamp(columns, 1 - bounds_.left, TextScreen::columns - bounds_.right);
-    const int fitRows = std::clamp(rows, 2 - bounds_.top, TextScreen::rows - 1 - bounds_.bottom);
+        stepWithin(columns, 1 - bounds_.left, TextScreen::columns - bounds_.right);
+    const int fitRows = stepWithin(rows, 2 - bounds_.top, TextScreen::rows - 1 - bounds_.bottom);
     bounds_.left += fitColumns;
     bounds_.right += fitColumns;
     bounds_.top += fitRows;

@@ -24,6 +24,28 @@ namespace {
 using namespace platform::literals;
 
 constexpr int wheelLines = 3;
+constexpr int tabStop = 8;
+
+// The screen column (from 0) where the byte at `column` of the line is shown: a tab reaches to
+// the next multiple of 8.
+int shownColumn(const std::string& line, int column) {
+    int shown = 0;
+    for (int i = 0; i < column && i < int(line.size()); ++i)
+        shown = line[std::size_t(i)] == '\t' ? (shown / tabStop + 1) * tabStop : shown + 1;
+    return shown + std::max(0, column - int(line.size()));
+}
+
+// The byte of the line shown at the screen column (the byte after the line past its end).
+int byteAtShown(const std::string& line, int shown) {
+    int column = 0;
+    for (int i = 0; i < int(line.size()); ++i) {
+        const int next =
+            line[std::size_t(i)] == '\t' ? (column / tabStop + 1) * tabStop : column + 1;
+        if (shown < next) return i;
+        column = next;
+    }
+    return int(line.size());
+}
 constexpr int searchLength = 80;
 
 }  // namespace
@@ -97,8 +119,9 @@ void EditorWindow::moveCursor(TextPosition to, bool extend) {
 void EditorWindow::scrollToCursor() {
     if (cursor_.line < top_) top_ = cursor_.line;
     if (cursor_.line >= top_ + pageRows()) top_ = cursor_.line - pageRows() + 1;
-    if (cursor_.column < left_) left_ = cursor_.column;
-    if (cursor_.column >= left_ + pageColumns()) left_ = cursor_.column - pageColumns() + 1;
+    const int shown = shownColumn(text_.line(cursor_.line), cursor_.column);
+    if (shown < left_) left_ = shown;
+    if (shown >= left_ + pageColumns()) left_ = shown - pageColumns() + 1;
 }
 
 void EditorWindow::scrollBy(int lines) {
@@ -235,7 +258,9 @@ bool EditorWindow::editKey(const KeyEvent& key, Application& application) {
 
 TextPosition EditorWindow::positionAt(int column, int row) const {
     const CellRect inside = interior();
-    return text_.clamp(TextPosition{top_ + row - inside.top, left_ + column - inside.left});
+    const int line = std::clamp(top_ + row - inside.top, 0, text_.lineCount() - 1);
+    return text_.clamp(
+        TextPosition{line, byteAtShown(text_.line(line), left_ + column - inside.left)});
 }
 
 bool EditorWindow::handleScrollBars(const MouseEvent& pointer) {
@@ -479,7 +504,7 @@ bool EditorWindow::canClose(Application& application) {
 
 std::optional<CursorPlace> EditorWindow::cursor() const {
     const CellRect inside = interior();
-    const int column = inside.left + cursor_.column - left_;
+    const int column = inside.left + shownColumn(text_.line(cursor_.line), cursor_.column) - left_;
     const int row = inside.top + cursor_.line - top_;
     if (column < inside.left || column > inside.right || row < inside.top || row > inside.bottom)
         return std::nullopt;
@@ -489,18 +514,32 @@ std::optional<CursorPlace> EditorWindow::cursor() const {
 void EditorWindow::drawInterior(Console& console, bool active, const CommandSet&) const {
     const CellRect inside = interior();
     const TextPosition from = selectionStart(), to = selectionEnd();
+    const auto selected = [&](TextPosition here) {
+        return hasSelection() && here >= from && here < to;
+    };
     for (int row = inside.top; row <= inside.bottom; ++row) {
         const int index = top_ + row - inside.top;
-        const std::string* line = index < text_.lineCount() ? &text_.line(index) : nullptr;
-        for (int column = inside.left; column <= inside.right; ++column) {
-            const int at = left_ + column - inside.left;
-            const bool inLine = line && at < int(line->size());
-            const TextPosition here{index, at};
-            const bool selected = line && hasSelection() && here >= from && here < to;
-            const auto code =
-                inLine ? static_cast<std::uint8_t>((*line)[std::size_t(at)]) : std::uint8_t(' ');
-            console.setCellAt(column, row,
-                              TextCell{code, selected ? look::editorSelected : look::editorText});
+        if (index >= text_.lineCount()) {
+            console.writeAt(inside.left, row, std::string(std::size_t(inside.width()), ' '),
+                            look::editorText);
+            continue;
+        }
+        const std::string& line = text_.line(index);
+        // Past the end of the line: marked when the line break is in the selection.
+        const bool breakSelected = selected(TextPosition{index, int(line.size())});
+        console.writeAt(inside.left, row, std::string(std::size_t(inside.width()), ' '),
+                        breakSelected ? look::editorSelected : look::editorText);
+        int shown = 0;
+        for (int at = 0; at < int(line.size()) && shown < left_ + inside.width(); ++at) {
+            const char character = line[std::size_t(at)];
+            const int next = character == '\t' ? (shown / tabStop + 1) * tabStop : shown + 1;
+            const std::uint8_t attribute =
+                selected(TextPosition{index, at}) ? look::editorSelected : look::editorText;
+            const auto code = static_cast<std::uint8_t>(character == '\t' ? ' ' : character);
+            for (int cell = std::max(shown, left_); cell < next && cell < left_ + inside.width();
+                 ++cell)
+                console.setCellAt(inside.left + cell - left_, row, TextCell{code, attribute});
+            shown = next;
         }
     }
     if (active) drawScrollBars(console);
@@ -526,7 +565,12 @@ void EditorWindow::drawScrollBars(Console& console) const {
         console.writeAt(barRight, box.bottom, "\x10", bar);
         console.writeAt(barLeft + 1, box.bottom,
                         std::string(std::size_t(barRight - barLeft - 1), '\xB1'), bar);
-        const int thumb = std::min(barRight - barLeft - 2, left_ * (barRight - barLeft - 2) / 256);
+        int longest = 0;
+        for (int line = 0; line < text_.lineCount(); ++line)
+            longest = std::max(longest, int(text_.line(line).size()));
+        const int span = barRight - barLeft - 2;
+        const int room = std::max(1, longest - pageColumns() + 1);
+        const int thumb = std::clamp(left_ * span / room, 0, span);
         console.writeAt(barLeft + 1 + thumb, box.bottom, "\xFE", bar);
     }
     const std::string place =

@@ -86,6 +86,7 @@ void ListBox::moveTo(int index, Application& application) {
 }
 
 void ListBox::scrollBy(int steps) {
+    if (items_.empty()) return;
     const int maxFirst = std::max(0, int(items_.size()) - perPage());
     first_ = std::clamp(first_ + steps * rowsShown(), 0,
                         maxFirst + (rowsShown() - maxFirst % rowsShown()) % rowsShown());

@@ -69,8 +69,8 @@ CellRect menuBoxFor(const std::vector<MenuItem>& items, int left, int top) {
     for (const MenuItem& each : items) inner = std::max(inner, itemWidth(each));
     const int width = inner + 4;
     const int height = int(items.size()) + 2;
-    left = std::clamp(left, 1, TextScreen::columns - width + 1);
-    top = std::clamp(top, 2, TextScreen::rows - height);
+    left = std::max(1, std::min(left, TextScreen::columns - width + 1));
+    top = std::max(2, std::min(top, TextScreen::rows - height));
     return CellRect{left, top, left + width - 1, top + height - 1};
 }
 

@@ -32,6 +32,13 @@ inline CellRect screenCells(const Box& box) {
     return CellRect{box.left + 1, box.top + 1, box.right, box.bottom};
 }
 
+// A step of a move limited to lowest..highest; none when the limits leave no room (a box
+// larger than the room it may move in stays where it is).
+inline int stepWithin(int step, int lowest, int highest) {
+    if (lowest > highest) return 0;
+    return step < lowest ? lowest : step > highest ? highest : step;
+}
+
 struct CursorPlace {
     int column = 1;  // screen cell, 1-based
     int row = 1;

@@ -59,8 +59,8 @@ void Window::zoom(const CellRect& area) {
 
 void Window::moveBy(int columns, int rows, const CellRect& area) {
     const int fitColumns =
-        std::clamp(columns, area.left - bounds_.left, area.right - bounds_.right);
-    const int fitRows = std::clamp(rows, area.top - bounds_.top, area.bottom - bounds_.bottom);
+        stepWithin(columns, area.left - bounds_.left, area.right - bounds_.right);
+    const int fitRows = stepWithin(rows, area.top - bounds_.top, area.bottom - bounds_.bottom);
     setBounds(CellRect{bounds_.left + fitColumns, bounds_.top + fitRows, bounds_.right + fitColumns,
                        bounds_.bottom + fitRows});
 }
@@ -68,9 +68,11 @@ void Window::moveBy(int columns, int rows, const CellRect& area) {
 void Window::resizeBy(int columns, int rows, const CellRect& area) {
     CellRect resized = bounds_;
     resized.right =
-        std::clamp(bounds_.right + columns, bounds_.left + minimumWidth - 1, area.right);
+        bounds_.right + stepWithin(columns, bounds_.left + minimumWidth - 1 - bounds_.right,
+                                   area.right - bounds_.right);
     resized.bottom =
-        std::clamp(bounds_.bottom + rows, bounds_.top + minimumHeight - 1, area.bottom);
+        bounds_.bottom + stepWithin(rows, bounds_.top + minimumHeight - 1 - bounds_.bottom,
+                                    area.bottom - bounds_.bottom);
     unzoomed_.reset();
     setBounds(resized);
 }

@@ -1,0 +1,92 @@
+// The test helpers every program's tests rely on: a fault here would hide faults there.
+
+#include "platform/testing/case_name.h"
+#include "platform/testing/fake_backend.h"
+#include "platform/testing/golden_screen.h"
+#include "platform/testing/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace platform::testing {
+namespace {
+
+TEST(GoldenScreen, TextAndAttributesRowByRowWithTheirEndsDropped) {
+    TextScreen screen;
+    screen.clear(0x17);
+    screen.setCell(2, 0, {'A', 0x70});
+    screen.setCell(3, 0, {0xA0, 0x17});  // CP866 а
+    screen.setCell(0, 2, {'x', 0x4F});
+    const ScreenCells cells = cellsOf(screen);
+    EXPECT_EQ(screenText(cells, 1, 3), "  Aа\n\nx");
+    EXPECT_EQ(screenAttributes(cells, {{'d', 0x17}, {'b', 0x70}}, 1, 3), "ddb\n\n?");
+}
+
+TEST(GoldenScreen, ABlankCellTakesTheFirstLetterOfItsBackground) {
+    const ScreenCells cells{{{" ", 3, std::nullopt}, {"x", 3, 14}, {" ", 1, std::nullopt}}};
+    EXPECT_EQ(screenAttributes(cells, {{'n', 0x1E}, {'g', 0x3E}, {'h', 0x3F}}), "gg");
+}
+
+TEST(GoldenScreen, SameLinesNamesEveryLineThatDiffers) {
+    EXPECT_TRUE(sameLines("a\nb", golden("\na\nb")));
+    const ::testing::AssertionResult differs = sameLines("a\nb\nc", "a\nB");
+    ASSERT_FALSE(differs);
+    const std::string message = differs.message();
+    EXPECT_NE(message.find("line 2:\n  is        |b|\n  should be |B|"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("line 3:\n  is        |c|\n  should be |<none>|"), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find("line 1"), std::string::npos) << message;
+}
+
+TEST(CaseName, IndexAndWordsWithSignsSpeltOut) {
+    EXPECT_EQ(caseName(3, "two poles, 1e-4 apart"), "3_two_poles_1e_minus_4_apart");
+    EXPECT_EQ(caseName(0, "-.5"), "0_minus_point_5");
+    EXPECT_EQ(caseName(1, ""), "1_empty");
+    EXPECT_EQ(caseName(2, "   "), "2_blank");
+}
+
+TEST(FakeBackend, ChecksRunOnceTheKeysBeforeThemAreTaken) {
+    FakePc pc;
+    std::vector<int> seen;
+    pc.backend.keys("\"a\"").check([&] { seen.push_back(-1); }).keys("Enter");
+    while (true) {
+        const int key = pc.keyboard.readKey();
+        seen.push_back(key);
+        if (key == 13) break;
+    }
+    EXPECT_EQ(seen, (std::vector<int>{'a', -1, 13}));
+    EXPECT_EQ(pc.backend.keysLeft(), 0);
+}
+
+TEST(FakeBackend, APollingProgramGetsTheKeyOnlyAfterAPause) {
+    FakePc pc;
+    pc.backend.keys("Esc");
+    EXPECT_FALSE(pc.keyboard.keyPressed());  // asked once: not yet
+    pc.pc.delay(10);
+    EXPECT_TRUE(pc.keyboard.keyPressed());
+    EXPECT_EQ(pc.keyboard.readKey(), 27);
+    pc.pc.beep(440, 100);
+    EXPECT_EQ(pc.backend.sounds, (std::vector<std::pair<int, int>>{{440, 100}}));
+    EXPECT_EQ(pc.backend.elapsedMilliseconds(), 110);
+}
+
+TEST(TemporaryFolder, IsEmptyAndGoneAfterwards) {
+    std::filesystem::path kept;
+    {
+        TemporaryFolder folder("testing");
+        kept = folder.path();
+        EXPECT_TRUE(std::filesystem::is_empty(kept));
+        std::ofstream(folder / "file.txt") << "text";
+        {
+            const CurrentFolder current(kept);
+            EXPECT_TRUE(std::filesystem::exists("file.txt"));
+        }
+        EXPECT_NE(std::filesystem::current_path(), kept);
+    }
+    EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
+}  // namespace
+}  // namespace platform::testing
