@@ -264,20 +264,22 @@ TEST(RelayRun, WithDelayTheSwitchingsAtTheFirstTwoPointsAreIgnored) {
     EXPECT_NEAR(double(end.x), double(parabola(0.0100001L, -10, -1, end.t)), 1e-6);
 }
 
-TEST(RelayRun, ADelayedRunThatComesToRestEndsWithinTheProcessTime) {
+TEST(RelayRun, ARunThatComesToRestIsDrawnToTheEndOfTheProcessTime) {
     // Under -1 the two lags settle at x = -1/a2 = -0.5 = -a from the right: the hysteresis
-    // never switches, and the steps grow while the pen stands still.
-    PlantModel plant{PlantKind::TwoLags};
-    plant.T1 = 1;
-    plant.T2 = 0.5;
-    plant.tau = 0.3;
-    PixelPenView view = defaultView(30);
-    NoEscape noEscape;
-    const RunEnd end = runRelaySystem(plant, {K::Hysteresis, 0.5}, 5, 0, view, noEscape);
-    EXPECT_EQ(end.reason, RunEndReason::Time);
-    EXPECT_LE(end.t, 30);
-    EXPECT_GT(end.t, 25);
-    EXPECT_NEAR(double(end.x), -0.5, 1e-6);
+    // never switches, and the steps grow while the pen stands still. The last one is cut
+    // back to end on T, with and without delay.
+    for (const double delay : {0.0, 0.3}) {
+        PlantModel plant{PlantKind::TwoLags};
+        plant.T1 = 1;
+        plant.T2 = 0.5;
+        plant.tau = delay;
+        PixelPenView view = defaultView(30);
+        NoEscape noEscape;
+        const RunEnd end = runRelaySystem(plant, {K::Hysteresis, 0.5}, 5, 0, view, noEscape);
+        EXPECT_EQ(end.reason, RunEndReason::Time) << delay;
+        EXPECT_NEAR(double(end.t), 30, 1e-12) << delay;
+        EXPECT_NEAR(double(end.x), -0.5, 1e-6) << delay;
+    }
 }
 
 TEST(RelayRun, DelayedSwitchingsReachThePlantLateAndAreMarked) {
