@@ -199,6 +199,8 @@ void LineEditor::finish() {
             {(m.x - frame_.originX) / frame_.xScale, (frame_.originY - m.y) / frame_.yScale});
     }
     std::optional<HandLine> line = handLineThrough(points);
+    // Marking is over: the status line no longer offers its keys.
+    status_ = drawStatusLine(pc_, "F1-Помощь Enter - продолжить "_cp866);
     if (line) {
         session_.handLine = std::move(*line);
         drawFinishedLine(session_.handLine);
