@@ -61,13 +61,14 @@ int runScript(std::string_view scriptText, const std::filesystem::path& shotsFol
     Display display;
     std::unique_ptr<SdlWindow> window;
     if (visible) {
-        std::string error;
-        window = SdlWindow::open(display, name, error);
-        if (!window) {
-            std::cerr << name << ": cannot open a window to play the key script in: " << error
+        Result<std::unique_ptr<SdlWindow>> opened = SdlWindow::open(display, name);
+        if (!opened.ok()) {
+            std::cerr << name
+                      << ": cannot open a window to play the key script in: " << opened.message()
                       << '\n';
             return badStartStatus;
         }
+        window = std::move(opened).value();
     }
     ScriptHost host(std::move(steps), display, shotsFolder, window.get(), name);
     return runOnHost(host, display, body, args, name);
@@ -76,13 +77,13 @@ int runScript(std::string_view scriptText, const std::filesystem::path& shotsFol
 int runInWindow(const ProgramBody& body, const std::vector<std::string>& args,
                 const std::string& name) {
     Display display;
-    std::string error;
-    auto window = SdlWindow::open(display, name, error);
-    if (!window) {
-        std::cerr << name << " needs a display or a key script (--keys FILE): " << error << '\n';
+    Result<std::unique_ptr<SdlWindow>> window = SdlWindow::open(display, name);
+    if (!window.ok()) {
+        std::cerr << name << " needs a display or a key script (--keys FILE): " << window.message()
+                  << '\n';
         return badStartStatus;
     }
-    WindowHost host(*window);
+    WindowHost host(*window.value());
     return runOnHost(host, display, body, args, name);
 }
 
