@@ -143,7 +143,7 @@ int runRunCommand(std::span<const std::string_view> args, std::ostream& out, std
     }
     const platform::Result<RunRequest> request = readRunRequest(options->description);
     if (!request.ok()) {
-        err << "phaseplane --run: " << platform::cp866ToUtf8(request.message()) << '\n';
+        err << platform::cp866ToUtf8(request.message()) << '\n';
         return badArguments;
     }
 
@@ -170,7 +170,7 @@ int runRunCommand(std::span<const std::string_view> args, std::ostream& out, std
         const platform::Outcome written =
             platform::writePng(display.render(), std::string(*options->png));
         if (!written.ok()) {
-            err << "phaseplane --run: " << written.message() << '\n';
+            err << written.message() << '\n';
             return pictureFailed;
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/host/host_options.h"
 #include "platform/host/key_script.h"
+#include "platform/host/program_messages.h"
 #include "platform/host/script_host.h"
 #include "platform/host/sdl_window.h"
 #include "platform/host/window_host.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int badStartStatus = 2;
 constexpr int failureStatus = 1;
-
-std::string programName(int argc, char** argv) {
-    if (argc < 1 || !argv[0]) return "program";
-    return std::filesystem::path(argv[0]).filename().string();
-}
 
 // The script's text, or why the file cannot be read.
 Result<std::string> readKeyScript(const std::string& file) {
@@ -79,7 +75,7 @@ int runInWindow(const ProgramBody& body, const std::vector<std::string>& args,
     Display display;
     Result<std::unique_ptr<SdlWindow>> window = SdlWindow::open(display, name);
     if (!window.ok()) {
-        std::cerr << name << " needs a display or a key script (--keys FILE): " << window.message()
+        std::cerr << name << ": needs a display or a key script (--keys FILE): " << window.message()
                   << '\n';
         return badStartStatus;
     }
