@@ -694,15 +694,17 @@ TEST(Program, EscInTheAreaDialogAndTheCursorLeaveThePlotAsItWas) {
     h.keys(R"(Down Enter "7" Esc)");
     h.check([&](ProgramHarness& h) {
         EXPECT_EQ(plotPixels(h), before);
-        EXPECT_TRUE(h.cellBlank(15, 5));
-        EXPECT_TRUE(h.shows(5, 4, h.attributes().highlight, " Продолжить     "_cp866));
+        expectScreen(h, graphScreen, graphAttributes);
     });
     h.keys("Down Down Down Enter Right Down Right Esc");
-    h.check([&](ProgramHarness& h) { EXPECT_EQ(plotPixels(h), before); });
+    h.check([&](ProgramHarness& h) {
+        EXPECT_EQ(plotPixels(h), before);
+        expectScreen(h, graphScreen, graphAttributes);
+    });
     h.keys("Down Down Enter Esc");
     h.check([&](ProgramHarness& h) {
-        EXPECT_TRUE(h.shows(3, 4, " ГРАФИК ФУНКЦИИ "_cp866));
         EXPECT_EQ(plotPixels(h), before);
+        expectScreen(h, graphScreen, graphAttributes);
     });
     h.keys("F10");
     EXPECT_EQ(h.run(), 0);
