@@ -87,7 +87,7 @@ TEST_F(ProgramTest, AtStartUpTheSeriesCommandsAreGreyAndSevenOrdinatesEnableSmal
         EXPECT_TRUE(sameLines(screenAttributes(cells, {{'n', 0x70}, {'g', 0x78}}, 1, 1),
                               std::string(14, 'n') + std::string(40, 'g')));
     });
-    keys("F10 Down Enter Tab \"7\" Shift-Tab \"1\" Enter " + typingName("Otchet.txt") + "Enter");
+    keys("F10 Down Enter \"7\" Tab \"1\" Enter " + typingName("Otchet.txt") + "Enter");
     for (int i = 0; i < 7; ++i) keys(typing(std::to_string(i)) + "Enter ");
     keys("Esc");  // no saving
     keys("F10 Right Right Down Right");
@@ -103,9 +103,10 @@ TEST_F(ProgramTest, AtStartUpTheSeriesCommandsAreGreyAndSevenOrdinatesEnableSmal
 }
 
 // The size dialog of keyboard entry at columns 12..67, rows 6..17 (counted from 0, the right and
-// bottom edges excluded), its fields at columns 37..45 of its rows 3 and 5.
-TEST_F(ProgramTest, TheSizeDialogStandsWhereItsPlaceSays) {
-    keys("F10 Down Enter");
+// bottom edges excluded), its fields at columns 37..45 of its rows 3 and 5. What is typed first
+// goes into N, the upper field.
+TEST_F(ProgramTest, TheSizeDialogStandsWhereItsPlaceSaysAndTakesNFirst) {
+    keys("F10 Down Enter \"7\"");
     check([&] {
         using namespace platform::testing;
         const ScreenCells cells = cellsOf(pc.display.text());
@@ -113,7 +114,7 @@ TEST_F(ProgramTest, TheSizeDialogStandsWhereItsPlaceSays) {
 ░░░░░░░░░░░░╔═[■]═════════════════════════════════════════════════╗░░░░░░░░░░░░░
 ░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
 ░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
-░░░░░░░░░░░░║  Число ординат (считая с 0)                         ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║  Число ординат (считая с 0)         7               ║░░░░░░░░░░░░░
 ░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
 ░░░░░░░░░░░░║  Интервал дискретности                              ║░░░░░░░░░░░░░
 ░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
@@ -133,7 +134,7 @@ TEST_F(ProgramTest, TheSizeDialogStandsWhereItsPlaceSays) {
 }
 
 TEST_F(ProgramTest, KeyboardEntryOfThreeOrdinatesAsksForEachAndWritesItsLine) {
-    keys("F10 Down Enter Tab \"3\" Shift-Tab \"1.5\" Enter " + typingName("Otchet.txt") + "Enter");
+    keys("F10 Down Enter \"3\" Tab \"1.5\" Enter " + typingName("Otchet.txt") + "Enter");
     check([&] { EXPECT_TRUE(shows("Значение 0-й  ординаты")); });
     keys("\"0\" Enter");
     check([&] { EXPECT_TRUE(shows("Значение 1-й  ординаты")); });
@@ -153,7 +154,7 @@ TEST_F(ProgramTest, KeyboardEntryOfThreeOrdinatesAsksForEachAndWritesItsLine) {
 }
 
 TEST_F(ProgramTest, CancellingAtTheSecondOrdinateLeavesNoSourceData) {
-    keys("F10 Down Enter Tab \"5\" Shift-Tab \"1\" Enter " + typingName("Otchet.txt") + "Enter");
+    keys("F10 Down Enter \"5\" Tab \"1\" Enter " + typingName("Otchet.txt") + "Enter");
     keys("\"0.25\" Enter Esc");
     keys(approximateSecond);
     check([&] { EXPECT_TRUE(shows("Нет исходных данных")); });
