@@ -39,8 +39,8 @@ std::optional<Arguments> parseArguments(std::span<const std::string_view> args, 
     }
     const std::optional<ModelKind> kind = parseKind(args[0]);
     if (!kind) {
-        err << "firno: the model kind must be 1, 2, 3, 4 or 5, not "
-            << platform::quotedWord(args[0]) << "\n"
+        err << "the model kind must be 1, 2, 3, 4 or 5, not " << platform::quotedWord(args[0])
+            << "\n"
             << usageText;
         return std::nullopt;
     }
@@ -70,8 +70,7 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     std::error_code unusable;  // a name too long for the system is no folder either
     if (arguments->outputFolder &&
         !std::filesystem::is_directory(*arguments->outputFolder, unusable)) {
-        err << "firno: no folder " << platform::quotedWord(arguments->outputFolder->string())
-            << "\n";
+        err << "no folder " << platform::quotedWord(arguments->outputFolder->string()) << "\n";
         return 2;
     }
 
@@ -79,7 +78,7 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     const platform::Outcome loaded =
         readDataFile(state, platform::utf8ToCp866(arguments->dataFile));
     if (!loaded.ok()) {
-        err << "firno: " << platform::cp866ToUtf8(loaded.message()) << "\n";
+        err << platform::cp866ToUtf8(loaded.message()) << "\n";
         return 2;
     }
 
@@ -102,7 +101,7 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
                  {pathOf(state.experimentalGraphFileName), experimentalGraphText(state)});
     files.push_back({pathOf(outputName(*arguments, "Otchet.txt")), protocol});
     if (const auto failure = platform::replaceFiles(files)) {
-        err << "firno: " << platform::cp866ToUtf8(failure->message) << "\n";
+        err << platform::cp866ToUtf8(failure->message) << "\n";
         return 2;
     }
     out << withoutCarriageReturns(platform::cp866ToUtf8(protocol));

@@ -192,7 +192,7 @@ protected:
 TEST_F(ApproximateCommandFilesTest, AFolderInPlaceOfTheProtocolLeavesEveryOldFileWhole) {
     std::filesystem::create_directory(file("Otchet.txt"));
     EXPECT_EQ(run({"2", name("series.dat"), "--out", folder_.string()}), 2);
-    EXPECT_EQ(err_.str(), "firno: Не удается записать файл " + name("Otchet.txt") +
+    EXPECT_EQ(err_.str(), "Не удается записать файл " + name("Otchet.txt") +
                               ": на этом месте папка, а не файл\n");
     EXPECT_EQ(out_.str(), "");
     expectOldFilesWhole();
@@ -223,7 +223,7 @@ TEST_F(ApproximateCommandFilesTest, AFileSizeLimitLeavesEveryOldFileWhole) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(report, "2 firno: Не удается записать файл " + name("Otchet.txt") +
+    EXPECT_EQ(report, "2 Не удается записать файл " + name("Otchet.txt") +
                           ": файл превысил допустимый размер\n");
     EXPECT_EQ(read("Otchet.txt"), "old protocol");
     for (const char* name : {"Model.grf", "Results.grf", "Mistakes.grf"}) {

@@ -143,7 +143,7 @@ int runRunCommand(std::span<const std::string_view> args, std::ostream& out, std
     }
     const platform::Result<RunRequest> request = readRunRequest(options->description);
     if (!request.ok()) {
-        err << "phaseplane --run: " << platform::cp866ToUtf8(request.message()) << '\n';
+        err << platform::cp866ToUtf8(request.message()) << '\n';
         return badArguments;
     }
 
@@ -169,7 +169,7 @@ int runRunCommand(std::span<const std::string_view> args, std::ostream& out, std
         frames.time.RedrawLabels();
         std::string error;
         if (!platform::writePng(display.render(), std::string(*options->png), error)) {
-            err << "phaseplane --run: " << error << '\n';
+            err << error << '\n';
             return pictureFailed;
         }
     }

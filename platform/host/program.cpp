@@ -3,6 +3,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/host/host_options.h"
 #include "platform/host/key_script.h"
+#include "platform/host/program_messages.h"
 #include "platform/host/script_host.h"
 #include "platform/host/sdl_window.h"
 #include "platform/host/window_host.h"
@@ -21,11 +22,6 @@ namespace {
 
 constexpr int badStartStatus = 2;
 constexpr int failureStatus = 1;
-
-std::string programName(int argc, char** argv) {
-    if (argc < 1 || !argv[0]) return "program";
-    return std::filesystem::path(argv[0]).filename().string();
-}
 
 // The script's text, or why the file cannot be read.
 std::variant<std::string, FileFailure> readKeyScript(const std::string& file) {
@@ -80,7 +76,7 @@ int runInWindow(const ProgramBody& body, const std::vector<std::string>& args,
     std::string error;
     auto window = SdlWindow::open(display, name, error);
     if (!window) {
-        std::cerr << name << " needs a display or a key script (--keys FILE): " << error << '\n';
+        std::cerr << name << ": needs a display or a key script (--keys FILE): " << error << '\n';
         return badStartStatus;
     }
     WindowHost host(*window);

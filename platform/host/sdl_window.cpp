@@ -42,8 +42,10 @@ bool showsNothing(const char* driver) {
 
 // Outside a Wayland session only X and the console's own screen can show us anything; naming
 // them spares the user the Wayland probe's complaints when there is no display at all.
+// An empty WAYLAND_DISPLAY names no session either.
 void preferDriversThatCanShow() {
-    if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && (wayland == nullptr || *wayland == '\0'))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 }
 
