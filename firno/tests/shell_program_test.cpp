@@ -178,6 +178,26 @@ TEST_F(ProgramTest, TheTheoryAndTheProtocolOpenInEditorWindows) {
     EXPECT_EQ(platform::cp866ToUtf8(read("Otchet.txt")), "  ПРОТОКОЛ\r\n  строка\r\nПодпись");
 }
 
+// Leaving the program, or the interface for a graph, does not drop a changed protocol unasked.
+TEST_F(ProgramTest, AChangedProtocolIsOfferedForSavingBeforeTheInterfaceCloses) {
+    ASSERT_FALSE(platform::replaceFile(file("Otchet.txt"), "P\r\n"));
+    ASSERT_FALSE(platform::replaceFile(file("g.grf"), "0\r\nT\r\nt\r\ny\r\n1\r\n1\r\n1\r\n0\r\n"));
+    keys("F4 " + typingName("Otchet.txt") + "Enter Ctrl-End \"Иванов\" ");
+    // F6: the graph would close the interface; "Cancel" keeps the editor and shows no graph.
+    keys("F6 " + typingName("g.grf") + "Enter Enter");
+    check([&] { EXPECT_TRUE(shows("изменен. Сохранить?")); });
+    keys("Esc");
+    check([&] {
+        EXPECT_FALSE(pc.display.inGraphics());
+        EXPECT_TRUE(shows("Иванов"));
+    });
+    keys("Alt-X");
+    check([&] { EXPECT_TRUE(shows("изменен. Сохранить?")); });
+    keys("Enter");  // " Да ": saved, then the program ends
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(platform::cp866ToUtf8(read("Otchet.txt")), "P\r\nИванов");
+}
+
 // From the desktop, from an open menu and from the theory's editor window.
 TEST_F(ProgramTest, FunctionKeysOpenTheirDialogsFromAnywhere) {
     const platform::testing::CurrentFolder programFolder(FIRNO_WEIGHT_FOLDER);
