@@ -181,8 +181,9 @@ TEST_F(ProgramTest, TheTheoryAndTheProtocolOpenInEditorWindows) {
 
 // Leaving the program, or the interface for a graph, does not drop a changed protocol unasked.
 TEST_F(ProgramTest, AChangedProtocolIsOfferedForSavingBeforeTheInterfaceCloses) {
-    ASSERT_FALSE(platform::replaceFile(file("Otchet.txt"), "P\r\n"));
-    ASSERT_FALSE(platform::replaceFile(file("g.grf"), "0\r\nT\r\nt\r\ny\r\n1\r\n1\r\n1\r\n0\r\n"));
+    ASSERT_TRUE(platform::replaceFile(file("Otchet.txt"), "P\r\n").ok());
+    ASSERT_TRUE(
+        platform::replaceFile(file("g.grf"), "0\r\nT\r\nt\r\ny\r\n1\r\n1\r\n1\r\n0\r\n").ok());
     keys("F4 " + typingName("Otchet.txt") + "Enter Ctrl-End \"Иванов\" ");
     // F6: the graph would close the interface; "Cancel" keeps the editor and shows no graph.
     keys("F6 " + typingName("g.grf") + "Enter Enter");
