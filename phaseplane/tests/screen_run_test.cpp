@@ -312,6 +312,10 @@ TEST(ScreenRun, TheScreenShowsWhatTheBatchModeDraws) {
          "plant=5 control=optimal x0=1 y0=0"},
         {{PlantKind::TwoLags, {RelayKind::DeadZone, 2, 0}},
          "plant=6 T1=1 T2=0.5 control=relay relay=2 a=2"},
+        {{PlantKind::TwoLags, {RelayKind::Ideal, 0, 0}, 0.3},
+         "plant=6 T1=1 T2=0.5 tau=0.3 control=relay relay=1"},
+        {{PlantKind::DoubleIntegrator, {}, 0.2, ControllerType::OptimalCurve, 1, 0},
+         "plant=5 tau=0.2 control=optimal x0=1 y0=0"},
     };
     for (const auto& c : cases) {
         const std::string batch = batchPicture(c.description);
