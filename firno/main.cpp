@@ -5,20 +5,22 @@
 #include "firno/shell/approximate_command.h"
 #include "firno/shell/lab_program.h"
 #include "platform/host/program.h"
+#include "platform/host/program_messages.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
+    platform::ProgramMessages messages(platform::programName(argc, argv), std::cerr);
     if (!args.empty() && args.front() == "--approximate") {
-        return firno::runApproximateCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+        return firno::runApproximateCommand({args.begin() + 1, args.end()}, std::cout, messages);
     }
     const platform::ProgramUsage usage{
         "", {"Batch mode: firno --approximate KIND FILE.dat [--out DIR] (KIND 1..5)"}};
-    return platform::runProgram(argc, argv, usage,
-                                [](platform::Pc& pc, const std::vector<std::string>& rest) {
-                                    if (!rest.empty()) {
-                                        std::cerr << "firno: no arguments are taken\n";
-                                        return 2;
-                                    }
-                                    return firno::runLabProgram(pc);
-                                });
+    return platform::runProgram(
+        argc, argv, usage, [&messages](platform::Pc& pc, const std::vector<std::string>& rest) {
+            if (!rest.empty()) {
+                messages << "no arguments are taken\n";
+                return 2;
+            }
+            return firno::runLabProgram(pc);
+        });
 }

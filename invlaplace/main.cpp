@@ -6,6 +6,7 @@
 #include "invlaplace/shell/program.h"
 #include "invlaplace/shell/solve_command.h"
 #include "platform/host/program.h"
+#include "platform/host/program_messages.h"
 
 namespace {
 
@@ -22,8 +23,9 @@ const platform::ProgramUsage usage{
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
+    platform::ProgramMessages messages(platform::programName(argc, argv), std::cerr);
     if (!args.empty() && args.front() == "--solve") {
-        return invlaplace::runSolveCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+        return invlaplace::runSolveCommand({args.begin() + 1, args.end()}, std::cout, messages);
     }
     // The version line needs no screen, so it is told before any display is looked for.
     if (invlaplace::isHiddenModeCall({args.begin(), args.end()})) {
@@ -31,8 +33,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     return platform::runProgram(
-        argc, argv, usage, [](platform::Pc& pc, const std::vector<std::string>& rest) {
+        argc, argv, usage, [&messages](platform::Pc& pc, const std::vector<std::string>& rest) {
             return invlaplace::runInvlaplace(pc, rest, invlaplace::defaultProgramFiles(), std::cout,
-                                             std::cerr);
+                                             messages);
         });
 }

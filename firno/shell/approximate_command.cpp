@@ -1,8 +1,8 @@
 #include "firno/shell/approximate_command.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,8 +39,8 @@ std::optional<Arguments> parseArguments(std::span<const std::string_view> args, 
     }
     const std::optional<ModelKind> kind = parseKind(args[0]);
     if (!kind) {
-        err << "firno: the model kind must be 1, 2, 3, 4 or 5, not "
-            << platform::quotedWord(args[0]) << "\n"
+        err << "the model kind must be 1, 2, 3, 4 or 5, not " << platform::quotedWord(args[0])
+            << "\n"
             << usageText;
         return std::nullopt;
     }
@@ -54,6 +54,14 @@ std::string outputName(const Arguments& arguments, std::string_view file) {
     const std::filesystem::path name =
         arguments.outputFolder ? *arguments.outputFolder / file : std::filesystem::path(file);
     return platform::utf8ToCp866(name.string());
+}
+
+// A message laid out for a box on the screen, as one line of words for standard error.
+std::string asOneLine(const std::string& boxText) {
+    std::istringstream words(boxText);
+    std::string line;
+    for (std::string word; words >> word;) line += (line.empty() ? "" : " ") + word;
+    return line;
 }
 
 std::string withoutCarriageReturns(std::string text) {
@@ -70,8 +78,7 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     std::error_code unusable;  // a name too long for the system is no folder either
     if (arguments->outputFolder &&
         !std::filesystem::is_directory(*arguments->outputFolder, unusable)) {
-        err << "firno: no folder " << platform::quotedWord(arguments->outputFolder->string())
-            << "\n";
+        err << "no folder " << platform::quotedWord(arguments->outputFolder->string()) << "\n";
         return 2;
     }
 
@@ -79,7 +86,7 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     const platform::Outcome loaded =
         readDataFile(state, platform::utf8ToCp866(arguments->dataFile));
     if (!loaded.ok()) {
-        err << "firno: " << platform::cp866ToUtf8(loaded.message()) << "\n";
+        err << platform::cp866ToUtf8(loaded.message()) << "\n";
         return 2;
     }
 
@@ -91,9 +98,7 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
                                 outputName(*arguments, "Mistakes.grf")};
     const ApproximationRun run = computeApproximation(state, arguments->kind, names);
     if (run.outcome.status != ApproximationStatus::Done) {
-        std::string message = run.outcome.message;
-        std::replace(message.begin(), message.end(), '\r', '\n');
-        err << platform::cp866ToUtf8(message) << "\n";
+        err << platform::cp866ToUtf8(asOneLine(run.outcome.message)) << "\n";
         return 1;
     }
     const std::string protocol = newProtocolText(run.section);
@@ -101,8 +106,8 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     files.insert(files.begin(),
                  {pathOf(state.experimentalGraphFileName), experimentalGraphText(state)});
     files.push_back({pathOf(outputName(*arguments, "Otchet.txt")), protocol});
-    if (const auto failure = platform::replaceFiles(files)) {
-        err << "firno: " << platform::cp866ToUtf8(failure->message) << "\n";
+    if (const platform::Outcome written = platform::replaceFiles(files); !written.ok()) {
+        err << platform::cp866ToUtf8(written.message()) << "\n";
         return 2;
     }
     out << withoutCarriageReturns(platform::cp866ToUtf8(protocol));

@@ -13,7 +13,8 @@ namespace firno {
 
 // `args` are the arguments after "--approximate". Returns 0 when done; 1 when the run is refused
 // (no data, a series that cannot be standardised, an inadmissible model); 2 for bad arguments or
-// a file that cannot be read or written. Messages go to `err` in UTF-8.
+// a file that cannot be read or written. Messages go to `err` in UTF-8, without the program's
+// name: the caller's stream puts it before each line.
 int runApproximateCommand(std::span<const std::string_view> args, std::ostream& out,
                           std::ostream& err);
 

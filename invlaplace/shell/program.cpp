@@ -30,7 +30,7 @@ int runInvlaplace(platform::Pc& pc, const std::vector<std::string>& args, const 
     ScreenGeometry geometry = screenFor(args);
     const platform::Result<Settings> setup = loadSetup(files.setup, geometry.twoColour);
     if (!setup.ok()) {
-        err << "invlaplace: " << platform::cp866ToUtf8(setup.message()) << '\n';
+        err << platform::cp866ToUtf8(setup.message()) << '\n';
         return 1;
     }
     pc.graphics().start(geometry.twoColour ? platform::VideoMode::Graphics640x200x2

@@ -22,3 +22,10 @@ add_test(NAME invlaplace_keys_after_its_own_argument
 set_tests_properties(invlaplace_keys_after_its_own_argument PROPERTIES
   TIMEOUT 10
   PASS_REGULAR_EXPRESSION "^invlaplace: --keys must come before the program's own arguments[^\n]*\nstatus 2\n$")
+
+# What invlaplace says on standard error, each line under its name.
+controllab_message_test(invlaplace_says_solve_usage PROGRAM invlaplace STATUS 2 ARGS --solve)
+controllab_message_test(invlaplace_says_not_a_number PROGRAM invlaplace STATUS 2 ARGS --solve "1 x" "1 3 2")
+controllab_message_test(invlaplace_says_negative_time PROGRAM invlaplace STATUS 2 ARGS --solve "1" "1 3 2" --at -1)
+controllab_message_test(invlaplace_says_key_script_used_up PROGRAM invlaplace STATUS 3 ARGS --keys -)
+controllab_message_test(invlaplace_says_it_needs_a_display PROGRAM invlaplace STATUS 2)

@@ -96,8 +96,13 @@ void PlotFrame::DrawLabels() {
     const XLabelRow xRow = xRows[int(xLabelMode())];
     g.setTextJustify(H::Centre, xRow.vertical);
     const int xCaptionWidth = g.textWidth(xCaption);
+    // A label as wide as "1.4" close to the edge would run into the caption: it is left out,
+    // with half a character between the last label and the caption.
+    const int captionLeft = x2 - 5 - xCaptionWidth - g.textWidth("8") / 2;
     for (const AxisTick& label : xLabels(rect(), xCaptionWidth)) {
-        g.outTextXY(label.pixel, xRow.row, platform::tidyFixed(label.value / xFactor, 8, 2));
+        const std::string text = platform::tidyFixed(label.value / xFactor, 8, 2);
+        if (label.pixel + (g.textWidth(text) + 1) / 2 > captionLeft) break;
+        g.outTextXY(label.pixel, xRow.row, text);
     }
     g.moveTo(x2 - 5 - xCaptionWidth / 2, xRow.row);
     g.outText(xCaption);

@@ -17,6 +17,10 @@ using namespace platform::literals;
 
 constexpr int markRadius = 2;
 
+const std::string markingKeys = "F1-помощь Enter-отметить Del-удалить End-закончить"_cp866;
+const std::string marksFull = "Отмечено "_cp866 + std::to_string(maxHandLinePoints) +
+                              " точек - больше нельзя  End-закончить"_cp866;
+
 // A marked point: its pixel and the 5x5 pixels that were under its mark.
 struct MarkedPoint {
     std::int32_t x, y;
@@ -50,6 +54,7 @@ private:
     std::unique_ptr<StatusLine> status_;
     std::vector<MarkedPoint> marks_;
     int step_ = 1;
+    bool warned_ = false;  // the status line tells why a mark was refused, until the next key
 };
 
 void LineEditor::run() {
@@ -59,13 +64,17 @@ void LineEditor::run() {
     status_ = drawStatusLine(pc_, "F1-помощь Enter-изменить Пробел-оставить "_cp866);
     frame_.Draw();
     if (!askRanges()) return;
-    status_ = drawStatusLine(pc_, "F1-помощь Enter-отметить Del-удалить End-закончить"_cp866);
+    status_ = drawStatusLine(pc_, markingKeys);
     frame_.Rescale();
     frame_.Draw();
     showPreviousLine();
     frame_.ShowCursor(0.01, -0.01);
     for (;;) {
         const platform::KeyEvent key = readScreenKey(pc_, *status_);
+        if (warned_) {
+            status_ = drawStatusLine(pc_, markingKeys);
+            warned_ = false;
+        }
         if (key.is(platform::keys::Space)) step_ = step_ == 1 ? 10 : 1;
         if (key.is(platform::keys::Enter) && mark()) moveCursor(1, 0);
         if (!key.extended()) continue;
@@ -136,13 +145,19 @@ void LineEditor::showPreviousLine() {
 }
 
 // The cursor's point becomes a mark when it lies right of and below the origin, in a column
-// neither the origin nor a mark has, and there are fewer than 100 marks; true when it did.
+// neither the origin nor a mark has, and there are fewer than 100 marks (the status line says
+// so when there are not); true when it did.
 bool LineEditor::mark() {
     const std::int32_t x = frame_.cursorX, y = frame_.cursorY;
     const bool quadrant = x > frame_.originX && y >= frame_.originY;
     const bool freeColumn =
         std::none_of(marks_.begin(), marks_.end(), [x](const MarkedPoint& m) { return m.x == x; });
-    if (!quadrant || !freeColumn || int(marks_.size()) >= maxHandLinePoints) return false;
+    if (!quadrant || !freeColumn) return false;
+    if (int(marks_.size()) >= maxHandLinePoints) {
+        tell(marksFull);
+        warned_ = true;
+        return false;
+    }
     platform::Graphics& g = pc_.graphics();
     // What lay under the cursor before the cross was drawn is what the mark covers.
     marks_.push_back({x, y, *frame_.cursorSave});
@@ -184,6 +199,8 @@ void LineEditor::finish() {
             {(m.x - frame_.originX) / frame_.xScale, (frame_.originY - m.y) / frame_.yScale});
     }
     std::optional<HandLine> line = handLineThrough(points);
+    // Marking is over: the status line no longer offers its keys.
+    status_ = drawStatusLine(pc_, "F1-Помощь Enter - продолжить "_cp866);
     if (line) {
         session_.handLine = std::move(*line);
         drawFinishedLine(session_.handLine);

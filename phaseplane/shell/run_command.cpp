@@ -143,7 +143,7 @@ int runRunCommand(std::span<const std::string_view> args, std::ostream& out, std
     }
     const platform::Result<RunRequest> request = readRunRequest(options->description);
     if (!request.ok()) {
-        err << "phaseplane --run: " << platform::cp866ToUtf8(request.message()) << '\n';
+        err << platform::cp866ToUtf8(request.message()) << '\n';
         return badArguments;
     }
 
@@ -167,9 +167,10 @@ int runRunCommand(std::span<const std::string_view> args, std::ostream& out, std
         // As the screen shows a finished run: the labels over the curves.
         frames.phase.RedrawLabels();
         frames.time.RedrawLabels();
-        std::string error;
-        if (!platform::writePng(display.render(), std::string(*options->png), error)) {
-            err << "phaseplane --run: " << error << '\n';
+        const platform::Outcome written =
+            platform::writePng(display.render(), std::string(*options->png));
+        if (!written.ok()) {
+            err << written.message() << '\n';
             return pictureFailed;
         }
     }

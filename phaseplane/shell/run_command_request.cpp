@@ -149,7 +149,9 @@ Outcome readRelay(Values& v, RelayCharacteristic& relay) {
     } else if (Outcome o = v.require("b", "порог b"); !o.ok()) {
         return o;
     }
-    if (Outcome o = v.take("a", 0, 100, relay.a); !o.ok()) return o;
+    // The screen's T field of kind 7 takes no 0: the line y = -x/T would be vertical.
+    const double aLow = relay.kind == RelayKind::Lead ? 1e-5 : 0;
+    if (Outcome o = v.take("a", aLow, 100, relay.a); !o.ok()) return o;
     return v.take("b", relay.a, 100, relay.b);
 }
 

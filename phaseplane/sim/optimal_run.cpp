@@ -73,7 +73,8 @@ private:
     bool atOrigin() const { return std::fabs(m_.x) < hx_ && std::fabs(m_.y) < hy_; }
     bool runAway() const { return !(std::fabs(m_.x) <= runaway && std::fabs(m_.y) <= runaway); }
     bool spent() const { return m_.budgetSpent(); }
-    RunEnd end(RunEndReason reason) const { return {reason, tp_, m_.x, m_.y}; }
+    // The run ends at the last point it evaluated: its time goes with its x and y.
+    RunEnd end(RunEndReason reason) const { return {reason, m_.time(), m_.x, m_.y}; }
 
     PlantModel plant_;
     const SwitchingSource& source_;

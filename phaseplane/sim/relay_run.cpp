@@ -44,6 +44,8 @@ private:
     long double lineValue() const;
     void point(long double tau);
     void draw();
+    // The step that passed the process time is cut back to end on it, and drawn.
+    RunEnd drawnToTheEnd();
     void apply(int u);
     bool atOrigin() const { return std::fabs(m_.x) < hx_ && std::fabs(m_.y) < hy_; }
     bool runAway() const { return !(std::fabs(m_.x) <= runaway && std::fabs(m_.y) <= runaway); }
@@ -117,6 +119,17 @@ void RelayRun::draw() {
     time_.lineTo(double(pointTime_), double(m_.x));
 }
 
+// A step grows while the pen stands still, so the last one may reach far past the end: the
+// transient would stop short of it.
+RunEnd RelayRun::drawnToTheEnd() {
+    tau_ -= t_ - tend_;
+    t_ = tend_;
+    point(tau_);
+    if (runAway()) return end(RunEndReason::Diverged);
+    draw();
+    return end(RunEndReason::Time);
+}
+
 void RelayRun::apply(int u) {
     if (u != applied_) m_.switched(pointTime_, u);
     applied_ = u;
@@ -134,7 +147,7 @@ RunEnd RelayRun::direct() {
             if (!phase_.outside()) h_ = phase_.moved() ? h_ / 1.1L : h_ * 1.2L;
             tau_ += h_;
             t_ += h_;
-            if (t_ > tend_) return end(RunEndReason::Time);
+            if (t_ > tend_) return drawnToTheEnd();
             point(tau_);
             ++n_;
             if (runAway()) return end(RunEndReason::Diverged);
@@ -177,6 +190,7 @@ RunEnd RelayRun::delayed() {
             if (!phase_.outside()) h_ = phase_.moved() ? h_ / 1.3L : h_ * 1.2L;
             tau_ += h_;
             t_ += h_;
+            if (t_ > tend_) return drawnToTheEnd();
             point(tau_);
             if (runAway()) return end(RunEndReason::Diverged);
             if (m_.budgetSpent()) return end(RunEndReason::Stalled);
@@ -186,7 +200,6 @@ RunEnd RelayRun::delayed() {
                 pending.push_back({t_ + (long double)plant_.tau, state_.u});
                 h_ = hmax_ / 100;
             }
-            if (t_ > tend_) return end(RunEndReason::Time);
             if (t_ > head().time) {
                 if (atOrigin()) return end(RunEndReason::Origin);
                 break;

@@ -18,11 +18,13 @@ public:
     // Fits at the process time `start`.
     void fitAt(long double start, long double x0, long double y0, long double u) {
         start_ = start;
+        last_ = 0;
         fit(x0, y0, u);
     }
     // Evaluates at local time t and tells the listener.
     void at(long double t) {
         evaluate(t);
+        last_ = t;
         ++evaluations_;
         if (listener_) listener_->evaluated(start_ + t, x, y);
     }
@@ -31,12 +33,15 @@ public:
     }
 
     long double start() const { return start_; }
+    // The process time of the last evaluated point.
+    long double time() const { return start_ + last_; }
     long long evaluations() const { return evaluations_; }
     bool budgetSpent() const { return evaluations_ > evaluationBudget; }
 
 private:
     RunListener* listener_;
     long double start_ = 0;
+    long double last_ = 0;
     long long evaluations_ = 0;
 };
 

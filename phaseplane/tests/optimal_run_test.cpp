@@ -1,6 +1,7 @@
 #include "phaseplane/sim/optimal_run.h"
 #include "phaseplane/sim/pixel_pen.h"
 #include "phaseplane/switching/switching_source.h"
+#include "phaseplane/tests/marked_view.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,12 @@ TEST(OptimalRun, DoubleIntegratorSwitchesOnceAndReachesTheOrigin) {
         EXPECT_NEAR(double(s.y), -1, 1e-12);
         EXPECT_EQ(s.u, 1);
         EXPECT_EQ(run.end.reason, RunEndReason::Origin);
-        // Within half a pixel of the origin: |y| = 2 - t there.
+        // Within half a pixel of the origin, on the arc x = (2 - t)^2 / 2, y = t - 2 at the
+        // end's own time.
         EXPECT_NEAR(double(run.end.t), 2, 0.05);
+        const long double left = 2 - run.end.t;
+        EXPECT_NEAR(double(run.end.x), double(left * left / 2), 1e-12);
+        EXPECT_NEAR(double(run.end.y), double(-left), 1e-12);
     }
 }
 
@@ -134,6 +139,33 @@ TEST(OptimalRun, ADelayedSwitchingReachesThePlantTauLater) {
     EXPECT_NEAR(double(delayed.switchings[0].t), double(direct.switchings[0].t + 0.25L), 1e-9);
     // Late, the trajectory overshoots the curve: past x = 0.5 - 0.25 - 0.25^2/2.
     EXPECT_LT(delayed.switchings[0].x, 0.5L - 0.25L - 0.03L);
+}
+
+TEST(OptimalRun, EveryDelayedSwitchingIsMarkedWhereItReachesThePlant) {
+    // The double integrator late by 0.2 on its optimal curve: it settles into a cycle of
+    // switchings to the end of the process time. Each one, and nothing else, gets a mark at
+    // the point where it reaches the plant.
+    PlantModel plant{PlantKind::DoubleIntegrator};
+    plant.tau = 0.2;
+    PixelPenView pens = defaultView();
+    MarkedView view(pens);
+    NoEscape noEscape;
+    Recorder recorder;
+    long double x0 = 1, y0 = 0;
+    const RunEnd end =
+        runOptimalSystem(plant, optimalCurveSwitching(), x0, y0, view, noEscape, &recorder);
+    EXPECT_EQ(end.reason, RunEndReason::Time);
+    ASSERT_GT(recorder.switchings.size(), 20u);
+    ASSERT_EQ(view.phase.marks.size(), recorder.switchings.size());
+    for (std::size_t i = 0; i < recorder.switchings.size(); ++i) {
+        const Switching& s = recorder.switchings[i];
+        EXPECT_DOUBLE_EQ(view.phase.marks[i].first, double(s.x)) << i;
+        EXPECT_DOUBLE_EQ(view.phase.marks[i].second, double(s.y)) << i;
+    }
+    // The first reaches the plant 0.2 after the curve at (0.5, -1): on x = 1 - t^2/2.
+    EXPECT_NEAR(double(recorder.switchings[0].t), 1.2, 1e-12);
+    EXPECT_NEAR(view.phase.marks[0].first, 1 - 1.2 * 1.2 / 2, 1e-12);
+    EXPECT_NEAR(view.phase.marks[0].second, -1.2, 1e-12);
 }
 
 }  // namespace

@@ -27,3 +27,12 @@ add_test(NAME phaseplane_program
   COMMAND phaseplane --keys ${CMAKE_CURRENT_LIST_DIR}/phaseplane_program.keys
           --shots ${CMAKE_BINARY_DIR}/tests/phaseplane_program_shots
   WORKING_DIRECTORY ${phaseplane_tour_folder})
+
+# What phaseplane says on standard error, each line under its name.
+controllab_message_test(phaseplane_says_run_usage PROGRAM phaseplane STATUS 2 ARGS --run)
+controllab_message_test(phaseplane_says_run_refused PROGRAM phaseplane STATUS 2 ARGS --run plant=9)
+controllab_message_test(phaseplane_says_picture_failed PROGRAM phaseplane STATUS 1
+  ARGS --run "plant=1 control=optimal" --png /nonexistent/run.png)
+controllab_message_test(phaseplane_says_option_refused PROGRAM phaseplane STATUS 2 ARGS --shots)
+controllab_message_test(phaseplane_says_key_script_used_up PROGRAM phaseplane STATUS 3 ARGS --keys -)
+controllab_message_test(phaseplane_says_it_needs_a_display PROGRAM phaseplane STATUS 2)

@@ -30,6 +30,17 @@ TEST_F(PlotFrameTest, DrawsBorderAxesGridAndLabels) {
     EXPECT_GT(count(14, 101, 101, 299, 199), 20);  // labels and captions
 }
 
+TEST_F(KitTest, AnXLabelThatWouldRunIntoTheCaptionIsLeftOut) {
+    // The program's phase frame at |X| < 1.5: 200 pixels per unit, labels at odd multiples
+    // of 0.2. "1.4" would be centred at column 600 and reach into "X" (607..614).
+    PlotFrame frame{pc, 20, 10, 620, 319, -1.5, 1.5, -1.5, 1.5, "X", "Y"};
+    frame.Draw();
+    const int row = frame.originY + 3;  // labels below the axis, 8 rows high
+    EXPECT_GT(count(14, 516, row, 524, row + 8), 0) << "the label 1 stays";
+    EXPECT_EQ(count(14, 580, row, 605, row + 8), 0) << "nothing left of the caption";
+    EXPECT_GT(count(14, 606, row, 616, row + 8), 0) << "the caption";
+}
+
 TEST_F(PlotFrameTest, SegmentLeavesAndReentersTheFrame) {
     frame.PlotPoint(0, 0);
     frame.LineTo(5, 0);  // inside to inside

@@ -12,6 +12,7 @@
 #include "phaseplane/shell/relay_selection.h"
 #include "platform/host/program.h"
 #include "platform/testing/temporary_folder.h"
+#include "platform/tests/png_reading.h"
 #include "platform/text/whole_file.h"
 
 #include <gtest/gtest.h>
@@ -203,16 +204,26 @@ TEST(ProgramFlow, HandBuiltLineIsSavedToLineDatAndLoadedBack) {
 TEST(ProgramFlow, TheEditorTakesAHundredPointsAndDeletesThePointUnderTheCursor) {
     platform::testing::TemporaryFolder folder{"phaseplane"};
     platform::testing::CurrentFolder current{folder.path()};
-    // Each Enter marks the cursor's point and moves one pixel right: 101 of them mark 100.
+    // Each Enter marks the cursor's point and moves one pixel right: 101 of them mark 100,
+    // and the 101st is refused on a red status line until the next key.
     std::string script = "Space ";
-    for (int i = 0; i < 101; ++i) script += "Enter ";
-    script += "End Space";
+    for (int i = 0; i < 100; ++i) script += "Enter ";
+    script += "shot hundred Enter shot refused Left shot after End Space";
     EXPECT_EQ(play(script,
                    [](Session& session) {
                        buildHandLine(session);
                        EXPECT_EQ(session.handLine.n(), maxHandLinePoints);
                    }),
               0);
+    const auto statusColour = [&](const char* shot) {
+        platform::testing::ReadPicture picture;
+        EXPECT_TRUE(platform::testing::readPng(folder.path() / shot, picture)) << shot;
+        return picture.argb.empty() ? 0u : picture.argb[std::size_t(470) * picture.width + 630];
+    };
+    const std::uint32_t white = 0xFFFFFFFFu, red = 0xFFAA0000u;
+    EXPECT_EQ(statusColour("hundred.png"), white);
+    EXPECT_EQ(statusColour("refused.png"), red);
+    EXPECT_EQ(statusColour("after.png"), white);
     // Two marks; back onto the second, Del; End keeps the first alone.
     EXPECT_EQ(play("Space Enter Right Right Enter Left Del End Space",
                    [](Session& session) {

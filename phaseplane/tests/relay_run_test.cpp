@@ -1,5 +1,6 @@
 #include "phaseplane/sim/relay_run.h"
 #include "phaseplane/sim/pixel_pen.h"
+#include "phaseplane/tests/marked_view.h"
 
 #include <gtest/gtest.h>
 #include <Eigen/Dense>
@@ -263,43 +264,23 @@ TEST(RelayRun, WithDelayTheSwitchingsAtTheFirstTwoPointsAreIgnored) {
     EXPECT_NEAR(double(end.x), double(parabola(0.0100001L, -10, -1, end.t)), 1e-6);
 }
 
-// Forwards to a pen and counts the marks.
-class MarkCounter final : public RunFrame {
-public:
-    explicit MarkCounter(RunFrame& pen) : pen_(pen) {}
-    FrameGeometry geometry() const override { return pen_.geometry(); }
-    void drawFrame() override {}
-    void setPen(int, LineKind, int) override {}
-    void plotPoint(double x, double y) override { pen_.plotPoint(x, y); }
-    void lineTo(double x, double y) override { pen_.lineTo(x, y); }
-    void mark(double x, double y, int r, int colour) override {
-        marks.push_back({x, y});
-        pen_.mark(x, y, r, colour);
+TEST(RelayRun, ARunThatComesToRestIsDrawnToTheEndOfTheProcessTime) {
+    // Under -1 the two lags settle at x = -1/a2 = -0.5 = -a from the right: the hysteresis
+    // never switches, and the steps grow while the pen stands still. The last one is cut
+    // back to end on T, with and without delay.
+    for (const double delay : {0.0, 0.3}) {
+        PlantModel plant{PlantKind::TwoLags};
+        plant.T1 = 1;
+        plant.T2 = 0.5;
+        plant.tau = delay;
+        PixelPenView view = defaultView(30);
+        NoEscape noEscape;
+        const RunEnd end = runRelaySystem(plant, {K::Hysteresis, 0.5}, 5, 0, view, noEscape);
+        EXPECT_EQ(end.reason, RunEndReason::Time) << delay;
+        EXPECT_NEAR(double(end.t), 30, 1e-12) << delay;
+        EXPECT_NEAR(double(end.x), -0.5, 1e-6) << delay;
     }
-    bool moved() const override { return pen_.moved(); }
-    bool outside() const override { return pen_.outside(); }
-    void segment(double, double, double, double) override {}
-    void polyline(const std::vector<FramePixel>&) override {}
-    void fillBand(double, double, int) override {}
-    std::vector<std::pair<double, double>> marks;
-
-private:
-    RunFrame& pen_;
-};
-
-class MarkedView final : public RunView {
-public:
-    explicit MarkedView(PixelPenView& view) : view_(view), phase(view.phaseFrame()) {}
-    void clearScreen(int) override {}
-    RunFrame& phaseFrame() override { return phase; }
-    RunFrame& timeFrame() override { return view_.timeFrame(); }
-
-private:
-    PixelPenView& view_;
-
-public:
-    MarkCounter phase;
-};
+}
 
 TEST(RelayRun, DelayedSwitchingsReachThePlantLateAndAreMarked) {
     // Double integrator, ideal relay, delay 0.5, from (1, 0): the relay switches where

@@ -79,6 +79,7 @@ TEST(RunCommand, BadArgumentsAreRefusedWithAReason) {
         {{"plant=1 T1=100.01 control=optimal"}, "T1=100.01"},
         {{"plant=5 control=relay relay=5 a=0.5 b=0.2"}, "b=0.2"},
         {{"plant=5 control=relay relay=2"}, "a"},
+        {{"plant=5 control=relay relay=7 a=0"}, "a=0"},
         {{"plant=5 control=optimal K=200000"}, "K=200000"},
         {{"plant=5 control=optimal X=5 x0=6"}, "x0=6"},
         {{"plant=5 control=optimal T=0.05"}, "T=0.05"},
@@ -104,7 +105,7 @@ TEST(RunCommand, RangeEndsAreAccepted) {
          {"plant=1 T1=100 control=optimal x0=10 y0=-10",
           "plant=1 T1=0.00001 tau=0 K=-100000 control=optimal",
           "plant=5 control=relay relay=5 a=0 b=0 T=0.1 X=0.1 Y=0.1 x0=0 y0=0",
-          "plant=5 control=relay relay=7 a=0 T=1000 X=1000 Y=1000"}) {
+          "plant=5 control=relay relay=7 a=0.00001 T=1000 X=1000 Y=1000"}) {
         const Result r = run({args});
         EXPECT_EQ(r.status, 0) << args << ": " << r.err;
     }

@@ -32,6 +32,13 @@ struct Screen {
         for (int y = from; y <= to; ++y) n += pixel(x, y) == colour;
         return n;
     }
+    // How many runs of other colours lie between pixels of the colour in the column.
+    int gapsInColumn(int colour, int x, int from, int to) const {
+        int n = 0;
+        for (int y = from + 1; y <= to; ++y)
+            n += pixel(x, y - 1) == colour && pixel(x, y) != colour;
+        return n;
+    }
 };
 
 // The session's relay run from the start point, then `afterRun` (keys and clicks of the
@@ -111,6 +118,10 @@ TEST(ScreenRun, EveryRelayKindDrawsItsSwitchingLinesInRed) {
                            if (line.dashed) {
                                EXPECT_GT(red, rows * 3 / 10) << int(c.kind) << " x " << line.x;
                                EXPECT_LT(red, rows * 85 / 100) << int(c.kind) << " x " << line.x;
+                               // Dashes all the way: a gap at least every 20 rows.
+                               EXPECT_GE(screen.gapsInColumn(4, column(line.x), line.from, line.to),
+                                         rows / 20)
+                                   << int(c.kind) << " x " << line.x;
                            } else {
                                EXPECT_GT(red, rows * 9 / 10) << int(c.kind) << " x " << line.x;
                            }
@@ -208,6 +219,56 @@ TEST(ScreenRun, DoubleIntegratorSwitchesOnTheDrawnOptimalCurve) {
     });
 }
 
+// Points of the optimal curve's branch in the fourth quadrant: the plant's trajectory that
+// reaches the origin under +K, followed backwards in time from the origin by Runge-Kutta
+// steps on x'' + a1 x' + a2 x = g (g = K; with a root at zero the plant is x'' + a1 x' =
+// |a1| K). Its first arc only: it ends where y comes back to 0.
+std::vector<std::pair<double, double>> curveBranch(double a1, double a2, double g) {
+    const auto rate = [&](double x, double y) { return std::pair{y, g - a1 * y - a2 * x}; };
+    std::vector<std::pair<double, double>> points;
+    double x = 0, y = 0;
+    const double h = -1e-4;
+    for (int i = 1; i <= 60000; ++i) {
+        const auto [k1x, k1y] = rate(x, y);
+        const auto [k2x, k2y] = rate(x + h / 2 * k1x, y + h / 2 * k1y);
+        const auto [k3x, k3y] = rate(x + h / 2 * k2x, y + h / 2 * k2y);
+        const auto [k4x, k4y] = rate(x + h * k3x, y + h * k3y);
+        x += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
+        y += h / 6 * (k1y + 2 * k2y + 2 * k3y + k4y);
+        if (y >= 0 || std::fabs(x) > 9.5 || std::fabs(y) > 9.5) break;
+        if (i % 2500 == 0 && std::hypot(x, y / 2) > 0.3) points.emplace_back(x, y);
+    }
+    return points;
+}
+
+TEST(ScreenRun, EveryOptimalCurveIsDrawnWhereThePlantReachesTheOrigin) {
+    // T1 = 1, T2 = 0.5 (T = 1), K = 1; a1 = B/A, a2 = C/A.
+    const struct {
+        PlantKind kind;
+        double a1, a2, g;
+    } cases[] = {
+        {PlantKind::DoubleIntegrator, 0, 0, 1},     // D
+        {PlantKind::LagIntegrator, 1, 0, 1},        // I
+        {PlantKind::UnstableIntegrator, -1, 0, 1},  // N
+        {PlantKind::SecondOrder, 0.5, 1, 1},        // C, stable
+        {PlantKind::NegativeDamping, -0.5, 1, 1},   // C, unstable
+        {PlantKind::TwoLags, 3, 2, 1},              // S0
+        {PlantKind::UnstableAndLag, 1, -2, 1},      // S
+        {PlantKind::TwoUnstable, -3, 2, 1},         // U
+    };
+    for (const auto& c : cases) {
+        const auto branch = curveBranch(c.a1, c.a2, c.g);
+        ASSERT_GE(branch.size(), 3u) << int(c.kind);
+        Investigated system{c.kind, {}, 0, ControllerType::OptimalCurve, 1, 1};
+        runAndLook(system, "Space", [&](const Screen& screen, double, double) {
+            for (const auto& [x, y] : branch) {
+                EXPECT_TRUE(near(screen, 4, x, y)) << int(c.kind) << ": " << x << " " << y;
+                EXPECT_TRUE(near(screen, 4, -x, -y)) << int(c.kind) << ": " << -x << " " << -y;
+            }
+        });
+    }
+}
+
 TEST(ScreenRun, AHandBuiltLineOfThreePointsIsDrawnAndRunOn) {
     Investigated system{PlantKind::DoubleIntegrator, {}, 0, ControllerType::HandLine, 5, 0};
     system.line = *handLineThrough({{1, -1}, {3, -2}, {6, -2.5}});
@@ -238,8 +299,8 @@ std::string batchPicture(const std::string& description) {
     const std::string_view args[] = {description, "--png", fileName};
     std::ostringstream out, err;
     EXPECT_EQ(runRunCommand(args, out, err), 0) << err.str();
-    const auto content = platform::readWholeFile(file);
-    return std::holds_alternative<std::string>(content) ? std::get<std::string>(content) : "";
+    const platform::Result<std::string> content = platform::readWholeFile(file);
+    return content.ok() ? content.value() : "";
 }
 
 TEST(ScreenRun, TheScreenShowsWhatTheBatchModeDraws) {
@@ -251,6 +312,10 @@ TEST(ScreenRun, TheScreenShowsWhatTheBatchModeDraws) {
          "plant=5 control=optimal x0=1 y0=0"},
         {{PlantKind::TwoLags, {RelayKind::DeadZone, 2, 0}},
          "plant=6 T1=1 T2=0.5 control=relay relay=2 a=2"},
+        {{PlantKind::TwoLags, {RelayKind::Ideal, 0, 0}, 0.3},
+         "plant=6 T1=1 T2=0.5 tau=0.3 control=relay relay=1"},
+        {{PlantKind::DoubleIntegrator, {}, 0.2, ControllerType::OptimalCurve, 1, 0},
+         "plant=5 tau=0.2 control=optimal x0=1 y0=0"},
     };
     for (const auto& c : cases) {
         const std::string batch = batchPicture(c.description);

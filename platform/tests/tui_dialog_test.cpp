@@ -3,6 +3,7 @@
 #include "platform/tui/button.h"
 #include "platform/tui/input_line.h"
 #include "platform/tui/label.h"
+#include "platform/tui/list_box.h"
 #include "platform/tui/message_box.h"
 #include "platform/tui/static_text.h"
 
@@ -210,6 +211,30 @@ TEST_F(TuiTest, TheInputBoxHandsBackWhatWasTypedOnlyOnOk) {
                   command::Ok);
     });
     EXPECT_EQ(name, "Model.grf2");
+}
+
+TEST_F(TuiTest, DraggingAListsThumbMovesThroughTheList) {
+    ListBox list;
+    list.setBounds(CellRect{5, 5, 24, 10});  // the bar in row 10, its track in columns 6..23
+    std::vector<std::string> items;
+    for (int i = 0; i < 100; ++i) items.push_back("item " + std::to_string(i));
+    list.setItems(items);
+    const auto mouse = [&](MouseEvent::Kind kind, int column, int row, int buttons = mouse::Left) {
+        Event event = mouseEvent(kind, column, row);
+        event.mouse.buttons = buttons;
+        list.handleEvent(event, application);
+    };
+    mouse(MouseEvent::Kind::Down, 6, 10);  // the thumb
+    mouse(MouseEvent::Kind::Move, 23, 10);
+    EXPECT_EQ(list.current(), 99);
+    mouse(MouseEvent::Kind::Move, 14, 3);  // off the bar, the thumb still follows the column
+    EXPECT_EQ(list.current(), 47);
+    list.draw(pc.console, DrawContext{true, application.commands()});
+    EXPECT_EQ(pc.console.cellAt(14, 10).code, 0xFE);  // under the pointer
+    EXPECT_NE(rows(5, 9).find("item 47"), std::string::npos) << rows(5, 9);
+    mouse(MouseEvent::Kind::Up, 14, 3, 0);
+    mouse(MouseEvent::Kind::Move, 23, 10, 0);  // released
+    EXPECT_EQ(list.current(), 47);
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include "platform/text/cp866.h"
 #include "platform/text/whole_file.h"
 #include "platform/tui/editor_window.h"
+#include "platform/tui/folder_listing.h"
 #include "platform/tui/text_buffer.h"
 
 #include <unistd.h>
 
 #include <fstream>
-#include <variant>
 
 namespace platform::tui {
 namespace {
@@ -17,9 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string readBytes(const fs::path& file) {
-    auto content = readWholeFile(file);
-    return std::holds_alternative<std::string>(content) ? std::get<std::string>(content)
-                                                        : "<unreadable>";
+    const Result<std::string> content = readWholeFile(file);
+    return content.ok() ? content.value() : "<unreadable>";
 }
 
 TEST(TextBuffer, EditsKeepEveryLineEndAsItWasRead) {
@@ -117,12 +116,7 @@ TEST_F(EditorTest, CopiesReachTheDesktopInUtf8AndOtherProgramsCopiesArePasted) {
 TEST_F(EditorTest, DraggingTheTitleMovesTheWindowAndTheCornerResizesIt) {
     EditorWindow window(CellRect{10, 5, 50, 15}, "t.txt", TextBuffer::fromBytes("text\n"));
     const auto mouse = [&](MouseEvent::Kind kind, int column, int row) {
-        Event event;
-        event.kind = Event::Kind::Mouse;
-        event.mouse.kind = kind;
-        event.mouse.column = column;
-        event.mouse.row = row;
-        event.mouse.buttons = kind == MouseEvent::Kind::Up ? 0 : mouse::Left;
+        Event event = mouseEvent(kind, column, row);
         window.handleEvent(event, application);
     };
     mouse(MouseEvent::Kind::Down, 20, 5);  // the title row
@@ -137,6 +131,48 @@ TEST_F(EditorTest, DraggingTheTitleMovesTheWindowAndTheCornerResizesIt) {
     mouse(MouseEvent::Kind::Move, 1, 1);  // never smaller than a usable window
     EXPECT_EQ(window.bounds().width(), 16);
     EXPECT_EQ(window.bounds().height(), 6);
+}
+
+TEST_F(EditorTest, DraggingTheScrollBarThumbsScrollsTheText) {
+    std::string lines;
+    for (int i = 0; i < 20; ++i) lines += "abcdefghij";  // 200 columns
+    for (int i = 2; i <= 100; ++i) lines += "\nline " + std::to_string(i);
+    // Rows 6..14 and columns 11..49 inside; the vertical bar in column 50, the horizontal one
+    // in row 15 from column 23 to 48.
+    EditorWindow window(CellRect{10, 5, 50, 15}, "t.txt", TextBuffer::fromBytes(lines));
+    const auto mouse = [&](MouseEvent::Kind kind, int column, int row) {
+        Event event = mouseEvent(kind, column, row);
+        window.handleEvent(event, application);
+        window.draw(pc.console, true, application.commands());
+    };
+    const auto shown = [&](int row) { return rows(row, row); };
+    mouse(MouseEvent::Kind::Down, 50, 7);  // the thumb, at the top
+    mouse(MouseEvent::Kind::Move, 50, 13);
+    EXPECT_NE(shown(6).find("line 92"), std::string::npos) << shown(6);  // the last page
+    EXPECT_NE(shown(14).find("line 100"), std::string::npos) << shown(14);
+    mouse(MouseEvent::Kind::Move, 50, 2);  // beyond the bar: stops at its end
+    EXPECT_NE(shown(7).find("line 2 "), std::string::npos) << shown(7);
+    mouse(MouseEvent::Kind::Move, 50, 10);
+    EXPECT_NE(shown(6).find("line 47"), std::string::npos) << shown(6);
+    EXPECT_EQ(pc.console.cellAt(50, 10).code, 0xFE);  // the thumb under the pointer
+    mouse(MouseEvent::Kind::Up, 50, 10);
+    mouse(MouseEvent::Kind::Move, 50, 13);  // released: the text stays
+    EXPECT_NE(shown(6).find("line 47"), std::string::npos) << shown(6);
+
+    mouse(MouseEvent::Kind::Down, 50, 9);  // above the thumb: a page up
+    mouse(MouseEvent::Kind::Up, 50, 9);
+    EXPECT_NE(shown(6).find("line 38"), std::string::npos) << shown(6);
+    EXPECT_EQ(pc.console.cellAt(50, 9).code, 0xFE);
+    mouse(MouseEvent::Kind::Down, 50, 9);  // the thumb again, back to the top
+    mouse(MouseEvent::Kind::Move, 50, 7);
+    mouse(MouseEvent::Kind::Up, 50, 7);
+    EXPECT_NE(shown(6).find("abcdefghij"), std::string::npos) << shown(6);
+
+    mouse(MouseEvent::Kind::Down, 24, 15);  // the horizontal thumb, at the left
+    mouse(MouseEvent::Kind::Move, 47, 15);  // the right end: the end of the longest line shows
+    mouse(MouseEvent::Kind::Up, 47, 15);
+    EXPECT_NE(shown(6).find("cdefghijabcdefghijabcdefghijabcdefghij "), std::string::npos)
+        << shown(6);
 }
 
 TEST_F(EditorTest, ATabReachesTheNextStopOfEightAndIsSavedAsATab) {
@@ -198,6 +234,57 @@ TEST_F(EditorTest, AReadOnlyFolderKeepsTheOldFile) {
     fs::permissions(sub, fs::perms::owner_all);
     EXPECT_EQ(readBytes(sub / "t.txt"), "old\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(sub), fs::directory_iterator()), 1);
+}
+
+// Save as: the file dialog in its save form, on a folder with a subfolder and a file of its own.
+class SaveAsTest : public EditorTest {
+protected:
+    SaveAsTest() {
+        fs::create_directories(folder / "Sub");
+        write("old.txt", "old\n");
+        edit(write("t.txt", "text\n"), "End \"!\"");
+    }
+    void saveAs(std::string_view keys) {
+        pc.backend.keys(keys);
+        runToTheEnd([&] { editor().handleCommand(command::SaveAs, application); });
+    }
+};
+
+TEST_F(SaveAsTest, ANewNameInAFolderChosenFromTheListIsWrittenThere) {
+    pc.backend.keys("Alt-F Down Enter");  // "..", then "Sub/"
+    then([&] {
+        EXPECT_NE(rows(20, 20).find(pathText(folder / "Sub")), std::string::npos) << rows(20, 20);
+        EXPECT_NE(rows(5, 5).find("t.txt"), std::string::npos) << rows(5, 5);  // still offered
+    });
+    saveAs("Shift-Tab \"new.txt\" Enter");
+    EXPECT_EQ(readBytes(folder / "Sub" / "new.txt"), "text!\n");
+    EXPECT_EQ(readBytes(folder / "t.txt"), "text\n");
+    EXPECT_EQ(editor().file(), folder / "Sub" / "new.txt");
+    EXPECT_EQ(editor().title(), pathText(folder / "Sub" / "new.txt"));
+    EXPECT_FALSE(editor().modified());
+}
+
+TEST_F(SaveAsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
+    pc.backend.keys("\"old.txt\" Enter");
+    then([&] { EXPECT_NE(rows(1, 25).find("уже есть. Заменить?"), std::string::npos); });
+    saveAs("Esc Esc");  // not replaced, and the dialog given up
+    EXPECT_EQ(readBytes(folder / "old.txt"), "old\n");
+    EXPECT_EQ(editor().file(), folder / "t.txt");
+    EXPECT_TRUE(editor().modified());
+
+    saveAs("Alt-F End Enter Enter");  // "t.txt" is last; then "Да"
+    EXPECT_EQ(readBytes(folder / "t.txt"), "text!\n");
+    saveAs("\"old.txt\" Enter Enter");
+    EXPECT_EQ(readBytes(folder / "old.txt"), "text!\n");
+    EXPECT_EQ(editor().file(), folder / "old.txt");
+}
+
+TEST_F(SaveAsTest, ANameInAFolderThatIsNotThereIsRefusedAndTheDialogStays) {
+    pc.backend.keys("\"nothere/new.txt\" Enter");
+    then([&] { EXPECT_NE(rows(1, 25).find("Нет такой папки"), std::string::npos); });
+    saveAs("Enter Esc");
+    EXPECT_FALSE(fs::exists(folder / "nothere"));
+    EXPECT_EQ(editor().file(), folder / "t.txt");
 }
 
 TEST_F(EditorTest, AChangedWindowAsksBeforeItCloses) {

@@ -31,6 +31,17 @@ inline void runUntilTheKeysEnd(const std::function<void()>& body) {
     ::testing::internal::GetCapturedStderr();
 }
 
+// A mouse event as the host sends it, the left button held but on release.
+inline Event mouseEvent(MouseEvent::Kind kind, int column, int row) {
+    Event event;
+    event.kind = Event::Kind::Mouse;
+    event.mouse.kind = kind;
+    event.mouse.column = column;
+    event.mouse.row = row;
+    event.mouse.buttons = kind == MouseEvent::Kind::Up ? 0 : mouse::Left;
+    return event;
+}
+
 class TuiTest : public ::testing::Test {
 protected:
     TuiTest() {

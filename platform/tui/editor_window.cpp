@@ -1,13 +1,13 @@
 #include "platform/tui/editor_window.h"
 
 #include "platform/text/cp866_literal.h"
-#include "platform/text/dos_path.h"
 #include "platform/text/whole_file.h"
 #include "platform/tui/application.h"
 #include "platform/tui/button.h"
 #include "platform/tui/check_box.h"
 #include "platform/tui/colours.h"
 #include "platform/tui/commands.h"
+#include "platform/tui/file_dialog.h"
 #include "platform/tui/folder_listing.h"
 #include "platform/tui/hot_text.h"
 #include "platform/tui/input_line.h"
@@ -15,7 +15,6 @@
 #include "platform/tui/message_box.h"
 
 #include <algorithm>
-#include <variant>
 
 namespace platform::tui {
 
@@ -25,6 +24,7 @@ using namespace platform::literals;
 
 constexpr int wheelLines = 3;
 constexpr int tabStop = 8;
+constexpr int saveAsHistory = 101;  // the names given to Save as, kept for the run
 
 // The screen column (from 0) where the byte at `column` of the line is shown: a tab reaches to
 // the next multiple of 8.
@@ -263,22 +263,69 @@ TextPosition EditorWindow::positionAt(int column, int row) const {
         TextPosition{line, byteAtShown(text_.line(line), left_ + column - inside.left)});
 }
 
+// --- Scroll bars -------------------------------------------------------------------------------
+// The vertical thumb stands for the top line, the horizontal one for the first column shown.
+
+int EditorWindow::verticalSpan() const { return interior().height() - 3; }
+
+int EditorWindow::lastTop() const { return std::max(0, text_.lineCount() - pageRows()); }
+
+int EditorWindow::verticalThumbRow() const {
+    const int place = lastTop() == 0 ? 0 : top_ * verticalSpan() / lastTop();
+    return interior().top + 1 + std::clamp(place, 0, verticalSpan());
+}
+
+EditorWindow::HorizontalBar EditorWindow::horizontalBar() const {
+    int longest = 0;
+    for (int line = 0; line < text_.lineCount(); ++line)
+        longest = std::max(longest, int(text_.line(line).size()));
+    const int left = bounds().left + 13, right = bounds().right - 2;
+    return HorizontalBar{left, right, right - left - 2, std::max(1, longest - pageColumns() + 1)};
+}
+
+int EditorWindow::horizontalThumbColumn() const {
+    const HorizontalBar bar = horizontalBar();
+    return bar.left + 1 + std::clamp(left_ * bar.span / bar.room, 0, bar.span);
+}
+
+// Rounded up, so that the thumb stands under the pointer.
+void EditorWindow::dragThumb(const MouseEvent& pointer) {
+    if (scrollDrag_ == ScrollDrag::Vertical && verticalSpan() > 0) {
+        const int place = std::clamp(pointer.row - interior().top - 1, 0, verticalSpan());
+        top_ = (place * lastTop() + verticalSpan() - 1) / verticalSpan();
+    }
+    const HorizontalBar bar = horizontalBar();
+    if (scrollDrag_ == ScrollDrag::Horizontal && bar.span > 0) {
+        const int place = std::clamp(pointer.column - bar.left - 1, 0, bar.span);
+        left_ = (place * bar.room + bar.span - 1) / bar.span;
+    }
+}
+
 bool EditorWindow::handleScrollBars(const MouseEvent& pointer) {
     const CellRect& box = bounds();
     const CellRect inside = interior();
     if (pointer.column == box.right && pointer.row >= inside.top && pointer.row <= inside.bottom) {
+        const int thumb = verticalThumbRow();
         if (pointer.row == inside.top)
             scrollBy(-1);
         else if (pointer.row == inside.bottom)
             scrollBy(1);
+        else if (pointer.row == thumb)
+            scrollDrag_ = ScrollDrag::Vertical;
         else
-            scrollBy(pointer.row < inside.top + inside.height() / 2 ? -pageRows() : pageRows());
+            scrollBy(pointer.row < thumb ? -pageRows() : pageRows());
         return true;
     }
-    if (pointer.row == box.bottom && pointer.column > box.left + 12 &&
-        pointer.column < box.right - 1) {
-        const int step = pointer.column < (box.left + box.right) / 2 ? -1 : 1;
-        left_ = std::max(0, left_ + step * (pageColumns() / 2));
+    const HorizontalBar bar = horizontalBar();
+    if (pointer.row == box.bottom && pointer.column >= bar.left && pointer.column <= bar.right &&
+        bar.right - bar.left >= 3) {
+        const int thumb = horizontalThumbColumn();
+        if (pointer.column == thumb) {
+            scrollDrag_ = ScrollDrag::Horizontal;
+        } else {
+            const int step = pointer.column < thumb ? -1 : 1;
+            left_ = std::max(0, left_ + step * (pageColumns() / 2));
+        }
         return true;
     }
     return false;
@@ -299,6 +346,7 @@ void EditorWindow::handleMouse(const MouseEvent& pointer) {
             selectingWithMouse_ = true;
             return;
         case MouseEvent::Kind::Move:
+            if (scrollDrag_ != ScrollDrag::None) dragThumb(pointer);
             if (selectingWithMouse_) {
                 if (pointer.row < inside.top) scrollBy(-1);
                 if (pointer.row > inside.bottom) scrollBy(1);
@@ -307,7 +355,10 @@ void EditorWindow::handleMouse(const MouseEvent& pointer) {
                 cursor_ = positionAt(column, row);
             }
             return;
-        case MouseEvent::Kind::Up: selectingWithMouse_ = false; return;
+        case MouseEvent::Kind::Up:
+            selectingWithMouse_ = false;
+            scrollDrag_ = ScrollDrag::None;
+            return;
     }
 }
 
@@ -468,8 +519,8 @@ void EditorWindow::searchAgain(Application& application) {
 // --- Files ---------------------------------------------------------------------------------------
 
 bool EditorWindow::save(Application& application) {
-    if (const auto failure = replaceFile(file_, text_.toBytes())) {
-        messageBox(application, failure->message, MessageKind::Error, Buttons::Ok);
+    if (const Outcome written = replaceFile(file_, text_.toBytes()); !written.ok()) {
+        messageBox(application, written.message(), MessageKind::Error, Buttons::Ok);
         return false;
     }
     modified_ = false;
@@ -477,11 +528,11 @@ bool EditorWindow::save(Application& application) {
 }
 
 bool EditorWindow::saveAs(Application& application) {
-    std::string name = pathText(file_);
-    if (inputBox(application, "Сохранить как"_cp866, "~И~мя файла"_cp866, name, 128) != command::Ok)
-        return false;
+    const auto chosen = saveFileDialog(application, std::filesystem::absolute(file_), "*.*",
+                                       "Сохранить как"_cp866, "~И~мя файла"_cp866, saveAsHistory);
+    if (!chosen) return false;
     const std::filesystem::path before = file_;
-    file_ = resolveDosPath(std::filesystem::current_path(), name);
+    file_ = chosen->path;
     if (save(application)) {
         setTitle(pathText(file_));
         return true;
@@ -553,25 +604,15 @@ void EditorWindow::drawScrollBars(Console& console) const {
     console.writeAt(box.right, inside.bottom, "\x1F", bar);
     for (int row = inside.top + 1; row < inside.bottom; ++row)
         console.writeAt(box.right, row, "\xB1", bar);
-    if (inside.height() > 2) {
-        const int span = inside.height() - 3;
-        const int lines = std::max(1, text_.lineCount() - 1);
-        console.writeAt(box.right, inside.top + 1 + cursor_.line * span / lines, "\xFE", bar);
-    }
-    const int barLeft = box.left + 13;
-    const int barRight = box.right - 2;
-    if (barRight - barLeft >= 3) {
-        console.writeAt(barLeft, box.bottom, "\x11", bar);
-        console.writeAt(barRight, box.bottom, "\x10", bar);
-        console.writeAt(barLeft + 1, box.bottom,
-                        std::string(std::size_t(barRight - barLeft - 1), '\xB1'), bar);
-        int longest = 0;
-        for (int line = 0; line < text_.lineCount(); ++line)
-            longest = std::max(longest, int(text_.line(line).size()));
-        const int span = barRight - barLeft - 2;
-        const int room = std::max(1, longest - pageColumns() + 1);
-        const int thumb = std::clamp(left_ * span / room, 0, span);
-        console.writeAt(barLeft + 1 + thumb, box.bottom, "\xFE", bar);
+    if (verticalSpan() >= 0) console.writeAt(box.right, verticalThumbRow(), "\xFE", bar);
+    const HorizontalBar horizontal = horizontalBar();
+    if (horizontal.right - horizontal.left >= 3) {
+        console.writeAt(horizontal.left, box.bottom, "\x11", bar);
+        console.writeAt(horizontal.right, box.bottom, "\x10", bar);
+        console.writeAt(horizontal.left + 1, box.bottom,
+                        std::string(std::size_t(horizontal.right - horizontal.left - 1), '\xB1'),
+                        bar);
+        console.writeAt(horizontalThumbColumn(), box.bottom, "\xFE", bar);
     }
     const std::string place =
         " " + std::to_string(cursor_.line + 1) + ":" + std::to_string(cursor_.column + 1) + " ";
@@ -581,14 +622,13 @@ void EditorWindow::drawScrollBars(Console& console) const {
 
 bool openEditorWindow(Application& application, const std::filesystem::path& file,
                       std::optional<CellRect> bounds) {
-    auto content = readWholeFile(file);
-    if (const auto* failure = std::get_if<FileFailure>(&content)) {
-        messageBox(application, failure->message, MessageKind::Error, Buttons::Ok);
+    const Result<std::string> content = readWholeFile(file);
+    if (!content.ok()) {
+        messageBox(application, content.message(), MessageKind::Error, Buttons::Ok);
         return false;
     }
-    application.insertWindow(
-        std::make_unique<EditorWindow>(bounds.value_or(application.desktopArea()), file,
-                                       TextBuffer::fromBytes(std::get<std::string>(content))));
+    application.insertWindow(std::make_unique<EditorWindow>(
+        bounds.value_or(application.desktopArea()), file, TextBuffer::fromBytes(content.value())));
     return true;
 }
 

@@ -62,6 +62,17 @@ private:
     TextPosition positionAt(int column, int row) const;
     void handleMouse(const MouseEvent& pointer);
     bool handleScrollBars(const MouseEvent& pointer);
+    struct HorizontalBar {
+        int left, right;  // its arrows
+        int span;         // the places of the thumb past the first
+        int room;         // the first columns that can be shown
+    };
+    int verticalSpan() const;
+    int lastTop() const;
+    int verticalThumbRow() const;
+    HorizontalBar horizontalBar() const;
+    int horizontalThumbColumn() const;
+    void dragThumb(const MouseEvent& pointer);
     void undo();
     void cut(Application& application);
     void copy(Application& application);
@@ -82,6 +93,7 @@ private:
     bool modified_ = false;
     bool awaitingQuickKey_ = false;  // Ctrl-Q was pressed
     bool selectingWithMouse_ = false;
+    enum class ScrollDrag { None, Vertical, Horizontal } scrollDrag_ = ScrollDrag::None;
     std::optional<Change> lastChange_;
     std::string findText_;
     std::string replaceText_;

@@ -80,12 +80,17 @@ private:
     ListBox* list_ = nullptr;
 };
 
+// Opening takes an existing file; saving takes a new name too, and asks before it replaces one.
+enum class Purpose { Open, Save };
+
 class FileDialog : public Dialog {
 public:
-    FileDialog(Application& application, const std::string& wildcard, const std::string& title,
-               const std::string& label, int historyId)
+    FileDialog(Application& application, Purpose purpose, const std::string& wildcard,
+               const std::string& title, const std::string& label, int historyId,
+               const fs::path& startFolder)
         : Dialog(Box{12, 1, 68, 22}, title),
           application_(application),
+          purpose_(purpose),
           historyId_(historyId),
           wildcard_(wildcard) {
         name_ = &add<InputLine>(Box::row(3, 3, 40), nameLength);
@@ -94,18 +99,23 @@ public:
         list_ = &add<ListBox>(Box{3, 6, 41, 17}, 2);
         list_->tellDialog(this);
         add<Label>(Box::row(5, 2, 40), "~F~iles", *list_);
-        add<Button>(Box{44, 3, 54, 5}, "~O~pen", command::Ok, true);
+        add<Button>(Box{44, 3, 54, 5}, purpose == Purpose::Save ? "~S~ave" : "~O~pen", command::Ok,
+                    true);
         add<Button>(Box{44, 6, 54, 8}, "Cancel", command::Cancel);
         info_ = &add<InfoPane>(Box{1, 18, 55, 20});
         std::error_code error;
-        folder_ = application.fileDialogFolder.empty() ? fs::current_path(error)
-                                                       : application.fileDialogFolder;
-        if (!readFolder(folder_)) readFolder(fs::current_path(error));
+        if (!readFolder(startFolder)) readFolder(fs::current_path(error));
         name_->setText(wildcard_);
         focus(*name_);
     }
 
     std::optional<FileChoice> choice;
+
+    // The save form keeps the name it offers while the user goes from folder to folder.
+    void offerName(const std::string& name) {
+        offered_ = name;
+        showTyped(name);
+    }
 
 protected:
     bool commandReceived(int command, Application&) override {
@@ -134,17 +144,14 @@ protected:
 
 private:
     bool readFolder(const fs::path& folder) {
-        FolderListing listing = listFolder(folder, wildcard_);
-        if (!listing.error.empty()) {
-            messageBox(
-                application_,
-                "Не удается прочитать папку "_cp866 + pathText(folder) + ": " + listing.error,
-                MessageKind::Error, Buttons::Ok);
+        Result<std::vector<FolderEntry>> listing = listFolder(folder, wildcard_);
+        if (!listing.ok()) {
+            messageBox(application_, listing.message(), MessageKind::Error, Buttons::Ok);
             return false;
         }
         folder_ = folder;
         application_.fileDialogFolder = folder;
-        entries_ = std::move(listing.entries);
+        entries_ = std::move(listing).value();
         std::vector<std::string> shown;
         for (const FolderEntry& entry : entries_)
             shown.push_back(entry.folder ? entry.shown + "/" : entry.shown);
@@ -166,11 +173,10 @@ private:
         if (entries_.empty()) return true;
         const FolderEntry& entry = entries_[std::size_t(list_->current())];
         if (entry.folder) {
-            if (readFolder(fs::weakly_canonical(entry.path))) showTyped(wildcard_);
+            if (readFolder(fs::weakly_canonical(entry.path))) showTyped(afterFolderChange());
             return true;
         }
-        choose(entry.path, entry.shown);
-        return false;
+        return !chooseIfWanted(entry.path, entry.shown);
     }
 
     // What was typed: a wildcard, a folder or a file.
@@ -194,22 +200,44 @@ private:
             const std::string before = wildcard_;
             wildcard_ = last;
             if (!readFolder(fs::weakly_canonical(folder))) wildcard_ = before;
-            showTyped(wildcard_);
+            showTyped(afterFolderChange());
             return true;
         }
         const fs::path target = fs::weakly_canonical(resolveDosPath(folder_, text));
         std::error_code error;
         if (fs::is_directory(target, error)) {
-            if (readFolder(target)) showTyped(wildcard_);
+            if (readFolder(target)) showTyped(afterFolderChange());
             return true;
+        }
+        if (purpose_ == Purpose::Save && !fs::exists(target, error)) {
+            if (!fs::is_directory(target.parent_path(), error)) {
+                messageBox(application_, "Нет такой папки: "_cp866 + pathText(target.parent_path()),
+                           MessageKind::Error, Buttons::Ok);
+                return true;
+            }
+            choose(target, typed);
+            return false;
         }
         if (!fs::exists(target, error)) {
             messageBox(application_, "Файл не найден: "_cp866 + pathText(target),
                        MessageKind::Error, Buttons::Ok);
             return true;
         }
-        choose(target, typed);
-        return false;
+        return !chooseIfWanted(target, typed);
+    }
+
+    // An existing file is opened at once, and saved over only when the user agrees.
+    bool chooseIfWanted(const fs::path& path, const std::string& typed) {
+        if (purpose_ == Purpose::Save &&
+            messageBox(application_, "Файл "_cp866 + pathText(path) + " уже есть. Заменить?"_cp866,
+                       MessageKind::Confirmation, Buttons::Yes | Buttons::No) != command::Yes)
+            return false;
+        choose(path, typed);
+        return true;
+    }
+
+    std::string afterFolderChange() const {
+        return purpose_ == Purpose::Save && !offered_.empty() ? offered_ : wildcard_;
     }
 
     // The name line shows the text selected, so what is typed next replaces it.
@@ -232,8 +260,10 @@ private:
     }
 
     Application& application_;
+    Purpose purpose_;
     int historyId_;
     std::string wildcard_;
+    std::string offered_;
     fs::path folder_;
     std::vector<FolderEntry> entries_;
     InputLine* name_ = nullptr;
@@ -246,7 +276,20 @@ private:
 std::optional<FileChoice> openFileDialog(Application& application, const std::string& wildcard,
                                          const std::string& title, const std::string& label,
                                          int historyId) {
-    FileDialog dialog(application, wildcard, title, label, historyId);
+    std::error_code error;
+    const fs::path start = application.fileDialogFolder.empty() ? fs::current_path(error)
+                                                                : application.fileDialogFolder;
+    FileDialog dialog(application, Purpose::Open, wildcard, title, label, historyId, start);
+    if (application.execDialog(dialog) != command::Ok) return std::nullopt;
+    return dialog.choice;
+}
+
+std::optional<FileChoice> saveFileDialog(Application& application, const fs::path& current,
+                                         const std::string& wildcard, const std::string& title,
+                                         const std::string& label, int historyId) {
+    FileDialog dialog(application, Purpose::Save, wildcard, title, label, historyId,
+                      current.parent_path());
+    dialog.offerName(pathText(current.filename()));
     if (application.execDialog(dialog) != command::Ok) return std::nullopt;
     return dialog.choice;
 }

@@ -6,6 +6,10 @@
 //
 //     if (auto file = openFileDialog(application, "*.dat", "Чтение из файла", "~N~ame", 100))
 //         load(file->path);   // file->text: the same name in CP866
+//
+// Its save form starts in the folder of the current file with that file's name offered; a name
+// that does not exist yet is taken as a new file, an existing one only after the user agrees to
+// replace it.
 
 #include <filesystem>
 #include <optional>
@@ -23,5 +27,10 @@ struct FileChoice {
 std::optional<FileChoice> openFileDialog(Application& application, const std::string& wildcard,
                                          const std::string& title, const std::string& label,
                                          int historyId);
+
+std::optional<FileChoice> saveFileDialog(Application& application,
+                                         const std::filesystem::path& current,
+                                         const std::string& wildcard, const std::string& title,
+                                         const std::string& label, int historyId);
 
 }  // namespace platform::tui

@@ -79,6 +79,13 @@ int ListBox::itemAt(int column, int row) const {
     return index < int(items_.size()) ? index : -1;
 }
 
+int ListBox::itemForThumbAt(int column) const {
+    const int span = std::max(1, bounds().width() - 3);
+    const int cell = std::clamp(column - bounds().left - 1, 0, span);
+    const int last = std::max(1, int(items_.size()) - 1);
+    return (cell * last + span - 1) / span;  // rounded up, so the thumb stands in that column
+}
+
 void ListBox::moveTo(int index, Application& application) {
     const int before = current_;
     setCurrent(index);
@@ -143,17 +150,22 @@ void ListBox::handleEvent(Event& event, Application& application) {
         scrollBy(pointer.wheelSteps);
         return event.clear();
     }
+    if (pointer.kind == MouseEvent::Kind::Up) draggingThumb_ = false;
+    if (draggingThumb_ && pointer.kind == MouseEvent::Kind::Move) {
+        moveTo(itemForThumbAt(pointer.column), application);
+        return event.clear();
+    }
     const bool onBar = pointer.row == bounds().bottom;
     if (pointer.kind == MouseEvent::Kind::Down && onBar) {
-        if (pointer.column == bounds().left)
+        if (pointer.column == bounds().left) {
             scrollBy(-1);
-        else if (pointer.column == bounds().right)
+        } else if (pointer.column == bounds().right) {
             scrollBy(1);
-        else
-            moveTo(int((long(pointer.column - bounds().left - 1) *
-                        std::max<long>(1, long(items_.size()) - 1)) /
-                       std::max(1, bounds().width() - 3)),
-                   application);
+        } else {
+            // A press on the track puts the thumb there; held, the thumb follows the pointer.
+            moveTo(itemForThumbAt(pointer.column), application);
+            draggingThumb_ = true;
+        }
         return event.clear();
     }
     const bool pressedOrDragged =

@@ -1,8 +1,9 @@
 #pragma once
 // A list to choose from, in one or more columns filled downwards, with a scroll bar below when
 // it holds more than it shows. Arrows, PgUp/PgDn, Home/End and a typed first letter move the
-// current item; the wheel scrolls; a click makes an item current; Enter or a double click
-// chooses it (the list's owner hears of both through broadcasts).
+// current item; the wheel scrolls; a click makes an item current, and so does a press on the
+// scroll bar, whose thumb then follows the pointer while the button is held; Enter or a double
+// click chooses it (the list's owner hears of both through broadcasts).
 
 #include "platform/tui/view.h"
 
@@ -35,6 +36,7 @@ private:
     int columnWidth() const;
     int perPage() const { return rowsShown() * columns_; }
     int itemAt(int column, int row) const;
+    int itemForThumbAt(int column) const;  // the item whose thumb stands in that column
     void moveTo(int index, Application& application);
     void scrollBy(int steps);
     void choose(Application& application);
@@ -43,6 +45,7 @@ private:
     std::vector<std::string> items_;
     int current_ = 0;
     int first_ = 0;  // the first item shown
+    bool draggingThumb_ = false;
     class Dialog* dialog_ = nullptr;
 };
 
