@@ -78,11 +78,9 @@ platform::Result<DataFile> parseDataFile(std::string_view content) {
 
 platform::Outcome readDataFile(LabState& state, std::string_view fileName) {
     const std::string name(fileName);
-    auto content = platform::readWholeFile(pathOf(name));
-    if (auto* failure = std::get_if<platform::FileFailure>(&content)) {
-        return platform::Outcome::failure(failure->message, name);
-    }
-    platform::Result<DataFile> parsed = parseDataFile(std::get<std::string>(content));
+    const platform::Result<std::string> content = platform::readWholeFile(pathOf(name));
+    if (!content.ok()) return platform::Outcome::failure(content.message(), name);
+    platform::Result<DataFile> parsed = parseDataFile(content.value());
     if (!parsed.ok()) return platform::Outcome::failure(name + ": " + parsed.message(), name);
     const DataFile& data = parsed.value();
     state.sampleIntervalText = data.sampleIntervalText;

@@ -61,9 +61,9 @@ std::string experimentalGraphText(const LabState& state) {
 
 platform::Outcome writeExperimentalGraph(LabState& state, std::string_view fileName) {
     const std::string name(fileName);
-    if (auto failure = platform::replaceFile(pathOf(name), experimentalGraphText(state))) {
-        return platform::Outcome::failure(failure->message, name);
-    }
+    const platform::Outcome written =
+        platform::replaceFile(pathOf(name), experimentalGraphText(state));
+    if (!written.ok()) return platform::Outcome::failure(written.message(), name);
     state.experimentalGraphFileName = name;
     return platform::Outcome::success();
 }

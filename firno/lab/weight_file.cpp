@@ -62,14 +62,15 @@ std::string formatWeightFile(const WeightFile& table) {
 platform::Result<WeightFile> readWeightFile(const std::filesystem::path& folder, int window,
                                             int order) {
     const std::string dosName = weightFileDosName(window);
-    auto bytes = platform::readWholeFile(platform::resolveDosPath(folder, dosName));
-    if (auto* failure = std::get_if<platform::FileFailure>(&bytes)) {
-        if (failure->error == ENOENT) {
+    const platform::Result<std::string> bytes =
+        platform::readWholeFile(platform::resolveDosPath(folder, dosName));
+    if (!bytes.ok()) {
+        if (bytes.outcome().systemError() == ENOENT) {
             return platform::Outcome::failure("Не найден файл весов "_cp866 + dosName, dosName);
         }
-        return platform::Outcome::failure(failure->message, dosName);
+        return platform::Outcome::failure(bytes.message(), dosName);
     }
-    platform::Result<WeightFile> parsed = parseWeightFile(std::get<std::string>(bytes));
+    platform::Result<WeightFile> parsed = parseWeightFile(bytes.value());
     if (!parsed.ok()) return platform::Outcome::failure(dosName + ": " + parsed.message(), dosName);
     const WeightFile& table = parsed.value();
     for (int m = 1; m <= (window + 1) / 2; ++m) {

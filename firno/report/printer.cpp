@@ -63,8 +63,8 @@ platform::Outcome PrinterDevice::printSheet(const std::string& sheet) {
 
 platform::Outcome PrinterDevice::close() {
     if (spooled_ || sheets_ == 0) return platform::Outcome::success();
-    if (const auto failure = platform::replaceFile(fileName_, kept_)) {
-        return platform::Outcome::failure(failure->message, cp866Name(fileName_));
+    if (const platform::Outcome written = platform::replaceFile(fileName_, kept_); !written.ok()) {
+        return platform::Outcome::failure(written.message(), cp866Name(fileName_));
     }
     return platform::Outcome::success();
 }

@@ -42,17 +42,13 @@ ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
 platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session) {
     const std::string text = session.section_.str();
     const std::filesystem::path file = pathOf(session.fileName_);
-    auto protocol =
+    platform::Result<std::string> protocol =
         session.startsNewFile_ ? newProtocolText(text) : platform::appendedContent(file, text);
-    if (const auto* failure = std::get_if<platform::FileFailure>(&protocol)) {
-        return platform::Outcome::failure(failure->message, session.fileName_);
-    }
+    if (!protocol.ok()) return platform::Outcome::failure(protocol.message(), session.fileName_);
     std::vector<platform::FileContent> files = session.files_;
-    files.push_back({file, std::move(std::get<std::string>(protocol))});
-    if (const auto failure = platform::replaceFiles(files)) {
-        return platform::Outcome::failure(failure->message,
-                                          platform::utf8ToCp866(failure->file.string()));
-    }
+    files.push_back({file, std::move(protocol).value()});
+    // The failure names the file that failed.
+    if (platform::Outcome written = platform::replaceFiles(files); !written.ok()) return written;
     if (session.startsNewFile_) {
         state.protocolFileName = session.fileName_;
         state.protocolRestart = false;

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "firno/lab/file_names.h"
 #include "firno/report/graph_extent.h"
@@ -15,11 +14,9 @@ using namespace platform::literals;
 
 platform::Result<GraphFile> readViewGraph(std::string_view fileName) {
     const std::string name(fileName);
-    auto content = platform::readWholeFile(pathOf(fileName));
-    if (const auto* failure = std::get_if<platform::FileFailure>(&content)) {
-        return platform::Outcome::failure(failure->message, name);
-    }
-    std::optional<GraphFile> graph = parseGraphFile(std::get<std::string>(content));
+    const platform::Result<std::string> content = platform::readWholeFile(pathOf(fileName));
+    if (!content.ok()) return platform::Outcome::failure(content.message(), name);
+    std::optional<GraphFile> graph = parseGraphFile(content.value());
     if (!graph) {
         return platform::Outcome::failure("Файл "_cp866 + name + " - не файл графика"_cp866, name);
     }

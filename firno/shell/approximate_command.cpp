@@ -100,8 +100,8 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     files.insert(files.begin(),
                  {pathOf(state.experimentalGraphFileName), experimentalGraphText(state)});
     files.push_back({pathOf(outputName(*arguments, "Otchet.txt")), protocol});
-    if (const auto failure = platform::replaceFiles(files)) {
-        err << platform::cp866ToUtf8(failure->message) << "\n";
+    if (const platform::Outcome written = platform::replaceFiles(files); !written.ok()) {
+        err << platform::cp866ToUtf8(written.message()) << "\n";
         return 2;
     }
     out << withoutCarriageReturns(platform::cp866ToUtf8(protocol));

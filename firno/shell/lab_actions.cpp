@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <random>
-#include <variant>
 
 #include "firno/lab/data_file.h"
 #include "firno/lab/file_names.h"
@@ -260,14 +259,14 @@ void LabActions::printProtocol() {
     const std::optional<std::string> chosen = dialogs_.chooseFile({"*.txt", "Open a file"});
     if (!chosen) return;
     const std::string name = shortName(*chosen);
-    auto lines = platform::readTextLines(pathOf(name));
-    if (const auto* failure = std::get_if<platform::FileFailure>(&lines)) {
-        dialogs_.showError(failure->message);
+    const platform::Result<std::vector<std::string>> lines = platform::readTextLines(pathOf(name));
+    if (!lines.ok()) {
+        dialogs_.showError(lines.message());
         return;
     }
     const std::optional<PrintSettings> settings = dialogs_.askPrintSettings(name);
     if (!settings) return;
-    const std::vector<std::string>& text = std::get<std::vector<std::string>>(lines);
+    const std::vector<std::string>& text = lines.value();
     PrinterDevice printer = PrinterDevice::open(pathOf(name));
     const int sheets = sheetCount(static_cast<int>(text.size()), settings->linesPerSheet);
     for (int sheet = 1; sheet <= sheets && dialogs_.askPrintSheet(sheet); ++sheet) {

@@ -56,7 +56,7 @@ class GoldenProtocolTest : public ApproximateCommandTest,
                            public ::testing::WithParamInterface<int> {};
 
 TEST_P(GoldenProtocolTest, MatchesByteForByte) {
-    ASSERT_FALSE(platform::replaceFile(file("series.dat"), goldenSeries));
+    ASSERT_TRUE(platform::replaceFile(file("series.dat"), goldenSeries).ok());
     const std::string kind = std::to_string(GetParam());
     const std::string dataFile = name("series.dat"), outFolder = folder_.string();
     ASSERT_EQ(run({kind, dataFile, "--out", outFolder}), 0) << err_.str();
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, GoldenProtocolTest, ::testing::Values(1, 2, 3, 4
                          });
 
 TEST_F(ApproximateCommandTest, PrintsTheProtocolAndWritesTheGraphFiles) {
-    ASSERT_FALSE(platform::replaceFile(file("series.dat"), goldenSeries));
+    ASSERT_TRUE(platform::replaceFile(file("series.dat"), goldenSeries).ok());
     const std::string dataFile = name("series.dat"), outFolder = folder_.string();
     ASSERT_EQ(run({"2", dataFile, "--out", outFolder}), 0);
     EXPECT_EQ(out_.str().rfind("            ПРОТОКОЛ ЛАБОРАТОРНОЙ РАБОТЫ \n", 0), 0u);
@@ -102,8 +102,9 @@ TEST_F(ApproximateCommandTest, PrintsTheProtocolAndWritesTheGraphFiles) {
 
 TEST_F(ApproximateCommandTest, AnInadmissibleModelGoesToStandardErrorWithStatus1) {
     // The overshoot makes S2 negative.
-    ASSERT_FALSE(
-        platform::replaceFile(file("over.dat"), "1\r\n6\r\n0\r\n1.5\r\n1\r\n1\r\n0.8\r\n1\r\n"));
+    ASSERT_TRUE(
+        platform::replaceFile(file("over.dat"), "1\r\n6\r\n0\r\n1.5\r\n1\r\n1\r\n0.8\r\n1\r\n")
+            .ok());
     const std::string dataFile = name("over.dat"), outFolder = folder_.string();
     for (const auto& [kind, digit] : {std::pair{"2", "2"}, {"3", "3"}, {"4", "2"}, {"5", "3"}}) {
         EXPECT_EQ(run({kind, dataFile, "--out", outFolder}), 1) << "kind " << kind;
@@ -121,7 +122,7 @@ TEST_F(ApproximateCommandTest, AnInadmissibleModelGoesToStandardErrorWithStatus1
 }
 
 TEST_F(ApproximateCommandTest, BadArgumentsAndUnreadableFilesGiveStatus2) {
-    ASSERT_FALSE(platform::replaceFile(file("series.dat"), goldenSeries));
+    ASSERT_TRUE(platform::replaceFile(file("series.dat"), goldenSeries).ok());
     const std::string dataFile = name("series.dat");
     EXPECT_EQ(run({}), 2);
     EXPECT_EQ(run({"6", dataFile}), 2);
@@ -135,7 +136,7 @@ TEST_F(ApproximateCommandTest, BadArgumentsAndUnreadableFilesGiveStatus2) {
 }
 
 TEST_F(ApproximateCommandTest, ASeriesThatEndsWhereItStartedIsRefused) {
-    ASSERT_FALSE(platform::replaceFile(file("flat.dat"), "1\r\n3\r\n1\r\n2\r\n1\r\n"));
+    ASSERT_TRUE(platform::replaceFile(file("flat.dat"), "1\r\n3\r\n1\r\n2\r\n1\r\n").ok());
     const std::string dataFile = name("flat.dat"), outFolder = folder_.string();
     EXPECT_EQ(run({"1", dataFile, "--out", outFolder}), 1);
     EXPECT_NE(err_.str().find("стандартизировать"), std::string::npos);
@@ -158,7 +159,7 @@ TEST_F(ApproximateCommandTest, ARefusedRunWritesNothingAndPrintsNoNonFiniteNumbe
         {"1\r\n2\r\n10e9223372036854775807\r\n1\r\n", 2, "Строка 3"},
     };
     for (const auto& c : cases) {
-        ASSERT_FALSE(platform::replaceFile(file("in.dat"), c.content));
+        ASSERT_TRUE(platform::replaceFile(file("in.dat"), c.content).ok());
         for (const char* kind : {"1", "2", "3", "4", "5"}) {
             EXPECT_EQ(run({kind, name("in.dat"), "--out", folder_.string()}), c.status)
                 << c.content << " kind " << kind;
@@ -176,9 +177,9 @@ class ApproximateCommandFilesTest : public ApproximateCommandTest {
 protected:
     void SetUp() override {
         ApproximateCommandTest::SetUp();
-        ASSERT_FALSE(platform::replaceFile(file("series.dat"), goldenSeries));
+        ASSERT_TRUE(platform::replaceFile(file("series.dat"), goldenSeries).ok());
         for (const char* name : {"Model.grf", "Results.grf", "Mistakes.grf"}) {
-            ASSERT_FALSE(platform::replaceFile(file(name), std::string("old ") + name));
+            ASSERT_TRUE(platform::replaceFile(file(name), std::string("old ") + name).ok());
         }
     }
     void expectOldFilesWhole() const {
@@ -201,7 +202,7 @@ TEST_F(ApproximateCommandFilesTest, AFolderInPlaceOfTheProtocolLeavesEveryOldFil
 // With a file size limit (set in a child process) the protocol does not fit: the run says so
 // and the graph files keep their old content.
 TEST_F(ApproximateCommandFilesTest, AFileSizeLimitLeavesEveryOldFileWhole) {
-    ASSERT_FALSE(platform::replaceFile(file("Otchet.txt"), "old protocol"));
+    ASSERT_TRUE(platform::replaceFile(file("Otchet.txt"), "old protocol").ok());
     int channel[2];
     ASSERT_EQ(::pipe(channel), 0);
     const pid_t child = ::fork();
@@ -282,7 +283,7 @@ protected:
         std::vector<platform::FileContent> written;
         const ApproximationOutcome outcome =
             runApproximation(state, kind, files(), protocol, written);
-        EXPECT_FALSE(platform::replaceFiles(written));
+        EXPECT_TRUE(platform::replaceFiles(written).ok());
         return outcome;
     }
 };

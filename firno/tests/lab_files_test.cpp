@@ -36,7 +36,7 @@ TEST_F(SeriesFilesTest, WritesBothFilesAndTheirProtocolLines) {
         writeSeriesFiles(state, protocol, files, {name("a.dat"), name("a.grf")},
                          "Экспериментальная переходная хар-ка"_cp866);
     ASSERT_TRUE(written.ok());
-    ASSERT_FALSE(platform::replaceFiles(files));
+    ASSERT_TRUE(platform::replaceFiles(files).ok());
     EXPECT_EQ(read("a.dat"), "1.5\r\n4\r\n 0.000\r\n 0.123\r\n-1.500\r\n123.457\r\n");
     EXPECT_EQ(read("a.grf"), std::string("0\r\n") +
                                  "Экспериментальная переходная хар-ка\r\n"_cp866 +
@@ -56,7 +56,7 @@ TEST_F(SeriesFilesTest, RoundTripKeepsTextsAndOrdinatesToThreeDecimals) {
     std::ostringstream protocol;
     std::vector<platform::FileContent> files;
     ASSERT_TRUE(writeSeriesFiles(state, protocol, files, {name("a.dat"), name("a.grf")}, "t").ok());
-    ASSERT_FALSE(platform::replaceFiles(files));
+    ASSERT_TRUE(platform::replaceFiles(files).ok());
     LabState loaded;
     ASSERT_TRUE(readDataFile(loaded, name("a.dat")).ok());
     EXPECT_EQ(loaded.ordinateCount, 4);
@@ -107,7 +107,7 @@ class RefusedDataFileTest : public TempFolderTest,
                             public ::testing::WithParamInterface<RefusedData> {};
 
 TEST_P(RefusedDataFileTest, LeavesTheStateAsItWas) {
-    ASSERT_FALSE(platform::replaceFile(file("bad.dat"), GetParam().content));
+    ASSERT_TRUE(platform::replaceFile(file("bad.dat"), GetParam().content).ok());
     LabState state = typedSeries();
     state.dataReady = false;
     const LabState before = state;
@@ -175,7 +175,7 @@ TEST_F(SeriesFilesTest, FilesOfSeriesAtTheEdgesOfTheRangeReadBack) {
         std::vector<platform::FileContent> files;
         ASSERT_TRUE(
             writeSeriesFiles(state, protocol, files, {name("e.dat"), name("e.grf")}, "t").ok());
-        ASSERT_FALSE(platform::replaceFiles(files));
+        ASSERT_TRUE(platform::replaceFiles(files).ok());
         ASSERT_TRUE(writeExperimentalGraph(state, name("x.grf")).ok());
         LabState loaded;
         ASSERT_TRUE(readDataFile(loaded, name("e.dat")).ok()) << dt;
@@ -195,7 +195,7 @@ TEST_F(SeriesFilesTest, FilesOfSeriesAtTheEdgesOfTheRangeReadBack) {
 TEST_F(SeriesFilesTest, AHundredOrdinatesFillTheIndicesUpTo99) {
     std::string content = "1\r\n100\r\n";
     for (int i = 0; i <= 100; ++i) content += std::to_string(i + 1) + "\r\n";  // one line spare
-    ASSERT_FALSE(platform::replaceFile(file("full.dat"), content));
+    ASSERT_TRUE(platform::replaceFile(file("full.dat"), content).ok());
     LabState state;
     state.ordinates[100] = -7;
     ASSERT_TRUE(readDataFile(state, name("full.dat")).ok());
@@ -215,7 +215,7 @@ TEST_F(SeriesFilesTest, AMissingFileIsReported) {
 TEST_F(SeriesFilesTest, LoadAcceptsLineFeedsAloneAndTheDialogsNameCutTo79Characters) {
     const std::string longName = name(std::string(120, 'x') + ".dat");
     const std::string cut = longName.substr(0, 79);
-    ASSERT_FALSE(platform::replaceFile(cut, "0.5\n2\n1\n3\n"));
+    ASSERT_TRUE(platform::replaceFile(cut, "0.5\n2\n1\n3\n").ok());
     LabState state;
     ASSERT_TRUE(readDataFile(state, shortName(longName)).ok());
     EXPECT_EQ(state.dataFileName, cut);
@@ -262,12 +262,12 @@ TEST_F(WeightFileReadingTest, MissingShortOrZeroDivisorFilesAreReported) {
     EXPECT_EQ(readWeightFile(folder_, 5, 2).message(), "Не найден файл весов ves\\ves5.dat"_cp866);
 
     std::filesystem::create_directories(file("VES"));  // found without regard to case
-    ASSERT_FALSE(platform::replaceFile(file("VES") / "ves5.dat", std::string(4000, '\0')));
+    ASSERT_TRUE(platform::replaceFile(file("VES") / "ves5.dat", std::string(4000, '\0')).ok());
     EXPECT_EQ(readWeightFile(folder_, 5, 2).message(),
               std::string("ves\\ves5.dat: ") +
                   "Файл весов должен иметь длину 4840 байт, а имеет 4000"_cp866);
 
-    ASSERT_FALSE(platform::replaceFile(file("VES") / "ves5.dat", std::string(4840, '\0')));
+    ASSERT_TRUE(platform::replaceFile(file("VES") / "ves5.dat", std::string(4840, '\0')).ok());
     EXPECT_FALSE(readWeightFile(folder_, 5, 2).ok());
 }
 

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(ProtocolTest, TheFirstActionStartsANewFileAndLaterOnesAppend) {
     LabState state;
-    ASSERT_FALSE(platform::replaceFile(file("Otchet.txt"), "old protocol"));
+    ASSERT_TRUE(platform::replaceFile(file("Otchet.txt"), "old protocol").ok());
     EXPECT_FALSE(protocolAsksRenewal(state));
     EXPECT_TRUE(protocolStartsNewFile(state, false));
     act(state, false, name("Otchet.txt"), "one");
@@ -54,7 +54,7 @@ TEST_F(ProtocolTest, RenewalStartsAnotherFile) {
 TEST_F(ProtocolTest, TheActionsFilesAreWrittenWithTheProtocolOrNotAtAll) {
     LabState state;
     act(state, false, name("Otchet.txt"), "one");
-    ASSERT_FALSE(platform::replaceFile(file("a.dat"), "old data"));
+    ASSERT_TRUE(platform::replaceFile(file("a.dat"), "old data").ok());
     std::filesystem::create_directory(file("a.grf"));
     LabState series = testing::seriesState(1.0, {0, 0.5, 1});
     series.sampleIntervalText = "1";

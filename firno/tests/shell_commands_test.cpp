@@ -142,8 +142,9 @@ TEST_F(StartUpBatch, WithoutComspecNothingIsRunOrWritten) {
 
 TEST_F(StartUpBatch, TheInterpreterGetsSlashCAndTheBatchFile) {
     const std::filesystem::path interpreter = file("command");
-    ASSERT_FALSE(platform::replaceFile(interpreter,
-                                       "#!/bin/sh\nprintf '%s ' \"$@\" > " + name("ran") + "\n"));
+    ASSERT_TRUE(
+        platform::replaceFile(interpreter, "#!/bin/sh\nprintf '%s ' \"$@\" > " + name("ran") + "\n")
+            .ok());
     std::filesystem::permissions(interpreter, std::filesystem::perms::owner_all);
     std::ostringstream out;
     runStartUpBatch(interpreter.string(), out);

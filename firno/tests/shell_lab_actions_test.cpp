@@ -56,9 +56,10 @@ protected:
         std::vector<double> y;
         for (int i = 0; i < points; ++i) y.push_back(top * i / points);
         const GraphFile graph = sampledGraph("G", "t", "y", 1, y.data(), points);
-        ASSERT_FALSE(platform::replaceFile(
-            file(fileName),
-            formatGraphFile(graph, NumberForm::LongExponent, NumberForm::LongExponent)));
+        ASSERT_TRUE(platform::replaceFile(
+                        file(fileName),
+                        formatGraphFile(graph, NumberForm::LongExponent, NumberForm::LongExponent))
+                        .ok());
     }
 
     LabState state;
@@ -160,10 +161,10 @@ TEST_F(LabActionsTest, ALaterActionAsksToRenewAndNoAppendsToTheSameFile) {
 
 TEST_F(LabActionsTest, AFileThatIsNoDataFileLeavesTheSeriesAsItWas) {
     state.ordinateCount = 7;
-    ASSERT_FALSE(platform::replaceFile(file("bad.dat"), "not a series\r\n"));
+    ASSERT_TRUE(platform::replaceFile(file("bad.dat"), "not a series\r\n").ok());
     std::string tooLong = "1\r\n101\r\n";
     for (int i = 0; i < 101; ++i) tooLong += " 0.500\r\n";
-    ASSERT_FALSE(platform::replaceFile(file("long.dat"), tooLong));
+    ASSERT_TRUE(platform::replaceFile(file("long.dat"), tooLong).ok());
     for (const char* refused : {"bad.dat", "missing.dat", "long.dat"}) {
         dialogs.answer({name(refused)});
         actions().readDataFile();
@@ -185,7 +186,7 @@ TEST_F(LabActionsTest, LoadingAsksForTheGraphOfTheLoadedSeries) {
 TEST_F(LabActionsTest, TheSingleViewRefusesFilesItCannotShow) {
     writeGraph("big.grf", 101);
     writeGraph("ok.grf", 100);
-    ASSERT_FALSE(platform::replaceFile(file("one.grf"), "1\r\nT\r\n"));
+    ASSERT_TRUE(platform::replaceFile(file("one.grf"), "1\r\nT\r\n").ok());
     for (const char* refused : {"big.grf", "one.grf", "missing.grf"}) {
         dialogs.answer({name(refused)});
         EXPECT_FALSE(actions().chooseGraphToShow()) << refused;
@@ -213,7 +214,7 @@ TEST_F(LabActionsTest, TheComparisonAsksForEachFileAndBuildsTheLegends) {
     EXPECT_EQ(dialogs.log()[3], "open *.grf Открытие файла 3-го графика");
     EXPECT_EQ(dialogs.messages().size(), 2u);
 
-    ASSERT_FALSE(platform::replaceFile(file("x.grf"), "1\r\n"));
+    ASSERT_TRUE(platform::replaceFile(file("x.grf"), "1\r\n").ok());
     dialogs.answer({"2", name("a.grf"), name("x.grf")});
     EXPECT_FALSE(actions().chooseGraphsToCompare());
     dialogs.answer({"2", name("a.grf"), "Cancel"});
@@ -230,7 +231,7 @@ protected:
 TEST_F(PrintingActionTest, SixtyThreeLinesWithAMarginOfFiveGoIntoThePrnFileOnTwoSheets) {
     std::vector<std::string> lines;
     for (int i = 1; i <= 63; ++i) lines.push_back("line " + std::to_string(i));
-    ASSERT_FALSE(platform::writeTextLines(file("Otchet.txt"), lines));
+    ASSERT_TRUE(platform::writeTextLines(file("Otchet.txt"), lines).ok());
     dialogs.answer({name("Otchet.txt"), "63|5|1", "Печать", "Печать"});
     actions().printProtocol();
     EXPECT_EQ(delays, (std::vector<int>{1000, 1000}));
@@ -246,7 +247,7 @@ TEST_F(PrintingActionTest, SixtyThreeLinesWithAMarginOfFiveGoIntoThePrnFileOnTwo
 }
 
 TEST_F(PrintingActionTest, CancellingBeforeTheFirstSheetPrintsNothing) {
-    ASSERT_FALSE(platform::replaceFile(file("Otchet.txt"), "x\r\n"));
+    ASSERT_TRUE(platform::replaceFile(file("Otchet.txt"), "x\r\n").ok());
     dialogs.answer({name("Otchet.txt"), "=", "Cancel"});
     actions().printProtocol();
     EXPECT_FALSE(std::filesystem::exists(file("Otchet.prn")));

@@ -163,8 +163,9 @@ TEST_F(ProgramTest, CancellingAtTheSecondOrdinateLeavesNoSourceData) {
 
 TEST_F(ProgramTest, TheTheoryAndTheProtocolOpenInEditorWindows) {
     const platform::testing::CurrentFolder programFolder(FIRNO_WEIGHT_FOLDER);
-    ASSERT_FALSE(platform::replaceFile(file("Otchet.txt"),
-                                       platform::utf8ToCp866("  ПРОТОКОЛ\r\n  строка\r\n")));
+    ASSERT_TRUE(platform::replaceFile(file("Otchet.txt"),
+                                      platform::utf8ToCp866("  ПРОТОКОЛ\r\n  строка\r\n"))
+                    .ok());
     keys("F10 Right Right Right Right Right Enter");
     check([&] {
         EXPECT_TRUE(shows("ИДЕНТИФИКАЦИЯ ОБЪЕКТА ПО ЕГО ПЕРЕХОДНОЙ ХАРАКТЕРИСТИКЕ"));

@@ -18,9 +18,8 @@ namespace firno::testing {
 
 // The whole file, "<missing>" when it cannot be read.
 inline std::string contentOf(const std::filesystem::path& file) {
-    auto content = platform::readWholeFile(file);
-    const auto* text = std::get_if<std::string>(&content);
-    return text ? *text : "<missing>";
+    const platform::Result<std::string> content = platform::readWholeFile(file);
+    return content.ok() ? content.value() : "<missing>";
 }
 
 // A fresh folder per test, removed afterwards. Its name is short: the load dialog cuts names to
@@ -52,7 +51,7 @@ public:
     // A shell script `name` with the lines of `script`.
     void add(const std::string& name, const std::string& script) const {
         const std::filesystem::path program = folder_ / name;
-        EXPECT_FALSE(platform::replaceFile(program, "#!/bin/sh\n" + script + "\n"));
+        EXPECT_TRUE(platform::replaceFile(program, "#!/bin/sh\n" + script + "\n").ok());
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     }
     // lpstat telling that there is no default destination.

@@ -51,10 +51,9 @@ std::vector<std::string> namesIn(const fs::path& folder) {
 }
 
 std::string contentOf(const fs::path& file) {
-    auto content = platform::readWholeFile(file);
-    const auto* text = std::get_if<std::string>(&content);
-    require(text != nullptr, "a written file can be read");
-    return *text;
+    platform::Result<std::string> content = platform::readWholeFile(file);
+    require(content.ok(), "a written file can be read");
+    return std::move(content).value();
 }
 
 void checkWrittenFiles(const fs::path& folder, const std::string& printed) {
@@ -79,7 +78,7 @@ void checkApproximateCommand(std::string_view input) {
     fs::create_directory(work);
     fs::create_directory(out);
     const Request request = requestOf(input, file, out);
-    require(!platform::replaceFile(file, request.data), "the sandbox takes the data file");
+    require(platform::replaceFile(file, request.data).ok(), "the sandbox takes the data file");
     // Without --out the files go to the current folder: the sandbox's work folder.
     const fs::path before = fs::current_path();
     fs::current_path(work);

@@ -21,7 +21,7 @@ void checkInvlaplaceHelp(std::string_view input) {
     }
     // The viewer reads any file as lines that fit its 76 columns.
     const std::filesystem::path file = sandbox() / "invlaplace.HLP";
-    require(!platform::replaceFile(file, input), "the sandbox takes the file");
+    require(platform::replaceFile(file, input).ok(), "the sandbox takes the file");
     const std::optional<std::vector<std::string>> lines = invlaplace::readHelpLines(file);
     require(lines.has_value(), "a file that exists is read");
     require(lines->size() == platform::splitLines(input).size(), "every line is kept");

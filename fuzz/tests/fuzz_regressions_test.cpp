@@ -23,12 +23,11 @@ int checkInputsOf(const std::string& target, const std::function<void(std::strin
         const std::filesystem::path folder = fuzzFolder / kind / target;
         if (!std::filesystem::is_directory(folder)) continue;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            auto content = platform::readWholeFile(entry.path());
-            const auto* input = std::get_if<std::string>(&content);
-            EXPECT_NE(input, nullptr) << entry.path();
-            if (!input) continue;
+            const platform::Result<std::string> content = platform::readWholeFile(entry.path());
+            EXPECT_TRUE(content.ok()) << entry.path();
+            if (!content.ok()) continue;
             try {
-                check(*input);
+                check(content.value());
             } catch (const Violation& violation) {
                 ADD_FAILURE() << entry.path() << ": " << violation.what();
             }

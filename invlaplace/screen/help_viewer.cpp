@@ -80,9 +80,10 @@ std::filesystem::path helpFileFor(const std::filesystem::path& program) {
 }
 
 std::optional<std::vector<std::string>> readHelpLines(const std::filesystem::path& file) {
-    auto lines = platform::readTextLines(file, {.length = lineWidth});
-    if (auto* read = std::get_if<std::vector<std::string>>(&lines)) return std::move(*read);
-    return std::nullopt;
+    platform::Result<std::vector<std::string>> lines =
+        platform::readTextLines(file, {.length = lineWidth});
+    if (!lines.ok()) return std::nullopt;
+    return std::move(lines).value();
 }
 
 void showHelp(Session& session) {

@@ -25,8 +25,8 @@ platform::Outcome writePage(const std::filesystem::path& printerFile, std::strin
                             const std::filesystem::path& pictureFile, std::string pictureBytes) {
     const platform::FileContent files[] = {{printerFile, std::move(printerBytes)},
                                            {pictureFile, std::move(pictureBytes)}};
-    if (const auto failure = platform::replaceFiles(files)) {
-        return platform::Outcome::failure(failure->message, printerFile.filename().string());
+    if (const platform::Outcome written = platform::replaceFiles(files); !written.ok()) {
+        return platform::Outcome::failure(written.message(), printerFile.filename().string());
     }
     return platform::Outcome::success();
 }

@@ -162,13 +162,14 @@ platform::Result<Settings> parseSetup(std::string_view text, bool twoColour) {
 }
 
 platform::Result<Settings> loadSetup(const std::filesystem::path& file, bool twoColour) {
-    const auto content = platform::readWholeFile(file);
-    if (const auto* text = std::get_if<std::string>(&content)) return parseSetup(*text, twoColour);
-    const auto& failure = std::get<platform::FileFailure>(content);
-    if (failure.error != ENOENT) return platform::Outcome::failure(failure.message, "setup.dat");
+    const platform::Result<std::string> content = platform::readWholeFile(file);
+    if (content.ok()) return parseSetup(content.value(), twoColour);
+    if (content.outcome().systemError() != ENOENT) {
+        return platform::Outcome::failure(content.message(), "setup.dat");
+    }
     const std::string defaults = defaultSetupText();
-    if (const auto written = platform::replaceFile(file, defaults)) {
-        return platform::Outcome::failure(written->message, "setup.dat");
+    if (const platform::Outcome written = platform::replaceFile(file, defaults); !written.ok()) {
+        return platform::Outcome::failure(written.message(), "setup.dat");
     }
     return parseSetup(defaults, twoColour);
 }

@@ -13,9 +13,9 @@
 namespace {
 
 bool writeFile(const std::filesystem::path& file, const std::string& bytes) {
-    const auto failure = platform::replaceFile(file, bytes);
-    if (failure) std::cerr << platform::cp866ToUtf8(failure->message) << '\n';
-    return !failure;
+    const platform::Outcome written = platform::replaceFile(file, bytes);
+    if (!written.ok()) std::cerr << platform::cp866ToUtf8(written.message()) << '\n';
+    return written.ok();
 }
 
 }  // namespace
@@ -25,12 +25,12 @@ int main(int argc, char** argv) {
         std::cerr << "usage: invlaplace_data_files HELP_SOURCE OUTPUT_FOLDER\n";
         return 2;
     }
-    const auto source = platform::readWholeFile(argv[1]);
-    if (const auto* failure = std::get_if<platform::FileFailure>(&source)) {
-        std::cerr << platform::cp866ToUtf8(failure->message) << '\n';
+    const platform::Result<std::string> source = platform::readWholeFile(argv[1]);
+    if (!source.ok()) {
+        std::cerr << platform::cp866ToUtf8(source.message()) << '\n';
         return 1;
     }
-    std::optional<std::string> help = invlaplace::helpFileFromUtf8(std::get<std::string>(source));
+    std::optional<std::string> help = invlaplace::helpFileFromUtf8(source.value());
     if (!help) {
         std::cerr << argv[1] << ": a character that the program cannot show\n";
         return 1;

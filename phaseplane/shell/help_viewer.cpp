@@ -30,11 +30,11 @@ constexpr std::uint8_t barAttribute = makeAttribute(colour::LightGray, colour::B
 constexpr char shading = char(177), thumb = char(254);
 
 std::optional<std::vector<std::string>> readHelpFile(std::string_view fileName) {
-    auto lines =
+    platform::Result<std::vector<std::string>> lines =
         platform::readTextLines(platform::resolveDosPath(std::filesystem::current_path(), fileName),
                                 {helpMaxLines, helpMaxLineLength});
-    if (auto* read = std::get_if<std::vector<std::string>>(&lines)) return std::move(*read);
-    return std::nullopt;
+    if (!lines.ok()) return std::nullopt;
+    return std::move(lines).value();
 }
 
 // The way back to the program: cleared, white on black, the cursor as usual.

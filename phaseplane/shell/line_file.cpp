@@ -74,11 +74,9 @@ std::string lineText(const HandLine& line) {
 }
 
 platform::Result<HandLine> loadLineFile(const std::filesystem::path& file) {
-    std::variant<std::string, platform::FileFailure> content = platform::readWholeFile(file);
-    if (auto* failure = std::get_if<platform::FileFailure>(&content)) {
-        return platform::Outcome::failure(failure->message, file.string());
-    }
-    platform::Result<HandLine> line = readLineText(std::get<std::string>(content));
+    const platform::Result<std::string> content = platform::readWholeFile(file);
+    if (!content.ok()) return platform::Outcome::failure(content.message(), file.string());
+    platform::Result<HandLine> line = readLineText(content.value());
     if (!line.ok()) {
         return platform::Outcome::failure(file.filename().string() + ": " + line.message(),
                                           file.string());
@@ -87,9 +85,8 @@ platform::Result<HandLine> loadLineFile(const std::filesystem::path& file) {
 }
 
 platform::Outcome saveLineFile(const std::filesystem::path& file, const HandLine& line) {
-    const std::optional<platform::FileFailure> failure =
-        platform::replaceFile(file, lineText(line));
-    if (failure) return platform::Outcome::failure(failure->message, file.string());
+    const platform::Outcome written = platform::replaceFile(file, lineText(line));
+    if (!written.ok()) return platform::Outcome::failure(written.message(), file.string());
     return platform::Outcome::success();
 }
 

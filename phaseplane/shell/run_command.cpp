@@ -167,9 +167,10 @@ int runRunCommand(std::span<const std::string_view> args, std::ostream& out, std
         // As the screen shows a finished run: the labels over the curves.
         frames.phase.RedrawLabels();
         frames.time.RedrawLabels();
-        std::string error;
-        if (!platform::writePng(display.render(), std::string(*options->png), error)) {
-            err << error << '\n';
+        const platform::Outcome written =
+            platform::writePng(display.render(), std::string(*options->png));
+        if (!written.ok()) {
+            err << written.message() << '\n';
             return pictureFailed;
         }
     }

@@ -69,10 +69,10 @@ void drawButton(platform::Console& console, const TitleLayout& box) {
 }  // namespace
 
 std::vector<TitleLine> loadTitle() {
-    const auto content = platform::readWholeFile(
+    const platform::Result<std::string> content = platform::readWholeFile(
         platform::resolveDosPath(std::filesystem::current_path(), "linesys.zas"));
-    if (const auto* text = std::get_if<std::string>(&content)) {
-        std::vector<TitleLine> title = readTitleLines(*text);
+    if (content.ok()) {
+        std::vector<TitleLine> title = readTitleLines(content.value());
         if (!title.empty()) return title;
     }
     return builtInTitle();

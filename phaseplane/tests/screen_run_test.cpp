@@ -299,8 +299,8 @@ std::string batchPicture(const std::string& description) {
     const std::string_view args[] = {description, "--png", fileName};
     std::ostringstream out, err;
     EXPECT_EQ(runRunCommand(args, out, err), 0) << err.str();
-    const auto content = platform::readWholeFile(file);
-    return std::holds_alternative<std::string>(content) ? std::get<std::string>(content) : "";
+    const platform::Result<std::string> content = platform::readWholeFile(file);
+    return content.ok() ? content.value() : "";
 }
 
 TEST(ScreenRun, TheScreenShowsWhatTheBatchModeDraws) {

@@ -14,7 +14,6 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
-#include <variant>
 
 namespace platform {
 
@@ -24,7 +23,7 @@ constexpr int badStartStatus = 2;
 constexpr int failureStatus = 1;
 
 // The script's text, or why the file cannot be read.
-std::variant<std::string, FileFailure> readKeyScript(const std::string& file) {
+Result<std::string> readKeyScript(const std::string& file) {
     if (file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
     return readWholeFile(file);
 }
@@ -58,13 +57,14 @@ int runScript(std::string_view scriptText, const std::filesystem::path& shotsFol
     Display display;
     std::unique_ptr<SdlWindow> window;
     if (visible) {
-        std::string error;
-        window = SdlWindow::open(display, name, error);
-        if (!window) {
-            std::cerr << name << ": cannot open a window to play the key script in: " << error
+        Result<std::unique_ptr<SdlWindow>> opened = SdlWindow::open(display, name);
+        if (!opened.ok()) {
+            std::cerr << name
+                      << ": cannot open a window to play the key script in: " << opened.message()
                       << '\n';
             return badStartStatus;
         }
+        window = std::move(opened).value();
     }
     ScriptHost host(std::move(steps), display, shotsFolder, window.get(), name);
     return runOnHost(host, display, body, args, name);
@@ -73,13 +73,13 @@ int runScript(std::string_view scriptText, const std::filesystem::path& shotsFol
 int runInWindow(const ProgramBody& body, const std::vector<std::string>& args,
                 const std::string& name) {
     Display display;
-    std::string error;
-    auto window = SdlWindow::open(display, name, error);
-    if (!window) {
-        std::cerr << name << ": needs a display or a key script (--keys FILE): " << error << '\n';
+    Result<std::unique_ptr<SdlWindow>> window = SdlWindow::open(display, name);
+    if (!window.ok()) {
+        std::cerr << name << ": needs a display or a key script (--keys FILE): " << window.message()
+                  << '\n';
         return badStartStatus;
     }
-    WindowHost host(*window);
+    WindowHost host(*window.value());
     return runOnHost(host, display, body, args, name);
 }
 
@@ -100,13 +100,13 @@ int runProgram(int argc, char** argv, const ProgramUsage& usage, ProgramBody bod
     }
     if (!options.keysFile) return runInWindow(body, options.programArgs, name);
     const auto script = readKeyScript(*options.keysFile);
-    if (const auto* failure = std::get_if<FileFailure>(&script)) {
+    if (!script.ok()) {
         std::cerr << name << ": cannot read the key script " << *options.keysFile << ": "
-                  << std::strerror(failure->error) << '\n';
+                  << std::strerror(script.outcome().systemError()) << '\n';
         return badStartStatus;
     }
-    return runScript(std::get<std::string>(script), options.shotsFolder, options.window, body,
-                     options.programArgs, name);
+    return runScript(script.value(), options.shotsFolder, options.window, body, options.programArgs,
+                     name);
 }
 
 int runProgram(int argc, char** argv, ProgramBody body) {

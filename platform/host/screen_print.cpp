@@ -20,14 +20,12 @@ std::filesystem::path firstFreeName(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::filesystem::path printScreen(const Display& display, const std::filesystem::path& folder,
-                                  std::string& error) {
+Result<std::filesystem::path> printScreen(const Display& display,
+                                          const std::filesystem::path& folder) {
     const std::filesystem::path file = firstFreeName(folder);
-    if (file.empty()) {
-        error = "cannot look into " + folder.string();
-        return {};
-    }
-    if (!writePng(display.render(true), file, error)) return {};
+    if (file.empty())
+        return Outcome::failure("cannot look into " + folder.string(), folder.string());
+    if (Outcome written = writePng(display.render(true), file); !written.ok()) return written;
     return file;
 }
 

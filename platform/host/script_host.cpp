@@ -138,16 +138,16 @@ MouseEvent ScriptHost::mouseEventOf(const ScriptMouse& step) {
 
 void ScriptHost::takeShot(const std::string& name) {
     if (presenter_) presenter_->pass(0);
-    std::string error;
-    if (writeShot(display_, shotsFolder_, name, error)) return;
-    std::cerr << programName_ << ": shot " << name << ": " << error << '\n';
+    const Outcome written = writeShot(display_, shotsFolder_, name);
+    if (written.ok()) return;
+    std::cerr << programName_ << ": shot " << name << ": " << written.message() << '\n';
     throw ProgramExit{2};
 }
 
 void ScriptHost::printScreen() {
-    std::string error;
-    if (platform::printScreen(display_, std::filesystem::current_path(), error).empty())
-        std::cerr << programName_ << ": PrtSc: " << error << '\n';
+    const Result<std::filesystem::path> printed =
+        platform::printScreen(display_, std::filesystem::current_path());
+    if (!printed.ok()) std::cerr << programName_ << ": PrtSc: " << printed.message() << '\n';
     beep(screenPrintBeepHz, screenPrintBeepMs);
 }
 

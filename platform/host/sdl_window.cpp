@@ -92,17 +92,15 @@ std::uint8_t buttonsHeld(Uint32 state) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const Display& display, const std::string& title,
-                                           std::string& error) {
+Result<std::unique_ptr<SdlWindow>> SdlWindow::open(const Display& display,
+                                                   const std::string& title) {
     preferDriversThatCanShow();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = "no display found (" + std::string(SDL_GetError()) + ")";
-        return nullptr;
+        return Outcome::failure("no display found (" + std::string(SDL_GetError()) + ")");
     }
     if (showsNothing(SDL_GetCurrentVideoDriver())) {
-        error = "no display found";
         SDL_Quit();
-        return nullptr;
+        return Outcome::failure("no display found");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     const int scale = initialScale();
@@ -113,10 +111,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Display& display, const std::st
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) {
-        error = SDL_GetError();
+        Outcome failure = Outcome::failure(SDL_GetError());
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
-        return nullptr;
+        return failure;
     }
     SDL_SetWindowMinimumSize(window, pictureWidth, pictureHeight);
     std::unique_ptr<SdlWindow> opened(new SdlWindow(display, window, renderer, title));
@@ -292,9 +290,9 @@ void SdlWindow::toggleFullScreen() {
 }
 
 void SdlWindow::printScreen() {
-    std::string error;
-    if (platform::printScreen(display_, std::filesystem::current_path(), error).empty())
-        std::cerr << programName_ << ": PrtSc: " << error << '\n';
+    const Result<std::filesystem::path> printed =
+        platform::printScreen(display_, std::filesystem::current_path());
+    if (!printed.ok()) std::cerr << programName_ << ": PrtSc: " << printed.message() << '\n';
     sound(screenPrintBeepHz, screenPrintBeepMs);
 }
 

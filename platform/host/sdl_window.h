@@ -10,6 +10,7 @@
 #include "platform/keyboard/desktop_clipboard.h"
 #include "platform/keyboard/input_event.h"
 #include "platform/keyboard/keys.h"
+#include "platform/text/outcome.h"
 #include "platform/video/display.h"
 
 #include <chrono>
@@ -28,9 +29,9 @@ namespace platform {
 
 class SdlWindow : public Presenter, public DesktopClipboard {
 public:
-    // nullptr, with the reason in error, when there is no display to open a window on.
-    static std::unique_ptr<SdlWindow> open(const Display& display, const std::string& title,
-                                           std::string& error);
+    // The window, or why there is none (no display to open it on), in English.
+    static Result<std::unique_ptr<SdlWindow>> open(const Display& display,
+                                                   const std::string& title);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

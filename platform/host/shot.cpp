@@ -13,12 +13,12 @@ namespace platform {
 namespace {
 
 // The file whole or not at all; the reason in English, as the host reports its errors.
-bool writeBytes(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
-    if (const std::optional<FileFailure> failure = replaceFile(file, bytes)) {
-        error = "cannot write " + file.string() + ": " + std::strerror(failure->error);
-        return false;
-    }
-    return true;
+Outcome writeBytes(const std::filesystem::path& file, std::string_view bytes) {
+    const Outcome written = replaceFile(file, bytes);
+    if (written.ok()) return written;
+    return Outcome::failure(
+        "cannot write " + file.string() + ": " + std::strerror(written.systemError()),
+        file.string(), written.systemError());
 }
 
 std::vector<png_byte> rgbRows(const Display::Picture& picture) {
@@ -73,14 +73,10 @@ std::optional<std::string> encodePng(const Display::Picture& picture) {
     return bytes;
 }
 
-bool writePng(const Display::Picture& picture, const std::filesystem::path& file,
-              std::string& error) {
+Outcome writePng(const Display::Picture& picture, const std::filesystem::path& file) {
     const std::optional<std::string> bytes = encodePng(picture);
-    if (!bytes) {
-        error = "no picture to write to " + file.string();
-        return false;
-    }
-    return writeBytes(file, *bytes, error);
+    if (!bytes) return Outcome::failure("no picture to write to " + file.string(), file.string());
+    return writeBytes(file, *bytes);
 }
 
 std::string textScreenDump(const TextScreen& screen) {
@@ -97,13 +93,13 @@ std::string textScreenDump(const TextScreen& screen) {
     return dump;
 }
 
-bool writeShot(const Display& display, const std::filesystem::path& folder, const std::string& name,
-               std::string& error) {
+Outcome writeShot(const Display& display, const std::filesystem::path& folder,
+                  const std::string& name) {
     std::error_code made;
     std::filesystem::create_directories((folder / name).parent_path(), made);
-    if (!writePng(display.render(true), folder / (name + ".png"), error)) return false;
-    if (display.inGraphics()) return true;
-    return writeBytes(folder / (name + ".txt"), textScreenDump(display.text()), error);
+    Outcome picture = writePng(display.render(true), folder / (name + ".png"));
+    if (!picture.ok() || display.inGraphics()) return picture;
+    return writeBytes(folder / (name + ".txt"), textScreenDump(display.text()));
 }
 
 }  // namespace platform

@@ -85,9 +85,11 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::string error;
-        window = SdlWindow::open(display, "test", error);
-        if (!window) GTEST_SKIP() << "SDL's dummy video driver gives no window: " << error;
+        Result<std::unique_ptr<SdlWindow>> opened = SdlWindow::open(display, "test");
+        if (!opened.ok()) {
+            GTEST_SKIP() << "SDL's dummy video driver gives no window: " << opened.message();
+        }
+        window = std::move(opened).value();
     }
 
     std::vector<KeyEvent> takeAll() {

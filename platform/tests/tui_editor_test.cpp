@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <variant>
 
 namespace platform::tui {
 namespace {
@@ -18,9 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string readBytes(const fs::path& file) {
-    auto content = readWholeFile(file);
-    return std::holds_alternative<std::string>(content) ? std::get<std::string>(content)
-                                                        : "<unreadable>";
+    const Result<std::string> content = readWholeFile(file);
+    return content.ok() ? content.value() : "<unreadable>";
 }
 
 TEST(TextBuffer, EditsKeepEveryLineEndAsItWasRead) {

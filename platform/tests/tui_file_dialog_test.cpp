@@ -5,6 +5,7 @@
 #include "platform/tui/file_dialog.h"
 #include "platform/tui/folder_listing.h"
 
+#include <cerrno>
 #include <fstream>
 
 namespace platform::tui {
@@ -69,15 +70,22 @@ TEST(FolderListing, FoldersFirstThenMatchingFilesEachInNameOrder) {
         std::ofstream(folder.path() / name) << "1234567";
     fs::create_directories(folder.path() / "zeta");
     fs::create_directories(folder.path() / "Alpha");
-    const FolderListing listing = listFolder(folder.path(), "*.DAT");
-    ASSERT_TRUE(listing.error.empty());
+    const Result<std::vector<FolderEntry>> listing = listFolder(folder.path(), "*.DAT");
+    ASSERT_TRUE(listing.ok());
+    const std::vector<FolderEntry>& entries = listing.value();
     std::vector<std::string> shown;
-    for (const FolderEntry& entry : listing.entries) shown.push_back(entry.shown);
+    for (const FolderEntry& entry : entries) shown.push_back(entry.shown);
     EXPECT_EQ(shown,
               (std::vector<std::string>{"..", "Alpha", "zeta", "A.DAT", "b.dat", "\xFE.dat"}));
-    EXPECT_EQ(listing.entries[3].size, 7u);
-    EXPECT_EQ(listing.entries[5].path.filename().string(), "\xE6\x97\xA5.dat");  // the real name
-    EXPECT_FALSE(listFolder(folder.path() / "missing", "*").error.empty());
+    EXPECT_EQ(entries[3].size, 7u);
+    EXPECT_EQ(entries[5].path.filename().string(), "\xE6\x97\xA5.dat");  // the real name
+    const Result<std::vector<FolderEntry>> missing = listFolder(folder.path() / "missing", "*");
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.outcome().systemError(), ENOENT);
+    EXPECT_EQ(
+        missing.message().rfind(
+            "Не удается прочитать папку "_cp866 + pathText(folder.path() / "missing") + ": ", 0),
+        0u);
 }
 
 TEST_F(FileDialogTest, ChoosingAFileFromTheListGivesItsFullPath) {

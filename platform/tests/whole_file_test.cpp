@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,9 +33,8 @@ protected:
         std::ofstream(file(name), std::ios::binary) << content;
     }
     std::string read(const std::string& name) const {
-        auto content = readWholeFile(file(name));
-        return std::holds_alternative<std::string>(content) ? std::get<std::string>(content)
-                                                            : "<unreadable>";
+        const Result<std::string> content = readWholeFile(file(name));
+        return content.ok() ? content.value() : "<unreadable>";
     }
     // Every name in the folder: a failed write leaves no temporary file behind.
     std::vector<std::string> names() const {
@@ -44,19 +44,19 @@ protected:
         std::sort(found.begin(), found.end());
         return found;
     }
-    std::string messageOf(const std::optional<FileFailure>& failure) const {
-        return failure ? cp866ToUtf8(failure->message) : "<written>";
+    std::string messageOf(const Outcome& outcome) const {
+        return outcome.ok() ? "<written>" : cp866ToUtf8(outcome.message());
     }
 
     fs::path folder_;
 };
 
 TEST_F(WholeFileTest, CreatesAndReplacesKeepingPermissionsAndLinks) {
-    EXPECT_FALSE(replaceFile(file("a.txt"), "first"));
+    EXPECT_TRUE(replaceFile(file("a.txt"), "first").ok());
     EXPECT_EQ(read("a.txt"), "first");
     fs::permissions(file("a.txt"), fs::perms(0640));
     fs::create_symlink("a.txt", file("link.txt"));
-    EXPECT_FALSE(replaceFile(file("link.txt"), "second, longer"));
+    EXPECT_TRUE(replaceFile(file("link.txt"), "second, longer").ok());
     EXPECT_TRUE(fs::is_symlink(file("link.txt")));
     EXPECT_EQ(read("a.txt"), "second, longer");
     EXPECT_EQ(fs::status(file("a.txt")).permissions(), fs::perms(0640));
@@ -67,9 +67,10 @@ TEST_F(WholeFileTest, AFolderInTheFilesPlaceIsNamedAndNothingIsReplaced) {
     put("Model.grf", "old model");
     fs::create_directory(file("Otchet.txt"));
     const FileContent files[] = {{file("Model.grf"), "new model"}, {file("Otchet.txt"), "new"}};
-    const std::optional<FileFailure> failure = replaceFiles(files);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->file, file("Otchet.txt"));
+    const Outcome failure = replaceFiles(files);
+    ASSERT_FALSE(failure.ok());
+    EXPECT_EQ(cp866ToUtf8(failure.subject()), file("Otchet.txt").string());
+    EXPECT_EQ(failure.systemError(), EISDIR);
     EXPECT_EQ(messageOf(failure), "Не удается записать файл " + file("Otchet.txt").string() +
                                       ": на этом месте папка, а не файл");
     EXPECT_EQ(read("Model.grf"), "old model");
@@ -118,8 +119,8 @@ TEST_F(WholeFileTest, AFileSizeLimitLeavesEveryOldFileWhole) {
 }
 
 TEST_F(WholeFileTest, AppendingKeepsTheOldContentAndStartsAMissingFile) {
-    EXPECT_FALSE(appendToFile(file("Otchet.txt"), "title\r\n"));
-    EXPECT_FALSE(appendToFile(file("Otchet.txt"), "section\r\n"));
+    EXPECT_TRUE(appendToFile(file("Otchet.txt"), "title\r\n").ok());
+    EXPECT_TRUE(appendToFile(file("Otchet.txt"), "section\r\n").ok());
     EXPECT_EQ(read("Otchet.txt"), "title\r\nsection\r\n");
     fs::create_directory(file("folder"));
     EXPECT_EQ(messageOf(appendToFile(file("folder"), "x")), "Не удается прочитать файл " +
@@ -131,13 +132,17 @@ TEST_F(WholeFileTest, ReadingSaysWhyAFileCannotBeRead) {
     fs::create_directory(file("setup.dat"));
     const struct {
         std::string name;
+        int error;
         std::string reason;
-    } cases[] = {{"setup.dat", "на этом месте папка, а не файл"},
-                 {"missing.dat", "нет такого файла"}};
+    } cases[] = {{"setup.dat", EISDIR, "на этом месте папка, а не файл"},
+                 {"missing.dat", ENOENT, "нет такого файла"}};
     for (const auto& c : cases) {
-        auto content = readWholeFile(file(c.name));
-        ASSERT_TRUE(std::holds_alternative<FileFailure>(content)) << c.name;
-        EXPECT_EQ(cp866ToUtf8(std::get<FileFailure>(content).reason), c.reason);
+        const Result<std::string> content = readWholeFile(file(c.name));
+        ASSERT_FALSE(content.ok()) << c.name;
+        EXPECT_EQ(content.outcome().systemError(), c.error) << c.name;
+        EXPECT_EQ(cp866ToUtf8(content.outcome().subject()), file(c.name).string());
+        EXPECT_EQ(messageOf(content.outcome()),
+                  "Не удается прочитать файл " + file(c.name).string() + ": " + c.reason);
     }
 }
 

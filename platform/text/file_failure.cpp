@@ -31,21 +31,21 @@ std::string reasonOf(int error, bool reading) {
     }
 }
 
-FileFailure failure(const std::filesystem::path& file, int error, bool reading) {
-    std::string reason = reasonOf(error, reading);
+Outcome failure(const std::filesystem::path& file, int error, bool reading) {
+    std::string name = utf8ToCp866(file.string());
     std::string message = (reading ? std::string("Не удается прочитать файл "_cp866)
                                    : std::string("Не удается записать файл "_cp866)) +
-                          utf8ToCp866(file.string()) + ": " + reason;
-    return {file, error, std::move(reason), std::move(message)};
+                          name + ": " + reasonOf(error, reading);
+    return Outcome::failure(std::move(message), std::move(name), error);
 }
 
 }  // namespace
 
-FileFailure readFailure(const std::filesystem::path& file, int error) {
+Outcome readFailure(const std::filesystem::path& file, int error) {
     return failure(file, error, true);
 }
 
-FileFailure writeFailure(const std::filesystem::path& file, int error) {
+Outcome writeFailure(const std::filesystem::path& file, int error) {
     return failure(file, error, false);
 }
 

@@ -2,19 +2,15 @@
 // Why a file could not be read or written, told the way the user sees it: which file, and why.
 
 #include <filesystem>
-#include <string>
+
+#include "platform/text/outcome.h"
 
 namespace platform {
 
-struct FileFailure {
-    std::filesystem::path file;
-    int error = 0;        // the system's error number
-    std::string reason;   // CP866: "на диске нет места"
-    std::string message;  // CP866: "Не удается записать файл Otchet.txt: на диске нет места"
-};
-
-// The failure to read or write `file` for the system's error number `error`.
-FileFailure readFailure(const std::filesystem::path& file, int error);
-FileFailure writeFailure(const std::filesystem::path& file, int error);
+// The failure to read or write `file` for the system's error number `error`: the message
+// ("Не удается записать файл Otchet.txt: на диске нет места", CP866) names the file and the
+// reason, the subject is the file's name in CP866, and the error number is kept.
+Outcome readFailure(const std::filesystem::path& file, int error);
+Outcome writeFailure(const std::filesystem::path& file, int error);
 
 }  // namespace platform

@@ -12,24 +12,32 @@ namespace platform {
 class Outcome {
 public:
     static Outcome success() { return Outcome(); }
-    // `message` is CP866 text for the user; `subject` names what failed, empty when the
-    // message says it all.
-    static Outcome failure(std::string message, std::string subject = {}) {
-        return Outcome(std::move(message), std::move(subject));
+    // `message` is CP866 text for the user (the host's own, for standard error, is English);
+    // `subject` names what failed, empty when the
+    // message says it all; `systemError` is the system's error number behind the failure, for a
+    // caller that treats one (a missing file) apart.
+    static Outcome failure(std::string message, std::string subject = {}, int systemError = 0) {
+        return Outcome(std::move(message), std::move(subject), systemError);
     }
 
     bool ok() const { return !failed_; }
     const std::string& message() const { return message_; }
     const std::string& subject() const { return subject_; }
+    // 0 when no system call failed.
+    int systemError() const { return systemError_; }
 
 private:
     Outcome() = default;
-    Outcome(std::string message, std::string subject)
-        : failed_(true), message_(std::move(message)), subject_(std::move(subject)) {}
+    Outcome(std::string message, std::string subject, int systemError)
+        : failed_(true),
+          message_(std::move(message)),
+          subject_(std::move(subject)),
+          systemError_(systemError) {}
 
     bool failed_ = false;
     std::string message_;
     std::string subject_;
+    int systemError_ = 0;
 };
 
 // A value, or the failed Outcome that tells why there is none.

@@ -29,15 +29,14 @@ std::string joinLines(std::span<const std::string> lines) {
     return text;
 }
 
-std::variant<std::vector<std::string>, FileFailure> readTextLines(const std::filesystem::path& file,
-                                                                  LineLimits limits) {
-    auto content = readWholeFile(file);
-    if (auto* failure = std::get_if<FileFailure>(&content)) return std::move(*failure);
-    return splitLines(std::get<std::string>(content), limits);
+Result<std::vector<std::string>> readTextLines(const std::filesystem::path& file,
+                                               LineLimits limits) {
+    const Result<std::string> content = readWholeFile(file);
+    if (!content.ok()) return content.outcome();
+    return splitLines(content.value(), limits);
 }
 
-std::optional<FileFailure> writeTextLines(const std::filesystem::path& file,
-                                          std::span<const std::string> lines) {
+Outcome writeTextLines(const std::filesystem::path& file, std::span<const std::string> lines) {
     return replaceFile(file, joinLines(lines));
 }
 

@@ -4,15 +4,13 @@
 #include <cstddef>
 #include <filesystem>
 #include <limits>
-#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
-#include "platform/text/file_failure.h"
+#include "platform/text/outcome.h"
 
 namespace platform {
 
@@ -33,11 +31,10 @@ void writeLine(std::ostream& out, std::string_view text = {});
 std::string joinLines(std::span<const std::string> lines);
 
 // The lines of a file, or why it cannot be read.
-std::variant<std::vector<std::string>, FileFailure> readTextLines(const std::filesystem::path& file,
-                                                                  LineLimits limits = {});
+Result<std::vector<std::string>> readTextLines(const std::filesystem::path& file,
+                                               LineLimits limits = {});
 
-// Replaces the file with the lines (whole or not at all); none when done.
-std::optional<FileFailure> writeTextLines(const std::filesystem::path& file,
-                                          std::span<const std::string> lines);
+// Replaces the file with the lines (whole or not at all).
+Outcome writeTextLines(const std::filesystem::path& file, std::span<const std::string> lines);
 
 }  // namespace platform

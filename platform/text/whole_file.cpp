@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/text/file_failure.h"
+
 namespace platform {
 namespace {
 
@@ -103,8 +105,8 @@ void keepPermissions(int fd, const std::filesystem::path& target) {
     if (::stat(target.c_str(), &existing) == 0) ::fchmod(fd, existing.st_mode & 07777);
 }
 
-std::optional<FileFailure> writeTemporary(const std::filesystem::path& file,
-                                          std::string_view content, Temporary& temporary) {
+Outcome writeTemporary(const std::filesystem::path& file, std::string_view content,
+                       Temporary& temporary) {
     reportFileSizeLimitAsError();
     temporary.target = targetOf(file);
     if (const int error = replaceability(temporary.target)) return writeFailure(file, error);
@@ -119,7 +121,7 @@ std::optional<FileFailure> writeTemporary(const std::filesystem::path& file,
         ::unlink(temporary.path.c_str());
         return writeFailure(file, error);
     }
-    return std::nullopt;
+    return Outcome::success();
 }
 
 // The rename is on disk once the folder is.
@@ -134,7 +136,7 @@ void discard(const std::vector<Temporary>& temporaries) {
 
 }  // namespace
 
-std::variant<std::string, FileFailure> readWholeFile(const std::filesystem::path& file) {
+Result<std::string> readWholeFile(const std::filesystem::path& file) {
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return readFailure(file, errno);
     struct stat status {};
@@ -154,19 +156,18 @@ std::variant<std::string, FileFailure> readWholeFile(const std::filesystem::path
     return content;
 }
 
-std::optional<FileFailure> replaceFile(const std::filesystem::path& file,
-                                       std::string_view content) {
+Outcome replaceFile(const std::filesystem::path& file, std::string_view content) {
     const FileContent one{file, std::string(content)};
     return replaceFiles(std::span(&one, 1));
 }
 
-std::optional<FileFailure> replaceFiles(std::span<const FileContent> files) {
+Outcome replaceFiles(std::span<const FileContent> files) {
     std::vector<Temporary> temporaries;
     for (const FileContent& file : files) {
         Temporary temporary;
-        if (auto failure = writeTemporary(file.file, file.content, temporary)) {
+        if (Outcome written = writeTemporary(file.file, file.content, temporary); !written.ok()) {
             discard(temporaries);
-            return failure;
+            return written;
         }
         temporaries.push_back(std::move(temporary));
     }
@@ -179,29 +180,27 @@ std::optional<FileFailure> replaceFiles(std::span<const FileContent> files) {
         }
         syncFolder(temporaries[i].target);
     }
-    return std::nullopt;
+    return Outcome::success();
 }
 
-std::variant<std::string, FileFailure> appendedContent(const std::filesystem::path& file,
-                                                       std::string_view content) {
-    auto old = readWholeFile(file);
+Result<std::string> appendedContent(const std::filesystem::path& file, std::string_view content) {
+    Result<std::string> old = readWholeFile(file);
     std::string whole;
-    if (auto* failure = std::get_if<FileFailure>(&old)) {
+    if (!old.ok()) {
         std::error_code error;
         // A missing file is started; one that exists but cannot be read is left alone.
-        if (std::filesystem::exists(file, error) || error) return std::move(*failure);
+        if (std::filesystem::exists(file, error) || error) return old;
     } else {
-        whole = std::move(std::get<std::string>(old));
+        whole = std::move(old).value();
     }
     whole += content;
     return whole;
 }
 
-std::optional<FileFailure> appendToFile(const std::filesystem::path& file,
-                                        std::string_view content) {
-    auto whole = appendedContent(file, content);
-    if (auto* failure = std::get_if<FileFailure>(&whole)) return std::move(*failure);
-    return replaceFile(file, std::get<std::string>(whole));
+Outcome appendToFile(const std::filesystem::path& file, std::string_view content) {
+    Result<std::string> whole = appendedContent(file, content);
+    if (!whole.ok()) return whole.outcome();
+    return replaceFile(file, whole.value());
 }
 
 }  // namespace platform

@@ -5,22 +5,23 @@
 // it was and says which file failed and why.
 
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 
-#include "platform/text/file_failure.h"
+#include "platform/text/outcome.h"
 
 namespace platform {
 
-// The whole content of a file, or why it cannot be read (a folder is not a readable file).
-std::variant<std::string, FileFailure> readWholeFile(const std::filesystem::path& file);
+// Failures name the file and the reason (platform/text/file_failure.h) and keep the system's
+// error number.
 
-// Replaces (or creates) `file` with `content`; none when done. A symbolic link keeps pointing at
+// The whole content of a file, or why it cannot be read (a folder is not a readable file).
+Result<std::string> readWholeFile(const std::filesystem::path& file);
+
+// Replaces (or creates) `file` with `content`. A symbolic link keeps pointing at
 // its file, and a replaced file keeps its permissions.
-std::optional<FileFailure> replaceFile(const std::filesystem::path& file, std::string_view content);
+Outcome replaceFile(const std::filesystem::path& file, std::string_view content);
 
 struct FileContent {
     std::filesystem::path file;
@@ -29,16 +30,14 @@ struct FileContent {
 
 // The files of one action, all or none: every file is checked and written to its temporary file
 // before the first one is replaced.
-std::optional<FileFailure> replaceFiles(std::span<const FileContent> files);
+Outcome replaceFiles(std::span<const FileContent> files);
 
 // The old content of `file` followed by `content` (just `content` when the file is missing), or
 // why the old content cannot be read.
-std::variant<std::string, FileFailure> appendedContent(const std::filesystem::path& file,
-                                                       std::string_view content);
+Result<std::string> appendedContent(const std::filesystem::path& file, std::string_view content);
 
 // Appends `content` to `file` (created when missing) by writing the old content and the new one
 // as a new whole file.
-std::optional<FileFailure> appendToFile(const std::filesystem::path& file,
-                                        std::string_view content);
+Outcome appendToFile(const std::filesystem::path& file, std::string_view content);
 
 }  // namespace platform

@@ -15,7 +15,6 @@
 #include "platform/tui/message_box.h"
 
 #include <algorithm>
-#include <variant>
 
 namespace platform::tui {
 
@@ -520,8 +519,8 @@ void EditorWindow::searchAgain(Application& application) {
 // --- Files ---------------------------------------------------------------------------------------
 
 bool EditorWindow::save(Application& application) {
-    if (const auto failure = replaceFile(file_, text_.toBytes())) {
-        messageBox(application, failure->message, MessageKind::Error, Buttons::Ok);
+    if (const Outcome written = replaceFile(file_, text_.toBytes()); !written.ok()) {
+        messageBox(application, written.message(), MessageKind::Error, Buttons::Ok);
         return false;
     }
     modified_ = false;
@@ -623,14 +622,13 @@ void EditorWindow::drawScrollBars(Console& console) const {
 
 bool openEditorWindow(Application& application, const std::filesystem::path& file,
                       std::optional<CellRect> bounds) {
-    auto content = readWholeFile(file);
-    if (const auto* failure = std::get_if<FileFailure>(&content)) {
-        messageBox(application, failure->message, MessageKind::Error, Buttons::Ok);
+    const Result<std::string> content = readWholeFile(file);
+    if (!content.ok()) {
+        messageBox(application, content.message(), MessageKind::Error, Buttons::Ok);
         return false;
     }
-    application.insertWindow(
-        std::make_unique<EditorWindow>(bounds.value_or(application.desktopArea()), file,
-                                       TextBuffer::fromBytes(std::get<std::string>(content))));
+    application.insertWindow(std::make_unique<EditorWindow>(
+        bounds.value_or(application.desktopArea()), file, TextBuffer::fromBytes(content.value())));
     return true;
 }
 

@@ -144,17 +144,14 @@ protected:
 
 private:
     bool readFolder(const fs::path& folder) {
-        FolderListing listing = listFolder(folder, wildcard_);
-        if (!listing.error.empty()) {
-            messageBox(
-                application_,
-                "Не удается прочитать папку "_cp866 + pathText(folder) + ": " + listing.error,
-                MessageKind::Error, Buttons::Ok);
+        Result<std::vector<FolderEntry>> listing = listFolder(folder, wildcard_);
+        if (!listing.ok()) {
+            messageBox(application_, listing.message(), MessageKind::Error, Buttons::Ok);
             return false;
         }
         folder_ = folder;
         application_.fileDialogFolder = folder;
-        entries_ = std::move(listing.entries);
+        entries_ = std::move(listing).value();
         std::vector<std::string> shown;
         for (const FolderEntry& entry : entries_)
             shown.push_back(entry.folder ? entry.shown + "/" : entry.shown);

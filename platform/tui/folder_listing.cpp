@@ -1,6 +1,7 @@
 #include "platform/tui/folder_listing.h"
 
 #include "platform/text/cp866.h"
+#include "platform/text/cp866_literal.h"
 #include "platform/tui/hot_text.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace platform::tui {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace platform::literals;
 
 constexpr char replacement = '\xFE';  // ■ for what CP866 cannot show
 
@@ -56,13 +58,13 @@ bool matchesWildcard(std::string_view name, std::string_view wildcard) {
 
 std::string pathText(const fs::path& path) { return utf8ToCp866(path.string(), replacement); }
 
-FolderListing listFolder(const fs::path& folder, std::string_view wildcard) {
-    FolderListing listing;
+Result<std::vector<FolderEntry>> listFolder(const fs::path& folder, std::string_view wildcard) {
     std::error_code error;
     fs::directory_iterator entries(folder, error);
     if (error) {
-        listing.error = utf8ToCp866(error.message(), '?');
-        return listing;
+        return Outcome::failure("Не удается прочитать папку "_cp866 + pathText(folder) + ": " +
+                                    utf8ToCp866(error.message(), '?'),
+                                pathText(folder), error.value());
     }
     std::vector<FolderEntry> folders, files;
     if (folder.has_relative_path()) {
@@ -86,9 +88,8 @@ FolderListing listFolder(const fs::path& folder, std::string_view wildcard) {
     }
     std::sort(folders.begin(), folders.end(), byName);
     std::sort(files.begin(), files.end(), byName);
-    listing.entries = std::move(folders);
-    listing.entries.insert(listing.entries.end(), files.begin(), files.end());
-    return listing;
+    folders.insert(folders.end(), files.begin(), files.end());
+    return folders;
 }
 
 std::string describeEntry(const FolderEntry& entry) {

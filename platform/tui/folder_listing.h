@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/outcome.h"
+
 namespace platform::tui {
 
 struct FolderEntry {
@@ -24,13 +26,9 @@ struct FolderEntry {
 bool matchesWildcard(std::string_view name, std::string_view wildcard);
 
 // Folders (all of them, ".." first unless at the root) and the files that match, each group in
-// name order regardless of case. Nothing, with the system's reason, when the folder cannot be
-// read.
-struct FolderListing {
-    std::vector<FolderEntry> entries;
-    std::string error;  // CP866; empty when the folder was read
-};
-FolderListing listFolder(const std::filesystem::path& folder, std::string_view wildcard);
+// name order regardless of case; or the failure that names the folder and the system's reason.
+Result<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder,
+                                            std::string_view wildcard);
 
 // "NAME.DAT  1234  23.12.2026 15:04" for the information line.
 std::string describeEntry(const FolderEntry& entry);

@@ -46,10 +46,11 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, error);
     for (int window = smallestWindow; window <= largestWindow; window += 2) {
         const std::filesystem::path file = folder / ("ves" + std::to_string(window) + ".dat");
-        if (auto failure =
-                platform::replaceFile(file, firno::formatWeightFile(weightTable(window)))) {
+        const platform::Outcome written =
+            platform::replaceFile(file, firno::formatWeightFile(weightTable(window)));
+        if (!written.ok()) {
             std::fprintf(stderr, "smoothing_weights: %s\n",
-                         platform::cp866ToUtf8(failure->message).c_str());
+                         platform::cp866ToUtf8(written.message()).c_str());
             return 1;
         }
     }
