@@ -1,15 +1,19 @@
 #include "firno/report/graph_extent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace firno {
 
 namespace {
 
+// A flat curve at v is put between 0 and 2v, so that it lies in the middle without an axis
+// below zero that no value needs; a curve at 0 gets -1..1.
 Extent widened(Extent extent) {
-    if (extent.span() == 0) return {extent.low - 1, extent.high + 1};
-    return extent;
+    if (extent.span() != 0) return extent;
+    const long double half = extent.low == 0 ? 1 : std::abs(extent.low);
+    return {extent.low - half, extent.high + half};
 }
 
 Extent rawExtent(std::span<const double> values) {

@@ -16,8 +16,9 @@ struct Extent {
     long double span() const { return high - low; }
 };
 
-// The smallest and the largest of `values` (none: 0 and 0). A zero range is widened by 1 on both
-// sides, so that a flat curve lies in the middle of its axis and no mapping divides by zero.
+// The smallest and the largest of `values` (none: 0 and 0). A zero range at v is widened by |v|
+// on both sides (by 1 at 0), so that a flat curve lies in the middle of its axis, the axis of a
+// positive curve stays at the bottom, and no mapping divides by zero.
 // Long double, so that the span of two finite doubles never overflows.
 Extent extentOf(std::span<const double> values);
 
@@ -28,7 +29,7 @@ struct GraphExtents {
 };
 GraphExtents extentsOf(std::span<const GraphFile> graphs);
 
-// The extent widened to take in 0 (a zero range again widened by 1 on both sides).
+// The extent widened to take in 0 (a zero range, at 0 only, widened to -1..1).
 Extent withZero(Extent extent);
 
 }  // namespace firno

@@ -1,8 +1,8 @@
 #include "firno/shell/approximate_command.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +56,14 @@ std::string outputName(const Arguments& arguments, std::string_view file) {
     return platform::utf8ToCp866(name.string());
 }
 
+// A message laid out for a box on the screen, as one line of words for standard error.
+std::string asOneLine(const std::string& boxText) {
+    std::istringstream words(boxText);
+    std::string line;
+    for (std::string word; words >> word;) line += (line.empty() ? "" : " ") + word;
+    return line;
+}
+
 std::string withoutCarriageReturns(std::string text) {
     std::erase(text, '\r');
     return text;
@@ -90,9 +98,7 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
                                 outputName(*arguments, "Mistakes.grf")};
     const ApproximationRun run = computeApproximation(state, arguments->kind, names);
     if (run.outcome.status != ApproximationStatus::Done) {
-        std::string message = run.outcome.message;
-        std::replace(message.begin(), message.end(), '\r', '\n');
-        err << platform::cp866ToUtf8(message) << "\n";
+        err << platform::cp866ToUtf8(asOneLine(run.outcome.message)) << "\n";
         return 1;
     }
     const std::string protocol = newProtocolText(run.section);

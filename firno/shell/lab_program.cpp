@@ -87,7 +87,10 @@ private:
             try {
                 if (action->action == LabAction::ShowGraph) {
                     graphToShow = actions.chooseGraphToShow();
+                    // The interface closes for the view: a changed editor asks first, and
+                    // "Cancel" there keeps the interface and shows no graph.
                     if (graphToShow) application.perform(tuiCommand::Quit);
+                    if (!application.quitting()) graphToShow.reset();
                 } else {
                     perform(*action, actions, application);
                 }

@@ -159,17 +159,15 @@ std::optional<std::string> ScreenDialogs::askExperimentalGraphName(const std::st
 
 bool ScreenDialogs::askSeriesSize(std::string& sampleIntervalText, std::string& ordinateCountText) {
     Dialog dialog(labDialog, "");
-    // The data record holds Δt first, so its field comes first.
-    InputLine& interval = addField(dialog, 5, 2, "Интервал дискретности     "_cp866, 37, 45);
-    interval.setFilter(decimal);
-    InputLine& count = addField(dialog, 3, 2, "Число ординат (считая с 0)"_cp866, 37, 45);
-    count.setRange(0, 100);
+    // N on the upper row comes first, so that the cursor starts there and Tab goes down.
+    addField(dialog, 3, 2, "Число ординат (считая с 0)"_cp866, 37, 45).setRange(0, 100);
+    addField(dialog, 5, 2, "Интервал дискретности     "_cp866, 37, 45).setFilter(decimal);
     addYesNo(dialog);
-    dialog.setData({sampleIntervalText, ordinateCountText});
+    dialog.setData({ordinateCountText, sampleIntervalText});
     if (application_.execDialog(dialog) != tuiCommand::Ok) return false;
     const std::vector<std::string> texts = dialog.data();
-    sampleIntervalText = texts.at(0);
-    ordinateCountText = texts.at(1);
+    ordinateCountText = texts.at(0);
+    sampleIntervalText = texts.at(1);
     return true;
 }
 

@@ -108,10 +108,9 @@ TEST_F(ApproximateCommandTest, AnInadmissibleModelGoesToStandardErrorWithStatus1
     const std::string dataFile = name("over.dat"), outFolder = folder_.string();
     for (const auto& [kind, digit] : {std::pair{"2", "2"}, {"3", "3"}, {"4", "2"}, {"5", "3"}}) {
         EXPECT_EQ(run({kind, dataFile, "--out", outFolder}), 1) << "kind " << kind;
-        EXPECT_EQ(err_.str(), std::string("     Переходная характеристика \n") +
-                                  "  не может быть аппроксимированна  \n" +
-                                  "    моделью инерционного звена\n           " + digit +
-                                  "-го порядка\n")
+        EXPECT_EQ(err_.str(), std::string("Переходная характеристика не может быть "
+                                          "аппроксимированна моделью инерционного звена ") +
+                                  digit + "-го порядка\n")
             << "kind " << kind;
         EXPECT_EQ(out_.str(), "");
         // A refused run writes nothing: the folder holds only the data file.

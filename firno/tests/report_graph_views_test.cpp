@@ -107,6 +107,13 @@ TEST_F(SingleGraphView, AFlatCurveLiesInTheMiddleOfItsAxis) {
     const GraphFile graph = graphOf({0, 1, 2, 3}, {2.5, 2.5, 2.5, 2.5});
     const SingleGraphGeometry g = singleGraphGeometry(graph);
     EXPECT_EQ(g.py(2.5), 96);
+    // A positive curve needs no axis below zero: the time axis stays at the bottom, where its
+    // labels do not run into the value labels.
+    const SingleGraphGeometry low = singleGraphGeometry(graphOf({0, 1}, {0.5, 0.5}));
+    EXPECT_EQ(low.axisY, 176);
+    EXPECT_EQ(low.py(0.5), 96);
+    EXPECT_EQ(singleGraphGeometry(graphOf({0, 1}, {-0.5, -0.5})).axisY, 16);
+    EXPECT_EQ(singleGraphGeometry(graphOf({0, 1}, {0, 0})).py(0), 96);
     const SingleGraphGeometry single = singleGraphGeometry(graphOf({4}, {1}));
     EXPECT_EQ(single.px(4), 300);
     EXPECT_EQ(single.py(1), 96);

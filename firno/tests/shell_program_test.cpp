@@ -87,7 +87,7 @@ TEST_F(ProgramTest, AtStartUpTheSeriesCommandsAreGreyAndSevenOrdinatesEnableSmal
         EXPECT_TRUE(sameLines(screenAttributes(cells, {{'n', 0x70}, {'g', 0x78}}, 1, 1),
                               std::string(14, 'n') + std::string(40, 'g')));
     });
-    keys("F10 Down Enter Tab \"7\" Shift-Tab \"1\" Enter " + typingName("Otchet.txt") + "Enter");
+    keys("F10 Down Enter \"7\" Tab \"1\" Enter " + typingName("Otchet.txt") + "Enter");
     for (int i = 0; i < 7; ++i) keys(typing(std::to_string(i)) + "Enter ");
     keys("Esc");  // no saving
     keys("F10 Right Right Down Right");
@@ -103,9 +103,10 @@ TEST_F(ProgramTest, AtStartUpTheSeriesCommandsAreGreyAndSevenOrdinatesEnableSmal
 }
 
 // The size dialog of keyboard entry at columns 12..67, rows 6..17 (counted from 0, the right and
-// bottom edges excluded), its fields at columns 37..45 of its rows 3 and 5.
-TEST_F(ProgramTest, TheSizeDialogStandsWhereItsPlaceSays) {
-    keys("F10 Down Enter");
+// bottom edges excluded), its fields at columns 37..45 of its rows 3 and 5. What is typed first
+// goes into N, the upper field.
+TEST_F(ProgramTest, TheSizeDialogStandsWhereItsPlaceSaysAndTakesNFirst) {
+    keys("F10 Down Enter \"7\"");
     check([&] {
         using namespace platform::testing;
         const ScreenCells cells = cellsOf(pc.display.text());
@@ -113,7 +114,7 @@ TEST_F(ProgramTest, TheSizeDialogStandsWhereItsPlaceSays) {
 ░░░░░░░░░░░░╔═[■]═════════════════════════════════════════════════╗░░░░░░░░░░░░░
 ░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
 ░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
-░░░░░░░░░░░░║  Число ординат (считая с 0)                         ║░░░░░░░░░░░░░
+░░░░░░░░░░░░║  Число ординат (считая с 0)         7               ║░░░░░░░░░░░░░
 ░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
 ░░░░░░░░░░░░║  Интервал дискретности                              ║░░░░░░░░░░░░░
 ░░░░░░░░░░░░║                                                     ║░░░░░░░░░░░░░
@@ -133,7 +134,7 @@ TEST_F(ProgramTest, TheSizeDialogStandsWhereItsPlaceSays) {
 }
 
 TEST_F(ProgramTest, KeyboardEntryOfThreeOrdinatesAsksForEachAndWritesItsLine) {
-    keys("F10 Down Enter Tab \"3\" Shift-Tab \"1.5\" Enter " + typingName("Otchet.txt") + "Enter");
+    keys("F10 Down Enter \"3\" Tab \"1.5\" Enter " + typingName("Otchet.txt") + "Enter");
     check([&] { EXPECT_TRUE(shows("Значение 0-й  ординаты")); });
     keys("\"0\" Enter");
     check([&] { EXPECT_TRUE(shows("Значение 1-й  ординаты")); });
@@ -153,7 +154,7 @@ TEST_F(ProgramTest, KeyboardEntryOfThreeOrdinatesAsksForEachAndWritesItsLine) {
 }
 
 TEST_F(ProgramTest, CancellingAtTheSecondOrdinateLeavesNoSourceData) {
-    keys("F10 Down Enter Tab \"5\" Shift-Tab \"1\" Enter " + typingName("Otchet.txt") + "Enter");
+    keys("F10 Down Enter \"5\" Tab \"1\" Enter " + typingName("Otchet.txt") + "Enter");
     keys("\"0.25\" Enter Esc");
     keys(approximateSecond);
     check([&] { EXPECT_TRUE(shows("Нет исходных данных")); });
@@ -176,6 +177,27 @@ TEST_F(ProgramTest, TheTheoryAndTheProtocolOpenInEditorWindows) {
     keys("Ctrl-End \"Подпись\" F2 Alt-F3 Alt-X");
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(platform::cp866ToUtf8(read("Otchet.txt")), "  ПРОТОКОЛ\r\n  строка\r\nПодпись");
+}
+
+// Leaving the program, or the interface for a graph, does not drop a changed protocol unasked.
+TEST_F(ProgramTest, AChangedProtocolIsOfferedForSavingBeforeTheInterfaceCloses) {
+    ASSERT_TRUE(platform::replaceFile(file("Otchet.txt"), "P\r\n").ok());
+    ASSERT_TRUE(
+        platform::replaceFile(file("g.grf"), "0\r\nT\r\nt\r\ny\r\n1\r\n1\r\n1\r\n0\r\n").ok());
+    keys("F4 " + typingName("Otchet.txt") + "Enter Ctrl-End \"Иванов\" ");
+    // F6: the graph would close the interface; "Cancel" keeps the editor and shows no graph.
+    keys("F6 " + typingName("g.grf") + "Enter Enter");
+    check([&] { EXPECT_TRUE(shows("изменен. Сохранить?")); });
+    keys("Esc");
+    check([&] {
+        EXPECT_FALSE(pc.display.inGraphics());
+        EXPECT_TRUE(shows("Иванов"));
+    });
+    keys("Alt-X");
+    check([&] { EXPECT_TRUE(shows("изменен. Сохранить?")); });
+    keys("Enter");  // " Да ": saved, then the program ends
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(platform::cp866ToUtf8(read("Otchet.txt")), "P\r\nИванов");
 }
 
 // From the desktop, from an open menu and from the theory's editor window.

@@ -194,7 +194,7 @@ void Application::perform(int command) {
 
 bool Application::performOwn(int command) {
     switch (command) {
-        case command::Quit: quit_ = true; return true;
+        case command::Quit: quit_ = windowsAgreeToClose(); return true;
         case command::Menu: runMenu(0, false); return true;
         case command::Close: closeActiveWindow(); return true;
         case command::Zoom:
@@ -242,6 +242,13 @@ bool Application::closeActiveWindow() {
     if (mouseWindow_ == windows_.back().get()) mouseWindow_ = nullptr;
     windows_.pop_back();
     if (!windows_.empty()) windows_.back()->activated(*this);
+    return true;
+}
+
+bool Application::windowsAgreeToClose() {
+    for (auto window = windows_.rbegin(); window != windows_.rend(); ++window) {
+        if (!(*window)->canClose(*this)) return false;
+    }
     return true;
 }
 

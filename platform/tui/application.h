@@ -67,8 +67,11 @@ public:
     void enableCommands(std::initializer_list<int> list) { commands_.enable(list); }
     void disableCommands(std::initializer_list<int> list) { commands_.disable(list); }
 
-    // The event loop, until command::Quit.
+    // The event loop, until command::Quit, which every window must agree to (a changed editor
+    // asks whether to save).
     void run();
+    // Whether command::Quit has been agreed to and the event loop is ending.
+    bool quitting() const { return quit_; }
     // Carries the command out as if it were chosen (nothing when it is disabled).
     void perform(int command);
 
@@ -81,6 +84,8 @@ public:
     const std::vector<std::unique_ptr<Window>>& windows() const { return windows_; }
     // Closes the active window if it agrees.
     bool closeActiveWindow();
+    // Asks every window, the active one first, whether it may close; false when one refuses.
+    bool windowsAgreeToClose();
     // Rows 2..24: where windows go.
     CellRect desktopArea() const {
         return CellRect{1, 2, TextScreen::columns, TextScreen::rows - 1};
