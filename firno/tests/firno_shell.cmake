@@ -25,3 +25,9 @@ controllab_message_test(firno_says_key_script_unreadable PROGRAM firno STATUS 2 
 controllab_message_test(firno_says_key_script_used_up PROGRAM firno STATUS 3 ARGS --keys -)
 controllab_message_test(firno_says_no_arguments_taken PROGRAM firno STATUS 2 ARGS --keys - extra)
 controllab_message_test(firno_says_it_needs_a_display PROGRAM firno STATUS 2)
+# Started by another name, it says that name.
+add_test(NAME firno_says_the_name_it_was_started_by
+  COMMAND sh -c "ln -sf \"$0\" lab_under_another_name && ./lab_under_another_name --approximate </dev/null 2>&1 >/dev/null; echo status $?"
+          $<TARGET_FILE:firno>)
+set_tests_properties(firno_says_the_name_it_was_started_by PROPERTIES
+  TIMEOUT 20 PASS_REGULAR_EXPRESSION "^(lab_under_another_name: [^\n]*\n)+status 2\n$")

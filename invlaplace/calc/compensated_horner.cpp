@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "invlaplace/calc/complex_magnitude.h"
+
 namespace invlaplace {
 namespace {
 
@@ -72,7 +74,7 @@ ExactComplex twoProduct(const SplitComplex& x, const SplitComplex& y) {
 PolynomialValue compensatedHorner(std::span<const long double> c, int d, Complex s) {
     Complex value = c[0], correction = 0;
     long double terms = std::fabs(c[0]);
-    const long double distance = std::abs(s);
+    const long double distance = magnitude(s);
     const SplitComplex point = splitComplex(s);
     for (int k = 1; k <= d; ++k) {
         const ExactComplex product = twoProduct(splitComplex(value), point);
@@ -82,11 +84,11 @@ PolynomialValue compensatedHorner(std::span<const long double> c, int d, Complex
         terms = terms * distance + std::fabs(c[k]);
     }
     const Complex result = value + correction;
-    const long double magnitude = std::abs(result);
-    if (magnitude == 0) return {result, std::numeric_limits<long double>::max()};
+    const long double size = magnitude(result);
+    if (size == 0) return {result, std::numeric_limits<long double>::max()};
     // |error| <= ε·|p(s)| + γ(4d)²·Σ|c_k|·|s|^k, γ(k) = kε/(1 − kε).
     const long double gamma = 4 * (d + 1) * roundingUnit / (1 - 4 * (d + 1) * roundingUnit);
-    return {result, 2 * roundingUnit + gamma * gamma * terms / magnitude};
+    return {result, 2 * roundingUnit + gamma * gamma * terms / size};
 }
 
 }  // namespace invlaplace

@@ -5,6 +5,8 @@
 #include <complex>
 #include <utility>
 
+#include "invlaplace/calc/complex_magnitude.h"
+
 namespace invlaplace {
 namespace {
 
@@ -50,7 +52,7 @@ TaylorCoefficients taylorCoefficients(int n, std::span<const long double> poly, 
         work[i] = poly[i];
         bound[i] = std::fabs(poly[i]);
     }
-    const long double size = std::abs(c);
+    const long double size = magnitude(c);
     TaylorCoefficients taylor;
     for (int j = 0; j < count && j <= n; ++j) {
         for (int i = 1; i <= n - j; ++i) {
@@ -83,7 +85,7 @@ Complex centreOfMultipleRoot(int n, std::span<const long double> poly, Complex c
 bool multipleRootAt(int n, std::span<const long double> poly, Complex c, int k) {
     const TaylorCoefficients taylor = taylorCoefficients(n, poly, c, k);
     for (int j = 0; j < k; ++j) {
-        if (std::abs(taylor.value[j]) > multipleRootTolerance * taylor.bound[j]) return false;
+        if (magnitude(taylor.value[j]) > multipleRootTolerance * taylor.bound[j]) return false;
     }
     return true;
 }
@@ -137,7 +139,7 @@ SpreadGroup spreadGroupAround(int n, const std::array<Complex, maxDegree>& z,
         if (squaredRadius > squaredSpread) continue;
         const long double spread = std::sqrt(squaredSpread);
         const Complex centre = centreOfMultipleRoot(n, poly, mean, k);
-        if (std::abs(centre - mean) <= spread && multipleRootAt(n, poly, centre, k)) {
+        if (magnitude(centre - mean) <= spread && multipleRootAt(n, poly, centre, k)) {
             return {k, centre};
         }
     }

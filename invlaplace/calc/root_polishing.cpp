@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "invlaplace/calc/compensated_horner.h"
+#include "invlaplace/calc/complex_magnitude.h"
 #include "invlaplace/calc/rational_function.h"
 
 namespace invlaplace {
@@ -28,13 +29,13 @@ struct Slope {
 Slope slopeAt(int n, std::span<const long double> poly, Complex z) {
     Complex value = poly[0], slope = 0;
     long double terms = std::fabs(poly[0]);
-    const long double size = std::abs(z);
+    const long double size = magnitude(z);
     for (int k = 1; k <= n; ++k) {
         slope = slope * z + value;
         value = value * z + poly[k];
         terms = terms * size + std::fabs(poly[k]);
     }
-    const long double denominator = size * std::abs(slope);
+    const long double denominator = size * magnitude(slope);
     return {slope, denominator > 0 ? terms / denominator : 0};
 }
 
@@ -48,12 +49,12 @@ bool repeated(int n, std::span<const long double> re, std::span<const long doubl
 
 long double nearestOther(int n, std::span<const long double> re, std::span<const long double> im,
                          int j) {
-    long double nearest = std::numeric_limits<long double>::max();
+    long double nearest = std::numeric_limits<long double>::max();  // squared first
     for (int i = 0; i < n; ++i) {
         const Complex other(re[i], im[i]);
-        if (i != j) nearest = std::min(nearest, std::abs(other - Complex(re[j], im[j])));
+        if (i != j) nearest = std::min(nearest, std::norm(other - Complex(re[j], im[j])));
     }
-    return nearest;
+    return nearest == std::numeric_limits<long double>::max() ? nearest : std::sqrt(nearest);
 }
 
 }  // namespace
@@ -67,14 +68,15 @@ void polishIllConditionedRoots(int n, std::span<const long double> poly, std::sp
     for (int j = 0; j < n; ++j) {
         if (im[j] < 0 || repeated(n, re, im, power, j)) continue;
         const Complex start(re[j], im[j]);
-        if (slopeAt(n, poly, start).condition <= polishedCondition) continue;
+        Slope slope = slopeAt(n, poly, start);
+        if (slope.condition <= polishedCondition) continue;
         // A step may not take the root a third of the way to its nearest neighbour: it would
         // be on its way to another root.
         const long double reach = nearestOther(n, re, im, j) / 3;
         Complex z = start;
         bool converged = false;
         for (int step = 0; step < newtonSteps && !converged; ++step) {
-            const Slope slope = slopeAt(n, poly, z);
+            if (step > 0) slope = slopeAt(n, poly, z);
             if (slope.value == Complex{}) break;
             Complex correction = compensatedHorner(poly, n, z).value / slope.value;
             if (im[j] == 0) correction = correction.real();
@@ -83,11 +85,11 @@ void polishIllConditionedRoots(int n, std::span<const long double> poly, std::sp
             // Newton's iteration converges quadratically: after a first step this small the
             // root is right to the last digit, and a second evaluation would only confirm it.
             const long double limit = step == 0 ? quadraticallyDone : convergedStep;
-            converged = std::abs(correction) <= limit * std::abs(z);
+            converged = magnitude(correction) <= limit * magnitude(z);
         }
         // Only a root that Newton's iteration has plainly converged to, near where it started:
         // in a crowd of ill-conditioned roots the iteration may wander.
-        if (!converged || std::abs(z - start) > reach) return;
+        if (!converged || magnitude(z - start) > reach) return;
         polished[j] = z;
         for (int i = 0; i < n && im[j] > 0; ++i) {
             if (re[i] == re[j] && im[i] == -im[j]) polished[i] = std::conj(z);

@@ -6,6 +6,7 @@
 #include <complex>
 #include <numbers>
 
+#include "invlaplace/calc/complex_magnitude.h"
 #include "invlaplace/calc/rational_function.h"
 
 namespace invlaplace {
@@ -67,7 +68,7 @@ bool sweep(int n, std::span<const long double> poly, Roots& z, bool symmetric, D
         const int partner = symmetric && z[i].imag() > 0 ? conjugateOf(n, z, i) : -1;
         Complex step = aberthStep(n, poly, z, i);
         if (symmetric && z[i].imag() == 0) step = step.real();
-        if (std::abs(step) <= negligibleStep * std::abs(z[i])) {
+        if (magnitude(step) <= negligibleStep * magnitude(z[i])) {
             done[i] = true;
             continue;
         }
@@ -103,7 +104,7 @@ long double meanRootMagnitude(int n, std::span<const long double> poly) {
 void pairConjugates(int n, Roots& z) {
     std::array<bool, maxDegree> paired{};
     for (int i = 0; i < n; ++i) {
-        if (std::fabs(z[i].imag()) <= realAxisWidth * std::abs(z[i])) z[i] = z[i].real();
+        if (std::fabs(z[i].imag()) <= realAxisWidth * magnitude(z[i])) z[i] = z[i].real();
     }
     for (int i = 0; i < n; ++i) {
         if (paired[i] || z[i].imag() <= 0) continue;
@@ -111,7 +112,7 @@ void pairConjugates(int n, Roots& z) {
         for (int j = 0; j < n; ++j) {
             if (paired[j] || j == i || z[j].imag() > 0) continue;
             if (best < 0 ||
-                std::abs(z[j] - std::conj(z[i])) < std::abs(z[best] - std::conj(z[i]))) {
+                magnitude(z[j] - std::conj(z[i])) < magnitude(z[best] - std::conj(z[i]))) {
                 best = j;
             }
         }
@@ -141,9 +142,10 @@ long double largestRootResidual(int n, std::span<const long double> poly,
     long double largest = 0;
     for (int j = 0; j < n; ++j) {
         const Complex z(roots.re[j], roots.im[j]);
+        const long double distance = magnitude(z);
         long double scale = 0;
-        for (int k = 0; k <= n; ++k) scale = scale * std::abs(z) + std::fabs(poly[k]);
-        const long double residual = std::abs(horner(n, poly, z).value);
+        for (int k = 0; k <= n; ++k) scale = scale * distance + std::fabs(poly[k]);
+        const long double residual = magnitude(horner(n, poly, z).value);
         if (residual == 0) continue;
         largest = std::max(largest, scale > 0 ? residual / scale : residual);
     }

@@ -56,10 +56,44 @@ Series laurentCoefficients(const RationalFunction& problem, const TimeFunction& 
     return divideSeries(numeratorSeries(problem, p, multiplicity), others, multiplicity);
 }
 
+// The first term whose pole is `pole`; −1 for none.
+int groupOf(const TimeFunction& function, int n, Complex pole) {
+    for (int j = 0; j < n; ++j) {
+        if (poleOf(function, j) == pole) return j;
+    }
+    return -1;
+}
+
 int multiplicityOf(const TimeFunction& function, int n, int leader) {
     int count = 0;
     for (int j = 0; j < n; ++j) count += poleOf(function, j) == poleOf(function, leader);
     return count;
+}
+
+// C·t^k·e^(pt) with C = (Laurent coefficient of (s − p)^−(k+1)) / k!; a pair of conjugate poles
+// gives 2·Re(C·e^(pt)): 2·Re C for the cosine term of the pole with im > 0, 2·Im C for the sine
+// term of its conjugate.
+long double termCoefficient(const Series& laurent, int multiplicity, int k, long double im) {
+    long double factorial = 1;
+    for (int i = 2; i <= k; ++i) factorial *= i;
+    const Complex c = laurent[multiplicity - 1 - k] / factorial;
+    return im > 0 ? 2 * c.real() : im < 0 ? 2 * c.imag() : c.real();
+}
+
+Series conjugated(const Series& series, int order) {
+    Series result{};
+    for (int i = 0; i < order; ++i) result[i] = std::conj(series[i]);
+    return result;
+}
+
+// Sets the coefficients of the group at `pole` from its Laurent coefficients.
+void setGroupCoefficients(TimeFunction& function, int n, Complex pole, const Series& laurent,
+                          int multiplicity) {
+    for (int j = 0; j < n; ++j) {
+        if (poleOf(function, j) != pole) continue;
+        function.coef[j] =
+            termCoefficient(laurent, multiplicity, function.power[j], function.im[j]);
+    }
 }
 
 }  // namespace
@@ -68,19 +102,19 @@ void computeTermCoefficients(const RationalFunction& problem, TimeFunction& func
     const int n = problem.n;
     for (int leader = 0; leader < n; ++leader) {
         if (function.power[leader] != 0) continue;
+        const Complex pole = poleOf(function, leader);
         const int multiplicity = multiplicityOf(function, n, leader);
+        // N and D are real: at the conjugate of a pole the Laurent coefficients are the
+        // conjugates, so a pair is expanded once, from its upper pole.
+        const int partner = groupOf(function, n, std::conj(pole));
+        const bool pair = pole.imag() != 0 && partner >= 0 &&
+                          multiplicityOf(function, n, partner) == multiplicity;
+        if (pair && pole.imag() < 0) continue;
         const Series laurent = laurentCoefficients(problem, function, leader, multiplicity);
-        for (int j = 0; j < n; ++j) {
-            if (poleOf(function, j) != poleOf(function, leader)) continue;
-            // C·t^k·e^(pt) with C = (Laurent coefficient of (s − p)^−(k+1)) / k!; a pair of
-            // conjugate poles gives 2·Re(C·e^(pt)): 2·Re C for the cosine term of the pole
-            // with im > 0, 2·Im C for the sine term of its conjugate.
-            const int k = function.power[j];
-            long double factorial = 1;
-            for (int i = 2; i <= k; ++i) factorial *= i;
-            const Complex c = laurent[multiplicity - 1 - k] / factorial;
-            const long double im = function.im[j];
-            function.coef[j] = im > 0 ? 2 * c.real() : im < 0 ? 2 * c.imag() : c.real();
+        setGroupCoefficients(function, n, pole, laurent, multiplicity);
+        if (pair) {
+            setGroupCoefficients(function, n, std::conj(pole), conjugated(laurent, multiplicity),
+                                 multiplicity);
         }
     }
 }

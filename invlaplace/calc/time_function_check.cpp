@@ -1,6 +1,7 @@
 #include "invlaplace/calc/time_function_check.h"
 
 #include "invlaplace/calc/compensated_horner.h"
+#include "invlaplace/calc/complex_magnitude.h"
 
 #include <algorithm>
 #include <array>
@@ -56,8 +57,9 @@ Complex termTransform(const TimeFunction& function, int j, Complex s) {
     const Complex toP = power(reciprocal(s - p), k + 1);
     if (function.im[j] == 0) return scaled * toP;
     const Complex toConjugate = power(reciprocal(s - std::conj(p)), k + 1);
-    if (function.im[j] > 0) return scaled * (toP + toConjugate) / 2.0L;
-    return scaled * (toP - toConjugate) / Complex(0, 2);
+    // Halving and the division by 2i are exact as products: no library division.
+    if (function.im[j] > 0) return scaled * (toP + toConjugate) * 0.5L;
+    return scaled * (toP - toConjugate) * Complex(0, -0.5L);
 }
 
 // What of a difference is more than the rounding of a sum of terms of this total size.
@@ -75,14 +77,14 @@ struct PointError {
 PolynomialValue horner(std::span<const long double> c, int d, Complex s) {
     Complex value = 0;
     long double terms = 0;
-    const long double distance = std::abs(s);
+    const long double distance = magnitude(s);
     for (int k = 0; k <= d; ++k) {
         value = value * s + c[k];
         terms = terms * distance + std::fabs(c[k]);
     }
-    const long double magnitude = std::abs(value);
-    if (magnitude == 0) return {value, std::numeric_limits<long double>::max()};
-    return {value, 4 * (d + 1) * roundingUnit * terms / magnitude};
+    const long double size = magnitude(value);
+    if (size == 0) return {value, std::numeric_limits<long double>::max()};
+    return {value, 4 * (d + 1) * roundingUnit * terms / size};
 }
 
 // The numerator is wanted only to the accuracy the check reports; the denominator, small near
@@ -100,13 +102,13 @@ PointError errorAt(const RationalFunction& problem, const TimeFunction& function
         terms += term;
         size += std::fabs(term.real()) + std::fabs(term.imag());
     }
-    return {beyondRounding(std::abs(terms - exact), size), std::abs(exact), true};
+    return {beyondRounding(magnitude(terms - exact), size), magnitude(exact), true};
 }
 
 // The distinct scales of the pole magnitudes, each a factor scaleStep above the one before.
 int poleScales(const TimeFunction& function, int n, std::array<long double, maxDegree>& scales) {
     std::array<long double, maxDegree> sizes{};
-    for (int j = 0; j < n; ++j) sizes[j] = std::abs(Complex(function.re[j], function.im[j]));
+    for (int j = 0; j < n; ++j) sizes[j] = magnitude(Complex(function.re[j], function.im[j]));
     std::sort(sizes.begin(), sizes.begin() + n);
     int count = 0;
     for (int j = 0; j < n; ++j) {
@@ -145,7 +147,7 @@ long double nearPoleError(const RationalFunction& problem, const TimeFunction& f
             const Complex q(function.re[j], function.im[j]);
             if (q != p) nearest = std::min(nearest, std::norm(q - p));
         }
-        nearest = nearest == std::numeric_limits<long double>::max() ? std::max(std::abs(p), 1.0L)
+        nearest = nearest == std::numeric_limits<long double>::max() ? std::max(magnitude(p), 1.0L)
                                                                      : std::sqrt(nearest);
         const PointError e = errorAt(
             problem, function, p + std::polar(nearest / 3, std::numbers::pi_v<long double> / 4));
@@ -199,7 +201,7 @@ long double initialValueError(const RationalFunction& problem, const TimeFunctio
     const int d = n - problem.m - 1;
     long double rho = 0;
     for (int j = 0; j < n; ++j)
-        rho = std::max(rho, std::abs(Complex(function.re[j], function.im[j])));
+        rho = std::max(rho, magnitude(Complex(function.re[j], function.im[j])));
     if (rho == 0) rho = 1;
     const long double leading = std::fabs(problem.a[0] / problem.b[0]);
     long double worst = 0;

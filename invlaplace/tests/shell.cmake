@@ -29,3 +29,7 @@ controllab_message_test(invlaplace_says_not_a_number PROGRAM invlaplace STATUS 2
 controllab_message_test(invlaplace_says_negative_time PROGRAM invlaplace STATUS 2 ARGS --solve "1" "1 3 2" --at -1)
 controllab_message_test(invlaplace_says_key_script_used_up PROGRAM invlaplace STATUS 3 ARGS --keys -)
 controllab_message_test(invlaplace_says_it_needs_a_display PROGRAM invlaplace STATUS 2)
+set(unusable_setup_folder ${CMAKE_BINARY_DIR}/tests/invlaplace_unusable_setup)
+file(WRITE ${unusable_setup_folder}/setup.dat "1\r\n1 14 3 0 0 3 14 99\r\n0 1 1 0 0 1 1 1\r\n0.05\r\n")
+controllab_message_test(invlaplace_says_its_setup_is_unusable PROGRAM invlaplace STATUS 1
+  FOLDER ${unusable_setup_folder} ARGS --keys -)

@@ -158,11 +158,12 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
             m_.switched(tp_, s_);
         }
         if (short_) return slide();
+        const long double limit = tend_ - tp_;
         long double ts = 0;
         if (delay_ > 0) {
             if (auto reason = delayedSegment(ts)) return end(*reason);
         } else {
-            ts = findSwitchingTime(0, s_, h0_, tend_ - tp_);
+            ts = findSwitchingTime(0, s_, h0_, limit);
             if (overflow_) return end(RunEndReason::Overflow);
             if (ts == 0) ts = 1e-15L;
             if (ts < shortSegment) short_ = true;
@@ -173,6 +174,9 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
         }
         if (auto reason = drawSegment(ts)) return end(*reason);
         if (spent()) return end(RunEndReason::Stalled);
+        // A segment drawn to the limit ends the run, however the process time summed up
+        // along it rounded: no switching happens there.
+        if (!(ts < limit)) return end(RunEndReason::Time);
         if (delay_ > 0) phase_.mark(double(m_.x), double(m_.y), 3, 12);
     }
 }

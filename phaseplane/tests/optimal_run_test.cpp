@@ -144,28 +144,39 @@ TEST(OptimalRun, ADelayedSwitchingReachesThePlantTauLater) {
 TEST(OptimalRun, EveryDelayedSwitchingIsMarkedWhereItReachesThePlant) {
     // The double integrator late by 0.2 on its optimal curve: it settles into a cycle of
     // switchings to the end of the process time. Each one, and nothing else, gets a mark at
-    // the point where it reaches the plant.
-    PlantModel plant{PlantKind::DoubleIntegrator};
-    plant.tau = 0.2;
-    PixelPenView pens = defaultView();
-    MarkedView view(pens);
-    NoEscape noEscape;
-    Recorder recorder;
-    long double x0 = 1, y0 = 0;
-    const RunEnd end =
-        runOptimalSystem(plant, optimalCurveSwitching(), x0, y0, view, noEscape, &recorder);
-    EXPECT_EQ(end.reason, RunEndReason::Time);
-    ASSERT_GT(recorder.switchings.size(), 20u);
-    ASSERT_EQ(view.phase.marks.size(), recorder.switchings.size());
-    for (std::size_t i = 0; i < recorder.switchings.size(); ++i) {
-        const Switching& s = recorder.switchings[i];
-        EXPECT_DOUBLE_EQ(view.phase.marks[i].first, double(s.x)) << i;
-        EXPECT_DOUBLE_EQ(view.phase.marks[i].second, double(s.y)) << i;
+    // the point where it reaches the plant; the end of the process time is none.
+    const struct {
+        double range, tEnd;
+        std::size_t atLeast;
+    } cases[] = {{10, 100, 20}, {1.5, 10, 5}};
+    for (const auto& c : cases) {
+        PlantModel plant{PlantKind::DoubleIntegrator};
+        plant.tau = 0.2;
+        PixelPenView pens(frameGeometry(20, 10, 620, 319, -c.range, c.range, -c.range, c.range),
+                          frameGeometry(20, 329, 620, 474, 0, c.tEnd, -c.range, c.range));
+        MarkedView view(pens);
+        NoEscape noEscape;
+        Recorder recorder;
+        long double x0 = 1, y0 = 0;
+        const RunEnd end =
+            runOptimalSystem(plant, optimalCurveSwitching(), x0, y0, view, noEscape, &recorder);
+        EXPECT_EQ(end.reason, RunEndReason::Time) << c.tEnd;
+        const std::vector<Switching>& found = recorder.switchings;
+        ASSERT_GT(found.size(), c.atLeast) << c.tEnd;
+        ASSERT_EQ(view.phase.marks.size(), found.size()) << c.tEnd;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_DOUBLE_EQ(view.phase.marks[i].first, double(found[i].x)) << i;
+            EXPECT_DOUBLE_EQ(view.phase.marks[i].second, double(found[i].y)) << i;
+            if (i > 0) {
+                EXPECT_NE(found[i].u, found[i - 1].u) << i;
+            }
+        }
+        EXPECT_LT(found.back().t, c.tEnd - 0.5);
+        // The first reaches the plant 0.2 after the curve at (0.5, -1): on x = 1 - t^2/2.
+        EXPECT_NEAR(double(found[0].t), 1.2, 1e-12);
+        EXPECT_NEAR(view.phase.marks[0].first, 1 - 1.2 * 1.2 / 2, 1e-12);
+        EXPECT_NEAR(view.phase.marks[0].second, -1.2, 1e-12);
     }
-    // The first reaches the plant 0.2 after the curve at (0.5, -1): on x = 1 - t^2/2.
-    EXPECT_NEAR(double(recorder.switchings[0].t), 1.2, 1e-12);
-    EXPECT_NEAR(view.phase.marks[0].first, 1 - 1.2 * 1.2 / 2, 1e-12);
-    EXPECT_NEAR(view.phase.marks[0].second, -1.2, 1e-12);
 }
 
 }  // namespace
