@@ -200,6 +200,26 @@ TEST_F(ProgramTest, AChangedProtocolIsOfferedForSavingBeforeTheInterfaceCloses) 
     EXPECT_EQ(platform::cp866ToUtf8(read("Otchet.txt")), "P\r\nИванов");
 }
 
+// A protocol deep in the folders, its name of 79 characters: the print dialog shows it whole, on
+// its row and the next.
+TEST_F(ProgramTest, ThePrintDialogShowsALongNameWhole) {
+    const std::size_t used = (folder_ / "Otchet.txt").string().size() + 1;
+    ASSERT_LT(used, 70u);
+    const std::filesystem::path deep = folder_ / std::string(79 - used, 'a');
+    std::filesystem::create_directory(deep);
+    const std::string protocol = (deep / "Otchet.txt").string();
+    ASSERT_EQ(protocol.size(), 79u);
+    ASSERT_TRUE(platform::replaceFile(protocol, "P\r\n").ok());
+    keys("F5 " + typing(protocol) + "Enter");
+    check([&] {
+        EXPECT_TRUE(shows("Печать отчета"));
+        EXPECT_TRUE(shows("Имя файла  " + protocol.substr(0, 44))) << screen();
+        EXPECT_TRUE(shows(protocol.substr(44))) << screen();
+    });
+    keys("Esc Alt-X");
+    EXPECT_EQ(run(), 0);
+}
+
 // From the desktop, from an open menu and from the theory's editor window.
 TEST_F(ProgramTest, FunctionKeysOpenTheirDialogsFromAnywhere) {
     const platform::testing::CurrentFolder programFolder(FIRNO_WEIGHT_FOLDER);
