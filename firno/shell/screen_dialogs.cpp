@@ -66,6 +66,14 @@ void addYesNo(Dialog& dialog, const std::string& no = "Нет"_cp866) {
     addButtons(dialog, " ~Д~а "_cp866, tuiCommand::Ok, true, no, tuiCommand::Cancel, false);
 }
 
+// "Имя файла  " and the name on one row of `width` cells, or cut at the width onto a second row
+// (a name has at most 79 characters): a path has no blank to wrap at.
+std::string fileNameRows(const std::string& fileName, std::size_t width) {
+    const std::string text = "Имя файла  "_cp866 + fileName;
+    if (text.size() <= width) return text;
+    return text.substr(0, width) + "\r" + text.substr(width);
+}
+
 // The whole number of a field whose range check has passed.
 int wholeNumber(const std::string& text) {
     const platform::NumberReading reading = platform::readNumber(text);
@@ -149,9 +157,13 @@ bool ScreenDialogs::askExperimentalGraph() {
 }
 
 std::optional<std::string> ScreenDialogs::askExperimentalGraphName(const std::string& preset) {
+    // 50 characters, unless the program's folder makes the preset longer: a preset cut short
+    // would name another file.
+    constexpr int nameLength = 50;
+    const int length = static_cast<int>(preset.size()) <= nameLength ? nameLength : fieldLength;
     std::string name = preset;
     if (platform::tui::inputBox(application_, "Запись в файл"_cp866,
-                                "Имя файла и полный путь"_cp866, name, 50) != tuiCommand::Ok) {
+                                "Имя файла и полный путь"_cp866, name, length) != tuiCommand::Ok) {
         return std::nullopt;
     }
     return name;
@@ -284,7 +296,7 @@ std::optional<int> ScreenDialogs::askGraphCount() {
 std::optional<PrintSettings> ScreenDialogs::askPrintSettings(const std::string& fileName) {
     Dialog dialog(Box{9, 4, 70, 19}, "Печать отчета"_cp866);
     dialog.add<StaticText>(Box{3, 1, 58, 2}, "Выберете параметры печати"_cp866);
-    dialog.add<StaticText>(Box{3, 2, 58, 3}, "Имя файла  "_cp866 + fileName);
+    dialog.add<StaticText>(Box{3, 2, 58, 4}, fileNameRows(fileName, 55));
     addField(dialog, 4, 3, "Строк на листе"_cp866, 30, 37).setRange(1, 100);
     addField(dialog, 6, 3, "Левое поле"_cp866, 30, 37).setRange(0, 40);
     addField(dialog, 8, 3, "Нумерация страниц с"_cp866, 30, 37).setRange(1, 1000);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "firno/shell/lab_program.h"
+#include "firno/shell/screen_dialogs.h"
 #include "firno/tests/test_support.h"
 #include "platform/host/program_exit.h"
 #include "platform/testing/fake_backend.h"
@@ -198,6 +199,40 @@ TEST_F(ProgramTest, AChangedProtocolIsOfferedForSavingBeforeTheInterfaceCloses) 
     keys("Enter");  // " Да ": saved, then the program ends
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(platform::cp866ToUtf8(read("Otchet.txt")), "P\r\nИванов");
+}
+
+// A protocol deep in the folders, its name of 79 characters: the print dialog shows it whole, on
+// its row and the next.
+TEST_F(ProgramTest, ThePrintDialogShowsALongNameWhole) {
+    const std::size_t used = (folder_ / "Otchet.txt").string().size() + 1;
+    ASSERT_LT(used, 70u);
+    const std::filesystem::path deep = folder_ / std::string(79 - used, 'a');
+    std::filesystem::create_directory(deep);
+    const std::string protocol = (deep / "Otchet.txt").string();
+    ASSERT_EQ(protocol.size(), 79u);
+    ASSERT_TRUE(platform::replaceFile(protocol, "P\r\n").ok());
+    keys("F5 " + typing(protocol) + "Enter");
+    check([&] {
+        EXPECT_TRUE(shows("Печать отчета"));
+        EXPECT_TRUE(shows("Имя файла  " + protocol.substr(0, 44))) << screen();
+        EXPECT_TRUE(shows(protocol.substr(44))) << screen();
+    });
+    keys("Esc Alt-X");
+    EXPECT_EQ(run(), 0);
+}
+
+// A program folder deep enough to make "Model.grf"'s full name longer than the 50 characters of
+// the graph-name box: the preset is taken whole, not cut into the name of another file.
+TEST(ExperimentalGraphName, APresetLongerThanTheBoxIsKeptWhole) {
+    platform::testing::FakePc pc;
+    platform::tui::Application application(pc.console, pc.keyboard);
+    ScreenDialogs dialogs(application);
+    const std::string preset = "/home/student/lab/automatic-control/firno/bin/Model.grf";
+    ASSERT_GT(preset.size(), 50u);
+    pc.backend.keys("Enter");
+    EXPECT_EQ(dialogs.askExperimentalGraphName(preset), preset);
+    pc.backend.keys("End \"x\" Enter");  // up to 50 characters where the preset fits
+    EXPECT_EQ(dialogs.askExperimentalGraphName(std::string(50, 'a')), std::string(50, 'a'));
 }
 
 // From the desktop, from an open menu and from the theory's editor window.

@@ -1,6 +1,7 @@
 // The graph screen's area dialog and cursor in the running program.
 
 #include "invlaplace/tests/program_harness.h"
+#include "platform/testing/pixel_art.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,19 @@ TEST(Cursor, StopsAtTheEdgesOfThePlot) {
     h.keys("Right");
     h.check([=](ProgramHarness& h) {
         EXPECT_TRUE(h.shows(25, 55, highlight, "   2.94     2.50 "));
-        EXPECT_EQ(h.pixel(224 + 392, 28 + 28), h.settings().cursor());
+        // The cross (F) stays whole inside the plot's right edge (3).
+        EXPECT_EQ(platform::testing::pixelArt(h.display.graphics(), 224 + 386, 28 + 24, 15, 9),
+                  platform::testing::art({
+                      "..............3",
+                      "..............3",
+                      "......F.......3",
+                      "......F.......3",
+                      "....FFFFF.....3",
+                      "......F.......3",
+                      "......F.......3",
+                      "..............3",
+                      "..............3",
+                  }));
     });
     h.keys("F2 " + repeat("Right", 9) + repeat("Up", 30));
     h.check(

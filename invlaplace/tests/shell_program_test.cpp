@@ -7,6 +7,7 @@
 #include "invlaplace/screen/result_formula_screen.h"
 #include "invlaplace/shell/exit_routine.h"
 #include "invlaplace/tests/program_harness.h"
+#include "platform/testing/pixel_art.h"
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 
@@ -18,7 +19,9 @@ namespace invlaplace {
 namespace {
 
 using namespace platform::literals;
+using platform::testing::art;
 using platform::testing::golden;
+using platform::testing::pixelArt;
 using testing::ProgramHarness;
 
 constexpr const char* right5 = " Right Right Right Right Right ";
@@ -218,6 +221,274 @@ const char* const formulaAttributes = R"(
 
 )";
 
+// The graph screen and its dialogs after typeCoefficients(), read back from the graphics: a
+// cell that no glyph of the font matches (a line, the grid, the curve) is '#'; in the
+// attributes g is the plot's text and ? a cell of lines only.
+const char* const graphScreen = R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                   #                                                          ║
+║   ГРАФИК ФУНКЦИИ  #     y ###################################################║
+║ #                ##       #         #         #         #         #         #║
+║ # Продолжить     ##       #         #         #         #         #         #║
+║ # Выбор области  ##   ₂.₀₀#         #         #         #         #         #║
+║ # Аналитич. ф-ла ##       ###################################################║
+║ # Курсор         ##       #         #         #         #         #         #║
+║ # Повторить счет ##       #         #         #         #         #         #║
+║ # Выход - F10    ##   ₁.₀₀#         #         #         #         #         #║
+║ ###################       ###################################################║
+║                   #       # #### ############################################║
+║                   #       ###       #         #         #         #         #║
+║                   #   ₀.₀₀##        #         #         #         #         #║
+║                   #       ###################################################║
+║                   #       #         #         #         #         #         #║
+║                   #       #         #         #         #         #         #║
+║                   #  ₋₁.₀₀#         #         #         #         #         #║
+║                   #       ###################################################║
+║                   #       #         #         #         #         #         #║
+║                   #       #         #         #         #         #         #║
+║                   #  ₋₂.₀₀#         #         #         #         #         #║
+║                   #     ₀.###################################################║
+╚══════════════════════════════════════════════════════════════════════════════╝
+   Двигая засветку стрелками ↑↓, выберите строку меню и нажмите Enter)";
+const char* const graphAttributes = R"(
+
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnhhhhhhhhhhhhhhhhn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+
+)";
+// Cursor: the menu line for the speed, the time and the value at the cursor on the bottom row.
+const char* const cursorScreen = R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                   #                                                          ║
+║   ГРАФИК ФУНКЦИИ  #     y ###################################################║
+║ #                ##       #    #    #         #         #         #         #║
+║ # Продолжить     ##       #    #    #         #         #         #         #║
+║ # Переключение   ##   ₂.₀₀#         #         #         #         #         #║
+║ # скорости - F2  ##       ###################################################║
+║ # Курсор         ##       #         #         #         #         #         #║
+║ # Повторить счет ##       #         #         #         #         #         #║
+║ # Выход - F10    ##   ₁.₀₀#         #         #         #         #         #║
+║ ###################       ###################################################║
+║                   #       # #### ############################################║
+║                   #       ###       #         #         #         #         #║
+║                   #   ₀.₀₀##        #         #         #         #         #║
+║                   #       ###################################################║
+║                   #       #         #         #         #         #         #║
+║                   #       #         #         #         #         #         #║
+║                   #  ₋₁.₀₀#         #         #         #         #         #║
+║                   #       ###################################################║
+║                   #       #         #         #         #         #         #║
+║                   #       #         #         #         #         #         #║
+║                   #  ₋₂.₀₀#         #         #         #         #         #║
+║                   #     ₀.###################################################║
+╚══════════════════════════════════════════════════════════════════════════════╝
+   Двигайте курсор стрелками. Выход в меню - Esc         1.05     2.50)";
+const char* const cursorAttributes = R"(
+
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggg?ggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggg?ggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+
+nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnhhhhhhhhhhhhhhhhh)";
+// The area dialog over the menu, the editor's cursor on the first field.
+const char* const areaScreen = R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                   #                                                          ║
+║   ГРАФИК ФУНКЦИИ  #     y ###################################################║
+║ #                ##       #         #         #         #         #         #║
+║ # Продолжить     ##       #         #         #         #         #         #║
+║ # Выбор области  ##   ₂.₀₀#         #         #         #         #         #║
+║ # Аналитич. ф-ла ##       ###################################################║
+║ # Курсор         ##       #         #         #         #         #         #║
+║ # Повторить счет ##       #         #         #         #         #         #║
+║ # Выход - F10    ##   ₁.₀₀#         #         #         #         #         #║
+║ ###################       ###################################################║
+║                   #       # #### ############################################║
+║                   #       ###       #         #         #         #         #║
+║                   #   ₀.₀₀##        #         #         #         #         #║
+║   Границы области #       ###################################################║
+║ ###################       #         #         #         #         #         #║
+║ # по горизонтали ##       #         #         #         #         #         #║
+║ # от             ##  ₋₁.₀₀#         #         #         #         #         #║
+║ # до             ##       ###################################################║
+║ # по вертикали   ##       #         #         #         #         #         #║
+║ # от             ##       #         #         #         #         #         #║
+║ # до             ##  ₋₂.₀₀#         #         #         #         #         #║
+║ ###################     ₀.###################################################║
+╚══════════════════════════════════════════════════════════════════════════════╝
+   Рисовать - Enter           Отменить изменение области - Esc)";
+const char* const areaAttributes = R"(
+
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnhnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+
+)";
+// The plot of the area 2 <= t <= 5 (the area typed as "2     5").
+const char* const zoomedScreen = R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                   #                                                          ║
+║   ГРАФИК ФУНКЦИИ  #     y ###################################################║
+║ #                ##       #         #         #         #         #         #║
+║ # Продолжить     ##       #         #         #         #         #         #║
+║ # Выбор области  ##  ₀.₀₄₀#         #         #         #         #         #║
+║ # Аналитич. ф-ла ##       ###################################################║
+║ # Курсор         ##       #         #         #         #         #         #║
+║ # Повторить счет ##       #         #         #         #         #         #║
+║ # Выход - F10    ##  ₀.₀₃₀#         #         #         #         #         #║
+║ ###################       ###################################################║
+║                   #       #         #         #         #         #         #║
+║                   #       #         #         #         #         #         #║
+║                   #  ₀.₀₂₀#         #         #         #         #         #║
+║                   #       ###################################################║
+║                   #       #         #         #         #         #         #║
+║                   #       #         #         #         #         #         #║
+║                   #  ₀.₀₁₀#         #         #         #         #         #║
+║                   #       ###################################################║
+║                   #       #         #         #         #         #         #║
+║                   #       #         #         #         #         #         #║
+║                   #  ₀.₀₀₀#         #         #         #         #         #║
+║                   #     ₂.###################################################║
+╚══════════════════════════════════════════════════════════════════════════════╝
+   Двигая засветку стрелками ↑↓, выберите строку меню и нажмите Enter)";
+const char* const zoomedAttributes = R"(
+
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnhhhhhhhhhhhhhhhhn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+nnnnnnnnnnnnnnnnnnnn?gggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
+
+)";
+// "Повторить счет": the coefficient screen again, with the degrees kept.
+const char* const repeatScreen = R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║   Порядок числителя  m = 1 , знаменателя  n = 3  (m < n ≤ 20)                ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║  Числа записыв. как целые или в формате c фиксиров. точкой.                  ║
+║  Вводимые символы: ␣ (пробел), - (минус), . (дес. точка),                    ║
+║  цифры 0,...,9; не более 6 символов на число.                                ║
+║  Клавиши редактирования: стрелки ←↑↓→ и BackSpase.                           ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+   По окончании ввода нажмите End            Выход из программы - F10)";
+const char* const repeatAttributes = R"(
+
+nnnnnnnnnnnnnnnnnnnnnnnnnnnh
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)";
+
 // The whole screen is the golden one, in characters and attributes.
 void expectScreen(const ProgramHarness& h, const char* text, const char* attributes) {
     EXPECT_TRUE(platform::testing::sameLines(h.screenText(), h.canonical(golden(text))));
@@ -227,7 +498,6 @@ void expectScreen(const ProgramHarness& h, const char* text, const char* attribu
 TEST(Program, MainRoadThroughEveryScreen) {
     ProgramHarness h;
     const std::uint8_t graphText = h.attributes().graphText;
-    const std::uint8_t highlight = h.attributes().highlight;
     h.check([](ProgramHarness& h) {
         EXPECT_TRUE(h.shows(5, 35, "Версия 1.0"_cp866));
         EXPECT_TRUE(h.shows(25, 32, "Нажмите  Enter"_cp866));
@@ -244,44 +514,58 @@ TEST(Program, MainRoadThroughEveryScreen) {
     h.check([](ProgramHarness& h) { expectScreen(h, coefficientScreen, coefficientAttributes); });
     h.keys("End");
     h.check([&](ProgramHarness& h) {
-        EXPECT_TRUE(h.shows(3, 4, " ГРАФИК ФУНКЦИИ "_cp866));
-        EXPECT_TRUE(h.shows(5, 4, highlight, " Продолжить     "_cp866));
-        EXPECT_TRUE(h.shows(6, 4, " Выбор области  "_cp866));
+        expectScreen(h, graphScreen, graphAttributes);
+        // The labels under the time axis, a line drawn over their top pixel row.
         EXPECT_TRUE(h.shows(23, 24, graphText, "   ~0~.~0~0", 1));
         EXPECT_TRUE(h.shows(23, 64, graphText, "   ~8~.~0~0", 1));
-        EXPECT_TRUE(h.shows(22, 22, graphText, "  ~-~2~.~0~0"));
         EXPECT_TRUE(h.shows(23, 77, graphText, "t", 1));
-        // f(1.2) = 0.774: 48 pixels right, 280 - 155 down in the viewport.
-        EXPECT_TRUE(curveNear(h, 224 + 48, 28 + 125));
+        // f(1.2) = 0.774: 48 pixels right, 280 - 155 down in the viewport, near its peak (3
+        // is the drawing colour).
+        EXPECT_EQ(pixelArt(h.display.graphics(), 224 + 44, 28 + 122, 9, 7), art({
+                                                                                ".........",
+                                                                                ".........",
+                                                                                ".........",
+                                                                                "333333333",
+                                                                                ".........",
+                                                                                ".........",
+                                                                                ".........",
+                                                                            }));
         // The axis y = 0 two grid intervals above the bottom edge.
-        EXPECT_EQ(h.pixel(224 + 33, 28 + 12 * 14), h.settings().drawing());
+        EXPECT_EQ(pixelArt(h.display.graphics(), 224 + 29, 28 + 12 * 14 - 2, 9, 5), art({
+                                                                                        ".........",
+                                                                                        ".........",
+                                                                                        "333333333",
+                                                                                        ".........",
+                                                                                        ".........",
+                                                                                    }));
     });
     h.keys("Down Down Enter");
     h.check([](ProgramHarness& h) { expectScreen(h, formulaScreen, formulaAttributes); });
     h.keys("Esc Down Down Down Enter Right Right");
     h.check([&](ProgramHarness& h) {
-        EXPECT_TRUE(h.shows(25, 55, highlight, "   1.05     2.50 "));
-        EXPECT_TRUE(h.shows(7, 5, "скорости - F2  "_cp866));
-        EXPECT_EQ(h.pixel(224 + 42, 28 + 28), h.settings().cursor());
+        expectScreen(h, cursorScreen, cursorAttributes);
+        // The cross of the cursor (F its colour) at t = 1.05 on the curve.
+        EXPECT_EQ(pixelArt(h.display.graphics(), 224 + 38, 28 + 24, 9, 9), art({
+                                                                               ".........",
+                                                                               ".........",
+                                                                               "....F....",
+                                                                               "....F....",
+                                                                               "..FFFFF..",
+                                                                               "....F....",
+                                                                               "....F....",
+                                                                               ".........",
+                                                                               ".........",
+                                                                           }));
     });
     h.keys("Esc Down Enter");
-    h.check([](ProgramHarness& h) {
-        EXPECT_TRUE(h.shows(15, 4, " Границы области "_cp866));
-        EXPECT_TRUE(h.shows(18, 4, " от  "_cp866));
-    });
+    h.check([](ProgramHarness& h) { expectScreen(h, areaScreen, areaAttributes); });
     h.keys(R"("2     5" Enter)");
     h.check([&](ProgramHarness& h) {
-        EXPECT_TRUE(h.cellBlank(15, 5));
+        expectScreen(h, zoomedScreen, zoomedAttributes);
         EXPECT_TRUE(h.shows(23, 24, graphText, "   ~2~.~0~0", 1));
-        EXPECT_TRUE(h.shows(22, 22, graphText, "  ~0~.~0~0~0"));
-        EXPECT_TRUE(h.shows(6, 22, graphText, "  ~0~.~0~4~0"));
     });
     h.keys("Down Down Down Down Enter");
-    h.check([](ProgramHarness& h) {
-        EXPECT_TRUE(showsAtCursor(h, 2, 28, "1 "));
-        EXPECT_TRUE(h.shows(2, 49, "3 "));
-        EXPECT_TRUE(h.cellBlank(3, 20));
-    });
+    h.check([](ProgramHarness& h) { expectScreen(h, repeatScreen, repeatAttributes); });
     h.keys("F10");
     EXPECT_EQ(h.run(), 0);
     EXPECT_EQ(h.display.mode(), platform::VideoMode::Text80x25);
@@ -410,15 +694,17 @@ TEST(Program, EscInTheAreaDialogAndTheCursorLeaveThePlotAsItWas) {
     h.keys(R"(Down Enter "7" Esc)");
     h.check([&](ProgramHarness& h) {
         EXPECT_EQ(plotPixels(h), before);
-        EXPECT_TRUE(h.cellBlank(15, 5));
-        EXPECT_TRUE(h.shows(5, 4, h.attributes().highlight, " Продолжить     "_cp866));
+        expectScreen(h, graphScreen, graphAttributes);
     });
     h.keys("Down Down Down Enter Right Down Right Esc");
-    h.check([&](ProgramHarness& h) { EXPECT_EQ(plotPixels(h), before); });
+    h.check([&](ProgramHarness& h) {
+        EXPECT_EQ(plotPixels(h), before);
+        expectScreen(h, graphScreen, graphAttributes);
+    });
     h.keys("Down Down Enter Esc");
     h.check([&](ProgramHarness& h) {
-        EXPECT_TRUE(h.shows(3, 4, " ГРАФИК ФУНКЦИИ "_cp866));
         EXPECT_EQ(plotPixels(h), before);
+        expectScreen(h, graphScreen, graphAttributes);
     });
     h.keys("F10");
     EXPECT_EQ(h.run(), 0);
