@@ -12,6 +12,7 @@
 #include "firno/lab/series_files.h"
 #include "firno/report/protocol.h"
 #include "platform/text/cp866.h"
+#include "platform/text/outcome.h"
 #include "platform/text/quoted_word.h"
 #include "platform/text/whole_file.h"
 
@@ -19,7 +20,7 @@ namespace firno {
 
 namespace {
 
-constexpr std::string_view usageText = "usage: firno --approximate KIND FILE.dat [--out DIR]\n";
+constexpr std::string_view usageText = "usage: firno --approximate KIND FILE.dat [--out DIR]";
 
 struct Arguments {
     ModelKind kind;
@@ -32,17 +33,16 @@ std::optional<ModelKind> parseKind(std::string_view text) {
     return static_cast<ModelKind>(text[0] - '0');
 }
 
-std::optional<Arguments> parseArguments(std::span<const std::string_view> args, std::ostream& err) {
+// The arguments, or what is wrong with them (for standard error).
+platform::Result<Arguments> parseArguments(std::span<const std::string_view> args) {
     if (args.size() != 2 && !(args.size() == 4 && args[2] == "--out")) {
-        err << usageText;
-        return std::nullopt;
+        return platform::Outcome::failure(std::string(usageText));
     }
     const std::optional<ModelKind> kind = parseKind(args[0]);
     if (!kind) {
-        err << "the model kind must be 1, 2, 3, 4 or 5, not " << platform::quotedWord(args[0])
-            << "\n"
-            << usageText;
-        return std::nullopt;
+        return platform::Outcome::failure("the model kind must be 1, 2, 3, 4 or 5, not " +
+                                          platform::quotedWord(args[0]) + "\n" +
+                                          std::string(usageText));
     }
     Arguments parsed{*kind, std::string(args[1]), std::nullopt};
     if (args.size() == 4) parsed.outputFolder = std::filesystem::path(args[3]);
@@ -73,8 +73,12 @@ std::string withoutCarriageReturns(std::string text) {
 
 int runApproximateCommand(std::span<const std::string_view> args, std::ostream& out,
                           std::ostream& err) {
-    const std::optional<Arguments> arguments = parseArguments(args, err);
-    if (!arguments) return 2;
+    const platform::Result<Arguments> parsed = parseArguments(args);
+    if (!parsed.ok()) {
+        err << parsed.message() << '\n';
+        return 2;
+    }
+    const Arguments* arguments = &parsed.value();
     std::error_code unusable;  // a name too long for the system is no folder either
     if (arguments->outputFolder &&
         !std::filesystem::is_directory(*arguments->outputFolder, unusable)) {

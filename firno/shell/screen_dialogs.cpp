@@ -157,9 +157,13 @@ bool ScreenDialogs::askExperimentalGraph() {
 }
 
 std::optional<std::string> ScreenDialogs::askExperimentalGraphName(const std::string& preset) {
+    // 50 characters, unless the program's folder makes the preset longer: a preset cut short
+    // would name another file.
+    constexpr int nameLength = 50;
+    const int length = static_cast<int>(preset.size()) <= nameLength ? nameLength : fieldLength;
     std::string name = preset;
     if (platform::tui::inputBox(application_, "Запись в файл"_cp866,
-                                "Имя файла и полный путь"_cp866, name, 50) != tuiCommand::Ok) {
+                                "Имя файла и полный путь"_cp866, name, length) != tuiCommand::Ok) {
         return std::nullopt;
     }
     return name;

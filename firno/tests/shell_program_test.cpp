@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "firno/shell/lab_program.h"
+#include "firno/shell/screen_dialogs.h"
 #include "firno/tests/test_support.h"
 #include "platform/host/program_exit.h"
 #include "platform/testing/fake_backend.h"
@@ -218,6 +219,20 @@ TEST_F(ProgramTest, ThePrintDialogShowsALongNameWhole) {
     });
     keys("Esc Alt-X");
     EXPECT_EQ(run(), 0);
+}
+
+// A program folder deep enough to make "Model.grf"'s full name longer than the 50 characters of
+// the graph-name box: the preset is taken whole, not cut into the name of another file.
+TEST(ExperimentalGraphName, APresetLongerThanTheBoxIsKeptWhole) {
+    platform::testing::FakePc pc;
+    platform::tui::Application application(pc.console, pc.keyboard);
+    ScreenDialogs dialogs(application);
+    const std::string preset = "/home/student/lab/automatic-control/firno/bin/Model.grf";
+    ASSERT_GT(preset.size(), 50u);
+    pc.backend.keys("Enter");
+    EXPECT_EQ(dialogs.askExperimentalGraphName(preset), preset);
+    pc.backend.keys("End \"x\" Enter");  // up to 50 characters where the preset fits
+    EXPECT_EQ(dialogs.askExperimentalGraphName(std::string(50, 'a')), std::string(50, 'a'));
 }
 
 // From the desktop, from an open menu and from the theory's editor window.

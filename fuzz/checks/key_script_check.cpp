@@ -5,13 +5,10 @@
 namespace fuzz {
 
 void checkKeyScript(std::string_view input) {
-    std::vector<platform::ScriptStep> steps;
-    try {
-        steps = platform::parseKeyScript(input);
-    } catch (const platform::KeyScriptError&) {
-        return;  // a bad script is refused; any other exception fails the check
-    }
-    for (const platform::ScriptStep& step : steps) {
+    const platform::Result<std::vector<platform::ScriptStep>> steps =
+        platform::parseKeyScript(input);
+    if (!steps.ok()) return;  // a bad script is refused; an exception fails the check
+    for (const platform::ScriptStep& step : steps.value()) {
         if (step.kind != platform::ScriptStep::Kind::Shot) continue;
         require(!step.shotName.empty(), "a shot has a name");
         require(step.shotName.find('/') == std::string::npos &&

@@ -1,9 +1,11 @@
 #include "invlaplace/calc/compensated_horner.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "invlaplace/calc/complex_magnitude.h"
+#include "invlaplace/calc/rational_function.h"
 
 namespace invlaplace {
 namespace {
@@ -72,17 +74,23 @@ ExactComplex twoProduct(const SplitComplex& x, const SplitComplex& y) {
 }  // namespace
 
 PolynomialValue compensatedHorner(std::span<const long double> c, int d, Complex s) {
-    Complex value = c[0], correction = 0;
-    long double terms = std::fabs(c[0]);
-    const long double distance = magnitude(s);
+    // The rounding errors of the steps are summed by Horner's rule in a pass of their own, and
+    // the bound's terms in a third: together in one loop, the values outnumber the processor's
+    // eight floating-point registers and every step waits on values put aside in memory.
+    std::array<Complex, maxDegree + 1> errors{};
+    Complex value = c[0];
     const SplitComplex point = splitComplex(s);
     for (int k = 1; k <= d; ++k) {
         const ExactComplex product = twoProduct(splitComplex(value), point);
         const Exact sum = twoSum(product.value.real(), c[k]);
         value = {sum.value, product.value.imag()};
-        correction = times(correction, s) + (product.error + sum.error);
-        terms = terms * distance + std::fabs(c[k]);
+        errors[k] = product.error + sum.error;
     }
+    Complex correction = 0;
+    for (int k = 1; k <= d; ++k) correction = times(correction, s) + errors[k];
+    const long double distance = magnitude(s);
+    long double terms = std::fabs(c[0]);
+    for (int k = 1; k <= d; ++k) terms = terms * distance + std::fabs(c[k]);
     const Complex result = value + correction;
     const long double size = magnitude(result);
     if (size == 0) return {result, std::numeric_limits<long double>::max()};

@@ -158,10 +158,19 @@ private:
         return Exit::Exhausted;
     }
 
+    // The last two entries of b and c are carried in locals: read back from the arrays, each
+    // would wait for its own store to finish.
     void divideByQuadratic() {
+        long double b1 = 0, b2 = 0, c1 = 0, c2 = 0;
         for (int k = 0; k <= top_; ++k) {
-            b_[k] = a_[k] - p_ * b_[k - 1] - q_ * b_[k - 2];
-            c_[k] = b_[k] - p_ * c_[k - 1] - q_ * c_[k - 2];
+            const long double b = a_[k] - p_ * b1 - q_ * b2;
+            const long double c = b - p_ * c1 - q_ * c2;
+            b_[k] = b;
+            c_[k] = c;
+            b2 = b1;
+            b1 = b;
+            c2 = c1;
+            c1 = c;
         }
     }
 
@@ -178,9 +187,12 @@ private:
     }
 
     void divideByLinear() {
+        long double u1 = 0, v1 = 0;
         for (int k = 0; k <= top_; ++k) {
-            u_[k] = a_[k] + m_ * u_[k - 1];
-            v_[k] = u_[k] + m_ * v_[k - 1];
+            u1 = a_[k] + m_ * u1;
+            v1 = u1 + m_ * v1;
+            u_[k] = u1;
+            v_[k] = v1;
         }
     }
 

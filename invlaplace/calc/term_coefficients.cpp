@@ -41,12 +41,26 @@ Series divideSeries(const Series& numerator, const Series& denominator, int orde
     return quotient;
 }
 
+// The residue N(p) / (b0·Π(p − other poles)) at a simple pole: the same operations as the
+// series below to one coefficient, without their work arrays.
+Complex simpleResidue(const RationalFunction& problem, const TimeFunction& function, Complex p) {
+    Complex numerator = problem.a[0];
+    for (int k = 1; k <= problem.m; ++k) numerator = numerator * p + problem.a[k];
+    Complex others = problem.b[0];
+    for (int j = 0; j < problem.n; ++j) {
+        const Complex other = poleOf(function, j);
+        if (other != p) others *= p - other;
+    }
+    return numerator * (Complex(1) / others);
+}
+
 // Laurent coefficients of N/D at the pole of term `leader`, which has `multiplicity` copies:
 // element i multiplies (s − p)^(i − multiplicity). The other poles' factors are multiplied
 // into one series and divided out once.
 Series laurentCoefficients(const RationalFunction& problem, const TimeFunction& function,
                            int leader, int multiplicity) {
     const Complex p = poleOf(function, leader);
+    if (multiplicity == 1) return {simpleResidue(problem, function, p)};
     Series others{};
     others[0] = problem.b[0];
     for (int j = 0; j < problem.n; ++j) {

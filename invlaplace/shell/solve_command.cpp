@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "invlaplace/calc/time_function_computation.h"
 #include "platform/text/cp866.h"
 #include "platform/text/number_reading.h"
+#include "platform/text/outcome.h"
 #include "platform/text/quoted_word.h"
 
 namespace invlaplace {
@@ -24,7 +26,7 @@ constexpr int significantDigits = 17;
 
 const char* const usageText =
     "использование: invlaplace --solve \"ЧИСЛИТЕЛЬ\" \"ЗНАМЕНАТЕЛЬ\" [--at T1,T2,...]\n"
-    "  коэффициенты от старшей степени s к младшей, через пробел или запятую\n";
+    "  коэффициенты от старшей степени s к младшей, через пробел или запятую";
 
 struct NumberList {
     std::vector<long double> values;
@@ -114,13 +116,10 @@ struct Request {
     std::vector<long double> times;
 };
 
-// The problem and the times, or nothing after saying on err what is wrong.
-std::optional<Request> readRequest(std::span<const std::string_view> args, std::ostream& err) {
+// The problem and the times, or what is wrong with them (UTF-8, for standard error).
+platform::Result<Request> readRequest(std::span<const std::string_view> args) {
     const bool withTimes = args.size() == 4 && args[2] == "--at";
-    if (args.size() != 2 && !withTimes) {
-        err << usageText;
-        return std::nullopt;
-    }
+    if (args.size() != 2 && !withTimes) return platform::Outcome::failure(usageText);
     const NumberList numerator = parseNumbers(args[0]);
     const NumberList denominator = parseNumbers(args[1]);
     const NumberList times = withTimes ? parseNumbers(args[3]) : NumberList{};
@@ -128,37 +127,36 @@ std::optional<Request> readRequest(std::span<const std::string_view> args, std::
          {std::pair{&numerator, "числителе"}, std::pair{&denominator, "знаменателе"},
           std::pair{&times, "списке моментов времени"}}) {
         if (!list->badToken.empty()) {
-            err << "В " << what << " не число: " << platform::quotedWord(list->badToken) << "\n";
-            return std::nullopt;
+            return platform::Outcome::failure(std::string("В ") + what +
+                                              " не число: " + platform::quotedWord(list->badToken));
         }
     }
     if (withTimes && times.values.empty()) {
-        err << "После --at нет ни одного момента времени\n";
-        return std::nullopt;
+        return platform::Outcome::failure("После --at нет ни одного момента времени");
     }
     // The transform gives f only for t >= 0.
     for (long double t : times.values) {
         if (t < 0) {
-            err << "Момент времени " << significant(t)
-                << " меньше нуля: функция определена только при t >= 0\n";
-            return std::nullopt;
+            return platform::Outcome::failure("Момент времени " + significant(t) +
+                                              " меньше нуля: функция определена только при t >= 0");
         }
     }
     if (numerator.values.empty() || denominator.values.empty()) {
-        err << (numerator.values.empty() ? "В числителе" : "В знаменателе")
-            << " нет ни одного коэффициента\n";
-        return std::nullopt;
+        return platform::Outcome::failure(
+            std::string(numerator.values.empty() ? "В числителе" : "В знаменателе") +
+            " нет ни одного коэффициента");
     }
     const long double m = static_cast<long double>(numerator.values.size()) - 1;
     const long double n = static_cast<long double>(denominator.values.size()) - 1;
     if (!degreesAdmissible(m, n)) {
-        err << "Степени не годятся: числитель степени " << m << ", знаменатель степени " << n
-            << "; нужно m < n ≤ 20 (коэффициентов в числителе от 1, в знаменателе от 2 до 21)\n";
-        return std::nullopt;
+        std::ostringstream message;
+        message << "Степени не годятся: числитель степени " << m << ", знаменатель степени " << n
+                << "; нужно m < n ≤ 20 (коэффициентов в числителе от 1, в знаменателе от 2 до 21)";
+        return platform::Outcome::failure(message.str());
     }
     if (!leadingCoefficientsAdmissible(numerator.values[0], denominator.values[0])) {
-        err << "Коэффициенты a0 и b0 должны быть ненулевыми ! (по модулю не меньше 0.00001)\n";
-        return std::nullopt;
+        return platform::Outcome::failure(
+            "Коэффициенты a0 и b0 должны быть ненулевыми ! (по модулю не меньше 0.00001)");
     }
     Request request;
     request.problem.m = static_cast<std::int16_t>(m);
@@ -172,10 +170,14 @@ std::optional<Request> readRequest(std::span<const std::string_view> args, std::
 }  // namespace
 
 int runSolveCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    const std::optional<Request> request = readRequest(args, err);
-    if (!request) return badInput;
-    const int n = request->problem.n;
-    const TimeFunctionResult result = computeTimeFunction(request->problem);
+    const platform::Result<Request> read = readRequest(args);
+    if (!read.ok()) {
+        err << read.message() << '\n';
+        return badInput;
+    }
+    const Request& request = read.value();
+    const int n = request.problem.n;
+    const TimeFunctionResult result = computeTimeFunction(request.problem);
     if (result.fault != FloatingPointFault::None) {
         reportFault(result.fault, err);
         return computationFailed;
@@ -187,7 +189,7 @@ int runSolveCommand(std::span<const std::string_view> args, std::ostream& out, s
     const bool accurate = result.accurate();
     const TimeFunction& function = result.function;
     std::vector<long double> values;
-    for (long double t : request->times) {
+    for (long double t : request.times) {
         const CheckedValue value = evaluateTimeFunctionInFull(function, n, t);
         if (value.fault != FloatingPointFault::None) {
             reportFault(value.fault, err);
@@ -203,7 +205,7 @@ int runSolveCommand(std::span<const std::string_view> args, std::ostream& out, s
     for (const std::string& line : resultLines(function, n)) out << plainResultLine(line) << '\n';
     out << "check " << checkText(result.checkError) << '\n';
     for (std::size_t i = 0; i < values.size(); ++i) {
-        out << significant(request->times[i]) << ' ' << significant(values[i]) << '\n';
+        out << significant(request.times[i]) << ' ' << significant(values[i]) << '\n';
     }
     if (!accurate) {
         err << "Результат неточен: проверка нашла погрешность " << checkText(result.checkError)

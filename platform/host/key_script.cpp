@@ -12,6 +12,27 @@ namespace {
 
 constexpr long long longestWaitMs = 24LL * 60 * 60 * 1000;
 
+// The first fault of a script: where it stands and what is wrong. Reading stops at it.
+class Fault {
+public:
+    void note(int line, std::string message) {
+        if (found_) return;
+        found_ = true;
+        line_ = line;
+        message_ = std::move(message);
+    }
+    bool found() const { return found_; }
+    Outcome outcome() const {
+        return Outcome::failure("key script, line " + std::to_string(line_) + ": " + message_,
+                                std::to_string(line_));
+    }
+
+private:
+    bool found_ = false;
+    int line_ = 0;
+    std::string message_;
+};
+
 struct Token {
     std::string text;  // a quoted token without its quotes and escapes
     bool quoted = false;
@@ -20,11 +41,12 @@ struct Token {
 
 class Tokenizer {
 public:
-    explicit Tokenizer(std::string_view script) : script_(script) {}
+    Tokenizer(std::string_view script, Fault& fault) : script_(script), fault_(fault) {}
 
+    // None at the end of the script or at a fault.
     std::optional<Token> next() {
         skipBlanksAndComments();
-        if (position_ >= script_.size()) return std::nullopt;
+        if (fault_.found() || position_ >= script_.size()) return std::nullopt;
         if (script_[position_] == '"') return quoted();
         return bare();
     }
@@ -48,29 +70,34 @@ private:
         }
     }
 
-    Token bare() {
+    std::optional<Token> fail(int line, std::string message) {
+        fault_.note(line, std::move(message));
+        return std::nullopt;
+    }
+
+    std::optional<Token> bare() {
         Token token{{}, false, line_};
         while (position_ < script_.size() && !isBlank(script_[position_]) &&
                script_[position_] != '#')
             token.text += script_[position_++];
         if (token.text.find('"') != std::string::npos)
-            throw KeyScriptError(line_, "stray quote in '" + token.text + "'");
+            return fail(line_, "stray quote in '" + token.text + "'");
         return token;
     }
 
-    Token quoted() {
+    std::optional<Token> quoted() {
         Token token{{}, true, line_};
         ++position_;
         while (true) {
             if (position_ >= script_.size() || script_[position_] == '\n')
-                throw KeyScriptError(token.line, "text \"" + token.text + "\" is not closed");
+                return fail(token.line, "text \"" + token.text + "\" is not closed");
             const char character = script_[position_++];
             if (character == '"') return token;
             if (character == '\\') {
                 const char escaped = position_ < script_.size() ? script_[position_] : '\0';
                 if (escaped != '"' && escaped != '\\')
-                    throw KeyScriptError(
-                        line_, "only \\\" and \\\\ may follow \\ in \"" + token.text + "\"");
+                    return fail(line_,
+                                "only \\\" and \\\\ may follow \\ in \"" + token.text + "\"");
                 ++position_;
                 token.text += escaped;
             } else {
@@ -80,6 +107,7 @@ private:
     }
 
     std::string_view script_;
+    Fault& fault_;
     std::size_t position_ = 0;
     int line_ = 1;
 };
@@ -92,7 +120,8 @@ std::size_t utf8Length(unsigned char lead) {
     return 1;
 }
 
-void appendTypedText(const Token& token, std::vector<ScriptStep>& steps) {
+// False, with the fault noted, for a character no key types.
+bool appendTypedText(const Token& token, std::vector<ScriptStep>& steps, Fault& fault) {
     std::string_view text = token.text;
     while (!text.empty()) {
         const std::size_t length =
@@ -100,15 +129,18 @@ void appendTypedText(const Token& token, std::vector<ScriptStep>& steps) {
         const std::string_view character = text.substr(0, length);
         const std::string code = utf8ToCp866(character, '\0');
         const bool typeable = code.size() == 1 && static_cast<unsigned char>(code[0]) >= 32;
-        if (!typeable)
-            throw KeyScriptError(token.line, "no key types '" + std::string(character) + "' in \"" +
-                                                 token.text + "\"");
+        if (!typeable) {
+            fault.note(token.line,
+                       "no key types '" + std::string(character) + "' in \"" + token.text + "\"");
+            return false;
+        }
         ScriptStep step;
         step.key = keyTyping(static_cast<std::uint8_t>(code[0]));
         step.line = token.line;
         steps.push_back(step);
         text.remove_prefix(length);
     }
+    return true;
 }
 
 bool isWord(const Token& token, std::string_view word) {
@@ -118,71 +150,92 @@ bool isWord(const Token& token, std::string_view word) {
     return true;
 }
 
-long long waitMilliseconds(const std::optional<Token>& argument, int line) {
-    if (!argument || argument->quoted || argument->text.empty() || argument->text.size() > 9)
-        throw KeyScriptError(line, "wait needs a number of milliseconds");
+// The readers of arguments give none, with the fault noted, for a bad one.
+std::optional<long long> waitMilliseconds(const std::optional<Token>& argument, int line,
+                                          Fault& fault) {
+    if (!argument || argument->quoted || argument->text.empty() || argument->text.size() > 9) {
+        fault.note(line, "wait needs a number of milliseconds");
+        return std::nullopt;
+    }
     long long milliseconds = 0;
     for (const char digit : argument->text) {
-        if (digit < '0' || digit > '9')
-            throw KeyScriptError(
-                line, "wait needs a number of milliseconds, not '" + argument->text + "'");
+        if (digit < '0' || digit > '9') {
+            fault.note(line, "wait needs a number of milliseconds, not '" + argument->text + "'");
+            return std::nullopt;
+        }
         milliseconds = milliseconds * 10 + (digit - '0');
     }
-    if (milliseconds > longestWaitMs)
-        throw KeyScriptError(line, "wait " + argument->text + " is longer than a day");
+    if (milliseconds > longestWaitMs) {
+        fault.note(line, "wait " + argument->text + " is longer than a day");
+        return std::nullopt;
+    }
     return milliseconds;
 }
 
-int signedNumber(const std::optional<Token>& argument, int line, std::string_view what) {
+std::optional<int> signedNumber(const std::optional<Token>& argument, int line,
+                                std::string_view what, Fault& fault) {
     const std::string text = argument && !argument->quoted ? argument->text : std::string();
     const std::size_t digitsFrom = text.starts_with('-') ? 1 : 0;
     const bool digits = text.size() > digitsFrom && text.size() - digitsFrom <= 5 &&
                         text.find_first_not_of("0123456789", digitsFrom) == std::string::npos;
-    if (!digits) throw KeyScriptError(line, std::string(what) + ", not '" + text + "'");
+    if (!digits) {
+        fault.note(line, std::string(what) + ", not '" + text + "'");
+        return std::nullopt;
+    }
     return std::stoi(text);
 }
 
 // A shot is written into the shots folder, never beside it or elsewhere.
-void checkShotName(const std::string& name, int line) {
+bool plainShotName(const std::string& name, int line, Fault& fault) {
     const bool leaves = name.find('/') != std::string::npos ||
                         name.find('\\') != std::string::npos ||
                         name.find("..") != std::string::npos;
-    if (leaves)
-        throw KeyScriptError(
-            line, "shot name '" + name + "' must be a plain file name (no '/', '\\' or '..')");
+    if (leaves) {
+        fault.note(line,
+                   "shot name '" + name + "' must be a plain file name (no '/', '\\' or '..')");
+    }
+    return !leaves;
 }
 
 class Parser {
 public:
-    explicit Parser(std::string_view script) : tokens_(script) {}
+    explicit Parser(std::string_view script) : tokens_(script, fault_) {}
 
-    std::vector<ScriptStep> parse() {
-        while (auto token = tokens_.next()) step(*token);
-        if (busyLine_) throw KeyScriptError(*busyLine_, "busy must be followed by a key");
+    Result<std::vector<ScriptStep>> parse() {
+        while (!fault_.found()) {
+            const std::optional<Token> token = tokens_.next();
+            if (!token) break;
+            step(*token);
+        }
+        if (busyLine_) fault_.note(*busyLine_, "busy must be followed by a key");
+        if (fault_.found()) return fault_.outcome();
         return std::move(steps_);
     }
 
 private:
     void step(const Token& token) {
         if (token.quoted) {
-            if (token.text.empty()) throw KeyScriptError(token.line, "empty text \"\"");
-            appendKeys([&] { appendTypedText(token, steps_); });
+            if (token.text.empty()) return fault_.note(token.line, "empty text \"\"");
+            appendKeys([&] { appendTypedText(token, steps_, fault_); });
             return;
         }
         if (isWord(token, "wait")) {
-            const long long milliseconds = waitMilliseconds(tokens_.next(), token.line);
-            append(ScriptStep{ScriptStep::Kind::Wait, {}, false, milliseconds, {}, token.line, {}});
+            const std::optional<long long> milliseconds =
+                waitMilliseconds(tokens_.next(), token.line, fault_);
+            if (!milliseconds) return;
+            append(
+                ScriptStep{ScriptStep::Kind::Wait, {}, false, *milliseconds, {}, token.line, {}});
             return;
         }
         if (isWord(token, "shot")) {
             const auto name = tokens_.next();
-            if (!name || name->text.empty()) throw KeyScriptError(token.line, "shot needs a name");
-            checkShotName(name->text, token.line);
+            if (!name || name->text.empty()) return fault_.note(token.line, "shot needs a name");
+            if (!plainShotName(name->text, token.line, fault_)) return;
             append(ScriptStep{ScriptStep::Kind::Shot, {}, false, 0, name->text, token.line, {}});
             return;
         }
         if (isWord(token, "busy")) {
-            if (busyLine_) throw KeyScriptError(token.line, "busy must be followed by a key");
+            if (busyLine_) return fault_.note(token.line, "busy must be followed by a key");
             busyLine_ = token.line;
             return;
         }
@@ -193,8 +246,10 @@ private:
         if (isWord(token, "wheel")) {
             ScriptMouse wheel;
             wheel.kind = MouseEvent::Kind::Wheel;
-            wheel.wheelSteps =
-                signedNumber(tokens_.next(), token.line, "wheel needs a number of steps");
+            const std::optional<int> steps =
+                signedNumber(tokens_.next(), token.line, "wheel needs a number of steps", fault_);
+            if (!steps) return;
+            wheel.wheelSteps = *steps;
             appendKeys([&] { steps_.push_back(mouseStep(wheel, token.line)); });
             return;
         }
@@ -206,7 +261,7 @@ private:
             return;
         }
         const auto key = keyNamed(token.text);
-        if (!key) throw KeyScriptError(token.line, "unknown token '" + token.text + "'");
+        if (!key) return fault_.note(token.line, "unknown token '" + token.text + "'");
         appendKeys([&] {
             steps_.push_back(ScriptStep{ScriptStep::Kind::Key, *key, false, 0, {}, token.line, {}});
         });
@@ -219,9 +274,12 @@ private:
     // A click is the button pressed and released; a double click, two clicks.
     void click(const Token& token, bool twice) {
         const std::string what = token.text + " needs a place: two numbers from 0";
-        const int a = signedNumber(tokens_.next(), token.line, what);
-        const int b = signedNumber(tokens_.next(), token.line, what);
-        if (a < 0 || b < 0) throw KeyScriptError(token.line, what);
+        const std::optional<int> x = signedNumber(tokens_.next(), token.line, what, fault_);
+        if (!x) return;
+        const std::optional<int> y = signedNumber(tokens_.next(), token.line, what, fault_);
+        if (!y) return;
+        if (*x < 0 || *y < 0) return fault_.note(token.line, what);
+        const int a = *x, b = *y;
         appendKeys([&] {
             for (int press = 0; press < (twice ? 2 : 1); ++press) {
                 const ScriptMouse down{MouseEvent::Kind::Down, a, b, press == 1, 0};
@@ -233,7 +291,7 @@ private:
     }
 
     void append(ScriptStep step) {
-        if (busyLine_) throw KeyScriptError(*busyLine_, "busy must be followed by a key");
+        if (busyLine_) return fault_.note(*busyLine_, "busy must be followed by a key");
         steps_.push_back(std::move(step));
     }
 
@@ -242,10 +300,11 @@ private:
     void appendKeys(AddKeys addKeys) {
         const std::size_t first = steps_.size();
         addKeys();
-        if (busyLine_) steps_[first].busy = true;
+        if (busyLine_ && steps_.size() > first) steps_[first].busy = true;
         busyLine_.reset();
     }
 
+    Fault fault_;
     Tokenizer tokens_;
     std::vector<ScriptStep> steps_;
     std::optional<int> busyLine_;
@@ -253,6 +312,8 @@ private:
 
 }  // namespace
 
-std::vector<ScriptStep> parseKeyScript(std::string_view script) { return Parser(script).parse(); }
+Result<std::vector<ScriptStep>> parseKeyScript(std::string_view script) {
+    return Parser(script).parse();
+}
 
 }  // namespace platform

@@ -16,8 +16,8 @@
 
 #include "platform/keyboard/keys.h"
 #include "platform/keyboard/mouse.h"
+#include "platform/text/outcome.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,18 +49,8 @@ struct ScriptStep {
     }
 };
 
-class KeyScriptError : public std::runtime_error {
-public:
-    KeyScriptError(int line, const std::string& message)
-        : std::runtime_error("key script, line " + std::to_string(line) + ": " + message),
-          line_(line) {}
-    int line() const { return line_; }
-
-private:
-    int line_;
-};
-
-// Throws KeyScriptError for an unknown token or a malformed one, naming it and its line.
-std::vector<ScriptStep> parseKeyScript(std::string_view script);
+// The steps, or the first unknown or malformed token, named with its line
+// ("key script, line 2: unknown token 'Entr'"; the subject is the line number).
+Result<std::vector<ScriptStep>> parseKeyScript(std::string_view script);
 
 }  // namespace platform

@@ -47,11 +47,9 @@ int runOnHost(Backend& backend, Display& display, const ProgramBody& body,
 int runScript(std::string_view scriptText, const std::filesystem::path& shotsFolder, bool visible,
               const ProgramBody& body, const std::vector<std::string>& args,
               const std::string& name) {
-    std::vector<ScriptStep> steps;
-    try {
-        steps = parseKeyScript(scriptText);
-    } catch (const KeyScriptError& error) {
-        std::cerr << name << ": " << error.what() << '\n';
+    Result<std::vector<ScriptStep>> steps = parseKeyScript(scriptText);
+    if (!steps.ok()) {
+        std::cerr << name << ": " << steps.message() << '\n';
         return badStartStatus;
     }
     Display display;
@@ -66,7 +64,7 @@ int runScript(std::string_view scriptText, const std::filesystem::path& shotsFol
         }
         window = std::move(opened).value();
     }
-    ScriptHost host(std::move(steps), display, shotsFolder, window.get(), name);
+    ScriptHost host(std::move(steps).value(), display, shotsFolder, window.get(), name);
     return runOnHost(host, display, body, args, name);
 }
 

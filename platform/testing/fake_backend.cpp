@@ -2,14 +2,20 @@
 
 #include "platform/host/key_script.h"
 
+#include <gtest/gtest.h>
+
 namespace platform::testing {
 
 FakeBackend::FakeBackend(const Display& display) : ScriptHost({}, display, {}) {}
 
 FakeBackend& FakeBackend::keys(std::string_view script) {
-    const std::vector<ScriptStep> steps = parseKeyScript(script);
-    countInputs(steps);
-    append(steps);
+    const Result<std::vector<ScriptStep>> steps = parseKeyScript(script);
+    if (!steps.ok()) {
+        ADD_FAILURE() << steps.message();
+        return *this;
+    }
+    countInputs(steps.value());
+    append(steps.value());
     return *this;
 }
 

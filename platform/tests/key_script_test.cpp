@@ -19,7 +19,7 @@ std::vector<KeyEvent> keysOf(const std::vector<ScriptStep>& steps) {
 }
 
 KeyEvent only(std::string_view script) {
-    const auto steps = parseKeyScript(script);
+    const auto steps = parseKeyScript(script).value();
     EXPECT_EQ(steps.size(), 1u) << script;
     return steps.empty() ? KeyEvent{} : steps[0].key;
 }
@@ -55,7 +55,7 @@ TEST(KeyScript, NamedKeysGiveThePcCodes) {
 }
 
 TEST(KeyScript, TextTypesEachCharacterRussianIncluded) {
-    const auto keys = keysOf(parseKeyScript(R"("Аб ё1\"\\#")"));
+    const auto keys = keysOf(parseKeyScript(R"("Аб ё1\"\\#")").value());
     const std::vector<int> codes = {0x80, 0xA1, ' ', 0xF1, '1', '"', '\\', '#'};
     ASSERT_EQ(keys.size(), codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(keys[i].code, codes[i]) << i;
@@ -64,10 +64,11 @@ TEST(KeyScript, TextTypesEachCharacterRussianIncluded) {
 
 TEST(KeyScript, WaitsShotsBusyAndCommentsBecomeSteps) {
     const auto steps = parseKeyScript(
-        "# a comment line\n"
-        "Enter  wait 250 # trailing comment\n"
-        "shot first\tbusy Esc\n"
-        "busy \"ab\" shot \"with space\"\n");
+                           "# a comment line\n"
+                           "Enter  wait 250 # trailing comment\n"
+                           "shot first\tbusy Esc\n"
+                           "busy \"ab\" shot \"with space\"\n")
+                           .value();
     ASSERT_EQ(steps.size(), 7u);
     EXPECT_EQ(steps[0].kind, Kind::Key);
     EXPECT_EQ(steps[0].line, 2);
@@ -82,11 +83,11 @@ TEST(KeyScript, WaitsShotsBusyAndCommentsBecomeSteps) {
     EXPECT_FALSE(steps[5].busy);
     EXPECT_EQ(steps[6].shotName, "with space");
     EXPECT_EQ(steps[6].line, 4);
-    EXPECT_TRUE(parseKeyScript("  \n# nothing\n").empty());
+    EXPECT_TRUE(parseKeyScript("  \n# nothing\n").value().empty());
 }
 
 TEST(KeyScript, ClicksAreAPressAndAReleaseAndPrtScIsAStepOfItsOwn) {
-    const auto steps = parseKeyScript("click 10 3 dblclick 640 0\nwheel -2 busy PrtSc");
+    const auto steps = parseKeyScript("click 10 3 dblclick 640 0\nwheel -2 busy PrtSc").value();
     ASSERT_EQ(steps.size(), 8u);
     using K = MouseEvent::Kind;
     const struct {
@@ -139,13 +140,13 @@ TEST(KeyScript, BadScriptsNameTheTokenAndTheLine) {
         {"shot ../x", "shot name '../x' must be a plain file name"},
     };
     for (const Case& c : cases) {
-        try {
-            parseKeyScript(c.script);
-            ADD_FAILURE() << "accepted: " << c.script;
-        } catch (const KeyScriptError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-                << "script: " << c.script << "\nmessage: " << error.what();
-        }
+        const Result<std::vector<ScriptStep>> steps = parseKeyScript(c.script);
+        ASSERT_FALSE(steps.ok()) << "accepted: " << c.script;
+        EXPECT_NE(steps.message().find(c.message), std::string::npos)
+            << "script: " << c.script << "\nmessage: " << steps.message();
+        EXPECT_EQ(steps.message().rfind("key script, line " + steps.outcome().subject() + ": ", 0),
+                  0u)
+            << steps.message();
     }
 }
 

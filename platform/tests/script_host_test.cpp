@@ -14,7 +14,7 @@ namespace {
 class ScriptHostTest : public ::testing::Test {
 protected:
     void play(std::string_view script) {
-        host = std::make_unique<ScriptHost>(parseKeyScript(script), display,
+        host = std::make_unique<ScriptHost>(parseKeyScript(script).value(), display,
                                             std::filesystem::path("."));
         keyboard = std::make_unique<Keyboard>(*host);
     }

@@ -12,10 +12,10 @@ namespace platform {
 class Outcome {
 public:
     static Outcome success() { return Outcome(); }
-    // `message` is CP866 text for the user (the host's own, for standard error, is English);
-    // `subject` names what failed, empty when the
-    // message says it all; `systemError` is the system's error number behind the failure, for a
-    // caller that treats one (a missing file) apart.
+    // `message` is CP866 text for the screen (one for standard error, the host's or a batch
+    // mode's, is UTF-8); `subject` names what failed, empty when the message says it all;
+    // `systemError` is the system's error number behind the failure, for a caller that treats
+    // one (a missing file) apart.
     static Outcome failure(std::string message, std::string subject = {}, int systemError = 0) {
         return Outcome(std::move(message), std::move(subject), systemError);
     }
