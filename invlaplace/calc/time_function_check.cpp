@@ -44,8 +44,9 @@ Complex reciprocal(Complex z) { return std::conj(z) / std::norm(z); }
 
 // z^k by repeated multiplication (k <= 20).
 Complex power(Complex z, int k) {
-    Complex result = 1;
-    for (int i = 0; i < k; ++i) result *= z;
+    if (k == 0) return 1;
+    Complex result = z;
+    for (int i = 1; i < k; ++i) result *= z;
     return result;
 }
 

@@ -47,36 +47,36 @@ public:
     SetupParser(std::string_view text, bool twoColour)
         : lines_(platform::splitLines(text)), twoColour_(twoColour) {}
 
-    platform::Result<Settings> parse() {
+    platform::Result<Settings> parse() const {
         Settings settings;
-        auto title = integers(1, 1);
-        if (!title) return failure();
-        settings.showTitle = (*title)[0] != 0;
-        auto colours = integers(twoColour_ ? 3 : 2, colourCount);
-        if (!colours) return failure();
+        const platform::Result<std::vector<int>> title = integers(1, 1);
+        if (!title.ok()) return title.outcome();
+        settings.showTitle = title.value()[0] != 0;
+        const int colourLine = twoColour_ ? 3 : 2;
+        const platform::Result<std::vector<int>> colours = integers(colourLine, colourCount);
+        if (!colours.ok()) return colours.outcome();
         for (int i = 0; i < colourCount; ++i) {
-            int c = (*colours)[i];
+            int c = colours.value()[i];
             if (c < 0 || c > 15) {
-                error_ = lineName(twoColour_ ? 3 : 2) + ": цвет " + std::to_string(c) +
-                         " вне пределов 0..15";
-                return failure();
+                return failure(lineName(colourLine) + ": цвет " + std::to_string(c) +
+                               " вне пределов 0..15");
             }
             settings.colours[i] = static_cast<std::uint8_t>(c);
         }
-        auto step = curveStep();
-        if (!step) return failure();
-        settings.curveStep = *step;
+        const platform::Result<double> step = curveStep();
+        if (!step.ok()) return step.outcome();
+        settings.curveStep = step.value();
         return settings;
     }
 
 private:
     static std::string lineName(int line) { return "setup.dat, строка " + std::to_string(line); }
 
-    platform::Outcome failure() const {
-        return platform::Outcome::failure(platform::utf8ToCp866(error_), "setup.dat");
+    static platform::Outcome failure(const std::string& utf8) {
+        return platform::Outcome::failure(platform::utf8ToCp866(utf8), "setup.dat");
     }
 
-    std::optional<std::vector<int>> integers(int line, int count) {
+    platform::Result<std::vector<int>> integers(int line, int count) const {
         std::vector<std::string_view> words = wordsOf(line, count);
         std::vector<int> values;
         for (std::string_view word : words) {
@@ -85,15 +85,14 @@ private:
             values.push_back(*value);
         }
         if (static_cast<int>(values.size()) < count) {
-            error_ = lineName(line) + ": " +
-                     (count == 1 ? "ожидалось целое число"
-                                 : "ожидалось " + std::to_string(count) + " целых чисел");
-            return std::nullopt;
+            return failure(lineName(line) + ": " +
+                           (count == 1 ? "ожидалось целое число"
+                                       : "ожидалось " + std::to_string(count) + " целых чисел"));
         }
         return values;
     }
 
-    std::optional<double> curveStep() {
+    platform::Result<double> curveStep() const {
         constexpr int line = 4;
         std::vector<std::string_view> words = wordsOf(line, 1);
         if (!words.empty()) {
@@ -101,8 +100,7 @@ private:
             const auto step = static_cast<double>(reading.value);
             if (reading.ok && std::isfinite(step) && step >= smallestCurveStep) return step;
         }
-        error_ = lineName(line) + ": шаг счета кривых должен быть числом не меньше 0.001";
-        return std::nullopt;
+        return failure(lineName(line) + ": шаг счета кривых должен быть числом не меньше 0.001");
     }
 
     std::vector<std::string_view> wordsOf(int line, int count) const {
@@ -112,7 +110,6 @@ private:
 
     std::vector<std::string> lines_;
     bool twoColour_;
-    std::string error_;
 };
 
 }  // namespace

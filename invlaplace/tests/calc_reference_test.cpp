@@ -150,8 +150,9 @@ const Case hardCases[] = {
     // Its poles are ill-conditioned in the rounded coefficients; Newton's steps on the
     // polynomial in twice the precision give the roots of these very coefficients.
     {"Wilkinson 20", {1}, wilkinson(20), 1, 0},
-    // (s − 10)…(s − 29): f is right, but the check, which looks at each pole's own term near
-    // it, cannot vouch for it and errs on the safe side.
+    // (s − 10)…(s − 29): f is right on 0..1, but the check rightly flags it: the roots of these
+    // rounded coefficients are too ill-conditioned to polish (Newton's steps wander in the
+    // crowd), and over 0..3, where the problem is well-conditioned (κ ≈ 7), f is off by 1e-6.
     {"poles 10..29", {1}, shiftedWilkinson(10), 1, 0, false, true},
     {"decades 1e-4..1e5", {1}, decades(-4, 5), 5e4L, 0, true},
     {"two poles 1e-4 apart", {1}, realPoles({-1, -1.0001L}), 30, 1e-7L},

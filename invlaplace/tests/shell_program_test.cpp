@@ -489,6 +489,60 @@ nnnnnnnnnnnnnnnnnnnnnnnnnnnh
 
 )";
 
+// The graph screen in black and white: no shadow, the graph in the letters' colours.
+const char* const bwGraphScreen = R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                                                                              ║
+║   ГРАФИК ФУНКЦИИ        y ###################################################║
+║ #                #        #         #         #         #         #         #║
+║ # Продолжить     #        #         #         #         #         #         #║
+║ # Выбор области  #    ₂.₀₀#         #         #         #         #         #║
+║ # Аналитич. ф-ла #        ###################################################║
+║ # Курсор         #        #         #         #         #         #         #║
+║ # Повторить счет #        #         #         #         #         #         #║
+║ # Выход - F10    #    ₁.₀₀#         #         #         #         #         #║
+║ ##################        ###################################################║
+║                           # #################################################║
+║                           ###       #         #         #         #         #║
+║                       ₀.₀₀##        #         #         #         #         #║
+║                           ###################################################║
+║                           #         #         #         #         #         #║
+║                           #         #         #         #         #         #║
+║                      ₋₁.₀₀#         #         #         #         #         #║
+║                           ###################################################║
+║                           #         #         #         #         #         #║
+║                           #         #         #         #         #         #║
+║                      ₋₂.₀₀#         #         #         #         #         #║
+║                         ₀.###################################################║
+╚══════════════════════════════════════════════════════════════════════════════╝
+   Двигая засветку стрелками ↑↓, выберите строку меню и нажмите Enter)";
+const char* const bwGraphAttributes = R"(
+
+
+
+
+nnnhhhhhhhhhhhhhhhh
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)";
+
 // The whole screen is the golden one, in characters and attributes.
 void expectScreen(const ProgramHarness& h, const char* text, const char* attributes) {
     EXPECT_TRUE(platform::testing::sameLines(h.screenText(), h.canonical(golden(text))));
@@ -905,10 +959,18 @@ TEST(Program, BlackAndWhiteScreenUsesItsOwnColoursAndSmallCells) {
     h.check([](ProgramHarness& h) { expectScreen(h, degreeScreen, degreeAttributes); });
     h.keys(typeProblem());
     h.check([](ProgramHarness& h) {
-        EXPECT_TRUE(h.shows(5, 4, h.attributes().highlight, " Продолжить     "_cp866));
+        expectScreen(h, bwGraphScreen, bwGraphAttributes);
         EXPECT_TRUE(h.shows(23, 24, h.attributes().graphText, "   ~0~.~0~0", 1));
-        // f(1.2) = 0.774 with 8-pixel rows: 160 - 89 down in the viewport at 16.
-        EXPECT_TRUE(curveNear(h, 224 + 48, 16 + 71));
+        // f(1.2) = 0.774 with 8-pixel rows: 160 - 89 down in the viewport at 16, near its peak.
+        EXPECT_EQ(pixelArt(h.display.graphics(), 224 + 44, 16 + 68, 9, 7), art({
+                                                                               ".........",
+                                                                               ".........",
+                                                                               ".........",
+                                                                               "111111111",
+                                                                               ".........",
+                                                                               ".........",
+                                                                               ".........",
+                                                                           }));
     });
     h.keys("F6 F10");
     EXPECT_EQ(h.run({"bw"}), 0);

@@ -19,8 +19,8 @@ namespace platform {
 // The whole content of a file, or why it cannot be read (a folder is not a readable file).
 Result<std::string> readWholeFile(const std::filesystem::path& file);
 
-// Replaces (or creates) `file` with `content`. A symbolic link keeps pointing at
-// its file, and a replaced file keeps its permissions.
+// Replaces (or creates) `file` with `content`. A symbolic link keeps pointing at its file, and a
+// replaced file keeps its permissions.
 Outcome replaceFile(const std::filesystem::path& file, std::string_view content);
 
 struct FileContent {
