@@ -143,10 +143,10 @@ Leave showScreen(Session& session, Start& start, int& selected) {
             runOnScreen(session, start.x0, start.y0);
             return Leave::Rebuild;
         }
-        const ItemSpec spec = itemSpecs(session, start)[std::size_t(selected)];
+        const ItemSpec item = itemSpecs(session, start)[std::size_t(selected)];
         NumberField& field = *fields[std::size_t(selected)];
-        field.SetLimits(spec.low, spec.high);
-        double value = spec.value;
+        field.SetLimits(item.low, item.high);
+        double value = item.value;
         if (!editField(pc, field, *status, value)) continue;
         store(session, start, selected, value);
         if (selected == gainItem) session.plant->DrawWithValues();

@@ -45,8 +45,8 @@ std::vector<ButtonSpec> chosenButtons(unsigned buttons) {
         {Buttons::Cancel, "Отмена"_cp866, command::Cancel},
     };
     std::vector<ButtonSpec> chosen;
-    for (const ButtonSpec& spec : all)
-        if (buttons & spec.bit) chosen.push_back(spec);
+    for (const ButtonSpec& button : all)
+        if (buttons & button.bit) chosen.push_back(button);
     if (chosen.empty()) chosen.push_back(all[2]);
     return chosen;
 }
@@ -62,9 +62,9 @@ void addButtonRow(Dialog& dialog, const std::vector<ButtonSpec>& buttons, int wi
     const int count = int(buttons.size());
     const int span = count * buttonWidth + (count - 1) * buttonGap;
     int column = (width - span) / 2;
-    for (const ButtonSpec& spec : buttons) {
-        dialog.add<Button>(Box{column, row, column + buttonWidth, row + 2}, spec.title,
-                           spec.command, &spec == &buttons.front());
+    for (const ButtonSpec& button : buttons) {
+        dialog.add<Button>(Box{column, row, column + buttonWidth, row + 2}, button.title,
+                           button.command, &button == &buttons.front());
         column += buttonWidth + buttonGap;
     }
 }
