@@ -201,6 +201,25 @@ TEST_F(ProgramTest, AChangedProtocolIsOfferedForSavingBeforeTheInterfaceCloses) 
     EXPECT_EQ(platform::cp866ToUtf8(read("Otchet.txt")), "P\r\nИванов");
 }
 
+// The protocol open in an editor window while an action appends to it: saving the window asks
+// before it writes its older text over the new lines.
+TEST_F(ProgramTest, SavingAProtocolThatAnActionAppendedToAsksFirst) {
+    ASSERT_TRUE(platform::replaceFile(file("Otchet.txt"), "P\r\n").ok());
+    keys("F4 " + typingName("Otchet.txt") + "Enter Ctrl-End \"Иванов\" ");
+    keys("F10 Down Enter \"3\" Tab \"1.5\" Enter " + typingName("Otchet.txt") + "Enter ");
+    keys("\"0\" Enter \"0.5\" Enter \"0.9\" Enter ");
+    keys("Enter Home Shift-End " + typingName("m.grf") + "Tab " + typingName("m.dat") + "Enter");
+    keys("F2");
+    check([&] { EXPECT_TRUE(shows("изменен на диске после открытия.")) << screen(); });
+    keys("Tab Enter Alt-X");  // " Нет ", then leave without saving
+    check([&] { EXPECT_TRUE(shows("изменен. Сохранить?")) << screen(); });
+    keys("Tab Enter");
+    EXPECT_EQ(run(), 0);
+    const std::string protocol = platform::cp866ToUtf8(read("Otchet.txt"));
+    EXPECT_NE(protocol.find("   Исходные данные вводились с клавиатуры\r\n"), std::string::npos);
+    EXPECT_EQ(protocol.find("Иванов"), std::string::npos);
+}
+
 // A protocol deep in the folders, its name of 79 characters: the print dialog shows it whole, on
 // its row and the next.
 TEST_F(ProgramTest, ThePrintDialogShowsALongNameWhole) {

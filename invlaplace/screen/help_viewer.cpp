@@ -10,7 +10,6 @@ namespace {
 
 using namespace platform::literals;
 
-constexpr int linesPerPage = 22;
 constexpr int lineWidth = 76;
 
 class HelpPages {
@@ -40,7 +39,7 @@ public:
 
 private:
     bool hasMore() const {
-        return static_cast<std::size_t>((page_ + 1) * linesPerPage) < lines_.size();
+        return static_cast<std::size_t>((page_ + 1) * helpLinesPerPage) < lines_.size();
     }
 
     void drawFrame() {
@@ -51,8 +50,8 @@ private:
 
     void showPage() {
         session_.fillPixels(8, 14, 631, 323, session_.settings().background());
-        for (int i = 0; i < linesPerPage; ++i) {
-            std::size_t line = static_cast<std::size_t>(page_ * linesPerPage + i);
+        for (int i = 0; i < helpLinesPerPage; ++i) {
+            std::size_t line = static_cast<std::size_t>(page_ * helpLinesPerPage + i);
             if (line >= lines_.size()) break;
             session_.write(2 + i, 3, lines_[line]);
         }

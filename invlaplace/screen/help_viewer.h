@@ -10,6 +10,8 @@
 
 namespace invlaplace {
 
+inline constexpr int helpLinesPerPage = 22;
+
 // The help file beside the program: its name with the last three characters replaced by
 // "HLP", or with ".HLP" added when the name has no extension.
 std::filesystem::path helpFileFor(const std::filesystem::path& program);

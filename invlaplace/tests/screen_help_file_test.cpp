@@ -1,6 +1,7 @@
 // The help file delivered beside the program reads whole on the viewer's pages.
 
 #include "invlaplace/screen/help_text.h"
+#include "invlaplace/screen/help_viewer.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,29 @@ TEST(HelpFile, EveryLineFitsAndEveryMarkerMakesASmallSign) {
             EXPECT_TRUE(next >= '-' && next <= '9') << "line " << i + 1 << ": " << next;
         }
     }
+}
+
+// A section heading: capitals only (CP866 80h..9Fh), no small Cyrillic letter.
+bool isHeading(const std::string& line) {
+    bool capital = false;
+    for (unsigned char c : line) {
+        if ((c >= 0xA0 && c <= 0xAF) || (c >= 0xE0 && c <= 0xEF) || c == 0xF1) return false;
+        capital = capital || (c >= 0x80 && c <= 0x9F);
+    }
+    return capital;
+}
+
+// A section that outgrows its page pushes every later heading down into the page before it.
+TEST(HelpFile, EverySectionBeginsAPage) {
+    const std::vector<std::string> lines = deliveredHelpLines();
+    ASSERT_FALSE(lines.empty());
+    int headings = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!isHeading(lines[i])) continue;
+        ++headings;
+        EXPECT_EQ(i % helpLinesPerPage, 0u) << "heading on line " << i + 1;
+    }
+    EXPECT_GT(headings, 1);
 }
 
 }  // namespace

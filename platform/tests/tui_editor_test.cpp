@@ -279,6 +279,15 @@ TEST_F(SaveAsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
     EXPECT_EQ(editor().file(), folder / "old.txt");
 }
 
+TEST_F(SaveAsTest, SavingAsTheSameFileAsksWhenItChangedOnDisk) {
+    write("t.txt", "changed\n");
+    saveAs("Alt-F End Enter Enter Tab Enter");  // "t.txt": replace it, but not write over
+    EXPECT_EQ(readBytes(folder / "t.txt"), "changed\n");
+    EXPECT_TRUE(editor().modified());
+    saveAs("Alt-F End Enter Enter Enter");
+    EXPECT_EQ(readBytes(folder / "t.txt"), "text!\n");
+}
+
 TEST_F(SaveAsTest, ANameInAFolderThatIsNotThereIsRefusedAndTheDialogStays) {
     pc.backend.keys("\"nothere/new.txt\" Enter");
     then([&] { EXPECT_NE(rows(1, 25).find("Нет такой папки"), std::string::npos); });
@@ -300,6 +309,40 @@ TEST_F(EditorTest, AChangedWindowAsksBeforeItCloses) {
     edit(file, "\"2\" Alt-F3 Enter");  // Yes: saved, closed
     EXPECT_TRUE(application.windows().empty());
     EXPECT_EQ(readBytes(file), "2x\n");
+}
+
+// Another program appends to the file while the window is open: the same size and second as
+// the text read, so only the bytes tell the change.
+TEST_F(EditorTest, AFileChangedOnDiskIsWrittenOverOnlyWhenTheUserAgrees) {
+    const fs::path file = write("t.txt", "one\n");
+    edit(file, "\"1\"");
+    std::ofstream(file, std::ios::binary) << "two\n";
+    pc.backend.keys("F2");
+    then([&] {
+        EXPECT_NE(rows(1, 25).find("изменен на диске после открытия. Записать"), std::string::npos)
+            << rows(1, 25);
+    });
+    play("Tab Enter");  // No
+    EXPECT_EQ(readBytes(file), "two\n");
+    EXPECT_TRUE(editor().modified());
+    EXPECT_EQ(editor().text().toBytes(), "1one\n");
+    play("F2 Enter");  // Yes
+    EXPECT_EQ(readBytes(file), "1one\n");
+    EXPECT_FALSE(editor().modified());
+    play("\"2\" F2");  // its own file again: no question
+    EXPECT_EQ(readBytes(file), "12one\n");
+}
+
+TEST_F(EditorTest, KeepingAFileChangedOnDiskKeepsTheWindowOpen) {
+    const fs::path file = write("t.txt", "one\n");
+    edit(file, "\"1\"");
+    std::ofstream(file, std::ios::binary) << "one\nappended\n";
+    play("Alt-F3 Enter Tab Enter");  // save: Yes; write over: No
+    ASSERT_EQ(application.windows().size(), 1u);
+    EXPECT_EQ(readBytes(file), "one\nappended\n");
+    play("Alt-F3 Enter Enter");  // Yes, Yes
+    EXPECT_TRUE(application.windows().empty());
+    EXPECT_EQ(readBytes(file), "1one\n");
 }
 
 TEST_F(EditorTest, AFileThatCannotBeReadGivesTheReasonAndNoWindow) {

@@ -51,7 +51,10 @@ constexpr int searchLength = 80;
 }  // namespace
 
 EditorWindow::EditorWindow(CellRect bounds, std::filesystem::path file, TextBuffer text)
-    : Window(bounds, pathText(file)), file_(std::move(file)), text_(std::move(text)) {}
+    : Window(bounds, pathText(file)),
+      file_(std::move(file)),
+      text_(std::move(text)),
+      onDisk_(text_.toBytes()) {}
 
 // --- Changes --------------------------------------------------------------------------------
 
@@ -519,10 +522,27 @@ void EditorWindow::searchAgain(Application& application) {
 // --- Files ---------------------------------------------------------------------------------------
 
 bool EditorWindow::save(Application& application) {
-    if (const Outcome written = replaceFile(file_, text_.toBytes()); !written.ok()) {
+    return mayOverwrite(application) && write(application);
+}
+
+// The bytes are compared, not the time of change, which may not move within a second. A file
+// gone or unreadable holds nothing to lose here; writing it says what is wrong.
+bool EditorWindow::mayOverwrite(Application& application) const {
+    const Result<std::string> now = readWholeFile(file_);
+    if (!now.ok() || now.value() == onDisk_) return true;
+    return messageBox(
+               application,
+               "Файл "_cp866 + title() + " изменен на диске после открытия. Записать поверх?"_cp866,
+               MessageKind::Confirmation, Buttons::Yes | Buttons::No) == command::Yes;
+}
+
+bool EditorWindow::write(Application& application) {
+    std::string bytes = text_.toBytes();
+    if (const Outcome written = replaceFile(file_, bytes); !written.ok()) {
         messageBox(application, written.message(), MessageKind::Error, Buttons::Ok);
         return false;
     }
+    onDisk_ = std::move(bytes);
     modified_ = false;
     return true;
 }
@@ -531,9 +551,11 @@ bool EditorWindow::saveAs(Application& application) {
     const auto chosen = saveFileDialog(application, std::filesystem::absolute(file_), "*.*",
                                        "Сохранить как"_cp866, "~И~мя файла"_cp866, saveAsHistory);
     if (!chosen) return false;
+    std::error_code error;
+    if (std::filesystem::equivalent(chosen->path, file_, error)) return save(application);
     const std::filesystem::path before = file_;
     file_ = chosen->path;
-    if (save(application)) {
+    if (write(application)) {
         setTitle(pathText(file_));
         return true;
     }

@@ -3,7 +3,9 @@
 // overwriting, a selection by Shift with the arrows or by the mouse, the clipboard (Shift-Del
 // cut, Ctrl-Ins copy, Shift-Ins paste, Ctrl-Del clear), undo of the last change (Ctrl-U), find
 // (Ctrl-Q F), replace (Ctrl-Q A), search again (Ctrl-L), save (F2) and save as. Saving writes the
-// file whole or not at all; a changed window asks whether to save before it closes.
+// file whole or not at all; a changed window asks whether to save before it closes, and a file
+// changed on disk by someone else since it was read or saved is written over only when the user
+// agrees.
 //
 //     openEditorWindow(application, resolveDosPath(current_path(), "Ves\\Teor.txt"));
 
@@ -30,7 +32,8 @@ public:
     const TextBuffer& text() const { return text_; }
     const std::filesystem::path& file() const { return file_; }
     bool modified() const { return modified_; }
-    // Writes the file; false (after telling why) when it could not.
+    // Writes the file; false (after telling why) when it could not, or when the file changed on
+    // disk since the window read or wrote it and the user keeps it.
     bool save(Application& application);
 
 protected:
@@ -81,10 +84,13 @@ private:
     void searchAgain(Application& application);
     bool replaceFound(Application& application, std::pair<TextPosition, TextPosition> found);
     bool saveAs(Application& application);
+    bool mayOverwrite(Application& application) const;
+    bool write(Application& application);
     void drawScrollBars(Console& console) const;
 
     std::filesystem::path file_;
     TextBuffer text_;
+    std::string onDisk_;  // the file as the window last read or wrote it
     TextPosition cursor_;
     TextPosition anchor_;
     int top_ = 0;
