@@ -575,23 +575,25 @@ TEST(Program, MainRoadThroughEveryScreen) {
         EXPECT_TRUE(h.shows(23, 77, graphText, "t", 1));
         // f(1.2) = 0.774: 48 pixels right, 280 - 155 down in the viewport, near its peak (3
         // is the drawing colour).
-        EXPECT_EQ(pixelArt(h.display.graphics(), 224 + 44, 28 + 122, 9, 7), art({
-                                                                                ".........",
-                                                                                ".........",
-                                                                                ".........",
-                                                                                "333333333",
-                                                                                ".........",
-                                                                                ".........",
-                                                                                ".........",
-                                                                            }));
+        const std::string peak = art({
+            ".........",
+            ".........",
+            ".........",
+            "333333333",
+            ".........",
+            ".........",
+            ".........",
+        });
+        EXPECT_EQ(pixelArt(h.display.graphics(), 224 + 44, 28 + 122, 9, 7), peak);
         // The axis y = 0 two grid intervals above the bottom edge.
-        EXPECT_EQ(pixelArt(h.display.graphics(), 224 + 29, 28 + 12 * 14 - 2, 9, 5), art({
-                                                                                        ".........",
-                                                                                        ".........",
-                                                                                        "333333333",
-                                                                                        ".........",
-                                                                                        ".........",
-                                                                                    }));
+        const std::string axis = art({
+            ".........",
+            ".........",
+            "333333333",
+            ".........",
+            ".........",
+        });
+        EXPECT_EQ(pixelArt(h.display.graphics(), 224 + 29, 28 + 12 * 14 - 2, 9, 5), axis);
     });
     h.keys("Down Down Enter");
     h.check([](ProgramHarness& h) { expectScreen(h, formulaScreen, formulaAttributes); });
@@ -599,17 +601,18 @@ TEST(Program, MainRoadThroughEveryScreen) {
     h.check([&](ProgramHarness& h) {
         expectScreen(h, cursorScreen, cursorAttributes);
         // The cross of the cursor (F its colour) at t = 1.05 on the curve.
-        EXPECT_EQ(pixelArt(h.display.graphics(), 224 + 38, 28 + 24, 9, 9), art({
-                                                                               ".........",
-                                                                               ".........",
-                                                                               "....F....",
-                                                                               "....F....",
-                                                                               "..FFFFF..",
-                                                                               "....F....",
-                                                                               "....F....",
-                                                                               ".........",
-                                                                               ".........",
-                                                                           }));
+        const std::string cross = art({
+            ".........",
+            ".........",
+            "....F....",
+            "....F....",
+            "..FFFFF..",
+            "....F....",
+            "....F....",
+            ".........",
+            ".........",
+        });
+        EXPECT_EQ(pixelArt(h.display.graphics(), 224 + 38, 28 + 24, 9, 9), cross);
     });
     h.keys("Esc Down Enter");
     h.check([](ProgramHarness& h) { expectScreen(h, areaScreen, areaAttributes); });
@@ -962,15 +965,16 @@ TEST(Program, BlackAndWhiteScreenUsesItsOwnColoursAndSmallCells) {
         expectScreen(h, bwGraphScreen, bwGraphAttributes);
         EXPECT_TRUE(h.shows(23, 24, h.attributes().graphText, "   ~0~.~0~0", 1));
         // f(1.2) = 0.774 with 8-pixel rows: 160 - 89 down in the viewport at 16, near its peak.
-        EXPECT_EQ(pixelArt(h.display.graphics(), 224 + 44, 16 + 68, 9, 7), art({
-                                                                               ".........",
-                                                                               ".........",
-                                                                               ".........",
-                                                                               "111111111",
-                                                                               ".........",
-                                                                               ".........",
-                                                                               ".........",
-                                                                           }));
+        const std::string peak = art({
+            ".........",
+            ".........",
+            ".........",
+            "111111111",
+            ".........",
+            ".........",
+            ".........",
+        });
+        EXPECT_EQ(pixelArt(h.display.graphics(), 224 + 44, 16 + 68, 9, 7), peak);
     });
     h.keys("F6 F10");
     EXPECT_EQ(h.run({"bw"}), 0);
