@@ -1,6 +1,7 @@
 #include "phaseplane/sim/optimal_run.h"
 #include "phaseplane/sim/pixel_pen.h"
 #include "phaseplane/switching/switching_source.h"
+#include "phaseplane/tests/headless_run.h"
 #include "phaseplane/tests/marked_view.h"
 
 #include <gtest/gtest.h>
@@ -10,29 +11,6 @@
 
 namespace phaseplane {
 namespace {
-
-PixelPenView defaultView() {
-    return PixelPenView(frameGeometry(20, 10, 620, 319, -10, 10, -10, 10),
-                        frameGeometry(20, 329, 620, 474, 0, 100, -10, 10));
-}
-
-class NoEscape final : public EscapeWatch {
-public:
-    bool escapePressed() override { return false; }
-};
-
-struct Switching {
-    long double t, x, y;
-    int u;
-};
-
-class Recorder final : public RunListener {
-public:
-    void switched(long double t, long double x, long double y, int u) override {
-        switchings.push_back({t, x, y, u});
-    }
-    std::vector<Switching> switchings;
-};
 
 struct Outcome {
     RunEnd end;

@@ -1,5 +1,6 @@
 #include "phaseplane/sim/relay_run.h"
 #include "phaseplane/sim/pixel_pen.h"
+#include "phaseplane/tests/headless_run.h"
 #include "phaseplane/tests/marked_view.h"
 
 #include <gtest/gtest.h>
@@ -15,30 +16,6 @@ namespace phaseplane {
 namespace {
 
 using K = RelayKind;
-
-// The program's frames with the investigation screen's default ranges.
-PixelPenView defaultView(double tEnd = 100) {
-    return PixelPenView(frameGeometry(20, 10, 620, 319, -10, 10, -10, 10),
-                        frameGeometry(20, 329, 620, 474, 0, tEnd, -10, 10));
-}
-
-class NoEscape final : public EscapeWatch {
-public:
-    bool escapePressed() override { return false; }
-};
-
-struct Switching {
-    long double t, x, y;
-    int u;
-};
-
-class Recorder final : public RunListener {
-public:
-    void switched(long double t, long double x, long double y, int u) override {
-        switchings.push_back({t, x, y, u});
-    }
-    std::vector<Switching> switchings;
-};
 
 // An event-driven reference that shares nothing with the run: the motion by the matrix
 // exponential of x'' + a1 x' + a2 x = g u, the relay by its characteristic (which line
