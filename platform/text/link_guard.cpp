@@ -31,11 +31,11 @@ Outcome refuseLinkOutOfFolder(const fs::path& file) {
     const LinkPlace place = linkPlace(file);
     if (place != LinkPlace::Outside && place != LinkPlace::Dangling) return Outcome::success();
     const std::string name = utf8ToCp866(file.string());
-    return Outcome::failure("Не удается записать файл "_cp866 + name + ": " +
-                                (place == LinkPlace::Outside
-                                     ? std::string("ссылка ведет за пределы папки"_cp866)
-                                     : std::string("ссылка никуда не ведет"_cp866)),
-                            name);
+    return Outcome::failure(
+        "Не удается записать файл "_cp866 + name + ": " +
+            (place == LinkPlace::Outside ? std::string("ссылка ведет за пределы папки"_cp866)
+                                         : std::string("ссылка никуда не ведет"_cp866)),
+        name);
 }
 
 }  // namespace platform
