@@ -74,8 +74,8 @@ TEST_P(SwitchEventsTest, EverySwitchingLiesOnTheLineItNames) {
 }
 
 const RelayCase relayCases[] = {
-    {"ideal on a lag integrator with delay", PlantKind::LagIntegrator, 1, 0, 0.3,
-     RelayKind::Ideal, 0, 0},
+    {"ideal on a lag integrator with delay", PlantKind::LagIntegrator, 1, 0, 0.3, RelayKind::Ideal,
+     0, 0},
     {"dead zone", PlantKind::LagIntegrator, 1, 0, 0, RelayKind::DeadZone, 0.2, 0},
     {"hysteresis", PlantKind::LagIntegrator, 1, 0, 0, RelayKind::Hysteresis, 0.1, 0},
     {"hysteresis with delay", PlantKind::LagIntegrator, 1, 0, 0.2, RelayKind::Hysteresis, 0.1, 0},
@@ -85,8 +85,7 @@ const RelayCase relayCases[] = {
      RelayKind::DeadZoneHysteresis, 0.1, 0.3},
     {"dead zone with negative hysteresis", PlantKind::SecondOrder, 1, 0.5, 0,
      RelayKind::DeadZoneNegativeHysteresis, 0.1, 0.3},
-    {"relay on x + T y with delay", PlantKind::LagIntegrator, 1, 0, 0.3, RelayKind::Lead, 0.3,
-     0},
+    {"relay on x + T y with delay", PlantKind::LagIntegrator, 1, 0, 0.3, RelayKind::Lead, 0.3, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Relays, SwitchEventsTest, testing::ValuesIn(relayCases),
