@@ -277,6 +277,28 @@ TEST_F(ProgramTest, FunctionKeysOpenTheirDialogsFromAnywhere) {
     EXPECT_EQ(run(), 0);
 }
 
+// With its current folder deleted under it the program tells what it cannot find and goes on:
+// the file dialogs, the theory, a typed name, PrtSc.
+TEST_F(ProgramTest, ADeletedCurrentFolderIsToldAndTheProgramGoesOn) {
+    std::filesystem::create_directory(file("gone"));
+    const platform::testing::CurrentFolder inside(file("gone"));
+    std::filesystem::remove(file("gone"));
+    const auto told = [&](const std::string& text) {
+        check([&, text] { EXPECT_TRUE(shows(text)) << screen(); });
+    };
+    for (const char* key : {"F3", "F4", "F5", "F6"}) {
+        keys(std::string(key) + " Enter");  // the folder listed, "*.dat" or the like taken
+        told("Нет доступа к папке .");
+        keys("Enter Esc ");
+    }
+    keys("F3 " + typing("data.dat") + "Enter");
+    told("Нет доступа к папке .");
+    keys("Enter Esc F10 Right Right Right Right Right Enter");
+    told("Не удается прочитать файл ./Ves/Teor.txt");
+    keys("Enter PrtSc Alt-X");
+    EXPECT_EQ(run(), 0);
+}
+
 TEST_F(ProgramTest, TheMouseChoosesFromTheMenuBarAndPressesButtons) {
     const platform::testing::CurrentFolder programFolder(FIRNO_WEIGHT_FOLDER);
     keys("click 68 1");  // "Теория"
