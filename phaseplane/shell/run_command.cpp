@@ -76,8 +76,14 @@ public:
     void evaluated(long double t, long double x, long double y) override {
         if (trace_) write("point", {t, x, y});
     }
-    void switched(long double t, long double x, long double y, int u) override {
-        write("switch", {t, x, y, (long double)u});
+    void happened(const RunEvent& e) override {
+        switch (e.kind) {
+            case RunEventKind::Switch:
+                write("switch", {e.t, e.x, e.y, (long double)e.after});
+                break;
+            case RunEventKind::Slide: write("slide", {e.t, e.x, e.y}); break;
+            case RunEventKind::Leave: write("leave", {e.t, e.x, e.y}); break;
+        }
     }
     void ended(const RunEnd& end) {
         write(std::string("end ") + reasonText(end.reason), {end.t, end.x, end.y});

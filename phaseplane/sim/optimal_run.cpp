@@ -74,7 +74,7 @@ private:
     bool runAway() const { return !(std::fabs(m_.x) <= runaway && std::fabs(m_.y) <= runaway); }
     bool spent() const { return m_.budgetSpent(); }
     // The run ends at the last point it evaluated: its time goes with its x and y.
-    RunEnd end(RunEndReason reason) const { return {reason, m_.time(), m_.x, m_.y}; }
+    RunEnd end(RunEndReason reason) { return {reason, m_.time(), m_.x, m_.y, m_.takeEvents()}; }
 
     PlantModel plant_;
     const SwitchingSource& source_;
@@ -108,12 +108,14 @@ OptimalRun::OptimalRun(const PlantModel& plant, const SwitchingSource& source, R
       escape_(escape),
       m_(listener) {
     plant_.computeCoefficients();
-    K_ = plant_.K == 0 ? 1 : plant_.K;
     const FrameGeometry timeGeometry = time_.geometry();
     tend_ = timeGeometry.xMax;
     hmaxT_ = 0.5L / timeGeometry.xScale;
     delay_ = plant_.tau > 0 ? plant_.tau : 0;
     m_.classify(plant_.A, plant_.B, plant_.C);
+    // The gain of the plant as its card shows it, in the terms of the normalised motion; the
+    // switching curve is built for the same.
+    K_ = (plant_.K == 0 ? 1 : plant_.K) * m_.gainScale();
 }
 
 void OptimalRun::at(long double t) { m_.at(t); }
@@ -155,7 +157,7 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
         const long double X0 = m_.x, Y0 = m_.y;
         if (!first) {
             fitSign(X0, Y0, curve_->unstable ? 1.01L : 1, s_);
-            m_.switched(tp_, s_);
+            m_.record(RunEventKind::Switch, tp_, -s_, s_, tp_ - delay_);
         }
         if (short_) return slide();
         const long double limit = tend_ - tp_;
@@ -463,7 +465,7 @@ std::optional<RunEndReason> OptimalRun::sliding() {
             startY = m_.y;
             tpStart = tp_;
             fitSign(startX, startY, f, after);
-            m_.switched(tp_, after);
+            m_.switched(tp_, s, after);
         }
     }
     return RunEndReason::Stalled;

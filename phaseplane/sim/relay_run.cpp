@@ -49,7 +49,7 @@ private:
     void apply(int u);
     bool atOrigin() const { return std::fabs(m_.x) < hx_ && std::fabs(m_.y) < hy_; }
     bool runAway() const { return !(std::fabs(m_.x) <= runaway && std::fabs(m_.y) <= runaway); }
-    RunEnd end(RunEndReason reason) const { return {reason, pointTime_, m_.x, m_.y}; }
+    RunEnd end(RunEndReason reason) { return {reason, pointTime_, m_.x, m_.y, m_.takeEvents()}; }
 
     PlantModel plant_;
     RelayCharacteristic relay_;
@@ -60,7 +60,7 @@ private:
     EscapeWatch& escape_;
     TracedMotion m_;
     long double eps_ = machineEpsilon();
-    long double K_, tend_, hmax_, h_, hx_, hy_;
+    long double K_, input_ = 1, tend_, hmax_, h_, hx_, hy_;
     RelayState state_;
     int applied_ = 0;  // the relay output the plant is driven by
     long double t_ = 0, tau_ = 0, pointTime_ = 0;
@@ -90,6 +90,9 @@ RelayRun::RelayRun(const PlantModel& plant, const RelayCharacteristic& relay, Ru
     hx_ = 0.5L / g.xScale;
     hy_ = 0.5L / g.yScale;
     m_.classify(plant_.A, plant_.B, plant_.C);
+    // No gain runs as K = 1, as the time-optimal run does: a relay that drives nothing shows
+    // no relay system. The input is that of the plant the card shows.
+    input_ = (K_ == 0 ? 1 : K_) * m_.gainScale() * m_.sigma();
 }
 
 RunEnd RelayRun::run(long double x0, long double y0) {
@@ -131,14 +134,14 @@ RunEnd RelayRun::drawnToTheEnd() {
 }
 
 void RelayRun::apply(int u) {
-    if (u != applied_) m_.switched(pointTime_, u);
+    if (u != applied_) m_.switched(pointTime_, applied_, u);
     applied_ = u;
 }
 
 RunEnd RelayRun::direct() {
     while (t_ < tend_) {
         apply(state_.u);
-        m_.fitAt(t_, m_.x, m_.y, m_.sigma() * state_.u * K_);
+        m_.fitAt(t_, m_.x, m_.y, state_.u * input_);
         tau_ = h_;
         t_ += h_;
         for (;;) {
@@ -173,7 +176,7 @@ RunEnd RelayRun::delayed() {
     while (t_ < tend_) {
         if (!first) phase_.mark(double(m_.x), double(m_.y), 3, 4);
         apply(head().u);
-        m_.fitAt(t_, m_.x, m_.y, m_.sigma() * head().u * K_);
+        m_.fitAt(t_, m_.x, m_.y, head().u * input_);
         tau_ = hmax_ / 100;
         t_ += hmax_ / 100;
         if (!first && !pending.empty()) {

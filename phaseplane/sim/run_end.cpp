@@ -4,6 +4,6 @@ namespace phaseplane {
 
 void RunListener::evaluated(long double, long double, long double) {}
 
-void RunListener::switched(long double, long double, long double, int) {}
+void RunListener::happened(const RunEvent&) {}
 
 }  // namespace phaseplane
