@@ -1,5 +1,6 @@
 #include "firno/shell/approximate_command.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -109,10 +110,23 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     std::vector<platform::FileContent> files = run.graphs;
     files.insert(files.begin(),
                  {pathOf(state.experimentalGraphFileName), experimentalGraphText(state)});
-    files.push_back({pathOf(outputName(*arguments, "Otchet.txt")), protocol});
+    const std::filesystem::path protocolFile = pathOf(outputName(*arguments, "Otchet.txt"));
+    platform::Result<std::optional<platform::FileContent>> backup = protocolBackup(protocolFile);
+    if (!backup.ok()) {
+        err << platform::cp866ToUtf8(backup.message()) << "\n";
+        return 2;
+    }
+    if (backup.value()) files.push_back(*backup.value());
+    files.push_back({protocolFile, protocol});
     if (const platform::Outcome written = platform::replaceFiles(files); !written.ok()) {
         err << platform::cp866ToUtf8(written.message()) << "\n";
         return 2;
+    }
+    if (backup.value()) {
+        std::string kept =
+            protocolBackupMessage(platform::utf8ToCp866(backup.value()->file.string()));
+        std::replace(kept.begin(), kept.end(), '\r', ' ');
+        err << platform::cp866ToUtf8(kept) << "\n";
     }
     out << withoutCarriageReturns(platform::cp866ToUtf8(protocol));
     return 0;

@@ -17,6 +17,7 @@
 #include "firno/shell/approximate_command.h"
 #include "firno/tests/test_support.h"
 #include "platform/testing/case_name.h"
+#include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 
@@ -196,6 +197,15 @@ TEST_F(ApproximateCommandFilesTest, AFolderInPlaceOfTheProtocolLeavesEveryOldFil
                               ": на этом месте папка, а не файл\n");
     EXPECT_EQ(out_.str(), "");
     expectOldFilesWhole();
+}
+
+// A protocol of an earlier run is kept beside the new one, and standard error says where.
+TEST_F(ApproximateCommandFilesTest, AnEarlierProtocolIsKeptUnderTheFirstFreeNumber) {
+    ASSERT_TRUE(platform::replaceFile(file("Otchet.txt"), "old protocol").ok());
+    EXPECT_EQ(run({"2", name("series.dat"), "--out", folder_.string()}), 0);
+    EXPECT_EQ(read("Otchet01.txt"), "old protocol");
+    EXPECT_NE(read("Otchet.txt").find(platform::utf8ToCp866("АППРОКСИМАЦИЯ")), std::string::npos);
+    EXPECT_EQ(err_.str(), "Прежний протокол сохранен в файле " + name("Otchet01.txt") + "\n");
 }
 
 // With a file size limit (set in a child process) the protocol does not fit: the run says so
