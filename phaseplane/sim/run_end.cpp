@@ -4,6 +4,8 @@ namespace phaseplane {
 
 void RunListener::evaluated(long double, long double, long double) {}
 
-void RunListener::happened(const RunEvent&) {}
+void RunListener::switched(long double, long double, long double, int) {}
+
+void RunListener::switching(const SwitchEvent& e) { switched(e.t, e.x, e.y, e.after); }
 
 }  // namespace phaseplane

@@ -1,9 +1,7 @@
 #pragma once
-// How a run ended, the events on its way (switchings, sliding along a line), and what it
-// tells a listener as it goes.
+// How a run ended, and what it tells a listener on its way.
 
 #include <cstdint>
-#include <vector>
 
 namespace phaseplane {
 
@@ -16,39 +14,39 @@ enum class RunEndReason : std::uint8_t {
     Stalled,   // the run could not go on (a search found no way forward)
 };
 
-enum class RunEventKind : std::uint8_t {
-    Switch,  // the plant input changed
-    Slide,   // the point reached a line that both outputs drive it back to: it moves along it
-    Leave,   // the sliding ended where the relay can no longer hold the point on the line
-};
-
-struct RunEvent {
-    RunEventKind kind = RunEventKind::Switch;
-    long double t = 0;  // process time at which it reaches the plant
-    long double x = 0, y = 0;
-    // The relay output (or the sign of the control) before and after. While sliding the
-    // plant follows the line under the equivalent control, written 0: a Slide row goes from
-    // the output before to 0, a Leave row from 0 to the output it leaves with.
-    int before = 0, after = 0;
-    // When the controller saw it: t less the plant's delay (t itself without one).
-    long double detected = 0;
-};
-
 struct RunEnd {
     RunEndReason reason = RunEndReason::Time;
     long double t = 0;  // process time
     long double x = 0, y = 0;
-    std::vector<RunEvent> events;  // in the order they reached the plant
 };
 
-// Told every evaluated point and every event as it reaches the plant; both default to
-// nothing.
+// The line a switching crossed: a relay line x = c, the line x + T*y = 0 of the relay on
+// x + T*y, or the switching curve (or hand-built line) of a time-optimal run.
+struct CrossedLine {
+    enum class Kind : std::uint8_t { Abscissa, Lead, Curve };
+    Kind kind = Kind::Curve;
+    long double c = 0;  // the abscissa, or T
+};
+
+// A switching that reaches the plant. Without delay it is applied where it was found.
+struct SwitchEvent {
+    long double t = 0, x = 0, y = 0;  // where the plant input changes
+    int before = 0, after = 0;        // relay output or control sign (-1, 0, +1)
+    long double detected = 0;         // process time at which the controller switched
+    long double detectedX = 0, detectedY = 0;
+    CrossedLine line;
+};
+
+// Told every evaluated point and every switching that reaches the plant; all default to
+// nothing but the event, which tells `switched`.
 class RunListener {
 public:
     virtual ~RunListener() = default;
     // t: process time of the point.
     virtual void evaluated(long double t, long double x, long double y);
-    virtual void happened(const RunEvent& event);
+    // u: the relay output or the sign of the control from now on (-1, 0, +1).
+    virtual void switched(long double t, long double x, long double y, int u);
+    virtual void switching(const SwitchEvent& event);
 };
 
 }  // namespace phaseplane

@@ -1,12 +1,9 @@
 #pragma once
-// The motion of a run: the closed form, the process time its current fit started at, the
-// listener told every evaluated point, and the run's events. Counts the evaluations.
+// The motion of a run: the closed form, the process time its current fit started at, and
+// the listener told every evaluated point. Counts the evaluations.
 
 #include "phaseplane/sim/free_motion.h"
 #include "phaseplane/sim/run_end.h"
-
-#include <utility>
-#include <vector>
 
 namespace phaseplane {
 
@@ -31,23 +28,17 @@ public:
         ++evaluations_;
         if (listener_) listener_->evaluated(start_ + t, x, y);
     }
-    // A point not on the present fit (the motion along a line while sliding), at process
-    // time t.
-    void tell(long double t, long double px, long double py) {
-        x = px;
-        y = py;
-        ++evaluations_;
-        if (listener_) listener_->evaluated(t, x, y);
+    // A switching applied here at process time t; where it was found goes in `found`
+    // (its point, time and line), the rest is filled from the motion.
+    void switched(long double t, int before, int after, SwitchEvent found) {
+        if (!listener_) return;
+        found.t = t;
+        found.x = x;
+        found.y = y;
+        found.before = before;
+        found.after = after;
+        listener_->switching(found);
     }
-    // An event at the present point; detected is when the controller saw it.
-    void record(RunEventKind kind, long double t, int before, int after, long double detected) {
-        events_.push_back({kind, t, x, y, before, after, detected});
-        if (listener_) listener_->happened(events_.back());
-    }
-    void switched(long double t, int before, int after) {
-        record(RunEventKind::Switch, t, before, after, t);
-    }
-    std::vector<RunEvent> takeEvents() { return std::move(events_); }
 
     long double start() const { return start_; }
     // The process time of the last evaluated point.
@@ -60,7 +51,6 @@ private:
     long double start_ = 0;
     long double last_ = 0;
     long long evaluations_ = 0;
-    std::vector<RunEvent> events_;
 };
 
 }  // namespace phaseplane

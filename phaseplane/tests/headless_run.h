@@ -28,8 +28,8 @@ struct Switching {
 
 class Recorder final : public RunListener {
 public:
-    void happened(const RunEvent& e) override {
-        if (e.kind == RunEventKind::Switch) switchings.push_back({e.t, e.x, e.y, e.after});
+    void switched(long double t, long double x, long double y, int u) override {
+        switchings.push_back({t, x, y, u});
     }
     std::vector<Switching> switchings;
 };
