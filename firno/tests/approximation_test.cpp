@@ -17,6 +17,7 @@
 #include "firno/shell/approximate_command.h"
 #include "firno/tests/test_support.h"
 #include "platform/testing/case_name.h"
+#include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 
@@ -196,6 +197,34 @@ TEST_F(ApproximateCommandFilesTest, AFolderInPlaceOfTheProtocolLeavesEveryOldFil
                               ": на этом месте папка, а не файл\n");
     EXPECT_EQ(out_.str(), "");
     expectOldFilesWhole();
+}
+
+// A link in the output folder that leads out of it, or to nothing, is refused, not written
+// through; nothing of the run is written.
+TEST_F(ApproximateCommandFilesTest, ALinkOutOfTheOutputFolderIsRefused) {
+    const platform::testing::TemporaryFolder elsewhere("other");
+    ASSERT_TRUE(platform::replaceFile(elsewhere / "Otchet.txt", "someone else's").ok());
+    for (const std::filesystem::path& target : {elsewhere / "Otchet.txt", elsewhere / "new.txt"}) {
+        std::filesystem::remove(file("Otchet.txt"));
+        std::filesystem::create_symlink(target, file("Otchet.txt"));
+        EXPECT_EQ(run({"2", name("series.dat"), "--out", folder_.string()}), 2);
+        EXPECT_NE(err_.str().find("Не удается записать файл " + name("Otchet.txt") + ": ссылка"),
+                  std::string::npos)
+            << err_.str();
+        EXPECT_EQ(out_.str(), "");
+        expectOldFilesWhole();
+    }
+    EXPECT_EQ(testing::contentOf(elsewhere / "Otchet.txt"), "someone else's");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "new.txt"));
+}
+
+// A protocol of an earlier run is kept beside the new one, and standard error says where.
+TEST_F(ApproximateCommandFilesTest, AnEarlierProtocolIsKeptUnderTheFirstFreeNumber) {
+    ASSERT_TRUE(platform::replaceFile(file("Otchet.txt"), "old protocol").ok());
+    EXPECT_EQ(run({"2", name("series.dat"), "--out", folder_.string()}), 0);
+    EXPECT_EQ(read("Otchet01.txt"), "old protocol");
+    EXPECT_NE(read("Otchet.txt").find(platform::utf8ToCp866("АППРОКСИМАЦИЯ")), std::string::npos);
+    EXPECT_EQ(err_.str(), "Прежний протокол сохранен в файле " + name("Otchet01.txt") + "\n");
 }
 
 // With a file size limit (set in a child process) the protocol does not fit: the run says so

@@ -5,6 +5,7 @@
 #include "platform/console/boxes.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/dos_path.h"
+#include "platform/text/program_directory.h"
 #include "platform/text/text_lines.h"
 
 #include <filesystem>
@@ -31,7 +32,7 @@ constexpr char shading = char(177), thumb = char(254);
 
 std::optional<std::vector<std::string>> readHelpFile(std::string_view fileName) {
     platform::Result<std::vector<std::string>> lines =
-        platform::readTextLines(platform::resolveDosPath(std::filesystem::current_path(), fileName),
+        platform::readTextLines(platform::resolveDosPath(platform::currentFolder(), fileName),
                                 {helpMaxLines, helpMaxLineLength});
     if (!lines.ok()) return std::nullopt;
     return std::move(lines).value();

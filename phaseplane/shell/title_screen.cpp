@@ -2,6 +2,7 @@
 
 #include "platform/console/boxes.h"
 #include "platform/text/dos_path.h"
+#include "platform/text/program_directory.h"
 #include "platform/text/whole_file.h"
 
 #include <algorithm>
@@ -69,8 +70,8 @@ void drawButton(platform::Console& console, const TitleLayout& box) {
 }  // namespace
 
 std::vector<TitleLine> loadTitle() {
-    const platform::Result<std::string> content = platform::readWholeFile(
-        platform::resolveDosPath(std::filesystem::current_path(), "linesys.zas"));
+    const platform::Result<std::string> content =
+        platform::readWholeFile(platform::resolveDosPath(platform::currentFolder(), "linesys.zas"));
     if (content.ok()) {
         std::vector<TitleLine> title = readTitleLines(content.value());
         if (!title.empty()) return title;
