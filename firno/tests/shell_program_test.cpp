@@ -164,13 +164,15 @@ TEST_F(ProgramTest, SavingAProtocolThatAnActionAppendedToAsksFirst) {
     check([&] { EXPECT_TRUE(shows("Прежний протокол сохранен в файле")) << screen(); });
     keys("Enter F2");
     check([&] { EXPECT_TRUE(shows("изменен на диске после открытия.")) << screen(); });
-    keys("Tab Enter Alt-X");  // " Нет ", then leave without saving
-    check([&] { EXPECT_TRUE(shows("изменен. Сохранить?")) << screen(); });
-    keys("Tab Enter");
+    // Two Enters: " Нет " is the default, and the save-as form offers another name.
+    keys("Enter");
+    check([&] { EXPECT_TRUE(shows("Сохранить как")) << screen(); });
+    keys("Home Shift-End " + typingName("Signed.txt") + "Enter Alt-X");
     EXPECT_EQ(run(), 0);
     const std::string protocol = platform::cp866ToUtf8(read("Otchet.txt"));
     EXPECT_NE(protocol.find("   Исходные данные вводились с клавиатуры\r\n"), std::string::npos);
     EXPECT_EQ(protocol.find("Иванов"), std::string::npos);
+    EXPECT_EQ(platform::cp866ToUtf8(read("Signed.txt")), "P\r\nИванов");
 }
 
 // A protocol deep in the folders, its name of 79 characters: the print dialog shows it whole, on
