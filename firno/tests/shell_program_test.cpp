@@ -205,8 +205,16 @@ TEST(ExperimentalGraphName, APresetLongerThanTheBoxIsKeptWhole) {
     ASSERT_GT(preset.size(), 50u);
     pc.backend.keys("Enter");
     EXPECT_EQ(dialogs.askExperimentalGraphName(preset), preset);
-    pc.backend.keys("End \"x\" Enter");  // up to 50 characters where the preset fits
-    EXPECT_EQ(dialogs.askExperimentalGraphName(std::string(50, 'a')), std::string(50, 'a'));
+    // Up to 50 characters where the preset fits: one more is refused with the length, and the
+    // name cut short is not taken.
+    pc.backend.keys("End \"x\" Enter");
+    pc.backend.check([&] {
+        EXPECT_NE(platform::testing::screenText(platform::testing::cellsOf(pc.display.text()))
+                      .find("не более 50 символов"),
+                  std::string::npos);
+    });
+    pc.backend.keys("Enter Esc");
+    EXPECT_EQ(dialogs.askExperimentalGraphName(std::string(50, 'a')), std::nullopt);
 }
 
 // From the desktop, from an open menu and from the theory's editor window.
