@@ -199,6 +199,25 @@ TEST_F(ApproximateCommandFilesTest, AFolderInPlaceOfTheProtocolLeavesEveryOldFil
     expectOldFilesWhole();
 }
 
+// A link in the output folder that leads out of it, or to nothing, is refused, not written
+// through; nothing of the run is written.
+TEST_F(ApproximateCommandFilesTest, ALinkOutOfTheOutputFolderIsRefused) {
+    const platform::testing::TemporaryFolder elsewhere("other");
+    ASSERT_TRUE(platform::replaceFile(elsewhere / "Otchet.txt", "someone else's").ok());
+    for (const std::filesystem::path& target : {elsewhere / "Otchet.txt", elsewhere / "new.txt"}) {
+        std::filesystem::remove(file("Otchet.txt"));
+        std::filesystem::create_symlink(target, file("Otchet.txt"));
+        EXPECT_EQ(run({"2", name("series.dat"), "--out", folder_.string()}), 2);
+        EXPECT_NE(err_.str().find("Не удается записать файл " + name("Otchet.txt") + ": ссылка"),
+                  std::string::npos)
+            << err_.str();
+        EXPECT_EQ(out_.str(), "");
+        expectOldFilesWhole();
+    }
+    EXPECT_EQ(testing::contentOf(elsewhere / "Otchet.txt"), "someone else's");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "new.txt"));
+}
+
 // A protocol of an earlier run is kept beside the new one, and standard error says where.
 TEST_F(ApproximateCommandFilesTest, AnEarlierProtocolIsKeptUnderTheFirstFreeNumber) {
     ASSERT_TRUE(platform::replaceFile(file("Otchet.txt"), "old protocol").ok());
