@@ -3,6 +3,7 @@
 // another file).
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@
 #include "platform/text/cp866.h"
 
 namespace firno {
+
+// A data or graph file of at most 100 ordinates takes a few kilobytes; one far larger is refused
+// before it is read.
+inline constexpr std::uintmax_t seriesFileLimit = std::uintmax_t{256} << 10;
 
 // A CP866 file name as the dialogs hold it, as a path of this system.
 inline std::filesystem::path pathOf(std::string_view cp866Name) {
