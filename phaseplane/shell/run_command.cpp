@@ -84,6 +84,9 @@ public:
         write("", {e.line.c, e.t - previous_, e.detected});
         previous_ = e.t;
     }
+    void sliding(const SlideEvent& e) override {
+        write(e.kind == SlideEvent::Kind::Slide ? "slide" : "leave", {e.t, e.x, e.y});
+    }
     void ended(const RunEnd& end) {
         write(std::string("end ") + reasonText(end.reason), {end.t, end.x, end.y});
     }
