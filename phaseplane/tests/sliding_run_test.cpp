@@ -1,5 +1,5 @@
-#include "phaseplane/sim/relay_run.h"
 #include "phaseplane/sim/pixel_pen.h"
+#include "phaseplane/sim/relay_run.h"
 #include "phaseplane/tests/headless_run.h"
 
 #include <gtest/gtest.h>
@@ -103,8 +103,8 @@ TEST(SlidingRun, ChatteringOnANegativeHysteresisComesToRestOnItsLine) {
     PixelPenView view = defaultView(100);
     NoEscape noEscape;
     Sliding events;
-    const RunEnd end = runRelaySystem(plant, {RelayKind::NegativeHysteresis, 0.3}, 1, 1, view,
-                                      noEscape, &events);
+    const RunEnd end =
+        runRelaySystem(plant, {RelayKind::NegativeHysteresis, 0.3}, 1, 1, view, noEscape, &events);
     ASSERT_EQ(events.slides.size(), 1u);
     EXPECT_NEAR(double(events.slides[0].x), -0.3, 1e-12);
     EXPECT_EQ(events.slides[0].y, 0);
