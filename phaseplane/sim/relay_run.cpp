@@ -237,14 +237,13 @@ bool RelayRun::holdsOnLine() const { return relay_.a > 0 && leadRate(-1) < 0 && 
 std::optional<RunEndReason> RelayRun::slide() {
     const long double T = relay_.a;
     const long double ts = pointTime_, xs = m_.x;
-    const CrossedLine line = crossedLine();
     const auto along = [&](long double tau) {
         const long double x = xs * std::exp(-tau / T);
         m_.tell(ts + tau, x, -x / T);
         pointTime_ = ts + tau;
     };
     along(0);
-    m_.slid({SlideEvent::Kind::Slide, ts, m_.x, m_.y, applied_, line});
+    m_.sliding(true, ts);
     sliding_ = true;
     phase_.setPen(15, LineKind::Solid, 3);
     // The point comes within half a pixel of the origin when |x| < hx and |x|/T < hy: at a
@@ -286,7 +285,7 @@ std::optional<RunEndReason> RelayRun::slide() {
             state_.region = output < 0 ? 1 : 2;
             state_.u = output;
             applied_ = output;
-            m_.slid({SlideEvent::Kind::Leave, pointTime_, m_.x, m_.y, output, line});
+            m_.sliding(false, pointTime_);
             sliding_ = false;
             return std::nullopt;
         }
@@ -322,10 +321,9 @@ std::optional<RunEndReason> RelayRun::standstill() {
           m_.acceleration(c, 0, relayInput(m_, plant_, left)) > 0)) {
         return std::nullopt;
     }
-    const CrossedLine line = crossedLine();
     const long double ts = pointTime_;
     m_.tell(ts, c, 0);
-    m_.slid({SlideEvent::Kind::Slide, ts, c, 0, applied_, line});
+    m_.sliding(true, ts);
     sliding_ = true;
     draw();
     if (atOrigin()) return RunEndReason::Origin;

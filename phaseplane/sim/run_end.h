@@ -38,17 +38,6 @@ struct SwitchEvent {
     CrossedLine line;
 };
 
-// The point reached a line that the relay's outputs on both sides drive it back to, and moves
-// along it (Slide); or the relay can no longer hold it there and it leaves (Leave).
-struct SlideEvent {
-    enum class Kind : std::uint8_t { Slide, Leave };
-    Kind kind = Kind::Slide;
-    long double t = 0, x = 0, y = 0;
-    // Slide: the output the point came with; Leave: the output it leaves with.
-    int output = 0;
-    CrossedLine line;
-};
-
 // Told every evaluated point, every switching that reaches the plant and every sliding
 // segment's start and end; all default to nothing but the switching event, which tells
 // `switched`.
@@ -60,7 +49,8 @@ public:
     // u: the relay output or the sign of the control from now on (-1, 0, +1).
     virtual void switched(long double t, long double x, long double y, int u);
     virtual void switching(const SwitchEvent& event);
-    virtual void sliding(const SlideEvent& event);
+    // The motion follows the switching line (starts) or leaves it; t: process time.
+    virtual void sliding(bool starts, long double t, long double x, long double y);
 };
 
 }  // namespace phaseplane

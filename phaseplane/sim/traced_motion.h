@@ -49,8 +49,8 @@ public:
         ++evaluations_;
         if (listener_) listener_->evaluated(t, x, y);
     }
-    void slid(const SlideEvent& event) {
-        if (listener_) listener_->sliding(event);
+    void sliding(bool starts, long double t) {
+        if (listener_) listener_->sliding(starts, t, x, y);
     }
 
     long double start() const { return start_; }

@@ -19,9 +19,15 @@ public:
         if (!slides.empty()) points.push_back({t, x, y, 0});
     }
     void switching(const SwitchEvent& e) override { switchings.push_back(e); }
-    void sliding(const SlideEvent& e) override { slides.push_back(e); }
+    void sliding(bool starts, long double t, long double x, long double y) override {
+        slides.push_back({starts, t, x, y});
+    }
+    struct Slide {
+        bool starts;
+        long double t, x, y;
+    };
     std::vector<SwitchEvent> switchings;
-    std::vector<SlideEvent> slides;
+    std::vector<Slide> slides;
     std::vector<Switching> points;
 };
 
@@ -61,11 +67,10 @@ TEST(SlidingRun, TheRelayOnXPlusTYHoldsThePointOnItsLineToTheOrigin) {
     EXPECT_NEAR(double(line.t), std::sqrt(3.0) - 1, 1e-12);
     EXPECT_TRUE(events.switchings.empty()) << "no switching off the line";
     ASSERT_EQ(events.slides.size(), 1u);
-    const SlideEvent slide = events.slides[0];
-    EXPECT_EQ(slide.kind, SlideEvent::Kind::Slide);
+    const Sliding::Slide slide = events.slides[0];
+    EXPECT_TRUE(slide.starts);
     EXPECT_NEAR(double(slide.t), double(line.t), 1e-12);
     EXPECT_NEAR(double(slide.x), double(line.x), 1e-12);
-    EXPECT_EQ(slide.output, -1);
     ASSERT_GT(events.points.size(), 100u);
     for (const Switching& p : events.points) {
         const long double x = line.x * std::exp(-(p.t - line.t));
