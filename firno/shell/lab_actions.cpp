@@ -309,7 +309,7 @@ void LabActions::printProtocol() {
         dialogs_.showError(closed.message());
     } else if (!printer.spooled() && printer.printedAny()) {
         dialogs_.showInformation("Принтер не настроен: листы записаны в файл "_cp866 +
-                                 platform::utf8ToCp866(printer.fileName().string()));
+                                 shownName(printer.fileName().string()));
     }
 }
 
