@@ -2,7 +2,6 @@
 
 #include "platform/text/cp866.h"
 #include "platform/text/program_directory.h"
-#include "platform/text/utf8_decoding.h"
 
 namespace firno {
 
@@ -29,15 +28,6 @@ std::string escapedControls(std::string_view cp866) {
 }
 
 }  // namespace
-
-std::string shortName(std::string_view chosen) {
-    std::size_t at = 0;
-    for (std::size_t count = 0; at < chosen.size() && count < shortNameLength; ++count) {
-        const platform::Utf8Character character = platform::decodeUtf8(chosen, at);
-        at += character.valid ? character.size : 1;
-    }
-    return std::string(chosen.substr(0, at));
-}
 
 std::string quotedName(std::string_view name) {
     return escapedControls(platform::utf8ToCp866(name, '?'));

@@ -1,9 +1,7 @@
 #pragma once
 // File names in the lab. A name stays the system's bytes from the file dialog or the command line
-// to the system call, so that any folder and any letter works; only what the screen shows or a
-// CP866 file quotes is converted. Names chosen in the file-open dialogs (and the protocol's name)
-// are held to 79 characters, the length the program keeps of a name; the batch command takes
-// names as given.
+// to the system call, taken whole (a name cut short would name another file), so that any folder
+// and any letter works; only what the screen shows or a CP866 file quotes is converted.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,18 +11,23 @@
 
 namespace firno {
 
-inline constexpr std::size_t shortNameLength = 79;
-
 // A data or graph file of at most 100 ordinates takes a few kilobytes; one far larger is refused
 // before it is read.
 inline constexpr std::uintmax_t seriesFileLimit = std::uintmax_t{256} << 10;
 
-// The first 79 characters of a name (a byte that is no part of a UTF-8 character counts as one).
-std::string shortName(std::string_view chosen);
-
 // A name as a path of this system.
 inline std::filesystem::path pathOf(std::string_view name) {
     return std::filesystem::path(std::string(name));
+}
+
+// Whether two names stand for one file (the same folder reached another way, a link).
+inline bool sameFile(std::string_view a, std::string_view b) {
+    std::error_code error;
+    const std::filesystem::path first = std::filesystem::weakly_canonical(pathOf(a), error);
+    if (error) return a == b;
+    const std::filesystem::path second = std::filesystem::weakly_canonical(pathOf(b), error);
+    if (error) return a == b;
+    return first == second;
 }
 
 // A name as a CP866 file quotes it (the protocol): a character CP866 lacks as '?', and a control
