@@ -13,6 +13,7 @@
 #include "firno/lab/series_files.h"
 #include "firno/report/protocol.h"
 #include "platform/text/cp866.h"
+#include "platform/text/link_guard.h"
 #include "platform/text/outcome.h"
 #include "platform/text/quoted_word.h"
 #include "platform/text/whole_file.h"
@@ -118,6 +119,12 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     }
     if (backup.value()) files.push_back(*backup.value());
     files.push_back({protocolFile, protocol});
+    for (const platform::FileContent& file : files) {
+        if (const platform::Outcome kept = platform::refuseLinkOutOfFolder(file.file); !kept.ok()) {
+            err << platform::cp866ToUtf8(kept.message()) << "\n";
+            return 2;
+        }
+    }
     if (const platform::Outcome written = platform::replaceFiles(files); !written.ok()) {
         err << platform::cp866ToUtf8(written.message()) << "\n";
         return 2;

@@ -114,12 +114,14 @@ OptimalRun::OptimalRun(const PlantModel& plant, const SwitchingSource& source, R
       escape_(escape),
       m_(listener) {
     plant_.computeCoefficients();
-    K_ = plant_.K == 0 ? 1 : plant_.K;
     const FrameGeometry timeGeometry = time_.geometry();
     tend_ = timeGeometry.xMax;
     hmaxT_ = 0.5L / timeGeometry.xScale;
     delay_ = plant_.tau > 0 ? plant_.tau : 0;
     m_.classify(plant_.A, plant_.B, plant_.C);
+    // The gain of the plant as its card shows it, in the terms of the normalised motion; the
+    // switching curve is built for the same.
+    K_ = (plant_.K == 0 ? 1 : plant_.K) * m_.gainScale();
 }
 
 void OptimalRun::at(long double t) { m_.at(t); }

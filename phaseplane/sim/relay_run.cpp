@@ -292,8 +292,11 @@ long double RelayRun::bracket(long double lo, long double hi) {
 
 }  // namespace
 
+// No gain runs as K = 1, as the time-optimal run does: a relay that drives nothing shows no
+// relay system. The input is that of the plant the card shows, K/(A p^2 + B p + C).
 long double relayInput(const FreeMotion& motion, const PlantModel& plant, int u) {
-    return motion.sigma() * u * (long double)plant.K;
+    const long double K = plant.K == 0 ? 1 : plant.K;
+    return motion.sigma() * u * K * motion.gainScale();
 }
 
 RunEnd runRelaySystem(const PlantModel& plant, const RelayCharacteristic& relay, long double x0,
