@@ -193,6 +193,12 @@ ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const Res
                                       std::vector<platform::FileContent>& files) {
     ApproximationRun run = computeApproximation(state, kind, names);
     files.insert(files.end(), run.graphs.begin(), run.graphs.end());
+    // A refused model leaves its graph files empty, as they were created at the start of the
+    // run: the views then say there is no model rather than show the previous one as this one.
+    if (run.outcome.status == ApproximationStatus::Inadmissible) {
+        files.push_back({pathOf(names.computedGraph), ""});
+        files.push_back({pathOf(names.errorGraph), ""});
+    }
     protocol << run.section;
     state = std::move(run.state);
     return run.outcome;

@@ -55,7 +55,8 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
 
 // The whole run: the protocol section goes to `protocol` (nothing of it when the run is refused),
 // the graph files named `names`, which the state records and the protocol quotes, are added to
-// `files`, the files the action writes with its protocol (ProtocolSession::files). When the names
+// `files` (empty when the model is inadmissible, so that no view shows an earlier model as this
+// one's), the files the action writes with its protocol (ProtocolSession::files). When the names
 // dialog is left with "Выход", the caller passes the presets, so that the protocol names the
 // files that are written. The state keeps the last computed model.
 ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,

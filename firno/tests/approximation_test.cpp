@@ -358,7 +358,9 @@ TEST_F(ApproximationRunTest, AnInadmissibleModelEndsTheSectionAfterTheAreas) {
     EXPECT_EQ(outcome.status, ApproximationStatus::Inadmissible);
     EXPECT_NE(protocol.str().find("  2. Расчет площадей S1,S2,S3\r\n"_cp866), std::string::npos);
     EXPECT_EQ(protocol.str().find("  3. "), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(file("r.grf")));
+    // Its graph files are left empty, not holding an earlier model.
+    EXPECT_EQ(read("r.grf"), "");
+    EXPECT_EQ(read("m.grf"), "");
 }
 
 TEST_F(ApproximationRunTest, TheGraphFilesAreAddedToTheActionsFiles) {

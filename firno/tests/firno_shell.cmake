@@ -9,7 +9,7 @@ target_compile_definitions(firno_shell_test PRIVATE
   FIRNO_WEIGHT_FOLDER="${CONTROLLAB_BIN_DIR}"
   FIRNO_SAMPLE_FOLDER="${PROJECT_SOURCE_DIR}/data/firno"
   FIRNO_GOLDEN_FOLDER="${CMAKE_CURRENT_LIST_DIR}/golden")
-add_dependencies(firno_shell_test smoothing_weight_files)
+add_dependencies(firno_shell_test smoothing_weight_files firno)
 
 # What firno says on standard error, each line under its name: batch refusals, a refused option,
 # a key script it cannot read or uses up, no display, arguments it does not take.
