@@ -126,6 +126,7 @@ ApproximationRun inadmissibleRun(const LabState& state, LabState work, std::stri
     return {{ApproximationStatus::Inadmissible, cannotApproximate(order)},
             std::move(work),
             std::move(section),
+            {},
             {}};
 }
 
@@ -148,7 +149,7 @@ std::string cannotApproximate(int order) {
 ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
                                       const ResultFileNames& files) {
     if (const std::optional<ApproximationOutcome> refused = refusal(state)) {
-        return {*refused, state, {}, {}};
+        return {*refused, state, {}, {}, {}};
     }
     LabState work = state;
     work.computedGraphFileName = files.computedGraph;
@@ -156,8 +157,11 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
     work.model.tau = 0;
     computeAreas(work);
     if (!areasAreFinite(work)) {
-        return {
-            unusable("Площади S1, S2, S3 этой кривой не выражаются числами"_cp866), state, {}, {}};
+        return {unusable("Площади S1, S2, S3 этой кривой не выражаются числами"_cp866),
+                state,
+                {},
+                {},
+                {}};
     }
     std::ostringstream section;
     writeHeader(section, work);
@@ -182,10 +186,15 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
         }
     }
     writeClosingLine(section, approximationClosingWidth);
+    const SettlingCheck settling = checkSettling(work);
+    if (settling.usable && !settling.settled) {
+        writeSettlingSection(section, settling, work.sampleInterval);
+    }
     return {{ApproximationStatus::Done, "          Расчет закончен    "_cp866},
             work,
             section.str(),
-            resultGraphs(work, files)};
+            resultGraphs(work, files),
+            settling};
 }
 
 ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,
