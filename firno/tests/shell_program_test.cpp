@@ -49,7 +49,12 @@ TEST_F(ProgramTest, AtStartUpTheSeriesCommandsAreGreyAndSevenOrdinatesEnableSmal
         EXPECT_EQ(inkAt("N=5"), inkAt("N=7"));
         EXPECT_NE(inkAt("N=7"), inkAt("N=9"));
         EXPECT_EQ(inkAt("N=9"), inkAt("N=21"));
-        EXPECT_TRUE(shows("N -количество точек, участвующих в сглаживании одной"));
+        // The whole hint, to its last letter in the row's last cell.
+        using namespace platform::testing;
+        EXPECT_TRUE(sameLines(screenText(cellsOf(pc.display.text()), 25, 25),
+                              "  F10  Главное меню │ N -количество точек, участвующих в "
+                              "сглаживании одной точки"))
+            << screen();
     });
     keys("Esc Esc Esc Alt-X");
     EXPECT_EQ(run(), 0);
