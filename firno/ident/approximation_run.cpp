@@ -126,6 +126,7 @@ ApproximationRun inadmissibleRun(const LabState& state, LabState work, std::stri
     return {{ApproximationStatus::Inadmissible, cannotApproximate(order)},
             std::move(work),
             std::move(section),
+            {},
             {}};
 }
 
@@ -148,7 +149,7 @@ std::string cannotApproximate(int order) {
 ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
                                       const ResultFileNames& files) {
     if (const std::optional<ApproximationOutcome> refused = refusal(state)) {
-        return {*refused, state, {}, {}};
+        return {*refused, state, {}, {}, {}};
     }
     LabState work = state;
     work.computedGraphFileName = files.computedGraph;
@@ -156,8 +157,11 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
     work.model.tau = 0;
     computeAreas(work);
     if (!areasAreFinite(work)) {
-        return {
-            unusable("Площади S1, S2, S3 этой кривой не выражаются числами"_cp866), state, {}, {}};
+        return {unusable("Площади S1, S2, S3 этой кривой не выражаются числами"_cp866),
+                state,
+                {},
+                {},
+                {}};
     }
     std::ostringstream section;
     writeHeader(section, work);
@@ -182,10 +186,15 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
         }
     }
     writeClosingLine(section, approximationClosingWidth);
+    const SettlingCheck settling = checkSettling(work);
+    if (settling.usable && !settling.settled) {
+        writeSettlingSection(section, settling, work.sampleInterval);
+    }
     return {{ApproximationStatus::Done, "          Расчет закончен    "_cp866},
             work,
             section.str(),
-            resultGraphs(work, files)};
+            resultGraphs(work, files),
+            settling};
 }
 
 ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,
@@ -193,6 +202,12 @@ ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const Res
                                       std::vector<platform::FileContent>& files) {
     ApproximationRun run = computeApproximation(state, kind, names);
     files.insert(files.end(), run.graphs.begin(), run.graphs.end());
+    // A refused model leaves its graph files empty, as they were created at the start of the
+    // run: the views then say there is no model rather than show the previous one as this one.
+    if (run.outcome.status == ApproximationStatus::Inadmissible) {
+        files.push_back({pathOf(names.computedGraph), ""});
+        files.push_back({pathOf(names.errorGraph), ""});
+    }
     protocol << run.section;
     state = std::move(run.state);
     return run.outcome;

@@ -84,7 +84,8 @@ platform::Result<DataFile> parseDataFile(std::string_view content) {
 
 platform::Outcome readDataFile(LabState& state, std::string_view fileName) {
     const std::string name(fileName);
-    const platform::Result<std::string> content = platform::readWholeFile(pathOf(name));
+    const platform::Result<std::string> content =
+        platform::readWholeFile(pathOf(name), seriesFileLimit);
     if (!content.ok()) return platform::Outcome::failure(content.message(), name);
     platform::Result<DataFile> parsed = parseDataFile(content.value());
     if (!parsed.ok()) return platform::Outcome::failure(name + ": " + parsed.message(), name);

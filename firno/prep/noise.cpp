@@ -27,24 +27,6 @@ std::string kindText(NoiseKind kind) {
     return {};
 }
 
-// The noisy series, in `ordinates` and `noise` (the autoregressive values).
-void applyNoise(Ordinates& ordinates, Ordinates& noise, int n, const NoiseRequest& request,
-                std::mt19937& generator) {
-    const double s = std::sqrt(request.variance);
-    for (int i = 0; i < n; ++i) {
-        const double e = standardNormal(generator);
-        if (request.variance == 0) continue;  // the numbers are drawn all the same
-        switch (request.kind) {
-            case NoiseKind::AdditiveWhite: ordinates[i] += s * e; break;
-            case NoiseKind::MultiplicativeWhite: ordinates[i] *= 1 + s * e; break;
-            case NoiseKind::Autoregressive:
-                noise[i] = i == 0 ? s * e : s * e + request.autoregression * -noise[i - 1];
-                ordinates[i] += noise[i];
-                break;
-        }
-    }
-}
-
 void writeNoiseLines(std::ostream& protocol, const LabState& state, const NoiseRequest& request) {
     platform::writeLine(protocol);
     platform::writeLine(protocol, "   ЗАШУМЛЕНИЕ :"_cp866);
@@ -61,6 +43,23 @@ void writeNoiseLines(std::ostream& protocol, const LabState& state, const NoiseR
 }
 
 }  // namespace
+
+void applyNoise(Ordinates& ordinates, Ordinates& noise, int n, const NoiseRequest& request,
+                std::mt19937& generator) {
+    const double s = std::sqrt(request.variance);
+    for (int i = 0; i < n; ++i) {
+        const double e = standardNormal(generator);
+        if (request.variance == 0) continue;  // the numbers are drawn all the same
+        switch (request.kind) {
+            case NoiseKind::AdditiveWhite: ordinates[i] += s * e; break;
+            case NoiseKind::MultiplicativeWhite: ordinates[i] *= 1 + s * e; break;
+            case NoiseKind::Autoregressive:
+                noise[i] = i == 0 ? s * e : s * e + request.autoregression * -noise[i - 1];
+                ordinates[i] += noise[i];
+                break;
+        }
+    }
+}
 
 double standardNormal(std::mt19937& generator) {
     double sum = 0;

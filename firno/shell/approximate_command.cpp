@@ -12,6 +12,7 @@
 #include "firno/lab/file_names.h"
 #include "firno/lab/series_files.h"
 #include "firno/report/protocol.h"
+#include "firno/shell/study_options.h"
 #include "platform/text/cp866.h"
 #include "platform/text/link_guard.h"
 #include "platform/text/outcome.h"
@@ -22,12 +23,15 @@ namespace firno {
 
 namespace {
 
-constexpr std::string_view usageText = "usage: firno --approximate KIND FILE.dat [--out DIR]";
+constexpr std::string_view usageText =
+    "usage: firno --approximate KIND FILE.dat [--out DIR] [--values] [--least-squares]\n"
+    "       [--monte-carlo M --noise KIND VARIANCE [--autoregression A] [--seed S]]";
 
 struct Arguments {
     ModelKind kind;
     std::string dataFile;
     std::optional<std::filesystem::path> outputFolder;
+    StudyOptions study;
 };
 
 std::optional<ModelKind> parseKind(std::string_view text) {
@@ -37,17 +41,27 @@ std::optional<ModelKind> parseKind(std::string_view text) {
 
 // The arguments, or what is wrong with them (for standard error).
 platform::Result<Arguments> parseArguments(std::span<const std::string_view> args) {
-    if (args.size() != 2 && !(args.size() == 4 && args[2] == "--out")) {
-        return platform::Outcome::failure(std::string(usageText));
-    }
+    if (args.size() < 2) return platform::Outcome::failure(std::string(usageText));
     const std::optional<ModelKind> kind = parseKind(args[0]);
     if (!kind) {
         return platform::Outcome::failure("the model kind must be 1, 2, 3, 4 or 5, not " +
                                           platform::quotedWord(args[0]) + "\n" +
                                           std::string(usageText));
     }
-    Arguments parsed{*kind, std::string(args[1]), std::nullopt};
-    if (args.size() == 4) parsed.outputFolder = std::filesystem::path(args[3]);
+    Arguments parsed{*kind, std::string(args[1]), std::nullopt, {}};
+    std::vector<std::string_view> rest;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        if (args[i] == "--out" && !parsed.outputFolder && i + 1 < args.size()) {
+            parsed.outputFolder = std::filesystem::path(args[++i]);
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    platform::Result<StudyOptions> study = parseStudyOptions(rest);
+    if (!study.ok()) {
+        return platform::Outcome::failure(study.message() + "\n" + std::string(usageText));
+    }
+    parsed.study = study.value();
     return parsed;
 }
 
@@ -107,7 +121,8 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
         err << platform::cp866ToUtf8(asOneLine(run.outcome.message)) << "\n";
         return 1;
     }
-    const std::string protocol = newProtocolText(run.section);
+    const StudyResults study = runStudies(run, state, arguments->kind, arguments->study);
+    const std::string protocol = newProtocolText(run.section + study.sections);
     std::vector<platform::FileContent> files = run.graphs;
     files.insert(files.begin(),
                  {pathOf(state.experimentalGraphFileName), experimentalGraphText(state)});
@@ -135,7 +150,11 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
         std::replace(kept.begin(), kept.end(), '\r', ' ');
         err << platform::cp866ToUtf8(kept) << "\n";
     }
-    out << withoutCarriageReturns(platform::cp866ToUtf8(protocol));
+    if (arguments->study.values) {
+        out << study.values;
+    } else {
+        out << withoutCarriageReturns(platform::cp866ToUtf8(protocol));
+    }
     return 0;
 }
 

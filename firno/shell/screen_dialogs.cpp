@@ -1,5 +1,6 @@
 #include "firno/shell/screen_dialogs.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "firno/shell/number_fields.h"
@@ -40,6 +41,12 @@ InputLine& wholeIn(InputLine& field, long low, long high) {
     field.setRange(low, high);
     field.setFilter(decimal);
     return field;
+}
+
+// Room for a name the program built itself (its folder and a file name): such a preset is never
+// cut. What the student types beyond the field's length is refused by the field.
+int nameLength(int length, const std::string& preset) {
+    return std::max(length, static_cast<int>(preset.size()));
 }
 
 // A labelled input line on one row: the label from `labelFrom`, the field from `fieldFrom` to
@@ -124,7 +131,7 @@ bool ScreenDialogs::askRenewProtocol() {
 
 std::optional<std::string> ScreenDialogs::askProtocolFileName(const std::string& preset) {
     Dialog dialog(Box{10, 5, 70, 15}, "     Имя файла и путь"_cp866);
-    InputLine& name = dialog.add<InputLine>(Box{3, 3, 57, 4}, 79);
+    InputLine& name = dialog.add<InputLine>(Box{3, 3, 57, 4}, nameLength(79, preset));
     dialog.add<Label>(Box{2, 2, 40, 3}, "Файл для записи отчета"_cp866, name);
     addButtons(dialog, "Выход"_cp866, tuiCommand::Cancel, false, " ~Д~а "_cp866, tuiCommand::Ok,
                true);
@@ -142,11 +149,13 @@ bool ScreenDialogs::askSaveSeries() {
 
 std::optional<SeriesFileNames> ScreenDialogs::askSeriesFileNames(const SeriesFileNames& presets) {
     Dialog dialog(Box{5, 5, 75, 18}, "Запись в файл"_cp866);
-    InputLine& graph = dialog.add<InputLine>(Box{3, 3, 67, 4}, fieldLength);
+    InputLine& graph =
+        dialog.add<InputLine>(Box{3, 3, 67, 4}, nameLength(fieldLength, presets.graphFileName));
     dialog.add<Label>(Box{2, 2, 50, 3}, "Имя графика экспериментальной характеристики"_cp866,
                       graph);
     dialog.add<StaticText>(Box{54, 2, 67, 3}, "( *.grf )");
-    InputLine& data = dialog.add<InputLine>(Box{3, 6, 67, 7}, fieldLength);
+    InputLine& data =
+        dialog.add<InputLine>(Box{3, 6, 67, 7}, nameLength(fieldLength, presets.dataFileName));
     dialog.add<Label>(Box{2, 5, 50, 6}, "Имя файла данных и полный путь"_cp866, data);
     dialog.add<StaticText>(Box{54, 5, 67, 6}, "( *.dat )");
     addButtons(dialog, " ~З~апись данных "_cp866, tuiCommand::Ok, true, "Отмена"_cp866,
@@ -169,8 +178,9 @@ bool ScreenDialogs::askExperimentalGraph() {
 std::optional<std::string> ScreenDialogs::askExperimentalGraphName(const std::string& preset) {
     // 50 characters, unless the program's folder makes the preset longer: a preset cut short
     // would name another file.
-    constexpr int nameLength = 50;
-    const int length = static_cast<int>(preset.size()) <= nameLength ? nameLength : fieldLength;
+    constexpr int boxLength = 50;
+    const int length =
+        static_cast<int>(preset.size()) <= boxLength ? boxLength : nameLength(fieldLength, preset);
     std::string name = preset;
     if (platform::tui::inputBox(application_, "Запись в файл"_cp866,
                                 "Имя файла и полный путь"_cp866, name, length) != tuiCommand::Ok) {
@@ -293,8 +303,10 @@ bool ScreenDialogs::askNoise(NoiseKind kind, std::string& variance, std::string&
 
 std::optional<ResultFileNames> ScreenDialogs::askResultFileNames(const ResultFileNames& presets) {
     Dialog dialog(Box{8, 5, 72, 16}, "     Имена файлов и путь"_cp866);
-    addField(dialog, 3, 2, "Файл графика перех. характ-ки"_cp866, 35, 59);
-    addField(dialog, 5, 2, "Файл графика ошибок"_cp866, 35, 59);
+    addField(dialog, 3, 2, "Файл графика перех. характ-ки"_cp866, 35, 59,
+             nameLength(fieldLength, presets.computedGraph));
+    addField(dialog, 5, 2, "Файл графика ошибок"_cp866, 35, 59,
+             nameLength(fieldLength, presets.errorGraph));
     addButtons(dialog, "Выход"_cp866, tuiCommand::Cancel, false, " ~Д~а "_cp866, tuiCommand::Ok,
                true);
     dialog.setData({presets.computedGraph, presets.errorGraph});

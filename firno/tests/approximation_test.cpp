@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,6 +134,28 @@ TEST_F(ApproximateCommandTest, BadArgumentsAndUnreadableFilesGiveStatus2) {
     EXPECT_EQ(run({"1", dataFile, "--out", tooLong}), 2);
     EXPECT_EQ(run({"1", name("none.dat")}), 2);
     EXPECT_NE(err_.str().find("none.dat"), std::string::npos);
+}
+
+// A FIFO, a device or a file far beyond 100 ordinates is refused at once with the reason (the
+// alarm ends a test that hangs), and nothing is written.
+TEST_F(ApproximateCommandTest, AFifoADeviceOrAHugeDataFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(name("fifo.dat").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", file("zero.dat"));
+    ASSERT_TRUE(platform::replaceFile(file("huge.dat"),
+                                      std::string(goldenSeries) + std::string(1 << 20, ' '))
+                    .ok());
+    const std::pair<const char*, const char*> cases[] = {{"fifo.dat", "это не обычный файл"},
+                                                         {"zero.dat", "это не обычный файл"},
+                                                         {"huge.dat", "файл больше 256 КБ"}};
+    const std::string out = file("out").string();
+    std::filesystem::create_directory(out);
+    ::alarm(20);
+    for (const auto& [data, reason] : cases) {
+        EXPECT_EQ(run({"2", name(data), "--out", out}), 2) << data;
+        EXPECT_EQ(err_.str(), "Не удается прочитать файл " + name(data) + ": " + reason + "\n");
+    }
+    ::alarm(0);
+    EXPECT_TRUE(std::filesystem::is_empty(out));
 }
 
 TEST_F(ApproximateCommandTest, ASeriesThatEndsWhereItStartedIsRefused) {
@@ -335,7 +358,9 @@ TEST_F(ApproximationRunTest, AnInadmissibleModelEndsTheSectionAfterTheAreas) {
     EXPECT_EQ(outcome.status, ApproximationStatus::Inadmissible);
     EXPECT_NE(protocol.str().find("  2. Расчет площадей S1,S2,S3\r\n"_cp866), std::string::npos);
     EXPECT_EQ(protocol.str().find("  3. "), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(file("r.grf")));
+    // Its graph files are left empty, not holding an earlier model.
+    EXPECT_EQ(read("r.grf"), "");
+    EXPECT_EQ(read("m.grf"), "");
 }
 
 TEST_F(ApproximationRunTest, TheGraphFilesAreAddedToTheActionsFiles) {

@@ -69,9 +69,12 @@ void drawButton(platform::Console& console, const TitleLayout& box) {
 
 }  // namespace
 
+// The title is a dozen short lines.
+constexpr std::uintmax_t titleFileLimit = std::uintmax_t{64} << 10;
+
 std::vector<TitleLine> loadTitle() {
-    const platform::Result<std::string> content =
-        platform::readWholeFile(platform::resolveDosPath(platform::currentFolder(), "linesys.zas"));
+    const platform::Result<std::string> content = platform::readWholeFile(
+        platform::resolveDosPath(platform::currentFolder(), "linesys.zas"), titleFileLimit);
     if (content.ok()) {
         std::vector<TitleLine> title = readTitleLines(content.value());
         if (!title.empty()) return title;
