@@ -18,6 +18,7 @@ struct RunEnd {
     RunEndReason reason = RunEndReason::Time;
     long double t = 0;  // process time
     long double x = 0, y = 0;
+    bool sliding = false;  // it ended in a sliding mode, the point held on a line
 };
 
 // The line a switching crossed: a relay line x = c, the line x + T*y = 0 of the relay on
@@ -37,8 +38,9 @@ struct SwitchEvent {
     CrossedLine line;
 };
 
-// Told every evaluated point and every switching that reaches the plant; all default to
-// nothing but the event, which tells `switched`.
+// Told every evaluated point, every switching that reaches the plant and every sliding
+// segment's start and end; all default to nothing but the switching event, which tells
+// `switched`.
 class RunListener {
 public:
     virtual ~RunListener() = default;
@@ -47,6 +49,8 @@ public:
     // u: the relay output or the sign of the control from now on (-1, 0, +1).
     virtual void switched(long double t, long double x, long double y, int u);
     virtual void switching(const SwitchEvent& event);
+    // The motion follows the switching line (starts) or leaves it; t: process time.
+    virtual void sliding(bool starts, long double t, long double x, long double y);
 };
 
 }  // namespace phaseplane
