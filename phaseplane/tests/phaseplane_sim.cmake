@@ -6,6 +6,7 @@ controllab_test(phaseplane_sim_tests
     ${CMAKE_CURRENT_LIST_DIR}/optimal_run_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/relay_rules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/relay_run_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sliding_run_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/switch_events_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/switching_curves_test.cpp
   LIBS phaseplane_switching phaseplane_sim Eigen3::Eigen platform_test_helpers)
