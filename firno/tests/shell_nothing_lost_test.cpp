@@ -117,6 +117,33 @@ TEST_F(ProgramTest, NamesBuiltOnADeepProgramFolderAreNeverCut) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2);  // deep, keys
 }
 
+// Started from another folder, the program finds the weight files and the theory text beside
+// itself.
+TEST_F(ProgramTest, StartedFromAnotherFolderItFindsTheFilesBesideItself) {
+    const std::filesystem::path bin = FIRNO_WEIGHT_FOLDER;
+    const std::filesystem::path programFolder = folder_ / "lab";
+    const std::filesystem::path elsewhere = folder_ / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::create_directories(programFolder);
+    std::filesystem::copy_file(bin / "firno", programFolder / "firno");
+    std::filesystem::copy(bin / "ves", programFolder / "ves");
+    // Modelling with its presets, smoothing of the 1st order over 3 points, the theory.
+    ASSERT_TRUE(platform::replaceFile(file("lab.keys"),
+                                      "F10 Down Down Down Right Enter Enter Enter Enter Enter Esc "
+                                      "F10 Right Right Down Right Enter Esc Esc "
+                                      "F10 Right Right Right Right Right Enter shot theory "
+                                      "Alt-F3 Alt-X\n")
+                    .ok());
+    EXPECT_EQ(testing::runProgram({(programFolder / "firno").string(), "--keys", name("lab.keys"),
+                                   "--shots", folder_.string()},
+                                  elsewhere),
+              0);
+    const std::string protocol =
+        platform::cp866ToUtf8(testing::contentOf(programFolder / "Otchet.txt"));
+    EXPECT_NE(protocol.find("   СГЛАЖИВАНИЕ :"), std::string::npos) << protocol;
+    EXPECT_NE(read("theory.txt").find("ИДЕНТИФИКАЦИЯ ОБЪЕКТА"), std::string::npos);
+}
+
 // A name typed past a field's length is refused with the length; the load dialog takes a long
 // name whole.
 TEST_F(ProgramTest, ANameTypedTooLongIsRefusedAndALongChosenNameTakenWhole) {
@@ -195,6 +222,23 @@ TEST_F(ProgramTest, AfterARefusedApproximationTheViewsShowNoEarlierModel) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(read("Results.grf"), "");
     EXPECT_EQ(read("Mistakes.grf"), "");
+}
+
+// A time constant of 0 divides by zero in the response: its own dialog refuses it where it is
+// typed, the focus stays on it, and the next dialog comes only once it is mended.
+TEST_F(ProgramTest, ATimeConstantOfZeroIsRefusedInItsOwnDialog) {
+    keys(modelSecondOrder + typingName("Otchet.txt") + "Enter Tab \"0\" Enter");
+    check([&] { EXPECT_TRUE(shows("Введите целое число от 1 до 100.")) << screen(); });
+    keys("Enter \"5\" ");
+    check([&] {
+        EXPECT_TRUE(shows("Постоянные времени")) << screen();
+        EXPECT_TRUE(shows("T2       (0..100]             5 ")) << screen();
+    });
+    keys("Enter");
+    check([&] { EXPECT_TRUE(shows("Коэффициент передачи объекта")) << screen(); });
+    keys("Enter Enter Esc Alt-X");
+    EXPECT_EQ(run(), 0);
+    EXPECT_NE(platform::cp866ToUtf8(read("Otchet.txt")).find("T1 = 2 ,T2 = 5"), std::string::npos);
 }
 
 }  // namespace

@@ -49,7 +49,12 @@ TEST_F(ProgramTest, AtStartUpTheSeriesCommandsAreGreyAndSevenOrdinatesEnableSmal
         EXPECT_EQ(inkAt("N=5"), inkAt("N=7"));
         EXPECT_NE(inkAt("N=7"), inkAt("N=9"));
         EXPECT_EQ(inkAt("N=9"), inkAt("N=21"));
-        EXPECT_TRUE(shows("N -количество точек, участвующих в сглаживании одной"));
+        // The whole hint, to its last letter in the row's last cell.
+        using namespace platform::testing;
+        EXPECT_TRUE(sameLines(screenText(cellsOf(pc.display.text()), 25, 25),
+                              "  F10  Главное меню │ N -количество точек, участвующих в "
+                              "сглаживании одной точки"))
+            << screen();
     });
     keys("Esc Esc Esc Alt-X");
     EXPECT_EQ(run(), 0);
@@ -215,6 +220,45 @@ TEST(ExperimentalGraphName, APresetLongerThanTheBoxIsKeptWhole) {
     });
     pc.backend.keys("Enter Esc");
     EXPECT_EQ(dialogs.askExperimentalGraphName(std::string(50, 'a')), std::nullopt);
+}
+
+// A preset with letters CP866 lacks shows them as ■ and, left as it is, is given back as the very
+// name; a name typed instead reaches the lab as the letters typed.
+TEST(NameFields, APresetThatCannotBeShownIsGivenBackWhole) {
+    platform::testing::FakePc pc;
+    platform::tui::Application application(pc.console, pc.keyboard);
+    ScreenDialogs dialogs(application);
+    const std::string preset = "/home/josé/дмитрій/Otchet.txt";
+    pc.backend.check([&] {
+        EXPECT_NE(platform::testing::screenText(platform::testing::cellsOf(pc.display.text()))
+                      .find("/home/jos■/дмитр■й/Otchet.txt"),
+                  std::string::npos);
+    });
+    pc.backend.keys("Enter");
+    EXPECT_EQ(dialogs.askProtocolFileName(preset), preset);
+    pc.backend.keys("Enter");
+    EXPECT_EQ(dialogs.askExperimentalGraphName(preset), preset);
+    pc.backend.keys("\"Отчет_2.txt\" Enter");  // the preset is selected: typing replaces it
+    EXPECT_EQ(dialogs.askProtocolFileName(preset), "Отчет_2.txt");
+    pc.backend.keys("Enter");
+    const std::optional<ResultFileNames> results =
+        dialogs.askResultFileNames({preset, "/tmp/é.grf"});
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->computedGraph, preset);
+    EXPECT_EQ(results->errorGraph, "/tmp/é.grf");
+}
+
+// Run from a folder whose name CP866 cannot show, F3 opens the sample beside it by its entry.
+TEST_F(ProgramTest, F3LoadsAFileInAFolderWhoseNameCannotBeShown) {
+    std::filesystem::create_directory(file("café"));
+    std::filesystem::copy_file(sampleFolder / "Delayed.dat", file("café") / "laté.dat");
+    const platform::testing::CurrentFolder inside(file("café"));
+    keys("F3");
+    check([&] { EXPECT_TRUE(shows("lat■.dat")) << screen(); });
+    keys("Alt-F End Enter");
+    check([&] { EXPECT_TRUE(shows("Желаете создать файл графика")) << screen(); });
+    keys("Esc Alt-X");
+    EXPECT_EQ(run(), 0);
 }
 
 // From the desktop, from an open menu and from the theory's editor window.
