@@ -32,16 +32,20 @@ void writeHeader(std::ostream& out, const LabState& state) {
     platform::writeLine(out, "  Аппроксимация кривых разгона с использованием "_cp866);
     platform::writeLine(out, "          метода площадей Cимою"_cp866);
     platform::writeLine(out);
-    platform::writeLine(out, "  Исходные данные содержатся в файле "_cp866 + state.dataFileName);
+    platform::writeLine(
+        out, "  Исходные данные содержатся в файле "_cp866 + quotedName(state.dataFileName));
     platform::writeLine(out);
     platform::writeLine(out, "  Данные для построения графика экспериментальной"_cp866);
-    platform::writeLine(out, "    кривой разгона в файле "_cp866 + state.experimentalGraphFileName);
+    platform::writeLine(
+        out, "    кривой разгона в файле "_cp866 + quotedName(state.experimentalGraphFileName));
     platform::writeLine(out);
     platform::writeLine(out, "  Данные для построения графика расчетной "_cp866);
-    platform::writeLine(out, "    кривой разгона в файле "_cp866 + state.computedGraphFileName);
+    platform::writeLine(
+        out, "    кривой разгона в файле "_cp866 + quotedName(state.computedGraphFileName));
     platform::writeLine(out);
     platform::writeLine(out, "  Данные для построения графика ошибок аппроксимации"_cp866);
-    platform::writeLine(out, "    кривой разгона в файле "_cp866 + state.errorGraphFileName);
+    platform::writeLine(out,
+                        "    кривой разгона в файле "_cp866 + quotedName(state.errorGraphFileName));
     platform::writeLine(out);
 }
 
@@ -133,7 +137,7 @@ ApproximationRun inadmissibleRun(const LabState& state, LabState work, std::stri
 }  // namespace
 
 ResultFileNames defaultResultFileNames() {
-    const std::string folder = platform::programDirectoryText();
+    const std::string folder = programFolderName();
     return {folder + "Results.grf", folder + "Mistakes.grf"};
 }
 

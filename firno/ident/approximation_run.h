@@ -15,8 +15,8 @@
 namespace firno {
 
 struct ResultFileNames {
-    std::string computedGraph;  // CP866
-    std::string errorGraph;     // CP866
+    std::string computedGraph;  // the system's bytes (firno/lab/file_names.h)
+    std::string errorGraph;     // the system's bytes
 };
 
 // programDirectory + "Results.grf" and "Mistakes.grf", the presets of the names dialog.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "firno/lab/file_names.h"
 #include "firno/lab/series_range.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
@@ -31,8 +32,8 @@ void writeNoiseLines(std::ostream& protocol, const LabState& state, const NoiseR
     platform::writeLine(protocol);
     platform::writeLine(protocol, "   ЗАШУМЛЕНИЕ :"_cp866);
     platform::writeLine(protocol);
-    platform::writeLine(protocol,
-                        "   Исходные данные находятся в файле : "_cp866 + state.dataFileName);
+    platform::writeLine(
+        protocol, "   Исходные данные находятся в файле : "_cp866 + quotedName(state.dataFileName));
     platform::writeLine(protocol, "   Характер шума - "_cp866 + kindText(request.kind));
     platform::writeLine(protocol, "   Дисперсия шума                    :"_cp866 +
                                       platform::formatFixed(request.variance, 7, 4));

@@ -13,7 +13,7 @@ namespace firno {
 using namespace platform::literals;
 
 platform::Result<GraphFile> readViewGraph(std::string_view fileName) {
-    const std::string name(fileName);
+    const std::string name = shownName(fileName);
     const platform::Result<std::string> content =
         platform::readWholeFile(pathOf(fileName), seriesFileLimit);
     if (!content.ok()) return platform::Outcome::failure(content.message(), name);

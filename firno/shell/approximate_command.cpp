@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -70,7 +71,7 @@ platform::Result<Arguments> parseArguments(std::span<const std::string_view> arg
 std::string outputName(const Arguments& arguments, std::string_view file) {
     const std::filesystem::path name =
         arguments.outputFolder ? *arguments.outputFolder / file : std::filesystem::path(file);
-    return platform::utf8ToCp866(name.string());
+    return name.string();
 }
 
 // A message laid out for a box on the screen, as one line of words for standard error.
@@ -99,15 +100,18 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     std::error_code unusable;  // a name too long for the system is no folder either
     if (arguments->outputFolder &&
         !std::filesystem::is_directory(*arguments->outputFolder, unusable)) {
-        err << "no folder " << platform::quotedWord(arguments->outputFolder->string()) << "\n";
+        // The whole name, so that the student sees which folder was meant.
+        err << "Нет такой папки: "
+            << platform::quotedWord(arguments->outputFolder->string(),
+                                    std::numeric_limits<std::size_t>::max())
+            << "\n";
         return 2;
     }
     // A run killed part-way in the same folder is finished or removed before this one starts.
     platform::recoverInterruptedWrites(arguments->outputFolder.value_or("."));
 
     LabState state;
-    const platform::Outcome loaded =
-        readDataFile(state, platform::utf8ToCp866(arguments->dataFile));
+    const platform::Outcome loaded = readDataFile(state, arguments->dataFile);
     if (!loaded.ok()) {
         err << platform::cp866ToUtf8(loaded.message()) << "\n";
         return 2;

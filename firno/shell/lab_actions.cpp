@@ -30,8 +30,7 @@ std::string sharedNameRefusal(std::initializer_list<std::string_view> names) {
     for (auto a = names.begin(); a != names.end(); ++a) {
         for (auto b = std::next(a); b != names.end(); ++b) {
             if (sameFile(*a, *b)) {
-                return "Два файла одного действия не могут иметь одно имя: "_cp866 +
-                       std::string(*a);
+                return "Два файла одного действия не могут иметь одно имя: "_cp866 + shownName(*a);
             }
         }
     }
@@ -337,7 +336,7 @@ void LabActions::printProtocol() {
         dialogs_.showError(closed.message());
     } else if (!printer.spooled() && printer.printedAny()) {
         dialogs_.showInformation("Принтер не настроен: листы записаны в файл "_cp866 +
-                                 platform::utf8ToCp866(printer.fileName().string()));
+                                 shownName(printer.fileName().string()));
     }
 }
 

@@ -222,6 +222,45 @@ TEST(ExperimentalGraphName, APresetLongerThanTheBoxIsKeptWhole) {
     EXPECT_EQ(dialogs.askExperimentalGraphName(std::string(50, 'a')), std::nullopt);
 }
 
+// A preset with letters CP866 lacks shows them as ■ and, left as it is, is given back as the very
+// name; a name typed instead reaches the lab as the letters typed.
+TEST(NameFields, APresetThatCannotBeShownIsGivenBackWhole) {
+    platform::testing::FakePc pc;
+    platform::tui::Application application(pc.console, pc.keyboard);
+    ScreenDialogs dialogs(application);
+    const std::string preset = "/home/josé/дмитрій/Otchet.txt";
+    pc.backend.check([&] {
+        EXPECT_NE(platform::testing::screenText(platform::testing::cellsOf(pc.display.text()))
+                      .find("/home/jos■/дмитр■й/Otchet.txt"),
+                  std::string::npos);
+    });
+    pc.backend.keys("Enter");
+    EXPECT_EQ(dialogs.askProtocolFileName(preset), preset);
+    pc.backend.keys("Enter");
+    EXPECT_EQ(dialogs.askExperimentalGraphName(preset), preset);
+    pc.backend.keys("\"Отчет_2.txt\" Enter");  // the preset is selected: typing replaces it
+    EXPECT_EQ(dialogs.askProtocolFileName(preset), "Отчет_2.txt");
+    pc.backend.keys("Enter");
+    const std::optional<ResultFileNames> results =
+        dialogs.askResultFileNames({preset, "/tmp/é.grf"});
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->computedGraph, preset);
+    EXPECT_EQ(results->errorGraph, "/tmp/é.grf");
+}
+
+// Run from a folder whose name CP866 cannot show, F3 opens the sample beside it by its entry.
+TEST_F(ProgramTest, F3LoadsAFileInAFolderWhoseNameCannotBeShown) {
+    std::filesystem::create_directory(file("café"));
+    std::filesystem::copy_file(sampleFolder / "Delayed.dat", file("café") / "laté.dat");
+    const platform::testing::CurrentFolder inside(file("café"));
+    keys("F3");
+    check([&] { EXPECT_TRUE(shows("lat■.dat")) << screen(); });
+    keys("Alt-F End Enter");
+    check([&] { EXPECT_TRUE(shows("Желаете создать файл графика")) << screen(); });
+    keys("Esc Alt-X");
+    EXPECT_EQ(run(), 0);
+}
+
 // From the desktop, from an open menu and from the theory's editor window.
 TEST_F(ProgramTest, FunctionKeysOpenTheirDialogsFromAnywhere) {
     const platform::testing::CurrentFolder programFolder(FIRNO_WEIGHT_FOLDER);

@@ -76,11 +76,26 @@ long double termMagnitude(const TimeFunction& f, int j, long double t) {
     return std::fabs(evaluateTimeFunction(one, 1, t));
 }
 
+// Every complex group has its conjugate group of the same size.
+void expectConjugateGroups(const TimeFunction& f, int n, const std::string& name) {
+    for (int j = 0; j < n; ++j) {
+        int same = 0, conjugate = 0;
+        for (int i = 0; i < n; ++i) {
+            same += f.re[i] == f.re[j] && f.im[i] == f.im[j];
+            conjugate += f.re[i] == f.re[j] && f.im[i] == -f.im[j];
+        }
+        if (f.im[j] != 0) {
+            EXPECT_EQ(same, conjugate) << name << ": pole " << f.re[j] << " " << f.im[j];
+        }
+    }
+}
+
 Measured measure(const Case& c) {
     const Polynomial denominator = denominatorOf(c.poles);
     const RationalFunction problem = problemOf(c.numerator, denominator);
     const TimeFunctionResult result = computeTimeFunction(problem);
     EXPECT_TRUE(result.ok()) << c.name;
+    expectConjugateGroups(result.function, problem.n, c.name);
     std::vector<long double> times;
     for (int i = 0; i < timeCount; ++i) times.push_back(c.timeSpan * i / (timeCount - 1));
     const std::vector<long double> reference =
@@ -146,6 +161,13 @@ const Case hardCases[] = {
     {"(s+1)^2(s+2)^3", {1, 0, 3}, join(repeated(-1, 2), repeated(-2, 3)), 15, 1e-9L},
     {"(s2+1)^3", {1}, repeated({0, 1}, 3), 20, 1e-9L},
     {"(s+1)^20", {1}, repeated(-1, 20), 30, 1e-9L},
+    // Tenfold pairs: their copies spread a few hundredths wide, next to the conjugate's.
+    {"(s2+s+1)^10", {1}, repeated({-0.5L, std::sqrt(0.75L)}, 10), 40, 1e-9L},
+    {"(s2+2s+5)^10", {1}, repeated({-1, 2}, 10), 20, 1e-9L},
+    {"(s2+1)^10", {1}, repeated({0, 1}, 10), 20, 1e-9L},
+    // Two tenfold poles: their centres need quadruple precision. Over 0..3, where the graph
+    // opens, f is the small difference of terms 1e13 times larger: flagged.
+    {"(s+1)^10(s+2)^10", {1}, join(repeated(-1, 10), repeated(-2, 10)), 3, 0, false, true},
     {"Wilkinson 10", {1}, wilkinson(10), 2, 0},
     // Its poles are ill-conditioned in the rounded coefficients; Newton's steps on the
     // polynomial in twice the precision give the roots of these very coefficients.

@@ -90,6 +90,9 @@ public:
         write("", {e.line.c, e.t - previous_, e.detected});
         previous_ = e.t;
     }
+    void sliding(bool starts, long double t, long double x, long double y) override {
+        write(starts ? "slide" : "leave", {t, x, y});
+    }
     void cycle(const MeasuredCycle& c) { write("cycle", {c.A, c.period}); }
     void predicted(const std::vector<PredictedCycle>& cycles) {
         if (cycles.empty()) out_ << "predicted none\n";
