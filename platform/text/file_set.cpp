@@ -240,6 +240,8 @@ void recoverInterruptedWrites(const fs::path& folder) {
         bool committed = owned.kind == OwnedName::Kind::Record;
         for (const fs::path& copy : record->copies) committed = committed || isThere(copy);
         committed ? finish(*record) : rollBack(*record);
+        // Killed while it was written, a record may not yet name itself.
+        ::unlink(path.c_str());
     }
     for (const auto& [path, owned] : found) {
         if (owned.kind == OwnedName::Kind::Temporary) ::unlink(path.c_str());
