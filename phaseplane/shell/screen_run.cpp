@@ -81,8 +81,12 @@ void runOnScreen(Session& session, double& x0, double& y0) {
             status->colors[entry::text] = 15;
             status->Draw();
         } else if (end.sliding) {
-            // Not a failure: the relay holds the point on its line.
-            drawStatusLine(pc, "Скользящий режим. Нажмите клавишу"_cp866);
+            // Not a failure: the relay holds the point on its line. Green, not the red of
+            // a stopped run, and readable on the blue of the time-optimal screen.
+            const auto status = drawStatusLine(pc, "Скользящий режим. Нажмите клавишу"_cp866);
+            status->colors[entry::background] = 2;
+            status->colors[entry::text] = 15;
+            status->Draw();
         }
         const platform::InputEvent event = pc.keyboard().readEvent();
         if (event.isKey() && handleProgramKey(pc, event.key)) continue;
