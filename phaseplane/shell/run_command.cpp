@@ -13,11 +13,11 @@
 #include "phaseplane/theory/run_record.h"
 #include "platform/console/console.h"
 #include "platform/graphics/graphics.h"
-#include "platform/host/backend.h"
-#include "platform/host/pc.h"
-#include "platform/host/program_exit.h"
 #include "platform/host/shot.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/machine/backend.h"
+#include "platform/machine/pc.h"
+#include "platform/machine/program_exit.h"
 #include "platform/text/cp866.h"
 
 #include <cmath>
