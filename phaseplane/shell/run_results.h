@@ -5,7 +5,7 @@
 // Nyquist panel, or a hand-built line's score).
 
 #include "phaseplane/shell/last_run.h"
-#include "platform/host/pc.h"
+#include "platform/machine/pc.h"
 #include "platform/text/outcome.h"
 
 #include <filesystem>

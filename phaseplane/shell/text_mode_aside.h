@@ -2,7 +2,7 @@
 // A text screen shown from a graphics screen: the picture is put aside, the text screen runs,
 // and the picture comes back as it was, with its colours, styles and viewport.
 
-#include "platform/host/pc.h"
+#include "platform/machine/pc.h"
 
 #include <functional>
 
