@@ -222,10 +222,10 @@ std::string waitingHint(const LastRun& run) {
             return cycleLine(*c) + "  F2-таблица F3-теория"_cp866;
         }
     }
+    const std::string keys = "F1-помощь F2-переключения F3-теория Enter-продолжить"_cp866;
     // Not a failure: the relay holds the point on its line.
-    if (run.end.sliding)
-        return "Скользящий режим. F2-переключения F3-теория Enter-продолжить"_cp866;
-    return "F1-помощь F2-переключения F3-теория Enter-продолжить"_cp866;
+    if (run.end.sliding) return "Скользящий режим. "_cp866 + keys;
+    return keys;
 }
 
 std::vector<std::string> theoryLines(const LastRun& run) {

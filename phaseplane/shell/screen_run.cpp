@@ -78,11 +78,17 @@ std::optional<std::string_view> stopReason(RunEndReason reason) {
 // stays as the run drew it.
 class KeysHint {
 public:
-    KeysHint(platform::Pc& pc, const std::string& text)
+    // A run that ended held on a line says so first, in green: not a failure, and not the
+    // red of a stopped run.
+    KeysHint(platform::Pc& pc, const std::string& text, bool sliding)
         : g_(pc.graphics()),
           top_(g_.maxY() - g_.maxY() / 24),
           under_(g_.getImage(0, top_, g_.maxX(), g_.maxY())) {
         status_ = drawStatusLine(pc, text);
+        if (!sliding) return;
+        status_->colors[entry::background] = 2;
+        status_->colors[entry::text] = 15;
+        status_->Draw();
     }
     ~KeysHint() { g_.putImage(0, top_, under_, platform::PutOperation::Copy); }
     KeysHint(const KeysHint&) = delete;
@@ -156,7 +162,9 @@ void runOnScreen(Session& session, double& x0, double& y0) {
             status->Draw();
         }
         std::optional<KeysHint> hint;
-        if (!stopReason(end.reason)) hint.emplace(pc, waitingHint(*session.lastRun));
+        if (!stopReason(end.reason)) {
+            hint.emplace(pc, waitingHint(*session.lastRun), end.sliding);
+        }
         platform::InputEvent event = pc.keyboard().readEvent();
         if (hint) {
             if (const std::optional<platform::KeyEvent> key = hint->keyAt(event)) {
