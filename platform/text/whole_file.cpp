@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -124,10 +125,20 @@ Outcome writeTemporary(const std::filesystem::path& file, std::string_view conte
     return Outcome::success();
 }
 
-// The rename is on disk once the folder is.
-void syncFolder(const std::filesystem::path& target) {
-    Descriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0) ::fsync(folder.get());
+// The renames are on disk once their folders are: one sync for each folder, however many files
+// were renamed in it (a sync is the slow part of a write).
+void syncFolders(const std::vector<Temporary>& renamed) {
+    std::vector<std::filesystem::path> folders;
+    for (const Temporary& temporary : renamed) {
+        std::filesystem::path folder = folderOf(temporary.target);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+            folders.push_back(std::move(folder));
+        }
+    }
+    for (const std::filesystem::path& folder : folders) {
+        Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (descriptor.get() >= 0) ::fsync(descriptor.get());
+    }
 }
 
 void discard(const std::vector<Temporary>& temporaries) {
@@ -180,12 +191,13 @@ Outcome replaceFiles(std::span<const FileContent> files) {
     for (std::size_t i = 0; i < temporaries.size(); ++i) {
         if (::rename(temporaries[i].path.c_str(), temporaries[i].target.c_str()) != 0) {
             const int error = errno;
-            discard(std::vector(temporaries.begin() + static_cast<std::ptrdiff_t>(i),
-                                temporaries.end()));
+            const auto failed = temporaries.begin() + static_cast<std::ptrdiff_t>(i);
+            syncFolders(std::vector(temporaries.begin(), failed));
+            discard(std::vector(failed, temporaries.end()));
             return writeFailure(files[i].file, error);
         }
-        syncFolder(temporaries[i].target);
     }
+    syncFolders(temporaries);
     return Outcome::success();
 }
 
