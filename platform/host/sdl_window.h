@@ -41,7 +41,10 @@ public:
     std::optional<std::string> text() override;
     void setText(const std::string& utf8) override;
 
-    // Waits for events (showing the display) until an input is there or the time is over.
+    // The program has been running (it may have drawn): the next wait shows the display.
+    void programRan();
+    // Waits for events (showing the display where it may have changed) until an input is there
+    // or the time is over.
     void waitForInput(int milliseconds);
     // keysOnly: mouse events before the next key are passed over.
     std::optional<InputEvent> takeInput(bool keysOnly);
@@ -66,6 +69,10 @@ private:
     void throwIfClosed() const;
     bool blinkPhaseOn() const;
     bool frameDue() const;
+    bool showingIsStale() const;
+    int restMs() const;
+    // Shows the display if it may have changed; how long the wait that follows may last.
+    int showWhatChanged(int waitMs);
 
     const Display& display_;
     SDL_Window* window_;
@@ -77,7 +84,10 @@ private:
     Display::Picture rendered_;  // the display now, to compare with what is shown
     int outputWidth_ = 0;
     int outputHeight_ = 0;
-    bool exposed_ = true;  // the window asks to be drawn again (shown, resized, uncovered)
+    bool exposed_ = true;          // the window asks to be drawn again (shown, resized, uncovered)
+    bool programRan_ = true;       // the program may have drawn since the display was shown
+    bool mouseCellMoved_ = false;  // the pointer is over another cell than the one shown
+    bool shownBlinkOn_ = true;     // the blink phase of the picture shown
     unsigned audioDevice_ = 0;
     bool audioTried_ = false;
     std::string programName_;
