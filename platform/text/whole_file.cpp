@@ -5,11 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <set>
 #include <vector>
 
 #include "platform/text/file_failure.h"
+#include "platform/text/file_set.h"
 
 namespace platform {
 namespace {
@@ -125,20 +126,10 @@ Outcome writeTemporary(const std::filesystem::path& file, std::string_view conte
     return Outcome::success();
 }
 
-// The renames are on disk once their folders are: one sync for each folder, however many files
-// were renamed in it (a sync is the slow part of a write).
-void syncFolders(const std::vector<Temporary>& renamed) {
-    std::vector<std::filesystem::path> folders;
-    for (const Temporary& temporary : renamed) {
-        std::filesystem::path folder = folderOf(temporary.target);
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
-            folders.push_back(std::move(folder));
-        }
-    }
-    for (const std::filesystem::path& folder : folders) {
-        Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (descriptor.get() >= 0) ::fsync(descriptor.get());
-    }
+// The rename is on disk once the folder is.
+void syncFolder(const std::filesystem::path& target) {
+    Descriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) ::fsync(folder.get());
 }
 
 void discard(const std::vector<Temporary>& temporaries) {
@@ -178,7 +169,12 @@ Outcome replaceFile(const std::filesystem::path& file, std::string_view content)
     return replaceFiles(std::span(&one, 1));
 }
 
-Outcome replaceFiles(std::span<const FileContent> files) {
+Outcome replaceFiles(std::span<const FileContent> files, const BeforeCommit& beforeCommit) {
+    // What a killed program left here is finished or removed first, so that it cannot later
+    // come over what is written now.
+    std::set<std::filesystem::path> folders;
+    for (const FileContent& file : files) folders.insert(folderOf(targetOf(file.file)));
+    for (const std::filesystem::path& folder : folders) recoverInterruptedWrites(folder);
     std::vector<Temporary> temporaries;
     for (const FileContent& file : files) {
         Temporary temporary;
@@ -188,16 +184,28 @@ Outcome replaceFiles(std::span<const FileContent> files) {
         }
         temporaries.push_back(std::move(temporary));
     }
-    for (std::size_t i = 0; i < temporaries.size(); ++i) {
-        if (::rename(temporaries[i].path.c_str(), temporaries[i].target.c_str()) != 0) {
-            const int error = errno;
-            const auto failed = temporaries.begin() + static_cast<std::ptrdiff_t>(i);
-            syncFolders(std::vector(temporaries.begin(), failed));
-            discard(std::vector(failed, temporaries.end()));
-            return writeFailure(files[i].file, error);
-        }
+    if (beforeCommit) {
+        std::vector<std::filesystem::path> paths;
+        for (const Temporary& temporary : temporaries) paths.push_back(temporary.path);
+        beforeCommit(paths);
     }
-    syncFolders(temporaries);
+    if (temporaries.size() == 1) {  // one rename is one step already
+        if (::rename(temporaries[0].path.c_str(), temporaries[0].target.c_str()) != 0) {
+            const int error = errno;
+            discard(temporaries);
+            return writeFailure(files[0].file, error);
+        }
+        syncFolder(temporaries[0].target);
+        return Outcome::success();
+    }
+    std::vector<PendingFile> pending;
+    for (const Temporary& temporary : temporaries) {
+        pending.push_back({temporary.path, temporary.target});
+    }
+    if (Outcome committed = commitFileSet(pending); !committed.ok()) {
+        discard(temporaries);
+        return committed;
+    }
     return Outcome::success();
 }
 
