@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/text/float_chars.h"
 #include "platform/text/number_format.h"
 #include "platform/text/tidy_number.h"
 
@@ -18,11 +19,7 @@ bool integerPartFits(std::string_view fixed) { return fixed.find('.') <= termNum
 
 // "1.2E+07": for values whose integer part alone is wider than the number's room.
 std::string exponentForm(long double x) {
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                   std::chars_format::scientific, 1)
-                         .ptr;
-    std::string text(buffer.data(), end);
+    std::string text = platform::longDoubleChars(x, std::chars_format::scientific, 1);
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "invlaplace/calc/compensated_horner.h"
 #include "invlaplace/calc/complex_magnitude.h"
+#include "platform/text/float_chars.h"
 
 #include <algorithm>
 #include <array>
@@ -224,11 +225,7 @@ long double checkTimeFunction(const RationalFunction& problem, const TimeFunctio
 
 std::string checkErrorText(long double error) {
     if (error == 0) return "0";
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), error,
-                                   std::chars_format::scientific, 1)
-                         .ptr;
-    return std::string(buffer.data(), end);
+    return platform::longDoubleChars(error, std::chars_format::scientific, 1);
 }
 
 }  // namespace invlaplace

@@ -6,7 +6,7 @@
 // cursor cell drawn in inverted colours once the program reads the mouse), PrtSc writing the screen
 // to screenNN.png, a beep through the audio device.
 
-#include "platform/host/presenter.h"
+#include "platform/host/interactive_screen.h"
 #include "platform/keyboard/desktop_clipboard.h"
 #include "platform/keyboard/input_event.h"
 #include "platform/keyboard/keys.h"
@@ -27,7 +27,7 @@ struct SDL_Keysym;
 
 namespace platform {
 
-class SdlWindow : public Presenter, public DesktopClipboard {
+class SdlWindow : public InteractiveScreen, public DesktopClipboard {
 public:
     // The window, or why there is none (no display to open it on), in English.
     static Result<std::unique_ptr<SdlWindow>> open(const Display& display,
@@ -41,11 +41,10 @@ public:
     std::optional<std::string> text() override;
     void setText(const std::string& utf8) override;
 
-    // Waits for events (showing the display) until an input is there or the time is over.
-    void waitForInput(int milliseconds);
-    // keysOnly: mouse events before the next key are passed over.
-    std::optional<InputEvent> takeInput(bool keysOnly);
-    bool hasInput(bool keysOnly);
+    void waitForInput(int milliseconds) override;
+    std::optional<InputEvent> takeInput(bool keysOnly) override;
+    bool hasInput(bool keysOnly) override;
+    DesktopClipboard* clipboard() override { return this; }
 
 private:
     using Clock = std::chrono::steady_clock;

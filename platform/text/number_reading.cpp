@@ -1,5 +1,7 @@
 #include "platform/text/number_reading.h"
 
+#include "platform/text/float_chars.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -95,7 +97,7 @@ NumberReading readInForm(std::string_view text, NumberForm form) {
     std::size_t from = shape.start;
     if (text[from] == '+') ++from;  // from_chars takes no plus sign
     long double value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data() + from, text.data() + shape.end, value);
+    const auto [ptr, ec] = longDoubleFromChars(text.data() + from, text.data() + shape.end, value);
     if (ec == std::errc::result_out_of_range) {
         const std::string_view mantissa = text.substr(from, shape.mantissaEnd - from);
         const std::string_view exponentText =
