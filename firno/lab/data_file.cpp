@@ -1,5 +1,6 @@
 #include "firno/lab/data_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -34,8 +35,13 @@ std::optional<int> readOrdinateCount(std::string_view text) {
 
 std::string formatDataFile(const LabState& state) {
     std::ostringstream out;
-    platform::writeLine(out, state.sampleIntervalText);
-    platform::writeLine(out, state.ordinateCountText);
+    // A decimal comma as typed is written as the point: the files keep the point.
+    const auto withPoint = [](std::string text) {
+        std::replace(text.begin(), text.end(), ',', '.');
+        return text;
+    };
+    platform::writeLine(out, withPoint(state.sampleIntervalText));
+    platform::writeLine(out, withPoint(state.ordinateCountText));
     for (int i = 0; i < state.ordinateCount; ++i) {
         platform::writeLine(out, platform::formatFixed(state.ordinates[i], 6, 3));
     }
@@ -78,7 +84,8 @@ platform::Result<DataFile> parseDataFile(std::string_view content) {
 
 platform::Outcome readDataFile(LabState& state, std::string_view fileName) {
     const std::string name(fileName);
-    const platform::Result<std::string> content = platform::readWholeFile(pathOf(name));
+    const platform::Result<std::string> content =
+        platform::readWholeFile(pathOf(name), seriesFileLimit);
     if (!content.ok()) return platform::Outcome::failure(content.message(), name);
     platform::Result<DataFile> parsed = parseDataFile(content.value());
     if (!parsed.ok()) return platform::Outcome::failure(name + ": " + parsed.message(), name);

@@ -3,6 +3,7 @@
 // length the program keeps of a name. The batch command takes names as given.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 namespace firno {
 
 inline constexpr std::size_t shortNameLength = 79;
+
+// A data or graph file of at most 100 ordinates takes a few kilobytes; one far larger is refused
+// before it is read.
+inline constexpr std::uintmax_t seriesFileLimit = std::uintmax_t{256} << 10;
 
 inline std::string shortName(std::string_view chosen) {
     return std::string(chosen.substr(0, shortNameLength));

@@ -59,11 +59,14 @@ std::string formatWeightFile(const WeightFile& table) {
     return bytes;
 }
 
+// A weight file holds a few thousand bytes of coefficients.
+constexpr std::uintmax_t weightFileLimit = std::uintmax_t{64} << 10;
+
 platform::Result<WeightFile> readWeightFile(const std::filesystem::path& folder, int window,
                                             int order) {
     const std::string dosName = weightFileDosName(window);
     const platform::Result<std::string> bytes =
-        platform::readWholeFile(platform::resolveDosPath(folder, dosName));
+        platform::readWholeFile(platform::resolveDosPath(folder, dosName), weightFileLimit);
     if (!bytes.ok()) {
         if (bytes.outcome().systemError() == ENOENT) {
             return platform::Outcome::failure("Не найден файл весов "_cp866 + dosName, dosName);

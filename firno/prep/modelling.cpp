@@ -24,14 +24,16 @@ std::span<const int> usedTimeConstants(const LagModelRequest& request) {
 }
 
 std::optional<int> ordinateCount(std::string_view text) {
-    const platform::NumberReading reading = platform::readNumber(text);
+    const platform::NumberReading reading =
+        platform::readNumber(text, platform::DecimalMark::PointOrComma);
     if (!reading.ok || reading.value != std::floor(reading.value)) return std::nullopt;
     if (reading.value < 1 || reading.value > maxOrdinates) return std::nullopt;
     return static_cast<int>(reading.value);
 }
 
 std::optional<double> sampleInterval(std::string_view text) {
-    const platform::NumberReading reading = platform::readNumber(text);
+    const platform::NumberReading reading =
+        platform::readNumber(text, platform::DecimalMark::PointOrComma);
     const auto value = static_cast<double>(reading.value);
     if (!reading.ok || !checkSampleInterval(value).ok()) return std::nullopt;
     return value;

@@ -1,7 +1,11 @@
 #include "firno/report/protocol.h"
 
+#include <cerrno>
+
 #include "firno/lab/file_names.h"
+#include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
+#include "platform/text/file_failure.h"
 #include "platform/text/program_directory.h"
 #include "platform/text/text_lines.h"
 #include "platform/text/whole_file.h"
@@ -31,6 +35,35 @@ bool protocolStartsNewFile(const LabState& state, bool renewalAnswer) {
 
 std::string defaultProtocolFileName() { return platform::programDirectoryText() + "Otchet.txt"; }
 
+platform::Result<std::optional<platform::FileContent>> protocolBackup(
+    const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    // A folder or a device in the protocol's place is refused by the write, which says so.
+    if (!std::filesystem::is_regular_file(status)) return std::optional<platform::FileContent>();
+    platform::Result<std::string> old = platform::readWholeFile(file);
+    if (!old.ok()) return old.outcome();
+    if (old.value().empty()) return std::optional<platform::FileContent>();
+    const std::filesystem::path folder = file.parent_path();
+    const std::string stem = file.stem().string();
+    const std::string extension = file.extension().string();
+    for (int number = 1; number < 100000; ++number) {
+        const std::string digits = std::to_string(number);
+        std::filesystem::path kept =
+            folder / (stem + std::string(digits.size() < 2 ? 1 : 0, '0') + digits + extension);
+        // A dangling link is a name taken too.
+        if (!std::filesystem::exists(std::filesystem::symlink_status(kept, error))) {
+            return std::optional<platform::FileContent>(
+                platform::FileContent{std::move(kept), std::move(old).value()});
+        }
+    }
+    return platform::writeFailure(file, EEXIST);
+}
+
+std::string protocolBackupMessage(std::string_view keptAs) {
+    return "Прежний протокол сохранен в файле\r"_cp866 + std::string(keptAs);
+}
+
 ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
                              std::string_view newFileName) {
     ProtocolSession session;
@@ -39,13 +72,23 @@ ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
     return session;
 }
 
-platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session) {
+platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session,
+                                std::string* previousKeptAs) {
     const std::string text = session.section_.str();
     const std::filesystem::path file = pathOf(session.fileName_);
     platform::Result<std::string> protocol =
         session.startsNewFile_ ? newProtocolText(text) : platform::appendedContent(file, text);
     if (!protocol.ok()) return platform::Outcome::failure(protocol.message(), session.fileName_);
     std::vector<platform::FileContent> files = session.files_;
+    std::string keptAs;
+    if (session.startsNewFile_) {
+        platform::Result<std::optional<platform::FileContent>> backup = protocolBackup(file);
+        if (!backup.ok()) return platform::Outcome::failure(backup.message(), session.fileName_);
+        if (backup.value()) {
+            keptAs = platform::utf8ToCp866(backup.value()->file.string());
+            files.push_back(std::move(*backup.value()));
+        }
+    }
     files.push_back({file, std::move(protocol).value()});
     // The failure names the file that failed.
     if (platform::Outcome written = platform::replaceFiles(files); !written.ok()) return written;
@@ -54,6 +97,7 @@ platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session)
         state.protocolRestart = false;
         state.protocolStarted = true;
     }
+    if (previousKeptAs) *previousKeptAs = keptAs;
     return platform::Outcome::success();
 }
 

@@ -9,6 +9,8 @@
 // too: a new file then holds its title line and what was written before the cancel, as the old
 // program left it.
 
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -35,6 +37,16 @@ bool protocolStartsNewFile(const LabState& state, bool renewalAnswer);
 // programDirectory + "Otchet.txt", the preset of the name.
 std::string defaultProtocolFileName();
 
+// A new protocol never destroys an old one: before it replaces `file`, the old content is kept
+// under the first free numbered name beside it ("Otchet01.txt", "Otchet02.txt", ...). The copy
+// to write with the new protocol, none when the file is missing or empty; or why the old file
+// cannot be read.
+platform::Result<std::optional<platform::FileContent>> protocolBackup(
+    const std::filesystem::path& file);
+// "Прежний протокол сохранен в файле" and the name on a line of its own (a box's line break),
+// what the student is told after it.
+std::string protocolBackupMessage(std::string_view keptAs);
+
 class ProtocolSession {
 public:
     // The stream the action writes its section to.
@@ -45,7 +57,7 @@ public:
 
 private:
     friend ProtocolSession openProtocol(const LabState&, bool, std::string_view);
-    friend platform::Outcome closeProtocol(LabState&, const ProtocolSession&);
+    friend platform::Outcome closeProtocol(LabState&, const ProtocolSession&, std::string*);
 
     bool startsNewFile_ = false;
     std::string fileName_;
@@ -61,8 +73,10 @@ ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
 
 // Writes the session to its file (a new file gets the title line first) together with the
 // action's other files, and records the started protocol in the state. When a file cannot be
-// written, none is, the message names it, and the state is unchanged.
-platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session);
+// written, none is, the message names it, and the state is unchanged. A new file that replaces
+// a protocol keeps the old one (protocolBackup); its name (CP866) goes to `previousKeptAs`.
+platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session,
+                                std::string* previousKeptAs = nullptr);
 
 // The line of `width` "═" that ends a section.
 void writeClosingLine(std::ostream& out, int width);

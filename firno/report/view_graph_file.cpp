@@ -14,7 +14,8 @@ using namespace platform::literals;
 
 platform::Result<GraphFile> readViewGraph(std::string_view fileName) {
     const std::string name(fileName);
-    const platform::Result<std::string> content = platform::readWholeFile(pathOf(fileName));
+    const platform::Result<std::string> content =
+        platform::readWholeFile(pathOf(fileName), seriesFileLimit);
     if (!content.ok()) return platform::Outcome::failure(content.message(), name);
     std::optional<GraphFile> graph = parseGraphFile(content.value());
     if (!graph) {

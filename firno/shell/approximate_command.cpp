@@ -1,5 +1,6 @@
 #include "firno/shell/approximate_command.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "firno/lab/series_files.h"
 #include "firno/report/protocol.h"
 #include "platform/text/cp866.h"
+#include "platform/text/link_guard.h"
 #include "platform/text/outcome.h"
 #include "platform/text/quoted_word.h"
 #include "platform/text/whole_file.h"
@@ -109,10 +111,29 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     std::vector<platform::FileContent> files = run.graphs;
     files.insert(files.begin(),
                  {pathOf(state.experimentalGraphFileName), experimentalGraphText(state)});
-    files.push_back({pathOf(outputName(*arguments, "Otchet.txt")), protocol});
+    const std::filesystem::path protocolFile = pathOf(outputName(*arguments, "Otchet.txt"));
+    platform::Result<std::optional<platform::FileContent>> backup = protocolBackup(protocolFile);
+    if (!backup.ok()) {
+        err << platform::cp866ToUtf8(backup.message()) << "\n";
+        return 2;
+    }
+    if (backup.value()) files.push_back(*backup.value());
+    files.push_back({protocolFile, protocol});
+    for (const platform::FileContent& file : files) {
+        if (const platform::Outcome kept = platform::refuseLinkOutOfFolder(file.file); !kept.ok()) {
+            err << platform::cp866ToUtf8(kept.message()) << "\n";
+            return 2;
+        }
+    }
     if (const platform::Outcome written = platform::replaceFiles(files); !written.ok()) {
         err << platform::cp866ToUtf8(written.message()) << "\n";
         return 2;
+    }
+    if (backup.value()) {
+        std::string kept =
+            protocolBackupMessage(platform::utf8ToCp866(backup.value()->file.string()));
+        std::replace(kept.begin(), kept.end(), '\r', ' ');
+        err << platform::cp866ToUtf8(kept) << "\n";
     }
     out << withoutCarriageReturns(platform::cp866ToUtf8(protocol));
     return 0;

@@ -10,6 +10,7 @@
 #include "firno/prep/smoothing.h"
 #include "firno/report/printer.h"
 #include "firno/report/view_graph_file.h"
+#include "firno/shell/number_fields.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_reading.h"
 #include "platform/text/text_lines.h"
@@ -21,11 +22,7 @@ using namespace platform::literals;
 
 namespace {
 
-std::optional<double> numberOf(std::string_view text) {
-    const platform::NumberReading reading = platform::readNumber(text);
-    if (!reading.ok || !std::isfinite(static_cast<double>(reading.value))) return std::nullopt;
-    return static_cast<double>(reading.value);
-}
+std::optional<double> numberOf(std::string_view text) { return fieldNumber(text); }
 
 std::optional<int> wholeNumberIn(std::string_view text, int low, int high) {
     const std::optional<double> value = numberOf(text);
@@ -49,8 +46,12 @@ ProtocolSession LabActions::openProtocolSession() {
 }
 
 bool LabActions::closeSession(const ProtocolSession& session, const LabState& before) {
-    const platform::Outcome closed = closeProtocol(state_, session);
-    if (closed.ok()) return true;
+    std::string keptAs;
+    const platform::Outcome closed = closeProtocol(state_, session, &keptAs);
+    if (closed.ok()) {
+        if (!keptAs.empty()) dialogs_.showInformation(protocolBackupMessage(keptAs));
+        return true;
+    }
     // Neither the protocol nor the action's files were written: the lab is as before it.
     state_ = before;
     dialogs_.showError(closed.message());
@@ -75,12 +76,9 @@ void LabActions::offerSaving(ProtocolSession& protocol, SeriesKind kind, std::st
 bool LabActions::askSize(std::string& sampleIntervalText, std::string& ordinateCountText) {
     for (;;) {
         if (!dialogs_.askSeriesSize(sampleIntervalText, ordinateCountText)) return false;
-        const std::optional<double> dt = numberOf(sampleIntervalText);
-        const platform::Outcome interval =
-            dt ? checkSampleInterval(*dt)
-               : platform::Outcome::failure("Интервал дискретности должен быть числом"_cp866);
-        if (!interval.ok()) {
-            dialogs_.showError(interval.message());
+        if (const std::string refusal = sampleIntervalRefusal(sampleIntervalText);
+            !refusal.empty()) {
+            dialogs_.showError(refusal);
         } else if (!wholeNumberIn(ordinateCountText, 0, maxOrdinates)) {
             dialogs_.showError("Число ординат должно быть целым от 0 до 100"_cp866);
         } else {
@@ -96,17 +94,14 @@ bool LabActions::enterOrdinates(int count) {
         std::string text = state_.ordinateTexts[i];
         for (;;) {
             if (!dialogs_.askOrdinate(i, text)) return false;
-            const std::optional<double> value = numberOf(text);
-            const platform::Outcome checked =
-                value ? checkOrdinate(*value, i)
-                      : platform::Outcome::failure("Ордината должна быть числом"_cp866);
-            if (checked.ok()) {
-                state_.ordinateTexts[i] = text;
-                state_.sourceOrdinates[i] = *value;
-                state_.ordinates[i] = *value;
-                break;
+            if (const std::string refusal = ordinateRefusal(text, i); !refusal.empty()) {
+                dialogs_.showError(refusal);
+                continue;
             }
-            dialogs_.showError(checked.message());
+            state_.ordinateTexts[i] = text;
+            state_.sourceOrdinates[i] = *numberOf(text);
+            state_.ordinates[i] = state_.sourceOrdinates[i];
+            break;
         }
     }
     return true;
@@ -162,12 +157,42 @@ void LabActions::modelling(int order) {
     std::array<std::string, 3> constants = {"2", "4", "6"};
     std::string gain = "1";
     std::string amplitude = "1";
-    bool accepted = dialogs_.askTimeConstants(order, constants) &&
-                    dialogs_.askGainAndAmplitude(gain, amplitude);
+    // Each dialog is asked again until its own values can be used.
+    const auto constantsUsable = [&] {
+        for (int i = 0; i < order; ++i) {
+            if (!wholeNumberIn(constants[i], 1, 100)) {
+                dialogs_.showError(timeConstantRefusal());
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto wholeUpTo100 = [&](const std::string& text) {
+        if (wholeNumberIn(text, 0, 100)) return true;
+        dialogs_.showError("Введите целое число от 0 до 100."_cp866);
+        return false;
+    };
+    const auto sizeUsable = [&] {
+        if (!wholeNumberIn(state_.ordinateCountText, 1, maxOrdinates)) {
+            dialogs_.showError("Число ординат должно быть целым от 1 до 100"_cp866);
+            return false;
+        }
+        const std::string refusal = sampleIntervalRefusal(state_.sampleIntervalText);
+        if (!refusal.empty()) dialogs_.showError(refusal);
+        return refusal.empty();
+    };
+    bool accepted = false;
+    while ((accepted = dialogs_.askTimeConstants(order, constants)) && !constantsUsable()) {
+    }
+    while (accepted && (accepted = dialogs_.askGainAndAmplitude(gain, amplitude)) &&
+           !(wholeUpTo100(gain) && wholeUpTo100(amplitude))) {
+    }
     if (accepted) {
         presetSeriesSizeTexts(state_);
-        accepted =
-            dialogs_.askModelSeriesSize(order, state_.ordinateCountText, state_.sampleIntervalText);
+        while ((accepted = dialogs_.askModelSeriesSize(order, state_.ordinateCountText,
+                                                       state_.sampleIntervalText)) &&
+               !sizeUsable()) {
+        }
     }
     if (!accepted) {
         closeSession(protocol, before);
@@ -205,14 +230,16 @@ void LabActions::noise(NoiseKind kind) {
             closeSession(protocol, before);
             return;
         }
-        const std::optional<double> d = numberOf(variance);
-        const std::optional<double> a = numberOf(autoregression);
-        if (d && (a || kind != NoiseKind::Autoregressive)) {
-            request.variance = *d;
-            request.autoregression = a.value_or(0);
+        std::string refusal = varianceRefusal(variance);
+        if (refusal.empty() && kind == NoiseKind::Autoregressive) {
+            refusal = autoregressionRefusal(autoregression);
+        }
+        if (refusal.empty()) {
+            request.variance = *numberOf(variance);
+            request.autoregression = numberOf(autoregression).value_or(0);
             break;
         }
-        dialogs_.showError("Параметры шума должны быть числами"_cp866);
+        dialogs_.showError(refusal);
     }
     std::mt19937 generator(machine_.clockSeed());
     const platform::Outcome noised = addNoise(state_, request, generator, protocol.out());

@@ -16,6 +16,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/keyboard/keys.h"
 #include "platform/text/dos_path.h"
+#include "platform/text/program_directory.h"
 #include "platform/tui/application.h"
 #include "platform/tui/commands.h"
 #include "platform/tui/editor_window.h"
@@ -58,7 +59,7 @@ public:
 
 private:
     LabMachine machine() {
-        return {std::filesystem::current_path(),
+        return {platform::currentFolder(),
                 [this] {
                     const platform::DateTime now = pc_.now();
                     return static_cast<std::uint32_t>(
@@ -117,7 +118,7 @@ private:
             case LabAction::Theory:
                 platform::tui::openEditorWindow(
                     application,
-                    platform::resolveDosPath(std::filesystem::current_path(), "Ves\\Teor.txt"));
+                    platform::resolveDosPath(platform::currentFolder(), "Ves\\Teor.txt"));
                 break;
             case LabAction::ViewProtocol:
                 if (const std::optional<std::string> name = actions.chooseProtocolToView()) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "firno/shell/number_fields.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_reading.h"
 #include "platform/tui/button.h"
@@ -29,8 +30,17 @@ namespace {
 constexpr int fieldLength = 128;
 constexpr Box labDialog{12, 6, 67, 17};  // the place of most of the lab's dialogs
 const std::string digits = "0123456789";
-const std::string decimal = digits + ".";
+// A decimal comma is typed as the student writes it and read as the point.
+const std::string decimal = digits + ".,";
 const std::string signedDecimal = decimal + "-";
+
+// A whole number in low..high; a point or a comma is shown as typed and refused by the range
+// check with its message, never dropped to leave other digits.
+InputLine& wholeIn(InputLine& field, long low, long high) {
+    field.setRange(low, high);
+    field.setFilter(decimal);
+    return field;
+}
 
 // A labelled input line on one row: the label from `labelFrom`, the field from `fieldFrom` to
 // `fieldTo`.
@@ -172,8 +182,10 @@ std::optional<std::string> ScreenDialogs::askExperimentalGraphName(const std::st
 bool ScreenDialogs::askSeriesSize(std::string& sampleIntervalText, std::string& ordinateCountText) {
     Dialog dialog(labDialog, "");
     // N on the upper row comes first, so that the cursor starts there and Tab goes down.
-    addField(dialog, 3, 2, "Число ординат (считая с 0)"_cp866, 37, 45).setRange(0, 100);
-    addField(dialog, 5, 2, "Интервал дискретности     "_cp866, 37, 45).setFilter(decimal);
+    wholeIn(addField(dialog, 3, 2, "Число ординат (считая с 0)"_cp866, 37, 45), 0, 100);
+    InputLine& interval = addField(dialog, 5, 2, "Интервал дискретности     "_cp866, 37, 45);
+    interval.setFilter(decimal);
+    interval.setCheck([](const std::string& text) { return sampleIntervalRefusal(text); });
     addYesNo(dialog);
     dialog.setData({ordinateCountText, sampleIntervalText});
     if (application_.execDialog(dialog) != tuiCommand::Ok) return false;
@@ -192,6 +204,7 @@ bool ScreenDialogs::askOrdinate(int index, std::string& text) {
         addField(*entryDialog_, 4, 7,
                  "Значение "_cp866 + std::to_string(index) + "-й  ординаты"_cp866, 37, 45);
     value.setFilter(signedDecimal);
+    value.setCheck([index](const std::string& typed) { return ordinateRefusal(typed, index); });
     value.setText(text);
     entryDialog_->focus(value);
     if (application_.execDialog(*entryDialog_) != tuiCommand::Ok) return false;
@@ -209,7 +222,8 @@ bool ScreenDialogs::askTimeConstants(int order, std::array<std::string, 3>& text
                    : std::array<std::string, 3>{"T1       (0..100]         "_cp866,
                                                 "T2       (0..100]         "_cp866, ""};
     for (int i = 0; i < order; ++i) {
-        addField(dialog, 2 + 2 * i, 7, labels[i], 37, 45).setRange(0, 100);
+        // "(0..100]": 0 divides by zero in the response, so it is refused where it is typed.
+        wholeIn(addField(dialog, 2 + 2 * i, 7, labels[i], 37, 45), 1, 100);
     }
     dialog.add<StaticText>(
         Box{7, 2 + 2 * order, 40, 3 + 2 * order},
@@ -224,8 +238,8 @@ bool ScreenDialogs::askTimeConstants(int order, std::array<std::string, 3>& text
 
 bool ScreenDialogs::askGainAndAmplitude(std::string& gain, std::string& amplitude) {
     Dialog dialog(labDialog, "");
-    addField(dialog, 2, 5, "Коэффициент передачи объекта  "_cp866, 37, 45).setRange(0, 100);
-    addField(dialog, 4, 5, "Амплитуда входного воздействия"_cp866, 37, 45).setRange(0, 100);
+    wholeIn(addField(dialog, 2, 5, "Коэффициент передачи объекта  "_cp866, 37, 45), 0, 100);
+    wholeIn(addField(dialog, 4, 5, "Амплитуда входного воздействия"_cp866, 37, 45), 0, 100);
     addYesNo(dialog);
     dialog.setData({gain, amplitude});
     if (application_.execDialog(dialog) != tuiCommand::Ok) return false;
@@ -241,8 +255,11 @@ bool ScreenDialogs::askModelSeriesSize(int order, std::string& ordinateCountText
     const std::string countLabel = order == 3
                                        ? std::string("Число ординат (считая с 0) [1..100]"_cp866)
                                        : std::string("Число ординат (считая с 0)[1..100]"_cp866);
-    addField(dialog, 3, 5, countLabel, 42, 50).setRange(0, 100);
-    addField(dialog, 5, 5, "Интервал дискретности     "_cp866, 42, 50).setFilter(decimal);
+    // "[1..100]": a series of no ordinates is refused here.
+    wholeIn(addField(dialog, 3, 5, countLabel, 42, 50), 1, 100);
+    InputLine& interval = addField(dialog, 5, 5, "Интервал дискретности     "_cp866, 42, 50);
+    interval.setFilter(decimal);
+    interval.setCheck([](const std::string& text) { return sampleIntervalRefusal(text); });
     addYesNo(dialog);
     dialog.setData({ordinateCountText, sampleIntervalText});
     if (application_.execDialog(dialog) != tuiCommand::Ok) return false;
@@ -254,11 +271,16 @@ bool ScreenDialogs::askModelSeriesSize(int order, std::string& ordinateCountText
 
 bool ScreenDialogs::askNoise(NoiseKind kind, std::string& variance, std::string& autoregression) {
     Dialog dialog(labDialog, "");
-    addField(dialog, 3, 5, "Дисперсия шума            :   "_cp866, 37, 45).setFilter(signedDecimal);
+    InputLine& varianceField =
+        addField(dialog, 3, 5, "Дисперсия шума            :   "_cp866, 37, 45);
+    varianceField.setFilter(signedDecimal);
+    varianceField.setCheck([](const std::string& text) { return varianceRefusal(text); });
     const bool autoregressive = kind == NoiseKind::Autoregressive;
     if (autoregressive) {
-        addField(dialog, 5, 5, "Коэффициент авторегрессии :"_cp866, 37, 45)
-            .setFilter(signedDecimal);
+        InputLine& coefficient =
+            addField(dialog, 5, 5, "Коэффициент авторегрессии :"_cp866, 37, 45);
+        coefficient.setFilter(signedDecimal);
+        coefficient.setCheck([](const std::string& text) { return autoregressionRefusal(text); });
     }
     addYesNo(dialog, " Нет "_cp866);
     dialog.setData({variance, autoregression});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "firno/shell/approximate_command.h"
 #include "firno/tests/test_support.h"
 #include "platform/testing/case_name.h"
+#include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 
@@ -134,6 +136,28 @@ TEST_F(ApproximateCommandTest, BadArgumentsAndUnreadableFilesGiveStatus2) {
     EXPECT_NE(err_.str().find("none.dat"), std::string::npos);
 }
 
+// A FIFO, a device or a file far beyond 100 ordinates is refused at once with the reason (the
+// alarm ends a test that hangs), and nothing is written.
+TEST_F(ApproximateCommandTest, AFifoADeviceOrAHugeDataFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(name("fifo.dat").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", file("zero.dat"));
+    ASSERT_TRUE(platform::replaceFile(file("huge.dat"),
+                                      std::string(goldenSeries) + std::string(1 << 20, ' '))
+                    .ok());
+    const std::pair<const char*, const char*> cases[] = {{"fifo.dat", "это не обычный файл"},
+                                                         {"zero.dat", "это не обычный файл"},
+                                                         {"huge.dat", "файл больше 256 КБ"}};
+    const std::string out = file("out").string();
+    std::filesystem::create_directory(out);
+    ::alarm(20);
+    for (const auto& [data, reason] : cases) {
+        EXPECT_EQ(run({"2", name(data), "--out", out}), 2) << data;
+        EXPECT_EQ(err_.str(), "Не удается прочитать файл " + name(data) + ": " + reason + "\n");
+    }
+    ::alarm(0);
+    EXPECT_TRUE(std::filesystem::is_empty(out));
+}
+
 TEST_F(ApproximateCommandTest, ASeriesThatEndsWhereItStartedIsRefused) {
     ASSERT_TRUE(platform::replaceFile(file("flat.dat"), "1\r\n3\r\n1\r\n2\r\n1\r\n").ok());
     const std::string dataFile = name("flat.dat"), outFolder = folder_.string();
@@ -196,6 +220,34 @@ TEST_F(ApproximateCommandFilesTest, AFolderInPlaceOfTheProtocolLeavesEveryOldFil
                               ": на этом месте папка, а не файл\n");
     EXPECT_EQ(out_.str(), "");
     expectOldFilesWhole();
+}
+
+// A link in the output folder that leads out of it, or to nothing, is refused, not written
+// through; nothing of the run is written.
+TEST_F(ApproximateCommandFilesTest, ALinkOutOfTheOutputFolderIsRefused) {
+    const platform::testing::TemporaryFolder elsewhere("other");
+    ASSERT_TRUE(platform::replaceFile(elsewhere / "Otchet.txt", "someone else's").ok());
+    for (const std::filesystem::path& target : {elsewhere / "Otchet.txt", elsewhere / "new.txt"}) {
+        std::filesystem::remove(file("Otchet.txt"));
+        std::filesystem::create_symlink(target, file("Otchet.txt"));
+        EXPECT_EQ(run({"2", name("series.dat"), "--out", folder_.string()}), 2);
+        EXPECT_NE(err_.str().find("Не удается записать файл " + name("Otchet.txt") + ": ссылка"),
+                  std::string::npos)
+            << err_.str();
+        EXPECT_EQ(out_.str(), "");
+        expectOldFilesWhole();
+    }
+    EXPECT_EQ(testing::contentOf(elsewhere / "Otchet.txt"), "someone else's");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "new.txt"));
+}
+
+// A protocol of an earlier run is kept beside the new one, and standard error says where.
+TEST_F(ApproximateCommandFilesTest, AnEarlierProtocolIsKeptUnderTheFirstFreeNumber) {
+    ASSERT_TRUE(platform::replaceFile(file("Otchet.txt"), "old protocol").ok());
+    EXPECT_EQ(run({"2", name("series.dat"), "--out", folder_.string()}), 0);
+    EXPECT_EQ(read("Otchet01.txt"), "old protocol");
+    EXPECT_NE(read("Otchet.txt").find(platform::utf8ToCp866("АППРОКСИМАЦИЯ")), std::string::npos);
+    EXPECT_EQ(err_.str(), "Прежний протокол сохранен в файле " + name("Otchet01.txt") + "\n");
 }
 
 // With a file size limit (set in a child process) the protocol does not fit: the run says so

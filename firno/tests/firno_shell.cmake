@@ -3,6 +3,7 @@ controllab_test(firno_shell_test
     ${CMAKE_CURRENT_LIST_DIR}/shell_commands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_lab_actions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_program_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shell_nothing_lost_test.cpp
   LIBS firno_shell platform_testing)
 target_compile_definitions(firno_shell_test PRIVATE
   FIRNO_WEIGHT_FOLDER="${CONTROLLAB_BIN_DIR}"

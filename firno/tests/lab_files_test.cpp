@@ -223,6 +223,18 @@ TEST_F(SeriesFilesTest, LoadAcceptsLineFeedsAloneAndTheDialogsNameCutTo79Charact
     EXPECT_EQ(state.ordinates[1], 3);
 }
 
+// A data file typed by a student with decimal commas reads as with points; written again, it
+// keeps the point.
+TEST_F(SeriesFilesTest, ADecimalCommaInADataFileReadsAsThePoint) {
+    ASSERT_TRUE(platform::replaceFile(file("comma.dat"), "1,5\r\n3\r\n0\r\n0,4\r\n-1,25\r\n").ok());
+    LabState state;
+    ASSERT_TRUE(readDataFile(state, name("comma.dat")).ok());
+    EXPECT_EQ(state.sampleInterval, 1.5);
+    EXPECT_EQ(state.ordinates[1], 0.4);
+    EXPECT_EQ(state.ordinates[2], -1.25);
+    EXPECT_EQ(formatDataFile(state), "1.5\r\n3\r\n 0.000\r\n 0.400\r\n-1.250\r\n");
+}
+
 TEST(GraphFileTest, OnlyAFirstLineOfExactlyZeroMakesAGraphFile) {
     const std::string body = "t\r\nx\r\ny\r\n1\r\n1\r\n5\r\n0\r\n";
     EXPECT_TRUE(parseGraphFile("0\r\n" + body));

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "firno/shell/lab_program.h"
 #include "firno/shell/screen_dialogs.h"
+#include "firno/tests/program_test.h"
 #include "firno/tests/test_support.h"
 #include "platform/host/program_exit.h"
 #include "platform/testing/fake_backend.h"
@@ -19,57 +19,9 @@
 namespace firno {
 namespace {
 
+using testing::ProgramTest;
+
 const std::filesystem::path sampleFolder = FIRNO_SAMPLE_FOLDER;
-
-class ProgramTest : public testing::TempFolderTest {
-protected:
-    // Runs the program over the keys and checks given so far; its exit status.
-    int run() {
-        try {
-            return runLabProgram(pc.pc);
-        } catch (const platform::ProgramExit& exit) {
-            return exit.status;
-        }
-    }
-    ProgramTest& keys(const std::string& script) {
-        pc.backend.keys(script);
-        return *this;
-    }
-    ProgramTest& check(std::function<void()> check) {
-        pc.backend.check(std::move(check));
-        return *this;
-    }
-    // A key-script text token that types `text`.
-    static std::string typing(const std::string& text) { return "\"" + text + "\" "; }
-    std::string typingName(const std::string& fileName) const { return typing(name(fileName)); }
-
-    std::string screen() const {
-        return platform::testing::screenText(platform::testing::cellsOf(pc.display.text()));
-    }
-    bool shows(const std::string& text) const { return screen().find(text) != std::string::npos; }
-    // The ink of the first cell of `text` on the screen.
-    int inkAt(const std::string& text) const {
-        const platform::testing::ScreenCells cells = platform::testing::cellsOf(pc.display.text());
-        for (std::size_t row = 0; row < cells.size(); ++row) {
-            std::string line;
-            std::vector<std::size_t> starts;
-            for (const platform::testing::ScreenCell& cell : cells[row]) {
-                starts.push_back(line.size());
-                line += cell.glyph;
-            }
-            const std::size_t at = line.find(text);
-            if (at == std::string::npos) continue;
-            for (std::size_t column = 0; column < starts.size(); ++column) {
-                if (starts[column] == at) return cells[row][column].ink.value_or(-1);
-            }
-        }
-        ADD_FAILURE() << "not on the screen: " << text;
-        return -1;
-    }
-    int pixel(int x, int y) const { return pc.display.graphics().pixel(x, y); }
-
-    platform::testing::FakePc pc;
-};
 
 constexpr const char* approximateSecondWithDelay =
     "F10 Right Right Right Down Down Right Down Enter ";
@@ -209,7 +161,8 @@ TEST_F(ProgramTest, SavingAProtocolThatAnActionAppendedToAsksFirst) {
     keys("F10 Down Enter \"3\" Tab \"1.5\" Enter " + typingName("Otchet.txt") + "Enter ");
     keys("\"0\" Enter \"0.5\" Enter \"0.9\" Enter ");
     keys("Enter Home Shift-End " + typingName("m.grf") + "Tab " + typingName("m.dat") + "Enter");
-    keys("F2");
+    check([&] { EXPECT_TRUE(shows("Прежний протокол сохранен в файле")) << screen(); });
+    keys("Enter F2");
     check([&] { EXPECT_TRUE(shows("изменен на диске после открытия.")) << screen(); });
     keys("Tab Enter Alt-X");  // " Нет ", then leave without saving
     check([&] { EXPECT_TRUE(shows("изменен. Сохранить?")) << screen(); });
@@ -274,6 +227,28 @@ TEST_F(ProgramTest, FunctionKeysOpenTheirDialogsFromAnywhere) {
     keys("F10 Right Right Right Right Right Enter ");
     each("");
     keys("Alt-X");
+    EXPECT_EQ(run(), 0);
+}
+
+// With its current folder deleted under it the program tells what it cannot find and goes on:
+// the file dialogs, the theory, a typed name, PrtSc.
+TEST_F(ProgramTest, ADeletedCurrentFolderIsToldAndTheProgramGoesOn) {
+    std::filesystem::create_directory(file("gone"));
+    const platform::testing::CurrentFolder inside(file("gone"));
+    std::filesystem::remove(file("gone"));
+    const auto told = [&](const std::string& text) {
+        check([&, text] { EXPECT_TRUE(shows(text)) << screen(); });
+    };
+    for (const char* key : {"F3", "F4", "F5", "F6"}) {
+        keys(std::string(key) + " Enter");  // the folder listed, "*.dat" or the like taken
+        told("Нет доступа к папке .");
+        keys("Enter Esc ");
+    }
+    keys("F3 " + typing("data.dat") + "Enter");
+    told("Нет доступа к папке .");
+    keys("Enter Esc F10 Right Right Right Right Right Enter");
+    told("Не удается прочитать файл ./Ves/Teor.txt");
+    keys("Enter PrtSc Alt-X");
     EXPECT_EQ(run(), 0);
 }
 

@@ -8,11 +8,19 @@
 #include "invlaplace/calc/complex_magnitude.h"
 
 namespace invlaplace {
-namespace {
+
+long double poleToleranceAt(long double magnitude1, long double magnitude2) {
+    return poleTolerance * std::min(1.0L, std::max(magnitude1, magnitude2));
+}
 
 bool samePole(std::span<const long double> re, std::span<const long double> im, int i, int j) {
-    return std::fabs(re[i] - re[j]) < poleTolerance && std::fabs(im[i] - im[j]) < poleTolerance;
+    if (re[i] == re[j] && im[i] == im[j]) return true;  // also at 0, where the tolerance is 0
+    const long double tolerance =
+        poleToleranceAt(std::hypot(re[i], im[i]), std::hypot(re[j], im[j]));
+    return std::fabs(re[i] - re[j]) < tolerance && std::fabs(im[i] - im[j]) < tolerance;
 }
+
+namespace {
 
 // The index of the first pole of each pole's group (its own for a pole met first).
 std::array<int, maxDegree> groupLeaders(int n, std::span<const long double> re,
@@ -202,7 +210,8 @@ void mergeRepeatedPoles(int n, std::span<long double> re, std::span<long double>
     for (int j = 0; j < n; ++j) {
         re[j] = reSum[leader[j]] / count[leader[j]];
         im[j] = imSum[leader[j]] / count[leader[j]];
-        if (std::fabs(im[j]) <= poleTolerance) im[j] = 0;
+        const long double size = std::hypot(re[j], im[j]);
+        if (std::fabs(im[j]) <= poleToleranceAt(size, size)) im[j] = 0;
     }
 }
 

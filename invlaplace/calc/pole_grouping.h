@@ -10,8 +10,15 @@
 namespace invlaplace {
 
 // Poles closer than this in both parts are one repeated pole; also the threshold below which an
-// imaginary part counts as zero inside the computation.
+// imaginary part counts as zero inside the computation. Below a magnitude of 1 both are this
+// fraction of the magnitude: distinct small poles are further apart than that.
 inline constexpr long double poleTolerance = 0.0001L;
+
+// The tolerance at poles of these magnitudes (the larger counts).
+long double poleToleranceAt(long double magnitude1, long double magnitude2);
+
+// Whether the poles i and j count as one repeated pole.
+bool samePole(std::span<const long double> re, std::span<const long double> im, int i, int j);
 
 // Selection sort into decreasing real part; equal real parts keep their order.
 void sortRootsByRealPart(int n, std::span<long double> re, std::span<long double> im);

@@ -1,12 +1,18 @@
 #include "invlaplace/calc/result_lines.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <complex>
+#include <limits>
 #include <string_view>
 
+#include "invlaplace/calc/complex_magnitude.h"
 #include "platform/text/float_chars.h"
 #include "platform/text/number_format.h"
+#include "platform/text/number_reading.h"
 #include "platform/text/tidy_number.h"
 
 namespace invlaplace {
@@ -17,11 +23,47 @@ constexpr std::size_t termNumberWidth = 7;
 // Cutting the fixed form to 7 characters keeps its integer part.
 bool integerPartFits(std::string_view fixed) { return fixed.find('.') <= termNumberWidth; }
 
-// "1.2E+07": for values whose integer part alone is wider than the number's room.
-std::string exponentForm(long double x) {
-    std::string text = platform::longDoubleChars(x, std::chars_format::scientific, 1);
+// "1.2E+07" with one decimal for values whose integer part alone is wider than the number's
+// room, "2.756E-06" with three for small ones.
+std::string exponentForm(long double x, int decimals) {
+    std::string text = platform::longDoubleChars(x, std::chars_format::scientific, decimals);
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+// The significant digits every shown number keeps at least.
+constexpr int shownDigits = 4;
+
+long double valueOf(const std::string& text) { return platform::readNumber(text).value; }
+
+// Four decimals keep fewer than four significant digits of x (|x| < 1): 0.00016667 would read
+// 0.0002.
+bool fixedFormLosesDigits(long double x, const std::string& fixed) {
+    return valueOf(fixed) != valueOf(exponentForm(x, shownDigits - 1));
+}
+
+// A term, rate or frequency below this fraction of its reference is rounding noise: the real
+// part −5e-19 of the poles ±i, the sine coefficient of s/(s²+1).
+constexpr long double negligibleFraction = 1e-15L;
+
+// The largest value of ln(t^k·e^(re·t)) over the time a term is seen: up to its peak when it
+// decays, over the first 10 time units otherwise.
+long double logPeak(int k, long double re) {
+    constexpr long double seenTime = 10;
+    if (re < 0) return k == 0 ? 0 : k * (std::log(k / -re) - 1);
+    return k == 0 ? re * seenTime : k * std::log(seenTime) + re * seenTime;
+}
+
+// ln of term j's largest size; −∞ for a zero coefficient.
+long double logTermSize(const TimeFunction& function, int j) {
+    if (function.coef[j] == 0) return -std::numeric_limits<long double>::infinity();
+    return std::log(std::fabs(function.coef[j])) + logPeak(function.power[j], function.re[j]);
+}
+
+// The rate or frequency of a term as shown: one that is rounding noise on the pole's magnitude
+// is zero.
+long double shownPart(long double part, long double poleSize) {
+    return std::fabs(part) <= negligibleFraction * poleSize ? 0 : part;
 }
 
 void appendPowerOfT(std::string& line, int power) {
@@ -53,7 +95,9 @@ void appendOscillation(std::string& line, long double im) {
 
 TermNumber formatTermNumber(long double x) {
     const std::string fixed = platform::formatFixed(x, 0, 4);
-    if (!integerPartFits(fixed)) return {exponentForm(x), true};
+    if (!integerPartFits(fixed)) return {exponentForm(x, 1), true};
+    if (x != 0 && std::fabs(x) < 1 && fixedFormLosesDigits(x, fixed))
+        return {exponentForm(x, shownDigits - 1), true};
     std::string text = fixed.substr(0, termNumberWidth);
     platform::tidyNumber(text);
     if (text == "0" || text == "-0") return {"", false};
@@ -62,14 +106,24 @@ TermNumber formatTermNumber(long double x) {
     return {text, true};
 }
 
-std::optional<std::string> resultLine(const TimeFunction& function, int j) {
+bool termShown(const TimeFunction& function, int n, int j) {
+    const long double own = logTermSize(function, j);
+    if (!std::isfinite(own)) return false;
+    long double largest = own;
+    for (int i = 0; i < n; ++i) largest = std::max(largest, logTermSize(function, i));
+    return own >= largest + std::log(negligibleFraction);
+}
+
+std::optional<std::string> resultLine(const TimeFunction& function, int n, int j) {
+    if (!termShown(function, n, j)) return std::nullopt;
     const TermNumber coefficient = formatTermNumber(function.coef[j]);
-    if (!coefficient.present) return std::nullopt;
     std::string line = coefficient.text;
     appendPowerOfT(line, function.power[j]);
-    const TermNumber rate = formatTermNumber(function.re[j]);
+    const long double poleSize =
+        magnitude(std::complex<long double>(function.re[j], function.im[j]));
+    const TermNumber rate = formatTermNumber(shownPart(function.re[j], poleSize));
     if (rate.present) line += "exp(" + rate.text + "t)";
-    appendOscillation(line, function.im[j]);
+    appendOscillation(line, shownPart(function.im[j], poleSize));
     // A bare coefficient of ±1 still has to show its value.
     if (line.empty()) line = "1";
     if (line == "-") line = "-1";
@@ -79,7 +133,7 @@ std::optional<std::string> resultLine(const TimeFunction& function, int j) {
 std::vector<std::string> resultLines(const TimeFunction& function, int n) {
     std::vector<std::string> lines;
     for (int j = 0; j < n; ++j) {
-        if (std::optional<std::string> line = resultLine(function, j)) lines.push_back(*line);
+        if (std::optional<std::string> line = resultLine(function, n, j)) lines.push_back(*line);
     }
     return lines;
 }

@@ -14,13 +14,16 @@ struct TermNumber {
     bool present = true;  // false when the number shows as zero and its factor is left out
 };
 
-// x with 4 decimals, cut to 7 characters, without redundant zeros.
+// x with 4 decimals, cut to 7 characters, without redundant zeros; where 4 decimals would keep
+// fewer than 4 significant digits of a non-zero x, in exponent form with 4 ("2.756E-06"), and
+// where the integer part is wider than 7 characters, with 2 ("1.2E+07"). Absent only for 0.
 TermNumber formatTermNumber(long double x);
 
-// The result line of term j (0-based), as the formula screen shows it, with "^" before each
-// raised digit: "-t exp(-0.5t)cos(3t)", "0.25t^2sin(2t)". Nothing when the term's coefficient
-// shows as zero.
-std::optional<std::string> resultLine(const TimeFunction& function, int j);
+// The result line of term j (0-based) of the n terms, as the formula screen shows it, with "^"
+// before each raised digit: "-t exp(-0.5t)cos(3t)", "0.25t^2sin(2t)". Nothing when the term is
+// zero or, at its largest, rounding noise beside the largest of the n terms (the sine term of
+// s/(s²+1)); a rate or frequency that is rounding noise on its pole's magnitude is left out.
+std::optional<std::string> resultLine(const TimeFunction& function, int n, int j);
 
 // The lines of the n terms that are shown, in term order.
 std::vector<std::string> resultLines(const TimeFunction& function, int n);

@@ -15,8 +15,17 @@ constexpr std::uint8_t emptyCell = 0;
 constexpr int lastFieldStartColumn = 75;
 constexpr int fieldTextCount = 41;
 
+// A decimal comma is taken for the point, as the other programs read it.
+constexpr int decimalComma = ',';
+
 bool isTypable(int code) {
-    return code == ' ' || code == '-' || code == '.' || (code >= '0' && code <= '9');
+    return code == ' ' || code == '-' || code == '.' || code == decimalComma ||
+           (code >= '0' && code <= '9');
+}
+
+std::uint8_t typedCell(int code) {
+    if (code == ' ') return emptyCell;
+    return static_cast<std::uint8_t>(code == decimalComma ? '.' : code);
 }
 
 }  // namespace
@@ -171,8 +180,7 @@ platform::KeyEvent FieldEditor::editFields(int firstRow, int leftLimit, int last
             return key;
         }
         if (key.code != 0 && isTypable(key.code)) {
-            content(cursorRow_, cursorColumn_) =
-                key.is(' ') ? emptyCell : static_cast<std::uint8_t>(key.code);
+            content(cursorRow_, cursorColumn_) = typedCell(key.code);
             drawCell(cursorRow_, cursorColumn_, highlight_);
         } else if (key.is(platform::keys::Backspace)) {
             content(cursorRow_, cursorColumn_) = emptyCell;

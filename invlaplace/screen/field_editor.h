@@ -2,8 +2,9 @@
 // The editor of the input screens and the plot-area dialog. It works on a template of up to
 // ten screen lines in which a cell holding 0 can be typed into and every other cell is fixed;
 // the runs of editable cells are the fields, read in screen order. Only space, "-", "." and
-// digits can be typed. When the student finishes (End, or Enter where allowed), every field
-// must be a number, else the cursor goes to the first bad character and a "?" blinks behind it.
+// digits can be typed; a "," is typed as the point. When the student finishes (End, or Enter where
+// allowed), every field must be a number, else the cursor goes to the first bad character and a "?"
+// blinks behind it.
 
 #include "invlaplace/screen/common_keys.h"
 #include "invlaplace/screen/text_writer.h"

@@ -78,9 +78,12 @@ std::filesystem::path helpFileFor(const std::filesystem::path& program) {
     return file;
 }
 
+// A help text of some pages; a file far beyond that is no help file.
+constexpr std::uintmax_t helpFileLimit = std::uintmax_t{1} << 20;
+
 std::optional<std::vector<std::string>> readHelpLines(const std::filesystem::path& file) {
     platform::Result<std::vector<std::string>> lines =
-        platform::readTextLines(file, {.length = lineWidth});
+        platform::readTextLines(file, {.length = lineWidth}, helpFileLimit);
     if (!lines.ok()) return std::nullopt;
     return std::move(lines).value();
 }

@@ -158,8 +158,11 @@ platform::Result<Settings> parseSetup(std::string_view text, bool twoColour) {
     return SetupParser(text, twoColour).parse();
 }
 
+// setup.dat is a few hundred bytes of colours and switches.
+constexpr std::uintmax_t setupFileLimit = std::uintmax_t{64} << 10;
+
 platform::Result<Settings> loadSetup(const std::filesystem::path& file, bool twoColour) {
-    const platform::Result<std::string> content = platform::readWholeFile(file);
+    const platform::Result<std::string> content = platform::readWholeFile(file, setupFileLimit);
     if (content.ok()) return parseSetup(content.value(), twoColour);
     if (content.outcome().systemError() != ENOENT) {
         return platform::Outcome::failure(content.message(), "setup.dat");

@@ -157,6 +157,9 @@ const Case hardCases[] = {
     {"decades 1e-4..1e5", {1}, decades(-4, 5), 5e4L, 0, true},
     {"two poles 1e-4 apart", {1}, realPoles({-1, -1.0001L}), 30, 1e-7L},
     {"two poles 5e-5 apart", {1}, realPoles({-1, -1.00005L}), 30, 1e-7L},
+    // Distinct, though closer than 1e-4: small poles are merged relative to their size.
+    {"poles 1e-5 and 5e-5", {1}, realPoles({-1e-5L, -5e-5L}), 1e5L, 1e-12L, true},
+    {"poles 0.01 and 0.01002", {1}, realPoles({-0.01L, -0.01002L}), 1e3L, 1e-9L, true},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }

@@ -113,6 +113,27 @@ TEST(PoleGrouping, PolesCloserThanTheToleranceAreOneRepeatedPole) {
     EXPECT_EQ(power[2], 0);
 }
 
+// Below a magnitude of 1 the tolerance is relative: 1e-4 of the larger magnitude.
+TEST(PoleGrouping, SmallPolesAreOneOnlyWhenCloseForTheirSize) {
+    struct Pair {
+        long double p, q;
+        bool same;
+    };
+    for (const Pair& c : {Pair{-1e-5L, -5e-5L, false}, Pair{-1e-5L, -1.00005e-5L, true},
+                          Pair{-1e-5L, -1.0002e-5L, false}, Pair{-0.5L, -0.50004L, true},
+                          Pair{-0.5L, -0.50006L, false}, Pair{0, 0, true}, Pair{0, -1e-12L, false},
+                          Pair{-2, -2.00009L, true}}) {
+        std::vector<long double> re{c.p, c.q};
+        std::vector<long double> im{0, 0};
+        EXPECT_EQ(repeatedPolePowers(2, re, im)[1], c.same ? 1 : 0) << c.p << " " << c.q;
+    }
+    // A small pair keeps its imaginary part, which the absolute tolerance would have cleared.
+    std::vector<long double> re{-1e-5L, -1e-5L};
+    std::vector<long double> im{2e-5L, -2e-5L};
+    mergeRepeatedPoles(2, re, im);
+    EXPECT_EQ(im[0], 2e-5L);
+}
+
 TEST(PoleGrouping, CopiesOfARepeatedPoleShareTheirMean) {
     // A threefold real pole spread by the finder, a pole of its own, and a pair of copies of −2i.
     std::vector<long double> re{-0.99999L, -1, -1, -1.00001L, -1.5L, -3, -3};

@@ -65,6 +65,22 @@ TEST(FieldEditor, TypingRunsOnIntoTheNextFieldAndBackspaceGoesBack) {
     EXPECT_EQ(h.run(), 0);
 }
 
+TEST(FieldEditor, ADecimalCommaIsTypedAsThePoint) {
+    ProgramHarness h;
+    // b0 is typed to its end, so the typing runs on into b1.
+    h.keys(R"(Enter "0 1" End "2,5" Down "1     0,5")");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(3, 26, "2.5   "));
+        EXPECT_TRUE(h.shows(8, 26, "1     "));
+        EXPECT_TRUE(h.shows(8, 41, "0.5"));
+    });
+    // 2.5/(s + 0.5)
+    h.keys("End Down Down Enter");
+    h.check([](ProgramHarness& h) { EXPECT_TRUE(h.shows(14, 3, "2.5exp(-0.5t)")); });
+    h.keys("F10");
+    EXPECT_EQ(h.run(), 0);
+}
+
 TEST(FieldEditor, UpAfterABadFieldLowDownStillReachesTheTop) {
     ProgramHarness h;
     // m = 0, n = 6: b4 is the first field of row 9.

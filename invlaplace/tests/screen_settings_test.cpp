@@ -4,6 +4,8 @@
 #include "platform/text/cp866.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -135,6 +137,27 @@ TEST_F(SetupFileTest, UnwritableFolderIsReported) {
     EXPECT_EQ(platform::cp866ToUtf8(reading.message()),
               "Не удается записать файл " + (folder_ / "no" / "setup.dat").string() +
                   ": нет такой папки");
+}
+
+// A FIFO or a device in place of setup.dat is refused at once (the alarm ends a test that hangs),
+// and so is a file far beyond a setup's size; none of them is replaced.
+TEST_F(SetupFileTest, AFifoADeviceOrAHugeFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder_ / "zero");
+    std::ofstream(folder_ / "huge", std::ios::binary) << std::string(1 << 20, '0');
+    const std::pair<const char*, const char*> cases[] = {{"fifo", "это не обычный файл"},
+                                                         {"zero", "это не обычный файл"},
+                                                         {"huge", "файл больше 64 КБ"}};
+    ::alarm(20);
+    for (const auto& [name, reason] : cases) {
+        const platform::Result<Settings> reading = loadSetup(folder_ / name, false);
+        ASSERT_FALSE(reading.ok()) << name;
+        EXPECT_EQ(platform::cp866ToUtf8(reading.message()),
+                  "Не удается прочитать файл " + (folder_ / name).string() + ": " + reason);
+    }
+    ::alarm(0);
+    EXPECT_TRUE(std::filesystem::is_fifo(folder_ / "fifo"));
+    EXPECT_EQ(std::filesystem::file_size(folder_ / "huge"), 1u << 20);
 }
 
 TEST_F(SetupFileTest, AFolderNamedSetupDatIsNotAReadableFile) {

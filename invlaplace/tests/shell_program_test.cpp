@@ -1047,7 +1047,7 @@ TEST(Program, PolesTheGroupingToleranceApartAreSolvedAndTheFormulaShowsTheCheck)
 
 TEST(ResultFormula, TwentyTermsFillBothColumns) {
     ProgramHarness h;
-    // Rows 12..25: the fifth term shows as 0 and has no line.
+    // Rows 12..25: the fifth term is zero and has no line.
     h.check([](ProgramHarness& h) {
         EXPECT_TRUE(platform::testing::sameLines(h.screenText(12, 25), h.canonical(golden(R"(
 ║   b₁₉ =          b₂₀ =                                                       ║
@@ -1070,7 +1070,7 @@ TEST(ResultFormula, TwentyTermsFillBothColumns) {
     EXPECT_EQ(h.runScreen([](Session& session) {
         session.degrees = {0, 20};
         for (int j = 0; j < 20; ++j) {
-            session.result.coef[j] = j == 4 ? 0.00004L : j + 1;
+            session.result.coef[j] = j == 4 ? 0 : j + 1;
             session.result.re[j] = -1;
             session.result.im[j] = 0;
             session.result.power[j] = 0;

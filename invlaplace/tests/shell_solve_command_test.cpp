@@ -52,6 +52,30 @@ TEST(SolveCommand, WritesRaisedPowersAsOneGroupAndDropsTrailingBlanks) {
     EXPECT_EQ(solve({"1", "1 0 0"}).out.find("t \n"), std::string::npos);
 }
 
+// The terms of 1/(s+1)^k are t^(k−1)·e^(−t)/(k−1)!: small, but every one is shown with four
+// significant digits.
+TEST(SolveCommand, WritesSmallCoefficientsWithFourSignificantDigits) {
+    const Outcome tenfold = solve({"1", "1 10 45 120 210 252 210 120 45 10 1"});
+    EXPECT_NE(tenfold.out.find("f(t) =\n2.756E-06t^9exp(-t)\ncheck"), std::string::npos)
+        << tenfold.out;
+    // 1/((s+10)(s+20)(s+30)(s+40)) = (e^(−10t) − 3e^(−20t) + 3e^(−30t) − e^(−40t))/6000
+    const Outcome four = solve({"1", "1 100 3500 50000 240000"});
+    EXPECT_NE(four.out.find("f(t) =\n1.667E-04exp(-10t)\n-0.0005exp(-20t)\n0.0005exp(-30t)\n"
+                            "-1.667E-04exp(-40t)\n"),
+              std::string::npos)
+        << four.out;
+}
+
+// Poles below a magnitude of 1 are merged only when they are that close relative to their size:
+// 1/((s+1e-5)(s+5e-5)) = 25000·(e^(−1e-5·t) − e^(−5e-5·t)).
+TEST(SolveCommand, KeepsSmallDistinctPolesApart) {
+    const Outcome run = solve({"1", "1 0.00006 5e-10"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("f(t) =\n25000exp(-1.000E-05t)\n-25000exp(-5.000E-05t)\n"),
+              std::string::npos)
+        << run.out;
+}
+
 struct BadInput {
     std::vector<std::string_view> args;
     std::string message;  // part of what standard error says

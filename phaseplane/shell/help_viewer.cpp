@@ -5,6 +5,7 @@
 #include "platform/console/boxes.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/dos_path.h"
+#include "platform/text/program_directory.h"
 #include "platform/text/text_lines.h"
 
 #include <filesystem>
@@ -29,10 +30,13 @@ constexpr std::uint8_t passageAttribute = makeAttribute(colour::Yellow, colour::
 constexpr std::uint8_t barAttribute = makeAttribute(colour::LightGray, colour::Blue);
 constexpr char shading = char(177), thumb = char(254);
 
+// A help text of some pages; a file far beyond that is no help file.
+constexpr std::uintmax_t helpFileLimit = std::uintmax_t{1} << 20;
+
 std::optional<std::vector<std::string>> readHelpFile(std::string_view fileName) {
     platform::Result<std::vector<std::string>> lines =
-        platform::readTextLines(platform::resolveDosPath(std::filesystem::current_path(), fileName),
-                                {helpMaxLines, helpMaxLineLength});
+        platform::readTextLines(platform::resolveDosPath(platform::currentFolder(), fileName),
+                                {helpMaxLines, helpMaxLineLength}, helpFileLimit);
     if (!lines.ok()) return std::nullopt;
     return std::move(lines).value();
 }

@@ -73,8 +73,11 @@ std::string lineText(const HandLine& line) {
     return platform::joinLines(lines);
 }
 
+// A hand-built line has at most 100 points of two numbers.
+constexpr std::uintmax_t lineFileLimit = std::uintmax_t{64} << 10;
+
 platform::Result<HandLine> loadLineFile(const std::filesystem::path& file) {
-    const platform::Result<std::string> content = platform::readWholeFile(file);
+    const platform::Result<std::string> content = platform::readWholeFile(file, lineFileLimit);
     if (!content.ok()) return platform::Outcome::failure(content.message(), file.string());
     platform::Result<HandLine> line = readLineText(content.value());
     if (!line.ok()) {

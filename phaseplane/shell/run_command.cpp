@@ -76,8 +76,13 @@ public:
     void evaluated(long double t, long double x, long double y) override {
         if (trace_) write("point", {t, x, y});
     }
-    void switched(long double t, long double x, long double y, int u) override {
-        write("switch", {t, x, y, (long double)u});
+    // The first four columns as they always were; then the output before, the line crossed
+    // (its kind and number), the time since the previous switching and when it was found.
+    void switching(const SwitchEvent& e) override {
+        write("switch", {e.t, e.x, e.y, (long double)e.after, (long double)e.before}, false);
+        out_ << ' ' << lineText(e.line.kind);
+        write("", {e.line.c, e.t - previous_, e.detected});
+        previous_ = e.t;
     }
     void ended(const RunEnd& end) {
         write(std::string("end ") + reasonText(end.reason), {end.t, end.x, end.y});
@@ -95,17 +100,27 @@ private:
         }
         return "";
     }
-    void write(const std::string& head, std::initializer_list<long double> values) {
+    static const char* lineText(CrossedLine::Kind kind) {
+        switch (kind) {
+            case CrossedLine::Kind::Abscissa: return "x";
+            case CrossedLine::Kind::Lead: return "lead";
+            case CrossedLine::Kind::Curve: return "curve";
+        }
+        return "";
+    }
+    void write(const std::string& head, std::initializer_list<long double> values,
+               bool endLine = true) {
         out_ << head;
         for (long double v : values) {
             // Beyond the range of double the value is written as that limit.
             out_ << ' ' << (std::isfinite(v) ? v : std::copysign(1.7976931348623157e308L, v));
         }
-        out_ << '\n';
+        if (endLine) out_ << '\n';
     }
 
     std::ostream& out_;
     bool trace_;
+    long double previous_ = 0;  // time of the last switching
 };
 
 void setRanges(ProgramFrames& frames, const RunRequest& request) {

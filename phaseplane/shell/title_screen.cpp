@@ -2,6 +2,7 @@
 
 #include "platform/console/boxes.h"
 #include "platform/text/dos_path.h"
+#include "platform/text/program_directory.h"
 #include "platform/text/whole_file.h"
 
 #include <algorithm>
@@ -68,9 +69,12 @@ void drawButton(platform::Console& console, const TitleLayout& box) {
 
 }  // namespace
 
+// The title is a dozen short lines.
+constexpr std::uintmax_t titleFileLimit = std::uintmax_t{64} << 10;
+
 std::vector<TitleLine> loadTitle() {
     const platform::Result<std::string> content = platform::readWholeFile(
-        platform::resolveDosPath(std::filesystem::current_path(), "linesys.zas"));
+        platform::resolveDosPath(platform::currentFolder(), "linesys.zas"), titleFileLimit);
     if (content.ok()) {
         std::vector<TitleLine> title = readTitleLines(content.value());
         if (!title.empty()) return title;

@@ -20,6 +20,7 @@ void FreeMotion::classify(long double A, long double B, long double C) {
     }
     d_ = std::sqrt(std::fabs(D));
     sigma_ = case_ == RootCase::ZeroAndReal && a1_ < 0 ? -1 : 1;
+    scale_ = case_ == RootCase::ZeroAndReal ? 1 / std::fabs(B) : 1 / A;
 }
 
 void FreeMotion::fit(long double x0, long double y0, long double u) {

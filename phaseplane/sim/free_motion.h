@@ -28,6 +28,10 @@ public:
     long double a2() const { return a2_; }
     // -1 for roots 0 and -a1 with a1 < 0, where the input drives the plant the other way.
     int sigma() const { return sigma_; }
+    // The factor from the plant's gain K to the input u of the motion above, so that the
+    // motion is that of K/(A*p^2 + B*p + C): 1/A, or 1/|B| for roots 0 and -a1 (whose
+    // equation carries a1 = B/A and sigma already).
+    long double gainScale() const { return scale_; }
 
     long double x = 0;  // plant output
     long double y = 0;  // its rate
@@ -36,6 +40,7 @@ private:
     RootCase case_ = RootCase::DoubleAtZero;
     long double a1_ = 0, a2_ = 0, d_ = 0;
     int sigma_ = 1;
+    long double scale_ = 1;
     // The constants of the fit; their meaning depends on the case.
     long double u_ = 0, x0_ = 0, y0_ = 0;
     long double c1_ = 0, c2_ = 0, xs_ = 0, l1_ = 0, l2_ = 0, r_ = 0, phi_ = 0;

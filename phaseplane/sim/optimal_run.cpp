@@ -42,6 +42,7 @@ std::optional<int> quarterIndex(int from, int quadrant) {
 struct Command {
     long double time;  // process time at which it reaches the plant
     int sign;
+    SwitchEvent found;
 };
 
 class OptimalRun {
@@ -75,6 +76,9 @@ private:
     bool spent() const { return m_.budgetSpent(); }
     // The run ends at the last point it evaluated: its time goes with its x and y.
     RunEnd end(RunEndReason reason) const { return {reason, m_.time(), m_.x, m_.y}; }
+    // The switching to `after` reaches the plant here; without delay it was found here too.
+    void switchTo(int after);
+    SwitchEvent foundHere() const;
 
     PlantModel plant_;
     const SwitchingSource& source_;
@@ -96,6 +100,8 @@ private:
     // With delay: commands found, not yet at the plant, and the controller's present output.
     std::deque<Command> commands_;
     int commanded_ = 1;
+    int applied_ = 1;        // the sign the plant is driven by
+    SwitchEvent delivered_;  // with delay: where the command applied next was found
 };
 
 OptimalRun::OptimalRun(const PlantModel& plant, const SwitchingSource& source, RunView& view,
@@ -108,15 +114,31 @@ OptimalRun::OptimalRun(const PlantModel& plant, const SwitchingSource& source, R
       escape_(escape),
       m_(listener) {
     plant_.computeCoefficients();
-    K_ = plant_.K == 0 ? 1 : plant_.K;
     const FrameGeometry timeGeometry = time_.geometry();
     tend_ = timeGeometry.xMax;
     hmaxT_ = 0.5L / timeGeometry.xScale;
     delay_ = plant_.tau > 0 ? plant_.tau : 0;
     m_.classify(plant_.A, plant_.B, plant_.C);
+    // The gain of the plant as its card shows it, in the terms of the normalised motion; the
+    // switching curve is built for the same.
+    K_ = (plant_.K == 0 ? 1 : plant_.K) * m_.gainScale();
 }
 
 void OptimalRun::at(long double t) { m_.at(t); }
+
+SwitchEvent OptimalRun::foundHere() const {
+    SwitchEvent e;
+    e.detected = tp_;
+    e.detectedX = m_.x;
+    e.detectedY = m_.y;
+    e.line = {CrossedLine::Kind::Curve, 0};
+    return e;
+}
+
+void OptimalRun::switchTo(int after) {
+    m_.switched(tp_, applied_, after, delay_ > 0 ? delivered_ : foundHere());
+    applied_ = after;
+}
 
 void OptimalRun::fitSign(long double x0, long double y0, long double factor, int sign) {
     m_.fitAt(tp_, x0, y0, m_.sigma() * K_ * factor * sign);
@@ -146,6 +168,7 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
     m_.y = y0;
     s_ = sideHere().sign;
     commanded_ = s_;
+    applied_ = s_;
     fitSign(x0, y0, 1, s_);
     h0_ = initialStep(x0, y0);
     m_.x = x0;
@@ -155,7 +178,7 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
         const long double X0 = m_.x, Y0 = m_.y;
         if (!first) {
             fitSign(X0, Y0, curve_->unstable ? 1.01L : 1, s_);
-            m_.switched(tp_, s_);
+            switchTo(s_);
         }
         if (short_) return slide();
         const long double limit = tend_ - tp_;
@@ -356,7 +379,9 @@ std::optional<RunEndReason> OptimalRun::delayedSegment(long double& ts) {
         if (!(found < ts) || !(found > t)) break;
         at(found);
         commanded_ = sideHere().sign;
-        commands_.push_back({tp_ + found + delay_, commanded_});
+        SwitchEvent here = foundHere();
+        here.detected = tp_ + found;
+        commands_.push_back({tp_ + found + delay_, commanded_, here});
         if (commands_.size() == 1) ts = std::min(limit, commands_.front().time - tp_);
         t = found;
     }
@@ -365,6 +390,7 @@ std::optional<RunEndReason> OptimalRun::delayedSegment(long double& ts) {
     if (!commands_.empty() && commands_.front().time - tp_ <= ts) {
         const int sign = commands_.front().sign;
         s_ = sign == s_ ? -s_ : sign;
+        delivered_ = commands_.front().found;
         commands_.pop_front();
     }
     return std::nullopt;
@@ -463,7 +489,7 @@ std::optional<RunEndReason> OptimalRun::sliding() {
             startY = m_.y;
             tpStart = tp_;
             fitSign(startX, startY, f, after);
-            m_.switched(tp_, after);
+            switchTo(after);
         }
     }
     return RunEndReason::Stalled;

@@ -24,6 +24,7 @@ int signOf(long double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 struct PendingSwitch {
     long double time;  // process time at which it reaches the plant
     int u;
+    SwitchEvent found;
 };
 
 class RelayRun {
@@ -42,11 +43,13 @@ private:
     long double bracket(long double lo, long double hi);
     // The value whose zero is the switching line just crossed.
     long double lineValue() const;
+    // The switching just located, as found.
+    SwitchEvent found() const;
     void point(long double tau);
     void draw();
     // The step that passed the process time is cut back to end on it, and drawn.
     RunEnd drawnToTheEnd();
-    void apply(int u);
+    void apply(int u, const SwitchEvent& found);
     bool atOrigin() const { return std::fabs(m_.x) < hx_ && std::fabs(m_.y) < hy_; }
     bool runAway() const { return !(std::fabs(m_.x) <= runaway && std::fabs(m_.y) <= runaway); }
     RunEnd end(RunEndReason reason) const { return {reason, pointTime_, m_.x, m_.y}; }
@@ -63,6 +66,7 @@ private:
     long double K_, tend_, hmax_, h_, hx_, hy_;
     RelayState state_;
     int applied_ = 0;  // the relay output the plant is driven by
+    SwitchEvent found_;
     long double t_ = 0, tau_ = 0, pointTime_ = 0;
     long long n_ = 0;
 };
@@ -130,15 +134,28 @@ RunEnd RelayRun::drawnToTheEnd() {
     return end(RunEndReason::Time);
 }
 
-void RelayRun::apply(int u) {
-    if (u != applied_) m_.switched(pointTime_, u);
+void RelayRun::apply(int u, const SwitchEvent& found) {
+    if (u != applied_) m_.switched(pointTime_, applied_, u, found);
     applied_ = u;
+}
+
+SwitchEvent RelayRun::found() const {
+    SwitchEvent e;
+    e.detected = pointTime_;
+    e.detectedX = m_.x;
+    e.detectedY = m_.y;
+    if (relay_.kind == RelayKind::Lead) {
+        e.line = {CrossedLine::Kind::Lead, relay_.a};
+    } else {
+        e.line = {CrossedLine::Kind::Abscissa, state_.c};
+    }
+    return e;
 }
 
 RunEnd RelayRun::direct() {
     while (t_ < tend_) {
-        apply(state_.u);
-        m_.fitAt(t_, m_.x, m_.y, m_.sigma() * state_.u * K_);
+        apply(state_.u, found_);
+        m_.fitAt(t_, m_.x, m_.y, relayInput(m_, plant_, state_.u));
         tau_ = h_;
         t_ += h_;
         for (;;) {
@@ -155,6 +172,7 @@ RunEnd RelayRun::direct() {
             if (!rules_.step(state_, m_.x, m_.y) || n_ < 2) continue;
             tau_ = locate(tau_, h_);
             t_ = m_.start() + tau_;
+            found_ = found();
             h_ = hmax_;
             if (atOrigin()) return end(RunEndReason::Origin);
             break;
@@ -167,18 +185,18 @@ RunEnd RelayRun::delayed() {
     // Switchings found but not yet at the plant, earliest first; none pending means the
     // plant keeps the present output to the end.
     std::deque<PendingSwitch> pending;
-    PendingSwitch last{tend_, state_.u};
+    PendingSwitch last{tend_, state_.u, {}};
     auto head = [&] { return pending.empty() ? last : pending.front(); };
     bool first = true;
     while (t_ < tend_) {
         if (!first) phase_.mark(double(m_.x), double(m_.y), 3, 4);
-        apply(head().u);
-        m_.fitAt(t_, m_.x, m_.y, m_.sigma() * head().u * K_);
+        apply(head().u, head().found);
+        m_.fitAt(t_, m_.x, m_.y, relayInput(m_, plant_, head().u));
         tau_ = hmax_ / 100;
         t_ += hmax_ / 100;
         if (!first && !pending.empty()) {
             pending.pop_front();
-            if (pending.empty()) last = {tend_, state_.u};
+            if (pending.empty()) last = {tend_, state_.u, {}};
         }
         first = false;
         for (;;) {
@@ -197,7 +215,7 @@ RunEnd RelayRun::delayed() {
             if (rules_.step(state_, m_.x, m_.y) && n_ > 2) {
                 tau_ = locate(tau_, h_);
                 t_ = m_.start() + tau_;
-                pending.push_back({t_ + (long double)plant_.tau, state_.u});
+                pending.push_back({t_ + (long double)plant_.tau, state_.u, found()});
                 h_ = hmax_ / 100;
             }
             if (t_ > head().time) {
@@ -273,6 +291,13 @@ long double RelayRun::bracket(long double lo, long double hi) {
 }
 
 }  // namespace
+
+// No gain runs as K = 1, as the time-optimal run does: a relay that drives nothing shows no
+// relay system. The input is that of the plant the card shows, K/(A p^2 + B p + C).
+long double relayInput(const FreeMotion& motion, const PlantModel& plant, int u) {
+    const long double K = plant.K == 0 ? 1 : plant.K;
+    return motion.sigma() * u * K * motion.gainScale();
+}
 
 RunEnd runRelaySystem(const PlantModel& plant, const RelayCharacteristic& relay, long double x0,
                       long double y0, RunView& view, EscapeWatch& escape, RunListener* listener) {

@@ -6,4 +6,6 @@ void RunListener::evaluated(long double, long double, long double) {}
 
 void RunListener::switched(long double, long double, long double, int) {}
 
+void RunListener::switching(const SwitchEvent& e) { switched(e.t, e.x, e.y, e.after); }
+
 }  // namespace phaseplane

@@ -20,8 +20,25 @@ struct RunEnd {
     long double x = 0, y = 0;
 };
 
-// Told every evaluated point and every switching that reaches the plant; both default to
-// nothing.
+// The line a switching crossed: a relay line x = c, the line x + T*y = 0 of the relay on
+// x + T*y, or the switching curve (or hand-built line) of a time-optimal run.
+struct CrossedLine {
+    enum class Kind : std::uint8_t { Abscissa, Lead, Curve };
+    Kind kind = Kind::Curve;
+    long double c = 0;  // the abscissa, or T
+};
+
+// A switching that reaches the plant. Without delay it is applied where it was found.
+struct SwitchEvent {
+    long double t = 0, x = 0, y = 0;  // where the plant input changes
+    int before = 0, after = 0;        // relay output or control sign (-1, 0, +1)
+    long double detected = 0;         // process time at which the controller switched
+    long double detectedX = 0, detectedY = 0;
+    CrossedLine line;
+};
+
+// Told every evaluated point and every switching that reaches the plant; all default to
+// nothing but the event, which tells `switched`.
 class RunListener {
 public:
     virtual ~RunListener() = default;
@@ -29,6 +46,7 @@ public:
     virtual void evaluated(long double t, long double x, long double y);
     // u: the relay output or the sign of the control from now on (-1, 0, +1).
     virtual void switched(long double t, long double x, long double y, int u);
+    virtual void switching(const SwitchEvent& event);
 };
 
 }  // namespace phaseplane

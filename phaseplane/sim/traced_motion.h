@@ -28,8 +28,16 @@ public:
         ++evaluations_;
         if (listener_) listener_->evaluated(start_ + t, x, y);
     }
-    void switched(long double t, int u) {
-        if (listener_) listener_->switched(t, x, y, u);
+    // A switching applied here at process time t; where it was found goes in `found`
+    // (its point, time and line), the rest is filled from the motion.
+    void switched(long double t, int before, int after, SwitchEvent found) {
+        if (!listener_) return;
+        found.t = t;
+        found.x = x;
+        found.y = y;
+        found.before = before;
+        found.after = after;
+        listener_->switching(found);
     }
 
     long double start() const { return start_; }

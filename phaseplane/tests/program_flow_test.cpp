@@ -265,6 +265,19 @@ TEST(ProgramFlow, TheProgramEndsWithStatusZero) {
     EXPECT_EQ(platform::runWithScript("Space Space  Enter F10", here, {}, program), 0);
 }
 
+// With its current folder deleted under it the program starts on its built-in titles and ends
+// as usual.
+TEST(ProgramFlow, ADeletedCurrentFolderDoesNotEndTheProgram) {
+    const platform::testing::TemporaryFolder shots("pp");
+    std::filesystem::create_directory(shots / "gone");
+    const platform::testing::CurrentFolder inside(shots / "gone");
+    std::filesystem::remove(shots / "gone");
+    const auto program = [](platform::Pc& pc, const std::vector<std::string>&) {
+        return runPhaseplane(pc);
+    };
+    EXPECT_EQ(platform::runWithScript("Space Space  Alt-X", shots.path(), {}, program), 0);
+}
+
 TEST(LineFile, ReadsPairsAndSaysWhatIsWrong) {
     const struct {
         const char* text;

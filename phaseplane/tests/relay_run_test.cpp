@@ -18,19 +18,18 @@ namespace {
 using K = RelayKind;
 
 // An event-driven reference that shares nothing with the run: the motion by the matrix
-// exponential of x'' + a1 x' + a2 x = g u, the relay by its characteristic (which line
-// crossed in which direction gives which output), crossings found on a fine grid and
-// bisected to 1e-14.
+// exponential of the plant as its card shows it, A x'' + B x' + C x = K u, the relay by its
+// characteristic (which line crossed in which direction gives which output), crossings found on a
+// fine grid and bisected to 1e-14.
 class ReferenceRelay {
 public:
     ReferenceRelay(const PlantModel& plant, const RelayCharacteristic& relay)
         : relay_(relay), K_(plant.K) {
         PlantModel p = plant;
         p.computeCoefficients();
-        a1_ = p.B / p.A;
-        a2_ = p.C / p.A;
-        zeroRoot_ = a2_ == 0 && a1_ != 0;
-        sigma_ = zeroRoot_ && a1_ < 0 ? -1 : 1;
+        A_ = p.A;
+        B_ = p.B;
+        C_ = p.C;
     }
 
     std::vector<Switching> run(long double x0, long double y0, int u, long double tEnd,
@@ -64,8 +63,7 @@ private:
 
     Eigen::Matrix<long double, 3, 3> system(int u) const {
         Eigen::Matrix<long double, 3, 3> M;
-        const long double input = sigma_ * K_ * u * (zeroRoot_ ? a1_ : 1);
-        M << 0, 1, 0, -a2_, -a1_, input, 0, 0, 0;
+        M << 0, 1, 0, -C_ / A_, -B_ / A_, K_ * u / A_, 0, 0, 0;
         return M;
     }
 
@@ -119,9 +117,7 @@ private:
     }
 
     RelayCharacteristic relay_;
-    long double K_, a1_ = 0, a2_ = 0;
-    bool zeroRoot_ = false;
-    int sigma_ = 1;
+    long double K_, A_ = 1, B_ = 0, C_ = 0;
 };
 
 struct RelayCase {
@@ -158,6 +154,14 @@ const RelayCase relayCases[] = {
      1,
      -1,
      5},
+    // K/(4p^2 + p + 1): the slow oscillator the card shows, not 4K/(4p^2 + p + 1).
+    {"DeadZoneOnSlowOscillator",
+     {PlantKind::SecondOrder, 0, 0, 0, 1, 0, 4, 1},
+     {K::DeadZone, 0.1},
+     2,
+     0,
+     -1,
+     3},
     {"Lead", {PlantKind::SecondOrder, 0, 0, 0, 1, 0, 1, 0.1}, {K::Lead, 0.2}, 4, 0, -1, 3},
     {"IdealOnUnstableIntegrator",
      {PlantKind::UnstableIntegrator, 0, 0, 0, 1, 0, 0.5, 0},
@@ -242,8 +246,8 @@ TEST(RelayRun, WithDelayTheSwitchingsAtTheFirstTwoPointsAreIgnored) {
 }
 
 TEST(RelayRun, ARunThatComesToRestIsDrawnToTheEndOfTheProcessTime) {
-    // Under -1 the two lags settle at x = -1/a2 = -0.5 = -a from the right: the hysteresis
-    // never switches, and the steps grow while the pen stands still. The last one is cut
+    // Under -1 the two lags K/((p+1)(0.5p+1)) settle at x = -K = -1 = -a from the right: the
+    // hysteresis never switches, and the steps grow while the pen stands still. The last one is cut
     // back to end on T, with and without delay.
     for (const double delay : {0.0, 0.3}) {
         PlantModel plant{PlantKind::TwoLags};
@@ -252,10 +256,10 @@ TEST(RelayRun, ARunThatComesToRestIsDrawnToTheEndOfTheProcessTime) {
         plant.tau = delay;
         PixelPenView view = defaultView(30);
         NoEscape noEscape;
-        const RunEnd end = runRelaySystem(plant, {K::Hysteresis, 0.5}, 5, 0, view, noEscape);
+        const RunEnd end = runRelaySystem(plant, {K::Hysteresis, 1}, 5, 0, view, noEscape);
         EXPECT_EQ(end.reason, RunEndReason::Time) << delay;
         EXPECT_NEAR(double(end.t), 30, 1e-12) << delay;
-        EXPECT_NEAR(double(end.x), -0.5, 1e-6) << delay;
+        EXPECT_NEAR(double(end.x), -1, 1e-6) << delay;
     }
 }
 

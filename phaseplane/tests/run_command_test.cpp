@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,6 +42,35 @@ TEST(RunCommand, DoubleIntegratorSwitchesAtOneAndEndsAtTheOrigin) {
     EXPECT_NEAR(x, 0.5, 1e-12);
     EXPECT_EQ(u, 1);
     EXPECT_EQ(out[1].rfind("end origin ", 0), 0u) << out[1];
+}
+
+// After the four columns they always had: the output before, the line crossed, the time
+// since the previous switching and the time the switching was found (tau earlier).
+TEST(RunCommand, SwitchRowsTellTheLineTheIntervalAndTheDetection) {
+    const Result r = run({"plant=1 tau=0.2 control=relay relay=3 a=0.1 x0=1 y0=0 T=10"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> out = lines(r.out);
+    ASSERT_GT(out.size(), 3u);
+    double previousT = 0, previousU = 0;
+    for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+        double t, x, y, u, before, c, dt, detected;
+        char kind[8] = {};
+        ASSERT_EQ(std::sscanf(out[i].c_str(), "switch %lf %lf %lf %lf %lf %7s %lf %lf %lf", &t, &x,
+                              &y, &u, &before, kind, &c, &dt, &detected),
+                  9)
+            << out[i];
+        EXPECT_STREQ(kind, "x");
+        EXPECT_EQ(std::fabs(c), 0.1);
+        EXPECT_EQ(c, u > 0 ? -0.1 : 0.1) << out[i];
+        if (i > 0) {
+            EXPECT_EQ(before, previousU);
+        }
+        EXPECT_NEAR(dt, t - previousT, 1e-15 * t);
+        EXPECT_GE(t - detected, 0.2 - 1e-12);
+        EXPECT_LT(detected, t);
+        previousT = t;
+        previousU = u;
+    }
 }
 
 TEST(RunCommand, TraceTellsEveryPointIn17Digits) {

@@ -221,8 +221,9 @@ TEST(ScreenRun, DoubleIntegratorSwitchesOnTheDrawnOptimalCurve) {
 
 // Points of the optimal curve's branch in the fourth quadrant: the plant's trajectory that
 // reaches the origin under +K, followed backwards in time from the origin by Runge-Kutta
-// steps on x'' + a1 x' + a2 x = g (g = K; with a root at zero the plant is x'' + a1 x' =
-// |a1| K). Its first arc only: it ends where y comes back to 0.
+// steps on x'' + a1 x' + a2 x = g (g = K/A, the plant K/(A p^2 + B p + C) the card shows; with
+// a root at zero the plant is x'' + a1 x' = |a1| K). Its first arc only: it ends where y comes back
+// to 0.
 std::vector<std::pair<double, double>> curveBranch(double a1, double a2, double g) {
     const auto rate = [&](double x, double y) { return std::pair{y, g - a1 * y - a2 * x}; };
     std::vector<std::pair<double, double>> points;
@@ -242,7 +243,7 @@ std::vector<std::pair<double, double>> curveBranch(double a1, double a2, double 
 }
 
 TEST(ScreenRun, EveryOptimalCurveIsDrawnWhereThePlantReachesTheOrigin) {
-    // T1 = 1, T2 = 0.5 (T = 1), K = 1; a1 = B/A, a2 = C/A.
+    // T1 = 1, T2 = 0.5 (T = 1), K = 1; a1 = B/A, a2 = C/A, g = K/A.
     const struct {
         PlantKind kind;
         double a1, a2, g;
@@ -252,9 +253,9 @@ TEST(ScreenRun, EveryOptimalCurveIsDrawnWhereThePlantReachesTheOrigin) {
         {PlantKind::UnstableIntegrator, -1, 0, 1},  // N
         {PlantKind::SecondOrder, 0.5, 1, 1},        // C, stable
         {PlantKind::NegativeDamping, -0.5, 1, 1},   // C, unstable
-        {PlantKind::TwoLags, 3, 2, 1},              // S0
-        {PlantKind::UnstableAndLag, 1, -2, 1},      // S
-        {PlantKind::TwoUnstable, -3, 2, 1},         // U
+        {PlantKind::TwoLags, 3, 2, 2},              // S0
+        {PlantKind::UnstableAndLag, 1, -2, 2},      // S
+        {PlantKind::TwoUnstable, -3, 2, 2},         // U
     };
     for (const auto& c : cases) {
         const auto branch = curveBranch(c.a1, c.a2, c.g);

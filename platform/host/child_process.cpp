@@ -18,11 +18,12 @@ namespace platform {
 
 namespace {
 
-// Both ends of a pipe, closed when it goes.
+// Both ends of a pipe, closed when it goes. Neither end outlives an exec: a child gets only the
+// end dup2 makes its standard input or output.
 class Pipe {
 public:
     Pipe() {
-        if (::pipe(ends_.data()) != 0) ends_ = {-1, -1};
+        if (::pipe2(ends_.data(), O_CLOEXEC) != 0) ends_ = {-1, -1};
     }
     ~Pipe() {
         closeReading();
@@ -68,7 +69,8 @@ public:
     FileActions() { ::posix_spawn_file_actions_init(&actions_); }
     ~FileActions() { ::posix_spawn_file_actions_destroy(&actions_); }
     void redirect(int from, int to) { ::posix_spawn_file_actions_adddup2(&actions_, from, to); }
-    void close(int fd) { ::posix_spawn_file_actions_addclose(&actions_, fd); }
+    // Every descriptor from `first` on, whoever opened it and however.
+    void closeFrom(int first) { ::posix_spawn_file_actions_addclosefrom_np(&actions_, first); }
     const posix_spawn_file_actions_t* get() const { return &actions_; }
 
 private:
@@ -158,13 +160,11 @@ ChildResult runChild(const ChildRun& run) {
         result.startError = errno;
         return result;
     }
+    // The child gets its standard input, output and error, nothing more.
     FileActions actions;
     actions.redirect(in.reading(), STDIN_FILENO);
-    actions.close(in.writing());
-    if (run.captureOutput) {
-        actions.redirect(out.writing(), STDOUT_FILENO);
-        actions.close(out.reading());
-    }
+    if (run.captureOutput) actions.redirect(out.writing(), STDOUT_FILENO);
+    actions.closeFrom(STDERR_FILENO + 1);
     std::vector<char*> argv = pointersTo(run.arguments);
     const std::vector<std::string> environment = environmentWith(run.environment);
     std::vector<char*> envp = pointersTo(environment);

@@ -9,8 +9,11 @@
 #include "platform/host/window_host.h"
 #include "platform/text/whole_file.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -25,6 +28,12 @@ constexpr int failureStatus = 1;
 // The script's text, or why the file cannot be read.
 Result<std::string> readKeyScript(const std::string& file) {
     if (file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    // A script may come through a pipe the user named (a shell's <(...)): read it as it comes.
+    struct stat status {};
+    if (::stat(file.c_str(), &status) == 0 && S_ISFIFO(status.st_mode)) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     return readWholeFile(file);
 }
 

@@ -12,8 +12,11 @@ std::filesystem::path firstFreeName(const std::filesystem::path& folder) {
     for (int number = 1;; ++number) {
         char name[32];
         std::snprintf(name, sizeof name, "screen%02d.png", number);
+        // A name is taken by anything under it, a link to nothing too.
         std::error_code error;
-        if (!std::filesystem::exists(folder / name, error) && !error) return folder / name;
+        const std::filesystem::file_status status =
+            std::filesystem::symlink_status(folder / name, error);
+        if (status.type() == std::filesystem::file_type::not_found) return folder / name;
         if (error) return {};
     }
 }

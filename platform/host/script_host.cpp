@@ -3,6 +3,7 @@
 #include "platform/host/program_exit.h"
 #include "platform/host/screen_print.h"
 #include "platform/host/shot.h"
+#include "platform/text/program_directory.h"
 
 #include <algorithm>
 #include <iostream>
@@ -146,7 +147,7 @@ void ScriptHost::takeShot(const std::string& name) {
 
 void ScriptHost::printScreen() {
     const Result<std::filesystem::path> printed =
-        platform::printScreen(display_, std::filesystem::current_path());
+        platform::printScreen(display_, platform::currentFolder());
     if (!printed.ok()) std::cerr << programName_ << ": PrtSc: " << printed.message() << '\n';
     beep(screenPrintBeepHz, screenPrintBeepMs);
 }

@@ -6,6 +6,7 @@
 #include "platform/host/screen_print.h"
 #include "platform/host/sdl_keys.h"
 #include "platform/text/cp866.h"
+#include "platform/text/program_directory.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -291,7 +292,7 @@ void SdlWindow::toggleFullScreen() {
 
 void SdlWindow::printScreen() {
     const Result<std::filesystem::path> printed =
-        platform::printScreen(display_, std::filesystem::current_path());
+        platform::printScreen(display_, platform::currentFolder());
     if (!printed.ok()) std::cerr << programName_ << ": PrtSc: " << printed.message() << '\n';
     sound(screenPrintBeepHz, screenPrintBeepMs);
 }

@@ -1,6 +1,7 @@
 #include "platform/host/shot.h"
 
 #include "platform/text/cp866.h"
+#include "platform/text/link_guard.h"
 #include "platform/text/whole_file.h"
 
 #include <cstring>
@@ -9,8 +10,17 @@ namespace platform {
 
 namespace {
 
-// The file whole or not at all; the reason in English, as the host reports its errors.
+// The file whole or not at all; the reason in English, as the host reports its errors. A picture
+// never replaces a file outside its folder through a link, nor creates one where a link points.
 Outcome writeBytes(const std::filesystem::path& file, std::string_view bytes) {
+    const LinkPlace place = linkPlace(file);
+    if (place == LinkPlace::Outside || place == LinkPlace::Dangling) {
+        return Outcome::failure(
+            "cannot write " + file.string() +
+                (place == LinkPlace::Outside ? ": a symbolic link that leads out of its folder"
+                                             : ": a symbolic link to nothing"),
+            file.string());
+    }
     const Outcome written = replaceFile(file, bytes);
     if (written.ok()) return written;
     return Outcome::failure(

@@ -1,5 +1,7 @@
 #include "platform/host/child_process.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <string>
 
@@ -53,6 +55,24 @@ TEST(ChildProcess, EnvironmentEntriesReplaceTheInheritedOnes) {
     ChildRun run = shell("echo \"$LC_ALL\"");
     run.environment = {"LC_ALL=C"};
     EXPECT_EQ(runChild(run).output, "C\n");
+}
+
+// The probe lists the descriptors 3..19 it finds open and ends with status 1 when there is one.
+TEST(ChildProcess, TheChildGetsOnlyStandardInputOutputAndError) {
+    const int stray = ::open("/dev/null", O_RDONLY);  // without O_CLOEXEC, as a library might
+    ASSERT_GE(stray, 3);
+    const std::string probe =
+        "open=; for fd in 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19; do"
+        " if [ -e /proc/$$/fd/$fd ]; then open=\"$open $fd\"; fi; done;"
+        " read line; echo \"$line$open\"; [ -z \"$open\" ]";
+    ChildRun run = shell(probe, "in\n");
+    ChildResult result = runChild(run);
+    EXPECT_EQ(result.output, "in\n");
+    EXPECT_TRUE(result.succeeded());
+    run.captureOutput = false;
+    run.arguments.back() = "exec >/dev/null; " + probe;
+    EXPECT_TRUE(runChild(run).succeeded());
+    ::close(stray);
 }
 
 }  // namespace

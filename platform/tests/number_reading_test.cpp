@@ -142,6 +142,39 @@ TEST(ReadNumberLine, ToleratesTrailingBlanksAndLineEnds) {
     EXPECT_EQ(readNumberLine(" 5.00000000000000E-0002\r"), 0.05);
 }
 
+// A Russian decimal comma reads as the point where it is asked for; it is one mark, so a point
+// and a comma together, or two commas, are refused where the second one stands.
+TEST(ReadNumber, ACommaStandsForThePointWhereAskedFor) {
+    const AcceptedCase accepted[] = {{"0,01", 0.01L}, {"1,5", 1.5L},    {"-0,4", -0.4L},
+                                     {",5", 0.5L},    {"5,", 5},        {"1,2E+04", 12000},
+                                     {"1.5", 1.5L},   {"  2,25", 2.25L}};
+    for (const AcceptedCase& c : accepted) {
+        const NumberReading reading = readNumber(c.text, DecimalMark::PointOrComma);
+        EXPECT_TRUE(reading.ok) << c.text;
+        EXPECT_EQ(reading.value, c.value) << c.text;
+    }
+    EXPECT_EQ(readFieldNumber("0,4", DecimalMark::PointOrComma).value, 0.4L);
+    EXPECT_FALSE(readFieldNumber("1,2e3", DecimalMark::PointOrComma).ok);
+    const RefusedCase refused[] = {{"1,2,3", 4}, {"1.2,3", 4}, {",", 2}, {"1,5 ", 4}};
+    for (const RefusedCase& c : refused) {
+        const NumberReading reading = readNumber(c.text, DecimalMark::PointOrComma);
+        EXPECT_FALSE(reading.ok) << c.text;
+        EXPECT_EQ(reading.errorPosition, c.errorPosition) << c.text;
+    }
+    // Without the comma mark the point alone is the decimal mark (the readers of settings).
+    EXPECT_FALSE(readNumber("1,5").ok);
+    EXPECT_FALSE(readFieldNumber("1,5").ok);
+    // Far beyond the range, with a comma too.
+    EXPECT_FALSE(readNumber("1,0e5000", DecimalMark::PointOrComma).ok);
+    EXPECT_EQ(readNumber("0,1e-5000", DecimalMark::PointOrComma).value, 0);
+}
+
+TEST(ReadNumberLine, ReadsADecimalComma) {
+    EXPECT_EQ(readNumberLine("1,5\r\n"), 1.5);
+    EXPECT_EQ(readNumberLine("  -0,125 \r"), -0.125);
+    EXPECT_EQ(readNumberLine("1,2,3"), std::nullopt);
+}
+
 TEST(ReadNumberLine, NoneForLinesWithoutANumber) {
     for (const char* line : {"", "\r", "   \r\n", "abc", "1 2", "1e400", "-1e400", "12;"})
         EXPECT_EQ(readNumberLine(line), std::nullopt) << line;

@@ -295,6 +295,40 @@ TEST_F(ProgramTest, PrtScWritesTheScreenOfThatMomentUnderTheFirstFreeNumber) {
     EXPECT_FALSE(fs::exists(folder / "screen04.png"));
 }
 
+// A shot never writes through a link that leads out of the shots folder or to nothing, and PrtSc
+// takes a link to nothing for a taken name.
+TEST_F(ProgramTest, ShotsNeverWriteThroughALinkOutOfTheirFolder) {
+    fs::create_directories(folder / "shots");
+    writeFile("theirs.png", "someone else's");
+    fs::create_symlink("../theirs.png", folder / "shots" / "s.png");
+    fs::create_symlink("../new.png", folder / "shots" / "d.png");
+    for (const char* name : {"s", "d"}) {
+        ::testing::internal::CaptureStderr();
+        const int status = runWithScript(std::string("shot ") + name + " Enter", folder / "shots",
+                                         {}, [](Pc& pc, const std::vector<std::string>&) {
+                                             pc.keyboard().readKey();
+                                             return 0;
+                                         });
+        const std::string message = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2) << name;
+        EXPECT_NE(message.find("a symbolic link"), std::string::npos) << message;
+    }
+    EXPECT_EQ(readFile(folder / "theirs.png"), "someone else's");
+    EXPECT_FALSE(fs::exists(folder / "new.png"));
+
+    fs::create_symlink("nowhere.png", folder / "shots" / "screen01.png");
+    const fs::path before = fs::current_path();
+    fs::current_path(folder / "shots");
+    const int status = runWithScript("PrtSc Esc", folder / "shots", {},
+                                     [](Pc& pc, const std::vector<std::string>&) {
+                                         return pc.keyboard().readKey() == 27 ? 0 : 1;
+                                     });
+    fs::current_path(before);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(fs::exists(folder / "shots" / "nowhere.png"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "shots" / "screen02.png")));
+}
+
 TEST(TextScreenDump, DropsTrailingBlanksOfEveryRow) {
     TextScreen screen;
     screen.setCell(0, 0, TextCell{0xB0, 0x07});  // light shade

@@ -7,8 +7,9 @@ controllab_test(platform_text_tests
     ${CMAKE_CURRENT_LIST_DIR}/number_format_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/number_reading_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dos_path_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/link_guard_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/quoted_word_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tidy_number_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/whole_file_test.cpp
-  LIBS platform_text)
+  LIBS platform_text platform_testing)

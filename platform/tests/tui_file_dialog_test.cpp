@@ -5,8 +5,12 @@
 #include "platform/tui/file_dialog.h"
 #include "platform/tui/folder_listing.h"
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <fstream>
+#include <functional>
 
 namespace platform::tui {
 namespace {
@@ -126,6 +130,60 @@ TEST_F(FileDialogTest, AFolderThatCannotBeReadIsToldAndTheDialogStays) {
     then([&] { EXPECT_EQ(listed(9), "../\nSub/\n"); });  // the old folder, still listed
     EXPECT_FALSE(open("Esc"));
     EXPECT_FALSE(open("\"missing.dat\" Enter Enter Esc"));  // a file that is not there is refused
+}
+
+// Runs `body` as an ordinary user, for whom a folder closed to others is closed: as itself when it
+// is one, else in a child process that has given up root for "nobody".
+void asAnOrdinaryUser(const std::function<void()>& body) {
+    if (::geteuid() != 0) return body();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const gid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(2);
+        body();
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// A name in a folder that may not be searched, or behind a link that loops, is told; the dialog
+// stays in its folder and the program goes on.
+TEST_F(FileDialogTest, AFolderThatMayNotBeSearchedIsToldAndTheDialogStays) {
+    fs::create_directories(folder / "locked");
+    std::ofstream(folder / "locked" / "data.dat") << "1";
+    fs::create_directory_symlink("loop", folder / "loop");
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+    fs::permissions(folder / "locked", fs::perms::none);
+    struct Case {
+        const char* typed;
+        const char* folderTold;
+    } cases[] = {
+        {"locked/data.dat", "locked"},
+        {"locked/sub/*.dat", "locked/sub"},
+        {"loop/data.dat", "loop"},
+    };
+    asAnOrdinaryUser([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            pc.backend.keys(std::string("\"") + c.typed + "\" Enter");
+            then([&] {
+                EXPECT_NE(rows(1, 25).find(cp866ToUtf8("Нет доступа к папке "_cp866 +
+                                                       pathText(folder / c.folderTold))),
+                          std::string::npos)
+                    << rows(1, 25);
+            });
+            pc.backend.keys("Enter");
+            then([&] { EXPECT_EQ(listed(9), "../\nlocked/\n"); });  // still its own folder
+            EXPECT_FALSE(open("Esc"));
+        }
+    });
+    fs::permissions(folder / "locked", fs::perms::owner_all);
 }
 
 TEST_F(FileDialogTest, TheHistoryKeepsWhatWasOpenedForTheNextDialog) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/text/cp866.h"
+#include "platform/text/file_failure.h"
 
 namespace platform {
 namespace {
@@ -135,14 +136,38 @@ TEST_F(WholeFileTest, ReadingSaysWhyAFileCannotBeRead) {
         int error;
         std::string reason;
     } cases[] = {{"setup.dat", EISDIR, "на этом месте папка, а не файл"},
-                 {"missing.dat", ENOENT, "нет такого файла"}};
+                 {"missing.dat", ENOENT, "нет такого файла"},
+                 {"fifo.hlp", EINVAL, "это не обычный файл"},
+                 {"zero.dat", EINVAL, "это не обычный файл"},
+                 {"big.dat", EFBIG, "файл больше 64 КБ"}};
+    // A FIFO that nobody writes, and a device of endless zeros: refused at once, not waited for
+    // (the alarm ends a test that hangs).
+    ASSERT_EQ(::mkfifo(file("fifo.hlp").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", file("zero.dat"));
+    put("big.dat", std::string((64 << 10) + 1, '1'));
+    ::alarm(20);
     for (const auto& c : cases) {
-        const Result<std::string> content = readWholeFile(file(c.name));
+        const Result<std::string> content = readWholeFile(file(c.name), 64 << 10);
         ASSERT_FALSE(content.ok()) << c.name;
         EXPECT_EQ(content.outcome().systemError(), c.error) << c.name;
         EXPECT_EQ(cp866ToUtf8(content.outcome().subject()), file(c.name).string());
         EXPECT_EQ(messageOf(content.outcome()),
                   "Не удается прочитать файл " + file(c.name).string() + ": " + c.reason);
+    }
+    ::alarm(0);
+    put("exact.dat", std::string(64 << 10, '1'));
+    EXPECT_TRUE(readWholeFile(file("exact.dat"), 64 << 10).ok());
+}
+
+TEST(SizeFailure, NamesTheLimitInItsUnit) {
+    const std::pair<std::uintmax_t, const char*> cases[] = {{16u << 20, "16 МБ"},
+                                                            {256u << 10, "256 КБ"},
+                                                            {1500, "1500 байт"},
+                                                            {(1u << 20) + 1024, "1025 КБ"}};
+    for (const auto& [limit, text] : cases) {
+        EXPECT_EQ(cp866ToUtf8(sizeFailure("f.dat", limit).message()),
+                  std::string("Не удается прочитать файл f.dat: файл больше ") + text);
+        EXPECT_EQ(sizeFailure("f.dat", limit).systemError(), EFBIG);
     }
 }
 

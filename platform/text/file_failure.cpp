@@ -49,4 +49,19 @@ Outcome writeFailure(const std::filesystem::path& file, int error) {
     return failure(file, error, false);
 }
 
+Outcome sizeFailure(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    std::string limit;
+    if (maxBytes >= (1u << 20) && maxBytes % (1u << 20) == 0) {
+        limit = std::to_string(maxBytes >> 20) + " МБ"_cp866;
+    } else if (maxBytes >= 1024 && maxBytes % 1024 == 0) {
+        limit = std::to_string(maxBytes >> 10) + " КБ"_cp866;
+    } else {
+        limit = std::to_string(maxBytes) + " байт"_cp866;
+    }
+    std::string name = utf8ToCp866(file.string());
+    std::string message =
+        "Не удается прочитать файл "_cp866 + name + ": файл больше "_cp866 + limit;
+    return Outcome::failure(std::move(message), std::move(name), EFBIG);
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Why a file could not be read or written, told the way the user sees it: which file, and why.
 
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/text/outcome.h"
@@ -12,5 +13,9 @@ namespace platform {
 // reason, the subject is the file's name in CP866, and the error number is kept.
 Outcome readFailure(const std::filesystem::path& file, int error);
 Outcome writeFailure(const std::filesystem::path& file, int error);
+
+// A file refused for its size: "Не удается прочитать файл setup.dat: файл больше 64 КБ", with
+// EFBIG as the error number.
+Outcome sizeFailure(const std::filesystem::path& file, std::uintmax_t maxBytes);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace platform {
 namespace {
@@ -18,9 +19,17 @@ struct NumberForm {
     bool leadingBlanks;
     bool plusSign;
     bool exponent;
+    bool comma = false;  // a comma stands for the point
 };
 constexpr NumberForm fullForm{true, true, true};
 constexpr NumberForm fieldForm{false, false, false};
+
+constexpr NumberForm withMark(NumberForm form, DecimalMark mark) {
+    form.comma = mark == DecimalMark::PointOrComma;
+    return form;
+}
+
+bool isPoint(char c, NumberForm form) { return c == '.' || (form.comma && c == ','); }
 
 std::size_t skipDigits(std::string_view text, std::size_t i) {
     while (i < text.size() && isDigit(text[i])) ++i;
@@ -44,7 +53,7 @@ NumberShape shapeOf(std::string_view text, NumberForm form) {
     const std::size_t integerEnd = skipDigits(text, i);
     bool hasDigits = integerEnd > i;
     i = integerEnd;
-    if (i < text.size() && text[i] == '.') {
+    if (i < text.size() && isPoint(text[i], form)) {
         const std::size_t fractionEnd = skipDigits(text, i + 1);
         hasDigits = hasDigits || fractionEnd > i + 1;
         i = fractionEnd;
@@ -79,7 +88,7 @@ long exponentOf(std::string_view exponentText) {
 
 // Decimal power of the first significant digit of a mantissa ("0.0012" gives -3).
 long leadingPower(std::string_view mantissa) {
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t point = std::min(mantissa.find_first_of(".,"), mantissa.size());
     const std::size_t first = mantissa.find_first_of("123456789");
     if (first == std::string_view::npos) return 0;
     return first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
@@ -96,8 +105,11 @@ NumberReading readInForm(std::string_view text, NumberForm form) {
         return {false, 0, static_cast<int>(shape.end) + 1};
     std::size_t from = shape.start;
     if (text[from] == '+') ++from;  // from_chars takes no plus sign
+    // from_chars knows only the point.
+    std::string number(text.substr(from, shape.end - from));
+    std::replace(number.begin(), number.end(), ',', '.');
     long double value = 0;
-    const auto [ptr, ec] = longDoubleFromChars(text.data() + from, text.data() + shape.end, value);
+    const auto [ptr, ec] = longDoubleFromChars(number.data(), number.data() + number.size(), value);
     if (ec == std::errc::result_out_of_range) {
         const std::string_view mantissa = text.substr(from, shape.mantissaEnd - from);
         const std::string_view exponentText =
@@ -110,14 +122,18 @@ NumberReading readInForm(std::string_view text, NumberForm form) {
 
 }  // namespace
 
-NumberReading readNumber(std::string_view text) { return readInForm(text, fullForm); }
+NumberReading readNumber(std::string_view text, DecimalMark mark) {
+    return readInForm(text, withMark(fullForm, mark));
+}
 
-NumberReading readFieldNumber(std::string_view text) { return readInForm(text, fieldForm); }
+NumberReading readFieldNumber(std::string_view text, DecimalMark mark) {
+    return readInForm(text, withMark(fieldForm, mark));
+}
 
 std::optional<double> readNumberLine(std::string_view line) {
     const std::size_t end = line.find_last_not_of(" \t\r\n");
     if (end == std::string_view::npos) return std::nullopt;
-    const NumberReading reading = readNumber(line.substr(0, end + 1));
+    const NumberReading reading = readNumber(line.substr(0, end + 1), DecimalMark::PointOrComma);
     if (!reading.ok) return std::nullopt;
     const auto value = static_cast<double>(reading.value);
     if (!std::isfinite(value)) return std::nullopt;

@@ -17,6 +17,10 @@ std::filesystem::path executablePath() {
 std::filesystem::path programDirectory() {
     const std::filesystem::path executable = executablePath();
     if (!executable.empty()) return executable.parent_path();
+    return currentFolder();
+}
+
+std::filesystem::path currentFolder() {
     std::error_code error;
     std::filesystem::path current = std::filesystem::current_path(error);
     return error ? std::filesystem::path(".") : current;

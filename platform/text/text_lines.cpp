@@ -29,9 +29,9 @@ std::string joinLines(std::span<const std::string> lines) {
     return text;
 }
 
-Result<std::vector<std::string>> readTextLines(const std::filesystem::path& file,
-                                               LineLimits limits) {
-    const Result<std::string> content = readWholeFile(file);
+Result<std::vector<std::string>> readTextLines(const std::filesystem::path& file, LineLimits limits,
+                                               std::uintmax_t maxBytes) {
+    const Result<std::string> content = readWholeFile(file, maxBytes);
     if (!content.ok()) return content.outcome();
     return splitLines(content.value(), limits);
 }

@@ -2,6 +2,7 @@
 // Lines of the programs' text files: CP866, CR LF on writing, CR LF or LF on reading.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/text/outcome.h"
+#include "platform/text/whole_file.h"
 
 namespace platform {
 
@@ -30,9 +32,10 @@ void writeLine(std::ostream& out, std::string_view text = {});
 // The lines, each ended by CR LF.
 std::string joinLines(std::span<const std::string> lines);
 
-// The lines of a file, or why it cannot be read.
+// The lines of a file, or why it cannot be read (readWholeFile's rules and `maxBytes`).
 Result<std::vector<std::string>> readTextLines(const std::filesystem::path& file,
-                                               LineLimits limits = {});
+                                               LineLimits limits = {},
+                                               std::uintmax_t maxBytes = defaultReadLimit);
 
 // Replaces the file with the lines (whole or not at all).
 Outcome writeTextLines(const std::filesystem::path& file, std::span<const std::string> lines);

@@ -136,12 +136,16 @@ void discard(const std::vector<Temporary>& temporaries) {
 
 }  // namespace
 
-Result<std::string> readWholeFile(const std::filesystem::path& file) {
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+Result<std::string> readWholeFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    // Non-blocking, so that a FIFO without a writer cannot hold the open; what is not a regular
+    // file is refused before a byte is read.
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) return readFailure(file, errno);
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0) return readFailure(file, errno);
     if (S_ISDIR(status.st_mode)) return readFailure(file, EISDIR);
+    if (!S_ISREG(status.st_mode)) return readFailure(file, EINVAL);
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return sizeFailure(file, maxBytes);
     std::string content;
     char buffer[1 << 16];
     while (true) {
@@ -152,6 +156,8 @@ Result<std::string> readWholeFile(const std::filesystem::path& file) {
         }
         if (got == 0) break;
         content.append(buffer, static_cast<std::size_t>(got));
+        // A file that grows while it is read is held to the same limit.
+        if (content.size() > maxBytes) return sizeFailure(file, maxBytes);
     }
     return content;
 }

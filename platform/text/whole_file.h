@@ -4,6 +4,7 @@
 // complete, so a full disk, a size limit or a folder in the file's place leaves the old file as
 // it was and says which file failed and why.
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -16,8 +17,15 @@ namespace platform {
 // Failures name the file and the reason (platform/text/file_failure.h) and keep the system's
 // error number.
 
-// The whole content of a file, or why it cannot be read (a folder is not a readable file).
-Result<std::string> readWholeFile(const std::filesystem::path& file);
+// What a reader takes at most unless its format says less: far more than any file the programs
+// read, far less than a device of endless zeros.
+inline constexpr std::uintmax_t defaultReadLimit = std::uintmax_t{16} << 20;
+
+// The whole content of a regular file, or why it cannot be read: a folder, a FIFO or a device is
+// refused without waiting for it, and a file of more than `maxBytes` bytes with a message that
+// names the limit.
+Result<std::string> readWholeFile(const std::filesystem::path& file,
+                                  std::uintmax_t maxBytes = defaultReadLimit);
 
 // Replaces (or creates) `file` with `content`. A symbolic link keeps pointing at its file, and a
 // replaced file keeps its permissions.

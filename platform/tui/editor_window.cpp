@@ -548,8 +548,11 @@ bool EditorWindow::write(Application& application) {
 }
 
 bool EditorWindow::saveAs(Application& application) {
-    const auto chosen = saveFileDialog(application, std::filesystem::absolute(file_), "*.*",
-                                       "Сохранить как"_cp866, "~И~мя файла"_cp866, saveAsHistory);
+    std::error_code unknown;  // the current folder may be gone: the name as it stands then
+    std::filesystem::path current = std::filesystem::absolute(file_, unknown);
+    if (unknown) current = file_;
+    const auto chosen = saveFileDialog(application, current, "*.*", "Сохранить как"_cp866,
+                                       "~И~мя файла"_cp866, saveAsHistory);
     if (!chosen) return false;
     std::error_code error;
     if (std::filesystem::equivalent(chosen->path, file_, error)) return save(application);

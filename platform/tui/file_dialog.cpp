@@ -1,7 +1,9 @@
 #include "platform/tui/file_dialog.h"
 
+#include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/dos_path.h"
+#include "platform/text/program_directory.h"
 #include "platform/tui/application.h"
 #include "platform/tui/button.h"
 #include "platform/tui/colours.h"
@@ -103,8 +105,7 @@ public:
                     true);
         add<Button>(Box{44, 6, 54, 8}, "Cancel", command::Cancel);
         info_ = &add<InfoPane>(Box{1, 18, 55, 20});
-        std::error_code error;
-        if (!readFolder(startFolder)) readFolder(fs::current_path(error));
+        if (!readFolder(startFolder)) readFolder(currentFolder());
         name_->setText(wildcard_);
         focus(*name_);
     }
@@ -173,7 +174,8 @@ private:
         if (entries_.empty()) return true;
         const FolderEntry& entry = entries_[std::size_t(list_->current())];
         if (entry.folder) {
-            if (readFolder(fs::weakly_canonical(entry.path))) showTyped(afterFolderChange());
+            const std::optional<fs::path> folder = resolved(entry.path, entry.path);
+            if (folder && readFolder(*folder)) showTyped(afterFolderChange());
             return true;
         }
         return !chooseIfWanted(entry.path, entry.shown);
@@ -199,11 +201,15 @@ private:
                     : resolveDosPath(folder_, text.substr(0, lastSeparator + 1));
             const std::string before = wildcard_;
             wildcard_ = last;
-            if (!readFolder(fs::weakly_canonical(folder))) wildcard_ = before;
+            const std::optional<fs::path> real = resolved(folder, folder);
+            if (!real || !readFolder(*real)) wildcard_ = before;
             showTyped(afterFolderChange());
             return true;
         }
-        const fs::path target = fs::weakly_canonical(resolveDosPath(folder_, text));
+        const fs::path named = resolveDosPath(folder_, text);
+        const std::optional<fs::path> real = resolved(named, named.parent_path());
+        if (!real) return true;
+        const fs::path& target = *real;
         std::error_code error;
         if (fs::is_directory(target, error)) {
             if (readFolder(target)) showTyped(afterFolderChange());
@@ -234,6 +240,19 @@ private:
             return false;
         choose(path, typed);
         return true;
+    }
+
+    // The path with links and "." and ".." resolved as far as it exists; when a folder on the way
+    // may not be searched, the user is told about `shown` and the dialog stays.
+    std::optional<fs::path> resolved(const fs::path& path, const fs::path& shown) {
+        std::error_code error;
+        fs::path real = fs::weakly_canonical(path, error);
+        if (!error) return real;
+        messageBox(application_,
+                   "Нет доступа к папке "_cp866 + pathText(shown) + ": " +
+                       utf8ToCp866(error.message(), '?'),
+                   MessageKind::Error, Buttons::Ok);
+        return std::nullopt;
     }
 
     std::string afterFolderChange() const {
@@ -276,9 +295,8 @@ private:
 std::optional<FileChoice> openFileDialog(Application& application, const std::string& wildcard,
                                          const std::string& title, const std::string& label,
                                          int historyId) {
-    std::error_code error;
-    const fs::path start = application.fileDialogFolder.empty() ? fs::current_path(error)
-                                                                : application.fileDialogFolder;
+    const fs::path start =
+        application.fileDialogFolder.empty() ? currentFolder() : application.fileDialogFolder;
     FileDialog dialog(application, Purpose::Open, wildcard, title, label, historyId, start);
     if (application.execDialog(dialog) != command::Ok) return std::nullopt;
     return dialog.choice;

@@ -83,7 +83,9 @@ Result<std::vector<FolderEntry>> listFolder(const fs::path& folder, std::string_
         const fs::directory_entry parent(folder.parent_path(), parentError);
         folders.push_back(FolderEntry{"..", folder.parent_path(), true, 0, modifiedTime(parent)});
     }
-    for (const fs::directory_entry& entry : entries) {
+    // A read that fails half way ends the listing with what was read rather than throwing.
+    for (fs::directory_iterator end; !error && entries != end; entries.increment(error)) {
+        const fs::directory_entry& entry = *entries;
         std::error_code kindError;
         const bool isFolder = entry.is_directory(kindError);
         const std::string shown = utf8ToCp866(entry.path().filename().string(), replacement);

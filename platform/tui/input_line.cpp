@@ -74,13 +74,17 @@ void InputLine::focusGained() {
 }
 
 bool InputLine::valid(Application& application) {
-    if (!range_) return true;
-    const std::optional<long> value = wholeNumber(text_);
-    if (value && *value >= range_->min && *value <= range_->max) return true;
-    messageBox(application,
-               "Введите целое число от "_cp866 + std::to_string(range_->min) + " до "_cp866 +
-                   std::to_string(range_->max) + ".",
-               MessageKind::Error, Buttons::Ok);
+    std::string refusal;
+    if (range_) {
+        const std::optional<long> value = wholeNumber(text_);
+        if (!value || *value < range_->min || *value > range_->max) {
+            refusal = "Введите целое число от "_cp866 + std::to_string(range_->min) + " до "_cp866 +
+                      std::to_string(range_->max) + ".";
+        }
+    }
+    if (refusal.empty() && check_) refusal = check_(text_);
+    if (refusal.empty()) return true;
+    messageBox(application, refusal, MessageKind::Error, Buttons::Ok);
     focusGained();
     return false;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/tui/view.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,10 @@ public:
     // The text must be a whole number in min..max; only digits (and a minus sign when min is
     // negative) may be typed.
     void setRange(long min, long max);
+    // A check of the whole text when the focus would leave or the dialog close: the message
+    // that refuses it (shown, the focus kept on the line), empty when the text is good.
+    using Check = std::function<std::string(const std::string&)>;
+    void setCheck(Check check) { check_ = std::move(check); }
 
 private:
     struct Range {
@@ -53,6 +58,7 @@ private:
     std::string text_;
     std::string filter_;
     std::optional<Range> range_;
+    Check check_;
     int cursor_ = 0;  // index of the character the cursor stands on
     int firstShown_ = 0;
     int selectionStart_ = 0;
