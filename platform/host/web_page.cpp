@@ -261,6 +261,11 @@ EMSCRIPTEN_KEEPALIVE int controllab_waiting() {
     return page && page->waiting() ? 1 : 0;
 }
 
+EMSCRIPTEN_KEEPALIVE int controllab_inputs_pending() {
+    const platform::WebPage* page = platform::WebPage::current();
+    return page ? page->inputsPending() : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int controllab_inputs_taken() {
     const platform::WebPage* page = platform::WebPage::current();
     return page ? page->inputsTaken() : 0;

@@ -45,6 +45,7 @@ public:
     // For the browser tests.
     bool waiting() const { return waiting_; }
     int inputsTaken() const { return inputsTaken_; }
+    int inputsPending() const { return static_cast<int>(inputs_.size()); }
     double meanPresentMicroseconds() const {
         return presents_ == 0 ? 0 : presentNanoseconds_ / 1000.0 / presents_;
     }

@@ -91,19 +91,30 @@ class Page:
         return self.browser.evaluate("controllab.status")
 
     # ---- the patient typist, through real DOM events ----
-    def taken(self):
-        return self.browser.evaluate("Module._controllab_inputs_taken()")
-
-    def settle(self, before):
-        """Waits until the program has taken an input since `before` and waits again."""
-        self.browser.wait_for(
-            f"Module._controllab_inputs_taken() > {before} && controllab.waiting()"
-            " || controllab.status !== null", 120, "the program to wait for the next input")
+    def settle(self):
+        """Waits until the program has taken (or passed over) every input sent to it and has
+        waited for the next one for a while, its picture shown."""
+        deadline = time.time() + 120
+        quiet_since = None
+        while time.time() < deadline:
+            taken, pending, waiting, status = self.browser.evaluate(
+                "[Module._controllab_inputs_taken(), Module._controllab_inputs_pending(),"
+                " controllab.waiting(), controllab.status]")
+            if status is not None:
+                return
+            if pending == 0 and waiting:
+                if quiet_since is None or quiet_since[1] != taken:
+                    quiet_since = (time.time(), taken)
+                elif time.time() - quiet_since[0] > 0.2:
+                    return
+            else:
+                quiet_since = None
+            time.sleep(0.02)
+        raise TimeoutError("waited 120 s for the program to wait for the next input")
 
     def key(self, key, code, text="", modifiers=0, key_code=0):
-        before = self.taken()
         self.browser.key(key, code, text, modifiers, key_code)
-        self.settle(before)
+        self.settle()
 
     def type(self, text):
         for character in text:
@@ -117,16 +128,14 @@ class Page:
         return box[0] + x_fraction * box[2], box[1] + y_fraction * box[3]
 
     def click_cell(self, column, row):
-        before = self.taken()
         self.browser.click(*self.canvas_point((column - 0.5) / 80, (row - 0.5) / 25))
-        self.settle(before)
+        self.settle()
 
     def click_pixel(self, x, y):
         size = self.browser.evaluate("[document.getElementById('screen').width,"
                                      " document.getElementById('screen').height]")
-        before = self.taken()
         self.browser.click(*self.canvas_point((x + 0.5) / size[0], (y + 0.5) / size[1]))
-        self.settle(before)
+        self.settle()
 
     def screen(self):
         return self.browser.evaluate("controllab.screenText()")
