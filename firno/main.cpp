@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
                                             std::cout, messages);
     }
     const platform::ProgramUsage usage{
-        "", {"Batch mode: firno --approximate KIND FILE.dat [--out DIR] (KIND 1..5)"}};
+        "",
+        {"Batch mode: firno --approximate KIND FILE.dat [--out DIR] (KIND 1..5)",
+         "  [--values] [--least-squares] [--monte-carlo M --noise KIND VARIANCE [--seed S]]"}};
     return platform::runProgram(
         argc, argv, usage, [&messages](platform::Pc& pc, const std::vector<std::string>& rest) {
             if (!rest.empty()) {

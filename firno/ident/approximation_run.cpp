@@ -32,16 +32,20 @@ void writeHeader(std::ostream& out, const LabState& state) {
     platform::writeLine(out, "  Аппроксимация кривых разгона с использованием "_cp866);
     platform::writeLine(out, "          метода площадей Cимою"_cp866);
     platform::writeLine(out);
-    platform::writeLine(out, "  Исходные данные содержатся в файле "_cp866 + state.dataFileName);
+    platform::writeLine(
+        out, "  Исходные данные содержатся в файле "_cp866 + quotedName(state.dataFileName));
     platform::writeLine(out);
     platform::writeLine(out, "  Данные для построения графика экспериментальной"_cp866);
-    platform::writeLine(out, "    кривой разгона в файле "_cp866 + state.experimentalGraphFileName);
+    platform::writeLine(
+        out, "    кривой разгона в файле "_cp866 + quotedName(state.experimentalGraphFileName));
     platform::writeLine(out);
     platform::writeLine(out, "  Данные для построения графика расчетной "_cp866);
-    platform::writeLine(out, "    кривой разгона в файле "_cp866 + state.computedGraphFileName);
+    platform::writeLine(
+        out, "    кривой разгона в файле "_cp866 + quotedName(state.computedGraphFileName));
     platform::writeLine(out);
     platform::writeLine(out, "  Данные для построения графика ошибок аппроксимации"_cp866);
-    platform::writeLine(out, "    кривой разгона в файле "_cp866 + state.errorGraphFileName);
+    platform::writeLine(out,
+                        "    кривой разгона в файле "_cp866 + quotedName(state.errorGraphFileName));
     platform::writeLine(out);
 }
 
@@ -126,13 +130,14 @@ ApproximationRun inadmissibleRun(const LabState& state, LabState work, std::stri
     return {{ApproximationStatus::Inadmissible, cannotApproximate(order)},
             std::move(work),
             std::move(section),
+            {},
             {}};
 }
 
 }  // namespace
 
 ResultFileNames defaultResultFileNames() {
-    const std::string folder = platform::programDirectoryText();
+    const std::string folder = programFolderName();
     return {folder + "Results.grf", folder + "Mistakes.grf"};
 }
 
@@ -148,7 +153,7 @@ std::string cannotApproximate(int order) {
 ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
                                       const ResultFileNames& files) {
     if (const std::optional<ApproximationOutcome> refused = refusal(state)) {
-        return {*refused, state, {}, {}};
+        return {*refused, state, {}, {}, {}};
     }
     LabState work = state;
     work.computedGraphFileName = files.computedGraph;
@@ -156,8 +161,11 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
     work.model.tau = 0;
     computeAreas(work);
     if (!areasAreFinite(work)) {
-        return {
-            unusable("Площади S1, S2, S3 этой кривой не выражаются числами"_cp866), state, {}, {}};
+        return {unusable("Площади S1, S2, S3 этой кривой не выражаются числами"_cp866),
+                state,
+                {},
+                {},
+                {}};
     }
     std::ostringstream section;
     writeHeader(section, work);
@@ -182,10 +190,15 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
         }
     }
     writeClosingLine(section, approximationClosingWidth);
+    const SettlingCheck settling = checkSettling(work);
+    if (settling.usable && !settling.settled) {
+        writeSettlingSection(section, settling, work.sampleInterval);
+    }
     return {{ApproximationStatus::Done, "          Расчет закончен    "_cp866},
             work,
             section.str(),
-            resultGraphs(work, files)};
+            resultGraphs(work, files),
+            settling};
 }
 
 ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,
@@ -193,6 +206,12 @@ ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const Res
                                       std::vector<platform::FileContent>& files) {
     ApproximationRun run = computeApproximation(state, kind, names);
     files.insert(files.end(), run.graphs.begin(), run.graphs.end());
+    // A refused model leaves its graph files empty, as they were created at the start of the
+    // run: the views then say there is no model rather than show the previous one as this one.
+    if (run.outcome.status == ApproximationStatus::Inadmissible) {
+        files.push_back({pathOf(names.computedGraph), ""});
+        files.push_back({pathOf(names.errorGraph), ""});
+    }
     protocol << run.section;
     state = std::move(run.state);
     return run.outcome;

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "firno/ident/model_kind.h"
+#include "firno/ident/settling.h"
 #include "firno/lab/lab_state.h"
 #include "platform/text/whole_file.h"
 
 namespace firno {
 
 struct ResultFileNames {
-    std::string computedGraph;  // CP866
-    std::string errorGraph;     // CP866
+    std::string computedGraph;  // the system's bytes (firno/lab/file_names.h)
+    std::string errorGraph;     // the system's bytes
 };
 
 // programDirectory + "Results.grf" and "Mistakes.grf", the presets of the names dialog.
@@ -46,6 +47,9 @@ struct ApproximationRun {
     LabState state;       // the state after the run; the caller's state when nothing ran
     std::string section;  // the protocol section, with its closing line when done
     std::vector<platform::FileContent> graphs;  // the computed curve and the errors, when done
+    // Whether the record had settled. When it had not, a done run's section is followed by the
+    // settling section (its own closing line after the approximation's).
+    SettlingCheck settling;
 };
 
 // Every number of the section and the graphs is finite: a result that would overflow is refused
@@ -55,7 +59,8 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
 
 // The whole run: the protocol section goes to `protocol` (nothing of it when the run is refused),
 // the graph files named `names`, which the state records and the protocol quotes, are added to
-// `files`, the files the action writes with its protocol (ProtocolSession::files). When the names
+// `files` (empty when the model is inadmissible, so that no view shows an earlier model as this
+// one's), the files the action writes with its protocol (ProtocolSession::files). When the names
 // dialog is left with "Выход", the caller passes the presets, so that the protocol names the
 // files that are written. The state keeps the last computed model.
 ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,

@@ -86,9 +86,12 @@ platform::Outcome readDataFile(LabState& state, std::string_view fileName) {
     const std::string name(fileName);
     const platform::Result<std::string> content =
         platform::readWholeFile(pathOf(name), seriesFileLimit);
-    if (!content.ok()) return platform::Outcome::failure(content.message(), name);
+    if (!content.ok()) return platform::Outcome::failure(content.message(), shownName(name));
     platform::Result<DataFile> parsed = parseDataFile(content.value());
-    if (!parsed.ok()) return platform::Outcome::failure(name + ": " + parsed.message(), name);
+    if (!parsed.ok()) {
+        return platform::Outcome::failure(shownName(name) + ": " + parsed.message(),
+                                          shownName(name));
+    }
     const DataFile& data = parsed.value();
     state.sampleIntervalText = data.sampleIntervalText;
     state.ordinateCountText = data.ordinateCountText;

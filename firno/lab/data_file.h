@@ -29,8 +29,8 @@ struct DataFile {
 // ordinate lines than N.
 platform::Result<DataFile> parseDataFile(std::string_view content);
 
-// "Ввод из файла": reads the file named `fileName` (the dialog's choice cut by shortName) into the
-// series and sets `dataFileName` and `dataReady`. On failure the state is unchanged.
+// "Ввод из файла": reads the file named `fileName` (the dialog's choice, whole) into the series
+// and sets `dataFileName` and `dataReady`. On failure the state is unchanged.
 platform::Outcome readDataFile(LabState& state, std::string_view fileName);
 
 }  // namespace firno

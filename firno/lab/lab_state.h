@@ -57,7 +57,7 @@ struct LabState {
     bool protocolRestart = true;
     bool protocolStarted = false;
 
-    // CP866 texts, as the dialogs return them and the protocol quotes them.
+    // The system's bytes of the names, as the dialogs return them (firno/lab/file_names.h).
     std::string protocolFileName;
     std::string dataFileName;
     std::string experimentalGraphFileName;

@@ -23,7 +23,7 @@ GraphFile experimentalGraph(const LabState& state, std::string title, const Ordi
 }  // namespace
 
 SeriesFileNames defaultSeriesFileNames(SeriesKind kind) {
-    const std::string folder = platform::programDirectoryText();
+    const std::string folder = programFolderName();
     switch (kind) {
         case SeriesKind::Entry: return {folder + "Model.dat", folder + "Model.grf"};
         case SeriesKind::Noise: return {folder + "ZashMod.dat", folder + "ZashMod.grf"};
@@ -45,10 +45,10 @@ platform::Outcome writeSeriesFiles(LabState& state, std::ostream& protocol,
     files.push_back({pathOf(names.graphFileName), graph});
     state.dataFileName = names.dataFileName;
     state.experimentalGraphFileName = names.graphFileName;
-    platform::writeLine(protocol,
-                        "   Файл данных                       : "_cp866 + names.dataFileName);
-    platform::writeLine(protocol,
-                        "   Файл с графиком                   : "_cp866 + names.graphFileName);
+    platform::writeLine(
+        protocol, "   Файл данных                       : "_cp866 + quotedName(names.dataFileName));
+    platform::writeLine(protocol, "   Файл с графиком                   : "_cp866 +
+                                      quotedName(names.graphFileName));
     return platform::Outcome::success();
 }
 
@@ -63,13 +63,11 @@ platform::Outcome writeExperimentalGraph(LabState& state, std::string_view fileN
     const std::string name(fileName);
     const platform::Outcome written =
         platform::replaceFile(pathOf(name), experimentalGraphText(state));
-    if (!written.ok()) return platform::Outcome::failure(written.message(), name);
+    if (!written.ok()) return platform::Outcome::failure(written.message(), shownName(name));
     state.experimentalGraphFileName = name;
     return platform::Outcome::success();
 }
 
-std::string defaultExperimentalGraphName() {
-    return platform::programDirectoryText() + "Model.grf";
-}
+std::string defaultExperimentalGraphName() { return programFolderName() + "Model.grf"; }
 
 }  // namespace firno

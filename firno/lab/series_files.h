@@ -17,8 +17,8 @@ namespace firno {
 enum class SeriesKind { Entry = 1, Noise = 2, Smoothing = 3 };
 
 struct SeriesFileNames {
-    std::string dataFileName;   // CP866
-    std::string graphFileName;  // CP866
+    std::string dataFileName;   // the system's bytes (file_names.h)
+    std::string graphFileName;  // the system's bytes
 };
 
 // programDirectory + "Model.dat"/"Model.grf", "ZashMod...", "SglMod..." (the dialog's presets).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "firno/lab/file_names.h"
 #include "firno/lab/series_range.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
@@ -27,7 +28,23 @@ std::string kindText(NoiseKind kind) {
     return {};
 }
 
-// The noisy series, in `ordinates` and `noise` (the autoregressive values).
+void writeNoiseLines(std::ostream& protocol, const LabState& state, const NoiseRequest& request) {
+    platform::writeLine(protocol);
+    platform::writeLine(protocol, "   ЗАШУМЛЕНИЕ :"_cp866);
+    platform::writeLine(protocol);
+    platform::writeLine(
+        protocol, "   Исходные данные находятся в файле : "_cp866 + quotedName(state.dataFileName));
+    platform::writeLine(protocol, "   Характер шума - "_cp866 + kindText(request.kind));
+    platform::writeLine(protocol, "   Дисперсия шума                    :"_cp866 +
+                                      platform::formatFixed(request.variance, 7, 4));
+    if (request.kind == NoiseKind::Autoregressive) {
+        platform::writeLine(protocol, "   Коэффициент авторегрессии         :"_cp866 +
+                                          platform::formatFixed(request.autoregression, 7, 4));
+    }
+}
+
+}  // namespace
+
 void applyNoise(Ordinates& ordinates, Ordinates& noise, int n, const NoiseRequest& request,
                 std::mt19937& generator) {
     const double s = std::sqrt(request.variance);
@@ -44,23 +61,6 @@ void applyNoise(Ordinates& ordinates, Ordinates& noise, int n, const NoiseReques
         }
     }
 }
-
-void writeNoiseLines(std::ostream& protocol, const LabState& state, const NoiseRequest& request) {
-    platform::writeLine(protocol);
-    platform::writeLine(protocol, "   ЗАШУМЛЕНИЕ :"_cp866);
-    platform::writeLine(protocol);
-    platform::writeLine(protocol,
-                        "   Исходные данные находятся в файле : "_cp866 + state.dataFileName);
-    platform::writeLine(protocol, "   Характер шума - "_cp866 + kindText(request.kind));
-    platform::writeLine(protocol, "   Дисперсия шума                    :"_cp866 +
-                                      platform::formatFixed(request.variance, 7, 4));
-    if (request.kind == NoiseKind::Autoregressive) {
-        platform::writeLine(protocol, "   Коэффициент авторегрессии         :"_cp866 +
-                                          platform::formatFixed(request.autoregression, 7, 4));
-    }
-}
-
-}  // namespace
 
 double standardNormal(std::mt19937& generator) {
     double sum = 0;

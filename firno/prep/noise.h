@@ -21,6 +21,13 @@ struct NoiseRequest {
 // An approximately standard normal number: twelve uniform numbers in [0, 1) less 6.
 double standardNormal(std::mt19937& generator);
 
+// Adds the noise to `ordinates` 0..n-1 in place (the autoregressive values go to `noise`), with
+// nothing checked: the values a run of the given request draws from `generator`. The engine's
+// sequence for a seed is fixed by the language, and the numbers are made from it here, so a seed
+// gives the same noise on every machine.
+void applyNoise(Ordinates& ordinates, Ordinates& noise, int n, const NoiseRequest& request,
+                std::mt19937& generator);
+
 // Adds the noise to ordinates 0..N-1 (the autoregressive values go to workOrdinates), sets
 // dataReady and writes the noise lines to `protocol`. The caller seeds the generator (from the
 // clock in the program). Refused with a message and nothing changed for a negative variance, or

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "firno/lab/file_names.h"
 #include "firno/lab/series_range.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/text_lines.h"
@@ -23,8 +24,8 @@ void writeSmoothingLines(std::ostream& protocol, const LabState& state, int orde
     platform::writeLine(protocol);
     platform::writeLine(protocol, "   СГЛАЖИВАНИЕ :"_cp866);
     platform::writeLine(protocol);
-    platform::writeLine(protocol,
-                        "   Исходные данные находятся в файле : "_cp866 + state.dataFileName);
+    platform::writeLine(
+        protocol, "   Исходные данные находятся в файле : "_cp866 + quotedName(state.dataFileName));
     platform::writeLine(protocol, "   Сглаживание производилось полиномом "_cp866 +
                                       std::to_string(order) + "-го порядка с N = "_cp866 +
                                       std::to_string(window));

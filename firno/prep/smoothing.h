@@ -17,10 +17,10 @@ namespace firno {
 Ordinates smoothedOrdinates(const Ordinates& source, int n, const WeightFile& weights, int order,
                             int window);
 
-// Smooths `ordinates` with the weights of "ves\ves<W>.dat" under `weightFolder` (the current
-// folder in the program), sets dataReady and writes the smoothing lines to `protocol`. Refused
-// with a message and nothing changed when the weight file is missing or short, the order is not
-// 1..5, the window not odd in 3..21, or the series shorter than the window.
+// Smooths `ordinates` with the weights of "ves\ves<W>.dat" under `weightFolder` (beside the
+// program, or the current folder), sets dataReady and writes the smoothing lines to `protocol`.
+// Refused with a message and nothing changed when the weight file is missing or short, the order is
+// not 1..5, the window not odd in 3..21, or the series shorter than the window.
 platform::Outcome smoothSeries(LabState& state, int order, int window,
                                const std::filesystem::path& weightFolder, std::ostream& protocol);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "firno/lab/file_names.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 
@@ -95,7 +96,7 @@ std::string comparisonLegend(const GraphFile& graph, const std::string& fileName
     const std::size_t folderEnd = fileName.find_last_of("/\\");
     const std::string bareName =
         folderEnd == std::string::npos ? fileName : fileName.substr(folderEnd + 1);
-    return graph.title + " (" + bareName + ")";
+    return graph.title + " (" + shownName(bareName) + ")";
 }
 
 int ComparisonGeometry::px(double value) const {

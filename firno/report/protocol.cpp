@@ -33,7 +33,7 @@ bool protocolStartsNewFile(const LabState& state, bool renewalAnswer) {
     return state.protocolRestart || (state.protocolStarted && renewalAnswer);
 }
 
-std::string defaultProtocolFileName() { return platform::programDirectoryText() + "Otchet.txt"; }
+std::string defaultProtocolFileName() { return programFolderName() + "Otchet.txt"; }
 
 platform::Result<std::optional<platform::FileContent>> protocolBackup(
     const std::filesystem::path& file) {
@@ -78,14 +78,18 @@ platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session,
     const std::filesystem::path file = pathOf(session.fileName_);
     platform::Result<std::string> protocol =
         session.startsNewFile_ ? newProtocolText(text) : platform::appendedContent(file, text);
-    if (!protocol.ok()) return platform::Outcome::failure(protocol.message(), session.fileName_);
+    if (!protocol.ok()) {
+        return platform::Outcome::failure(protocol.message(), shownName(session.fileName_));
+    }
     std::vector<platform::FileContent> files = session.files_;
     std::string keptAs;
     if (session.startsNewFile_) {
         platform::Result<std::optional<platform::FileContent>> backup = protocolBackup(file);
-        if (!backup.ok()) return platform::Outcome::failure(backup.message(), session.fileName_);
+        if (!backup.ok()) {
+            return platform::Outcome::failure(backup.message(), shownName(session.fileName_));
+        }
         if (backup.value()) {
-            keptAs = platform::utf8ToCp866(backup.value()->file.string());
+            keptAs = shownName(backup.value()->file.string());
             files.push_back(std::move(*backup.value()));
         }
     }

@@ -52,6 +52,8 @@ public:
     // The stream the action writes its section to.
     std::ostream& out() { return section_; }
     std::string text() const { return section_.str(); }
+    // The protocol's file (CP866), as the action writes it.
+    const std::string& fileName() const { return fileName_; }
     // The other files of the action, written with the protocol.
     std::vector<platform::FileContent>& files() { return files_; }
 

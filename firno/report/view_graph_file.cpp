@@ -13,10 +13,15 @@ namespace firno {
 using namespace platform::literals;
 
 platform::Result<GraphFile> readViewGraph(std::string_view fileName) {
-    const std::string name(fileName);
+    const std::string name = shownName(fileName);
     const platform::Result<std::string> content =
         platform::readWholeFile(pathOf(fileName), seriesFileLimit);
     if (!content.ok()) return platform::Outcome::failure(content.message(), name);
+    if (content.value().empty()) {
+        // What a refused approximation leaves.
+        return platform::Outcome::failure("Файл "_cp866 + name + " пуст: график не построен"_cp866,
+                                          name);
+    }
     std::optional<GraphFile> graph = parseGraphFile(content.value());
     if (!graph) {
         return platform::Outcome::failure("Файл "_cp866 + name + " - не файл графика"_cp866, name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "firno/lab/file_names.h"
 #include "firno/lab/series_files.h"
 #include "firno/report/protocol.h"
+#include "firno/shell/study_options.h"
 #include "platform/text/cp866.h"
 #include "platform/text/link_guard.h"
 #include "platform/text/outcome.h"
@@ -22,12 +24,15 @@ namespace firno {
 
 namespace {
 
-constexpr std::string_view usageText = "usage: firno --approximate KIND FILE.dat [--out DIR]";
+constexpr std::string_view usageText =
+    "usage: firno --approximate KIND FILE.dat [--out DIR] [--values] [--least-squares]\n"
+    "       [--monte-carlo M --noise KIND VARIANCE [--autoregression A] [--seed S]]";
 
 struct Arguments {
     ModelKind kind;
     std::string dataFile;
     std::optional<std::filesystem::path> outputFolder;
+    StudyOptions study;
 };
 
 std::optional<ModelKind> parseKind(std::string_view text) {
@@ -37,17 +42,27 @@ std::optional<ModelKind> parseKind(std::string_view text) {
 
 // The arguments, or what is wrong with them (for standard error).
 platform::Result<Arguments> parseArguments(std::span<const std::string_view> args) {
-    if (args.size() != 2 && !(args.size() == 4 && args[2] == "--out")) {
-        return platform::Outcome::failure(std::string(usageText));
-    }
+    if (args.size() < 2) return platform::Outcome::failure(std::string(usageText));
     const std::optional<ModelKind> kind = parseKind(args[0]);
     if (!kind) {
         return platform::Outcome::failure("the model kind must be 1, 2, 3, 4 or 5, not " +
                                           platform::quotedWord(args[0]) + "\n" +
                                           std::string(usageText));
     }
-    Arguments parsed{*kind, std::string(args[1]), std::nullopt};
-    if (args.size() == 4) parsed.outputFolder = std::filesystem::path(args[3]);
+    Arguments parsed{*kind, std::string(args[1]), std::nullopt, {}};
+    std::vector<std::string_view> rest;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        if (args[i] == "--out" && !parsed.outputFolder && i + 1 < args.size()) {
+            parsed.outputFolder = std::filesystem::path(args[++i]);
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    platform::Result<StudyOptions> study = parseStudyOptions(rest);
+    if (!study.ok()) {
+        return platform::Outcome::failure(study.message() + "\n" + std::string(usageText));
+    }
+    parsed.study = study.value();
     return parsed;
 }
 
@@ -55,7 +70,7 @@ platform::Result<Arguments> parseArguments(std::span<const std::string_view> arg
 std::string outputName(const Arguments& arguments, std::string_view file) {
     const std::filesystem::path name =
         arguments.outputFolder ? *arguments.outputFolder / file : std::filesystem::path(file);
-    return platform::utf8ToCp866(name.string());
+    return name.string();
 }
 
 // A message laid out for a box on the screen, as one line of words for standard error.
@@ -84,13 +99,16 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     std::error_code unusable;  // a name too long for the system is no folder either
     if (arguments->outputFolder &&
         !std::filesystem::is_directory(*arguments->outputFolder, unusable)) {
-        err << "no folder " << platform::quotedWord(arguments->outputFolder->string()) << "\n";
+        // The whole name, so that the student sees which folder was meant.
+        err << "Нет такой папки: "
+            << platform::quotedWord(arguments->outputFolder->string(),
+                                    std::numeric_limits<std::size_t>::max())
+            << "\n";
         return 2;
     }
 
     LabState state;
-    const platform::Outcome loaded =
-        readDataFile(state, platform::utf8ToCp866(arguments->dataFile));
+    const platform::Outcome loaded = readDataFile(state, arguments->dataFile);
     if (!loaded.ok()) {
         err << platform::cp866ToUtf8(loaded.message()) << "\n";
         return 2;
@@ -107,7 +125,8 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
         err << platform::cp866ToUtf8(asOneLine(run.outcome.message)) << "\n";
         return 1;
     }
-    const std::string protocol = newProtocolText(run.section);
+    const StudyResults study = runStudies(run, state, arguments->kind, arguments->study);
+    const std::string protocol = newProtocolText(run.section + study.sections);
     std::vector<platform::FileContent> files = run.graphs;
     files.insert(files.begin(),
                  {pathOf(state.experimentalGraphFileName), experimentalGraphText(state)});
@@ -135,7 +154,11 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
         std::replace(kept.begin(), kept.end(), '\r', ' ');
         err << platform::cp866ToUtf8(kept) << "\n";
     }
-    out << withoutCarriageReturns(platform::cp866ToUtf8(protocol));
+    if (arguments->study.values) {
+        out << study.values;
+    } else {
+        out << withoutCarriageReturns(platform::cp866ToUtf8(protocol));
+    }
     return 0;
 }
 

@@ -24,6 +24,19 @@ namespace {
 
 std::optional<double> numberOf(std::string_view text) { return fieldNumber(text); }
 
+// Empty when the files of one action have names of their own, otherwise the message that names
+// the one given twice.
+std::string sharedNameRefusal(std::initializer_list<std::string_view> names) {
+    for (auto a = names.begin(); a != names.end(); ++a) {
+        for (auto b = std::next(a); b != names.end(); ++b) {
+            if (sameFile(*a, *b)) {
+                return "Два файла одного действия не могут иметь одно имя: "_cp866 + shownName(*a);
+            }
+        }
+    }
+    return {};
+}
+
 std::optional<int> wholeNumberIn(std::string_view text, int low, int high) {
     const std::optional<double> value = numberOf(text);
     if (!value || *value != std::floor(*value) || *value < low || *value > high) {
@@ -39,7 +52,7 @@ ProtocolSession LabActions::openProtocolSession() {
     std::string name = defaultProtocolFileName();
     if (protocolStartsNewFile(state_, renewal)) {
         if (std::optional<std::string> edited = dialogs_.askProtocolFileName(name)) {
-            name = shortName(*edited);
+            name = *edited;
         }
     }
     return openProtocol(state_, renewal, name);
@@ -64,9 +77,16 @@ void LabActions::offerSaving(ProtocolSession& protocol, SeriesKind kind, std::st
         dialogs_.showError(seriesNotReadyMessage());
         return;
     }
-    const std::optional<SeriesFileNames> names =
-        dialogs_.askSeriesFileNames(defaultSeriesFileNames(kind));
-    if (!names) return;
+    std::optional<SeriesFileNames> names = defaultSeriesFileNames(kind);
+    // Asked again until the two files and the protocol have names of their own.
+    for (;;) {
+        names = dialogs_.askSeriesFileNames(*names);
+        if (!names) return;
+        const std::string refusal =
+            sharedNameRefusal({names->dataFileName, names->graphFileName, protocol.fileName()});
+        if (refusal.empty()) break;
+        dialogs_.showError(refusal);
+    }
     const platform::Outcome written =
         writeSeriesFiles(state_, protocol.out(), protocol.files(), *names, title);
     if (!written.ok()) dialogs_.showError(written.message());
@@ -138,7 +158,7 @@ void LabActions::readDataFile() {
     const std::optional<std::string> chosen =
         dialogs_.chooseFile({"*.dat", "Чтение из файла"_cp866});
     if (!chosen) return;
-    const platform::Outcome loaded = firno::readDataFile(state_, shortName(*chosen));
+    const platform::Outcome loaded = firno::readDataFile(state_, *chosen);
     if (!loaded.ok()) {
         dialogs_.showError(loaded.message());
         return;
@@ -276,7 +296,14 @@ void LabActions::approximation(ModelKind kind) {
     const LabState before = state_;
     ProtocolSession protocol = openProtocolSession();
     const ResultFileNames presets = defaultResultFileNames();
-    const ResultFileNames files = dialogs_.askResultFileNames(presets).value_or(presets);
+    ResultFileNames files = presets;
+    for (;;) {
+        files = dialogs_.askResultFileNames(files).value_or(presets);
+        const std::string refusal =
+            sharedNameRefusal({files.computedGraph, files.errorGraph, protocol.fileName()});
+        if (refusal.empty()) break;
+        dialogs_.showError(refusal);
+    }
     const ApproximationOutcome run =
         runApproximation(state_, kind, files, protocol.out(), protocol.files());
     if (closeSession(protocol, before)) dialogs_.showWarning(run.message);
@@ -285,7 +312,7 @@ void LabActions::approximation(ModelKind kind) {
 void LabActions::printProtocol() {
     const std::optional<std::string> chosen = dialogs_.chooseFile({"*.txt", "Open a file"});
     if (!chosen) return;
-    const std::string name = shortName(*chosen);
+    const std::string name = *chosen;
     const platform::Result<std::vector<std::string>> lines = platform::readTextLines(pathOf(name));
     if (!lines.ok()) {
         dialogs_.showError(lines.message());
@@ -309,7 +336,7 @@ void LabActions::printProtocol() {
         dialogs_.showError(closed.message());
     } else if (!printer.spooled() && printer.printedAny()) {
         dialogs_.showInformation("Принтер не настроен: листы записаны в файл "_cp866 +
-                                 platform::utf8ToCp866(printer.fileName().string()));
+                                 shownName(printer.fileName().string()));
     }
 }
 
@@ -317,7 +344,7 @@ std::optional<GraphFile> LabActions::chooseGraphToShow() {
     const std::optional<std::string> chosen =
         dialogs_.chooseFile({"*.grf", "Открытие файла"_cp866});
     if (!chosen) return std::nullopt;
-    platform::Result<GraphFile> graph = readViewGraph(shortName(*chosen));
+    platform::Result<GraphFile> graph = readViewGraph(*chosen);
     if (!graph.ok()) {
         dialogs_.showError(graph.message());
         return std::nullopt;
@@ -334,7 +361,7 @@ std::optional<std::vector<ComparedGraph>> LabActions::chooseGraphsToCompare() {
         const std::string title = "Открытие файла "_cp866 + std::to_string(m) + "-го графика"_cp866;
         const std::optional<std::string> chosen = dialogs_.chooseFile({"*.grf", title});
         if (!chosen) return std::nullopt;
-        names.push_back(shortName(*chosen));
+        names.push_back(*chosen);
     }
     std::vector<ComparedGraph> graphs;
     for (const std::string& name : names) {
@@ -353,7 +380,7 @@ std::optional<std::vector<ComparedGraph>> LabActions::chooseGraphsToCompare() {
 std::optional<std::string> LabActions::chooseProtocolToView() {
     const std::optional<std::string> chosen = dialogs_.chooseFile({"*.txt", "Open file"});
     if (!chosen) return std::nullopt;
-    return shortName(*chosen);
+    return *chosen;
 }
 
 }  // namespace firno

@@ -33,6 +33,18 @@ constexpr std::initializer_list<int> editingCommands = {
     tuiCommand::Clear,   tuiCommand::Save,       tuiCommand::SaveAs, tuiCommand::Find,
     tuiCommand::Replace, tuiCommand::SearchAgain};
 
+// The folder of the files delivered beside the program (the weight files, the theory text):
+// beside the program wherever it is started from; the current folder, where the old program
+// looked, when they are not there.
+std::filesystem::path deliveredFolder(std::string_view dosName) {
+    const std::filesystem::path besideProgram = platform::programDirectory();
+    std::error_code error;
+    if (std::filesystem::exists(platform::resolveDosPath(besideProgram, dosName), error)) {
+        return besideProgram;
+    }
+    return platform::currentFolder();
+}
+
 void waitForEnter(platform::Keyboard& keyboard) {
     while (!keyboard.readKeyEvent().is(static_cast<char>(platform::keys::Enter))) {
     }
@@ -59,7 +71,7 @@ public:
 
 private:
     LabMachine machine() {
-        return {platform::currentFolder(),
+        return {deliveredFolder("ves\\ves3.dat"),
                 [this] {
                     const platform::DateTime now = pc_.now();
                     return static_cast<std::uint32_t>(
@@ -118,7 +130,7 @@ private:
             case LabAction::Theory:
                 platform::tui::openEditorWindow(
                     application,
-                    platform::resolveDosPath(platform::currentFolder(), "Ves\\Teor.txt"));
+                    platform::resolveDosPath(deliveredFolder("Ves\\Teor.txt"), "Ves\\Teor.txt"));
                 break;
             case LabAction::ViewProtocol:
                 if (const std::optional<std::string> name = actions.chooseProtocolToView()) {

@@ -1,7 +1,9 @@
 #include "firno/shell/screen_dialogs.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "firno/lab/file_names.h"
 #include "firno/shell/number_fields.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_reading.h"
@@ -40,6 +42,12 @@ InputLine& wholeIn(InputLine& field, long low, long high) {
     field.setRange(low, high);
     field.setFilter(decimal);
     return field;
+}
+
+// Room for a name the program built itself (its folder and a file name): such a preset is never
+// cut. What the student types beyond the field's length is refused by the field.
+int nameLength(int length, const std::string& preset) {
+    return std::max(length, static_cast<int>(shownName(preset).size()));
 }
 
 // A labelled input line on one row: the label from `labelFrom`, the field from `fieldFrom` to
@@ -84,6 +92,12 @@ std::string fileNameRows(const std::string& fileName, std::size_t width) {
     return text.substr(0, width) + "\r" + text.substr(width);
 }
 
+// A name field shows its preset as the screen can; what it gives back is the preset itself when
+// left as shown, else the letters typed.
+std::string nameFrom(const std::string& field, const std::string& preset) {
+    return field == shownName(preset) ? preset : typedName(field);
+}
+
 // The whole number of a field whose range check has passed.
 int wholeNumber(const std::string& text) {
     const platform::NumberReading reading = platform::readNumber(text);
@@ -112,7 +126,7 @@ std::optional<std::string> ScreenDialogs::chooseFile(const FileOpenRequest& requ
     std::optional<platform::tui::FileChoice> chosen = platform::tui::openFileDialog(
         application_, request.wildcard, request.title, "~N~ame", history);
     if (!chosen) return std::nullopt;
-    return chosen->text;
+    return chosen->path.string();
 }
 
 bool ScreenDialogs::askRenewProtocol() {
@@ -124,13 +138,13 @@ bool ScreenDialogs::askRenewProtocol() {
 
 std::optional<std::string> ScreenDialogs::askProtocolFileName(const std::string& preset) {
     Dialog dialog(Box{10, 5, 70, 15}, "     Имя файла и путь"_cp866);
-    InputLine& name = dialog.add<InputLine>(Box{3, 3, 57, 4}, 79);
+    InputLine& name = dialog.add<InputLine>(Box{3, 3, 57, 4}, nameLength(79, preset));
     dialog.add<Label>(Box{2, 2, 40, 3}, "Файл для записи отчета"_cp866, name);
     addButtons(dialog, "Выход"_cp866, tuiCommand::Cancel, false, " ~Д~а "_cp866, tuiCommand::Ok,
                true);
-    dialog.setData({preset});
+    dialog.setData({shownName(preset)});
     if (application_.execDialog(dialog) != tuiCommand::Ok) return std::nullopt;
-    return dialog.data().at(0);
+    return nameFrom(dialog.data().at(0), preset);
 }
 
 bool ScreenDialogs::askSaveSeries() {
@@ -142,19 +156,22 @@ bool ScreenDialogs::askSaveSeries() {
 
 std::optional<SeriesFileNames> ScreenDialogs::askSeriesFileNames(const SeriesFileNames& presets) {
     Dialog dialog(Box{5, 5, 75, 18}, "Запись в файл"_cp866);
-    InputLine& graph = dialog.add<InputLine>(Box{3, 3, 67, 4}, fieldLength);
+    InputLine& graph =
+        dialog.add<InputLine>(Box{3, 3, 67, 4}, nameLength(fieldLength, presets.graphFileName));
     dialog.add<Label>(Box{2, 2, 50, 3}, "Имя графика экспериментальной характеристики"_cp866,
                       graph);
     dialog.add<StaticText>(Box{54, 2, 67, 3}, "( *.grf )");
-    InputLine& data = dialog.add<InputLine>(Box{3, 6, 67, 7}, fieldLength);
+    InputLine& data =
+        dialog.add<InputLine>(Box{3, 6, 67, 7}, nameLength(fieldLength, presets.dataFileName));
     dialog.add<Label>(Box{2, 5, 50, 6}, "Имя файла данных и полный путь"_cp866, data);
     dialog.add<StaticText>(Box{54, 5, 67, 6}, "( *.dat )");
     addButtons(dialog, " ~З~апись данных "_cp866, tuiCommand::Ok, true, "Отмена"_cp866,
                tuiCommand::Cancel, false);
-    dialog.setData({presets.graphFileName, presets.dataFileName});
+    dialog.setData({shownName(presets.graphFileName), shownName(presets.dataFileName)});
     if (application_.execDialog(dialog) != tuiCommand::Ok) return std::nullopt;
     const std::vector<std::string> texts = dialog.data();
-    return SeriesFileNames{texts.at(1), texts.at(0)};
+    return SeriesFileNames{nameFrom(texts.at(1), presets.dataFileName),
+                           nameFrom(texts.at(0), presets.graphFileName)};
 }
 
 bool ScreenDialogs::askExperimentalGraph() {
@@ -169,14 +186,15 @@ bool ScreenDialogs::askExperimentalGraph() {
 std::optional<std::string> ScreenDialogs::askExperimentalGraphName(const std::string& preset) {
     // 50 characters, unless the program's folder makes the preset longer: a preset cut short
     // would name another file.
-    constexpr int nameLength = 50;
-    const int length = static_cast<int>(preset.size()) <= nameLength ? nameLength : fieldLength;
-    std::string name = preset;
+    constexpr int boxLength = 50;
+    std::string name = shownName(preset);
+    const int length =
+        static_cast<int>(name.size()) <= boxLength ? boxLength : nameLength(fieldLength, preset);
     if (platform::tui::inputBox(application_, "Запись в файл"_cp866,
                                 "Имя файла и полный путь"_cp866, name, length) != tuiCommand::Ok) {
         return std::nullopt;
     }
-    return name;
+    return nameFrom(name, preset);
 }
 
 bool ScreenDialogs::askSeriesSize(std::string& sampleIntervalText, std::string& ordinateCountText) {
@@ -293,14 +311,17 @@ bool ScreenDialogs::askNoise(NoiseKind kind, std::string& variance, std::string&
 
 std::optional<ResultFileNames> ScreenDialogs::askResultFileNames(const ResultFileNames& presets) {
     Dialog dialog(Box{8, 5, 72, 16}, "     Имена файлов и путь"_cp866);
-    addField(dialog, 3, 2, "Файл графика перех. характ-ки"_cp866, 35, 59);
-    addField(dialog, 5, 2, "Файл графика ошибок"_cp866, 35, 59);
+    addField(dialog, 3, 2, "Файл графика перех. характ-ки"_cp866, 35, 59,
+             nameLength(fieldLength, presets.computedGraph));
+    addField(dialog, 5, 2, "Файл графика ошибок"_cp866, 35, 59,
+             nameLength(fieldLength, presets.errorGraph));
     addButtons(dialog, "Выход"_cp866, tuiCommand::Cancel, false, " ~Д~а "_cp866, tuiCommand::Ok,
                true);
-    dialog.setData({presets.computedGraph, presets.errorGraph});
+    dialog.setData({shownName(presets.computedGraph), shownName(presets.errorGraph)});
     if (application_.execDialog(dialog) != tuiCommand::Ok) return std::nullopt;
     const std::vector<std::string> typed = dialog.data();
-    return ResultFileNames{typed.at(0), typed.at(1)};
+    return ResultFileNames{nameFrom(typed.at(0), presets.computedGraph),
+                           nameFrom(typed.at(1), presets.errorGraph)};
 }
 
 std::optional<int> ScreenDialogs::askGraphCount() {
@@ -318,7 +339,7 @@ std::optional<int> ScreenDialogs::askGraphCount() {
 std::optional<PrintSettings> ScreenDialogs::askPrintSettings(const std::string& fileName) {
     Dialog dialog(Box{9, 4, 70, 19}, "Печать отчета"_cp866);
     dialog.add<StaticText>(Box{3, 1, 58, 2}, "Выберете параметры печати"_cp866);
-    dialog.add<StaticText>(Box{3, 2, 58, 4}, fileNameRows(fileName, 55));
+    dialog.add<StaticText>(Box{3, 2, 58, 4}, fileNameRows(shownName(fileName), 55));
     addField(dialog, 4, 3, "Строк на листе"_cp866, 30, 37).setRange(1, 100);
     addField(dialog, 6, 3, "Левое поле"_cp866, 30, 37).setRange(0, 40);
     addField(dialog, 8, 3, "Нумерация страниц с"_cp866, 30, 37).setRange(1, 1000);

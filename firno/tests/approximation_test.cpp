@@ -158,6 +158,40 @@ TEST_F(ApproximateCommandTest, AFifoADeviceOrAHugeDataFileIsRefusedWithoutWaitin
     EXPECT_TRUE(std::filesystem::is_empty(out));
 }
 
+// Any letter in the names of the data file and the output folder: the files are found and
+// written where named; the protocol quotes the names with '?' for what CP866 lacks and control
+// characters escaped. A folder that is not there is named whole, in Russian.
+TEST_F(ApproximateCommandTest, AnyNameIsFoundAndWrittenAndQuotedInTheProtocol) {
+    const std::filesystem::path cafe = file("café");
+    std::filesystem::create_directory(cafe);
+    const struct {
+        const char* data;
+        const char* quoted;
+    } cases[] = {
+        {"laté.dat", "lat?.dat"},
+        {"дані_і.dat", "дан?_?.dat"},
+        {"a\r\nИсходные данные\x1B[2J.dat", "a\\r\\nИсходные данные\\x1B[2J.dat"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(platform::replaceFile(cafe / c.data, goldenSeries).ok());
+        ASSERT_EQ(run({"2", (cafe / c.data).string(), "--out", cafe.string()}), 0) << err_.str();
+        const std::string protocol = platform::cp866ToUtf8(testing::contentOf(cafe / "Otchet.txt"));
+        EXPECT_NE(protocol.find("  Исходные данные содержатся в файле " + folder_.string() +
+                                "/caf?/" + c.quoted + "\r\n"),
+                  std::string::npos)
+            << protocol;
+        EXPECT_NE(protocol.find("кривой разгона в файле " + folder_.string() + "/caf?/Model.grf"),
+                  std::string::npos);
+        for (const char* written : {"Model.grf", "Results.grf", "Mistakes.grf"})
+            EXPECT_TRUE(std::filesystem::is_regular_file(cafe / written)) << written;
+    }
+    const std::string missing = (cafe / "a folder with a long name that is not there").string();
+    EXPECT_EQ(run({"2", (cafe / "laté.dat").string(), "--out", missing}), 2);
+    EXPECT_EQ(err_.str(), "Нет такой папки: \"" + missing + "\"\n");
+    EXPECT_EQ(run({"2", (cafe / "laté.dat").string(), "--out", missing + "\r\n"}), 2);
+    EXPECT_EQ(err_.str(), "Нет такой папки: \"" + missing + "\\r\\n\"\n");
+}
+
 TEST_F(ApproximateCommandTest, ASeriesThatEndsWhereItStartedIsRefused) {
     ASSERT_TRUE(platform::replaceFile(file("flat.dat"), "1\r\n3\r\n1\r\n2\r\n1\r\n").ok());
     const std::string dataFile = name("flat.dat"), outFolder = folder_.string();
@@ -358,7 +392,9 @@ TEST_F(ApproximationRunTest, AnInadmissibleModelEndsTheSectionAfterTheAreas) {
     EXPECT_EQ(outcome.status, ApproximationStatus::Inadmissible);
     EXPECT_NE(protocol.str().find("  2. Расчет площадей S1,S2,S3\r\n"_cp866), std::string::npos);
     EXPECT_EQ(protocol.str().find("  3. "), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(file("r.grf")));
+    // Its graph files are left empty, not holding an earlier model.
+    EXPECT_EQ(read("r.grf"), "");
+    EXPECT_EQ(read("m.grf"), "");
 }
 
 TEST_F(ApproximationRunTest, TheGraphFilesAreAddedToTheActionsFiles) {

@@ -3,6 +3,7 @@ controllab_test(firno_ident_test
     ${CMAKE_CURRENT_LIST_DIR}/approximation_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/areas_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/finite_results_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/identification_study_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/response_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/roots_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_data_test.cpp

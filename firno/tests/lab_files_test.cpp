@@ -212,13 +212,14 @@ TEST_F(SeriesFilesTest, AMissingFileIsReported) {
               "Не удается прочитать файл "_cp866 + name("none.dat") + ": нет такого файла"_cp866);
 }
 
-TEST_F(SeriesFilesTest, LoadAcceptsLineFeedsAloneAndTheDialogsNameCutTo79Characters) {
+// A name of any length is taken whole: cut, it would name another file.
+TEST_F(SeriesFilesTest, LoadAcceptsLineFeedsAloneAndALongNameWhole) {
     const std::string longName = name(std::string(120, 'x') + ".dat");
-    const std::string cut = longName.substr(0, 79);
-    ASSERT_TRUE(platform::replaceFile(cut, "0.5\n2\n1\n3\n").ok());
+    ASSERT_TRUE(platform::replaceFile(longName, "0.5\n2\n1\n3\n").ok());
+    ASSERT_TRUE(platform::replaceFile(longName.substr(0, 79), "1\n1\n9\n").ok());
     LabState state;
-    ASSERT_TRUE(readDataFile(state, shortName(longName)).ok());
-    EXPECT_EQ(state.dataFileName, cut);
+    ASSERT_TRUE(readDataFile(state, longName).ok());
+    EXPECT_EQ(state.dataFileName, longName);
     EXPECT_EQ(state.ordinateCount, 2);
     EXPECT_EQ(state.ordinates[1], 3);
 }

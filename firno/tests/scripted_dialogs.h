@@ -1,8 +1,8 @@
 #pragma once
 // Lab dialogs answered from a list, for running the lab actions without a screen. Each question
-// takes the next answer (UTF-8); "=" accepts what the dialog shows, a cancelling button's text
-// cancels, and "a|b" fills a dialog of two or three fields. Every question and message is
-// logged in UTF-8.
+// takes the next answer (UTF-8; a file name as the system's bytes); "=" accepts what the dialog
+// shows, a cancelling button's text cancels, and "a|b" fills a dialog of two or three fields. Every
+// question and message is logged in UTF-8.
 
 #include <deque>
 #include <string>
@@ -44,7 +44,7 @@ public:
     std::optional<std::string> chooseFile(const FileOpenRequest& request) override {
         const std::string a = next("open " + request.wildcard + " " + utf8(request.title));
         if (a == "Cancel") return std::nullopt;
-        return cp866(a);
+        return a;
     }
     bool askRenewProtocol() override { return next("renew protocol") == "Да"; }
     std::optional<std::string> askProtocolFileName(const std::string& preset) override {
@@ -56,7 +56,7 @@ public:
         if (a == "Отмена") return std::nullopt;
         if (a == "=") return presets;
         const std::vector<std::string> f = fields(a);
-        return SeriesFileNames{cp866(f.at(1)), cp866(f.at(0))};  // the graph's field first
+        return SeriesFileNames{f.at(1), f.at(0)};  // the graph's field first
     }
     bool askExperimentalGraph() override { return next("experimental graph") == "Да"; }
     std::optional<std::string> askExperimentalGraphName(const std::string& preset) override {
@@ -89,7 +89,7 @@ public:
         if (a == "Выход") return std::nullopt;
         if (a == "=") return presets;
         const std::vector<std::string> f = fields(a);
-        return ResultFileNames{cp866(f.at(0)), cp866(f.at(1))};
+        return ResultFileNames{f.at(0), f.at(1)};
     }
     std::optional<int> askGraphCount() override {
         const std::string a = next("graph count");
@@ -97,7 +97,7 @@ public:
         return std::stoi(a);
     }
     std::optional<PrintSettings> askPrintSettings(const std::string& fileName) override {
-        const std::string a = next("print settings " + utf8(fileName));
+        const std::string a = next("print settings " + fileName);
         if (a == "Cancel") return std::nullopt;
         if (a == "=") return PrintSettings{};
         const std::vector<std::string> f = fields(a);
@@ -142,7 +142,7 @@ private:
                                       const std::string& cancel) {
         if (a == cancel) return std::nullopt;
         if (a == "=") return preset;
-        return cp866(a);
+        return a;
     }
     // "Нет" and "Cancel" cancel; "=" keeps the presets.
     bool fill(const std::string& a, const std::vector<std::string*>& targets) {

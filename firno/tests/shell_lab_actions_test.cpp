@@ -221,6 +221,39 @@ TEST_F(LabActionsTest, TheComparisonAsksForEachFileAndBuildsTheLegends) {
     EXPECT_FALSE(actions().chooseGraphsToCompare());
 }
 
+// Names with letters CP866 lacks, in a folder with such a name, reach the file system as they
+// are; the protocol quotes them with '?' for those letters and a control character escaped.
+TEST_F(LabActionsTest, AnyLetterInANameReachesTheFileSystemAndTheProtocolQuotesIt) {
+    const std::filesystem::path cafe = file("café");
+    std::filesystem::create_directory(cafe);
+    for (const char* data : {"laté.dat", "дані_і.dat", "line\r\n\x1B[2J.dat"}) {
+        SCOPED_TRACE(data);
+        std::filesystem::copy_file(sampleFolder / "Delayed.dat", cafe / data);
+        dialogs.answer({(cafe / data).string(), "Да", (cafe / "Exp_é.grf").string()});
+        actions().readDataFile();
+        ASSERT_TRUE(state.dataReady);
+        EXPECT_EQ(state.dataFileName, (cafe / data).string());
+        dialogs.answer({(cafe / "Отчёт_ї.txt").string(), (cafe / "Results_é.grf").string() + "|" +
+                                                             (cafe / "Mistakes.grf").string()});
+        actions().approximation(ModelKind::SecondOrderWithDelay);
+        const std::string protocol =
+            platform::cp866ToUtf8(testing::contentOf(cafe / "Отчёт_ї.txt"));
+        const std::string quoted = std::string(data) == "laté.dat"     ? "lat?.dat"
+                                   : std::string(data) == "дані_і.dat" ? "дан?_?.dat"
+                                                                       : "line\\r\\n\\x1B[2J.dat";
+        EXPECT_NE(protocol.find("  Исходные данные содержатся в файле " + folder_.string() +
+                                "/caf?/" + quoted + "\r\n"),
+                  std::string::npos)
+            << protocol;
+        EXPECT_NE(protocol.find("кривой разгона в файле " + folder_.string() + "/caf?/Exp_?.grf"),
+                  std::string::npos);
+        EXPECT_TRUE(std::filesystem::is_regular_file(cafe / "Exp_é.grf"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(cafe / "Results_é.grf"));
+        state = LabState();
+    }
+    EXPECT_EQ(dialogs.answersLeft(), 0u);
+}
+
 // lpstat names no default destination, so the sheets go into a file.
 class PrintingActionTest : public LabActionsTest {
 protected:

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,150 @@ TEST_F(ProgramTest, AFieldThatCannotBeReadIsRefusedWhereItStands) {
     check([&] { EXPECT_TRUE(shows("Введите целое число от 0 до 100.")) << screen(); });
     keys("Enter Esc Esc Alt-X");
     EXPECT_EQ(run(), 0);
+}
+
+// The program started from a folder deep enough that the names it builds (its folder and a
+// file name) pass 79 characters: the protocol and the series files go where their names say,
+// whole, and nothing is written one folder up under a name cut short.
+TEST_F(ProgramTest, NamesBuiltOnADeepProgramFolderAreNeverCut) {
+    const std::filesystem::path deep = folder_ / std::string(90, 'd');
+    std::filesystem::create_directory(deep);
+    const std::filesystem::path program = deep / "firno";
+    std::filesystem::copy_file(std::filesystem::path(FIRNO_WEIGHT_FOLDER) / "firno", program);
+    ASSERT_TRUE(platform::replaceFile(file("lab.keys"),
+                                      "F10 Down Enter \"2\" Tab \"1\" Enter Enter "
+                                      "\"0\" Enter \"1\" Enter Enter Enter Alt-X\n")
+                    .ok());
+    EXPECT_EQ(testing::runProgram({program.string(), "--keys", name("lab.keys")}, folder_), 0);
+    EXPECT_NE(platform::cp866ToUtf8(testing::contentOf(deep / "Otchet.txt")).find("клавиатуры"),
+              std::string::npos);
+    EXPECT_EQ(testing::contentOf(deep / "Model.dat"), "1\r\n2\r\n 0.000\r\n 1.000\r\n");
+    EXPECT_EQ(testing::contentOf(deep / "Model.grf").substr(0, 3), "0\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2);  // deep, keys
+}
+
+// Started from another folder, the program finds the weight files and the theory text beside
+// itself.
+TEST_F(ProgramTest, StartedFromAnotherFolderItFindsTheFilesBesideItself) {
+    const std::filesystem::path bin = FIRNO_WEIGHT_FOLDER;
+    const std::filesystem::path programFolder = folder_ / "lab";
+    const std::filesystem::path elsewhere = folder_ / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::create_directories(programFolder);
+    std::filesystem::copy_file(bin / "firno", programFolder / "firno");
+    std::filesystem::copy(bin / "ves", programFolder / "ves");
+    // Modelling with its presets, smoothing of the 1st order over 3 points, the theory.
+    ASSERT_TRUE(platform::replaceFile(file("lab.keys"),
+                                      "F10 Down Down Down Right Enter Enter Enter Enter Enter Esc "
+                                      "F10 Right Right Down Right Enter Esc Esc "
+                                      "F10 Right Right Right Right Right Enter shot theory "
+                                      "Alt-F3 Alt-X\n")
+                    .ok());
+    EXPECT_EQ(testing::runProgram({(programFolder / "firno").string(), "--keys", name("lab.keys"),
+                                   "--shots", folder_.string()},
+                                  elsewhere),
+              0);
+    const std::string protocol =
+        platform::cp866ToUtf8(testing::contentOf(programFolder / "Otchet.txt"));
+    EXPECT_NE(protocol.find("   СГЛАЖИВАНИЕ :"), std::string::npos) << protocol;
+    EXPECT_NE(read("theory.txt").find("ИДЕНТИФИКАЦИЯ ОБЪЕКТА"), std::string::npos);
+}
+
+// A name typed past a field's length is refused with the length; the load dialog takes a long
+// name whole.
+TEST_F(ProgramTest, ANameTypedTooLongIsRefusedAndALongChosenNameTakenWhole) {
+    const std::filesystem::path deep = folder_ / std::string(90, 'd');
+    std::filesystem::create_directory(deep);
+    const std::string data = (deep / "m.dat").string();
+    ASSERT_GT(data.size(), 79u);
+    ASSERT_TRUE(platform::replaceFile(data, "1\r\n2\r\n0\r\n1\r\n").ok());
+    keys("F3 " + typing(data) + "Enter Esc ");
+    // The protocol's field holds 79 characters when its preset is shorter: one more is refused.
+    keys("F10 Right Right Right Down Enter Home Shift-End " + typing(std::string(80, 'x')) +
+         "Enter");
+    check([&] { EXPECT_TRUE(shows("не более 79 символов")) << screen(); });
+    keys("Enter Home Shift-End " + typingName("Otchet.txt") + "Enter Enter");
+    check([&] { EXPECT_TRUE(shows("Расчет закончен")) << screen(); });
+    keys("Enter Alt-X");
+    EXPECT_EQ(run(), 0);
+    EXPECT_NE(read("Otchet.txt").find(data), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(file(std::string(79, 'x'))));
+}
+
+// The same name in both fields of the save would write the graph over the data: refused, and
+// asked again with the names as typed.
+TEST_F(ProgramTest, TheTwoFilesOfASaveNeverShareAName) {
+    keys("F10 Down Enter \"2\" Tab \"1\" Enter " + typingName("Otchet.txt") + "Enter ");
+    keys("\"0\" Enter \"1\" Enter Enter Home Shift-End " + typingName("same") + "Tab Home " +
+         "Shift-End " + typingName("same") + "Enter");
+    check([&] { EXPECT_TRUE(shows("не могут иметь одно имя")) << screen(); });
+    keys("Enter");
+    check([&] { EXPECT_TRUE(shows("Запись в файл")) << screen(); });
+    // The protocol's name is taken too.
+    keys("Home Shift-End " + typingName("Otchet.txt") + "Enter");
+    check([&] { EXPECT_TRUE(shows("не могут иметь одно имя")) << screen(); });
+    keys("Enter Home Shift-End " + typingName("s.grf") + "Enter Alt-X");
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(read("same"), "1\r\n2\r\n 0.000\r\n 1.000\r\n");
+    EXPECT_EQ(read("s.grf").substr(0, 3), "0\r\n");
+    EXPECT_NE(platform::cp866ToUtf8(read("Otchet.txt")).find("клавиатуры"), std::string::npos);
+}
+
+// The result files of an approximation likewise.
+TEST_F(ProgramTest, TheResultFilesOfAnApproximationNeverShareAName) {
+    std::filesystem::copy_file(std::filesystem::path(FIRNO_SAMPLE_FOLDER) / "Delayed.dat",
+                               file("Delayed.dat"));
+    keys("F3 " + typingName("Delayed.dat") + "Enter Esc ");
+    keys("F10 Right Right Right Down Enter " + typingName("Otchet.txt") + "Enter ");
+    keys(typingName("r.grf") + "Tab " + typingName("r.grf") + "Enter");
+    check([&] { EXPECT_TRUE(shows("не могут иметь одно имя")) << screen(); });
+    keys("Enter Tab Home Shift-End " + typingName("e.grf") + "Enter");
+    check([&] { EXPECT_TRUE(shows("Расчет закончен")) << screen(); });
+    keys("Enter Alt-X");
+    EXPECT_EQ(run(), 0);
+    EXPECT_NE(read("r.grf").find(platform::utf8ToCp866("Расчетная")), std::string::npos);
+    EXPECT_NE(read("e.grf").find(platform::utf8ToCp866("Ошибки")), std::string::npos);
+}
+
+// A good model, then one the overshoot refuses: F6 and F7 say there is no model of this run
+// rather than show the previous one as if it were this one.
+TEST_F(ProgramTest, AfterARefusedApproximationTheViewsShowNoEarlierModel) {
+    const std::filesystem::path samples = FIRNO_SAMPLE_FOLDER;
+    std::filesystem::copy_file(samples / "Delayed.dat", file("Delayed.dat"));
+    std::filesystem::copy_file(samples / "Overshot.dat", file("Overshot.dat"));
+    const std::string results =
+        typingName("Results.grf") + "Tab " + typingName("Mistakes.grf") + "Enter ";
+    keys("F3 " + typingName("Delayed.dat") + "Enter Esc ");
+    keys("F10 Right Right Right Down Down Right Enter " + typingName("Otchet.txt") + "Enter " +
+         results + "Enter ");
+    keys("F3 " + typingName("Overshot.dat") + "Enter Esc ");
+    keys("F10 Right Right Right Down Down Right Enter Esc " + results);
+    check([&] { EXPECT_TRUE(shows("не может быть аппроксимированна")) << screen(); });
+    keys("Enter F6 " + typingName("Results.grf") + "Enter");
+    check([&] { EXPECT_TRUE(shows("пуст: график не построен")) << screen(); });
+    keys("Enter F7 \"1\" Enter " + typingName("Mistakes.grf") + "Enter");
+    check([&] { EXPECT_TRUE(shows("пуст: график не построен")) << screen(); });
+    keys("Enter Alt-X");
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(read("Results.grf"), "");
+    EXPECT_EQ(read("Mistakes.grf"), "");
+}
+
+// A time constant of 0 divides by zero in the response: its own dialog refuses it where it is
+// typed, the focus stays on it, and the next dialog comes only once it is mended.
+TEST_F(ProgramTest, ATimeConstantOfZeroIsRefusedInItsOwnDialog) {
+    keys(modelSecondOrder + typingName("Otchet.txt") + "Enter Tab \"0\" Enter");
+    check([&] { EXPECT_TRUE(shows("Введите целое число от 1 до 100.")) << screen(); });
+    keys("Enter \"5\" ");
+    check([&] {
+        EXPECT_TRUE(shows("Постоянные времени")) << screen();
+        EXPECT_TRUE(shows("T2       (0..100]             5 ")) << screen();
+    });
+    keys("Enter");
+    check([&] { EXPECT_TRUE(shows("Коэффициент передачи объекта")) << screen(); });
+    keys("Enter Enter Esc Alt-X");
+    EXPECT_EQ(run(), 0);
+    EXPECT_NE(platform::cp866ToUtf8(read("Otchet.txt")).find("T1 = 2 ,T2 = 5"), std::string::npos);
 }
 
 }  // namespace

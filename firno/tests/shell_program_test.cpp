@@ -49,7 +49,12 @@ TEST_F(ProgramTest, AtStartUpTheSeriesCommandsAreGreyAndSevenOrdinatesEnableSmal
         EXPECT_EQ(inkAt("N=5"), inkAt("N=7"));
         EXPECT_NE(inkAt("N=7"), inkAt("N=9"));
         EXPECT_EQ(inkAt("N=9"), inkAt("N=21"));
-        EXPECT_TRUE(shows("N -количество точек, участвующих в сглаживании одной"));
+        // The whole hint, to its last letter in the row's last cell.
+        using namespace platform::testing;
+        EXPECT_TRUE(sameLines(screenText(cellsOf(pc.display.text()), 25, 25),
+                              "  F10  Главное меню │ N -количество точек, участвующих в "
+                              "сглаживании одной точки"))
+            << screen();
     });
     keys("Esc Esc Esc Alt-X");
     EXPECT_EQ(run(), 0);
@@ -164,13 +169,15 @@ TEST_F(ProgramTest, SavingAProtocolThatAnActionAppendedToAsksFirst) {
     check([&] { EXPECT_TRUE(shows("Прежний протокол сохранен в файле")) << screen(); });
     keys("Enter F2");
     check([&] { EXPECT_TRUE(shows("изменен на диске после открытия.")) << screen(); });
-    keys("Tab Enter Alt-X");  // " Нет ", then leave without saving
-    check([&] { EXPECT_TRUE(shows("изменен. Сохранить?")) << screen(); });
-    keys("Tab Enter");
+    // Two Enters: " Нет " is the default, and the save-as form offers another name.
+    keys("Enter");
+    check([&] { EXPECT_TRUE(shows("Сохранить как")) << screen(); });
+    keys("Home Shift-End " + typingName("Signed.txt") + "Enter Alt-X");
     EXPECT_EQ(run(), 0);
     const std::string protocol = platform::cp866ToUtf8(read("Otchet.txt"));
     EXPECT_NE(protocol.find("   Исходные данные вводились с клавиатуры\r\n"), std::string::npos);
     EXPECT_EQ(protocol.find("Иванов"), std::string::npos);
+    EXPECT_EQ(platform::cp866ToUtf8(read("Signed.txt")), "P\r\nИванов");
 }
 
 // A protocol deep in the folders, its name of 79 characters: the print dialog shows it whole, on
@@ -203,8 +210,55 @@ TEST(ExperimentalGraphName, APresetLongerThanTheBoxIsKeptWhole) {
     ASSERT_GT(preset.size(), 50u);
     pc.backend.keys("Enter");
     EXPECT_EQ(dialogs.askExperimentalGraphName(preset), preset);
-    pc.backend.keys("End \"x\" Enter");  // up to 50 characters where the preset fits
-    EXPECT_EQ(dialogs.askExperimentalGraphName(std::string(50, 'a')), std::string(50, 'a'));
+    // Up to 50 characters where the preset fits: one more is refused with the length, and the
+    // name cut short is not taken.
+    pc.backend.keys("End \"x\" Enter");
+    pc.backend.check([&] {
+        EXPECT_NE(platform::testing::screenText(platform::testing::cellsOf(pc.display.text()))
+                      .find("не более 50 символов"),
+                  std::string::npos);
+    });
+    pc.backend.keys("Enter Esc");
+    EXPECT_EQ(dialogs.askExperimentalGraphName(std::string(50, 'a')), std::nullopt);
+}
+
+// A preset with letters CP866 lacks shows them as ■ and, left as it is, is given back as the very
+// name; a name typed instead reaches the lab as the letters typed.
+TEST(NameFields, APresetThatCannotBeShownIsGivenBackWhole) {
+    platform::testing::FakePc pc;
+    platform::tui::Application application(pc.console, pc.keyboard);
+    ScreenDialogs dialogs(application);
+    const std::string preset = "/home/josé/дмитрій/Otchet.txt";
+    pc.backend.check([&] {
+        EXPECT_NE(platform::testing::screenText(platform::testing::cellsOf(pc.display.text()))
+                      .find("/home/jos■/дмитр■й/Otchet.txt"),
+                  std::string::npos);
+    });
+    pc.backend.keys("Enter");
+    EXPECT_EQ(dialogs.askProtocolFileName(preset), preset);
+    pc.backend.keys("Enter");
+    EXPECT_EQ(dialogs.askExperimentalGraphName(preset), preset);
+    pc.backend.keys("\"Отчет_2.txt\" Enter");  // the preset is selected: typing replaces it
+    EXPECT_EQ(dialogs.askProtocolFileName(preset), "Отчет_2.txt");
+    pc.backend.keys("Enter");
+    const std::optional<ResultFileNames> results =
+        dialogs.askResultFileNames({preset, "/tmp/é.grf"});
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->computedGraph, preset);
+    EXPECT_EQ(results->errorGraph, "/tmp/é.grf");
+}
+
+// Run from a folder whose name CP866 cannot show, F3 opens the sample beside it by its entry.
+TEST_F(ProgramTest, F3LoadsAFileInAFolderWhoseNameCannotBeShown) {
+    std::filesystem::create_directory(file("café"));
+    std::filesystem::copy_file(sampleFolder / "Delayed.dat", file("café") / "laté.dat");
+    const platform::testing::CurrentFolder inside(file("café"));
+    keys("F3");
+    check([&] { EXPECT_TRUE(shows("lat■.dat")) << screen(); });
+    keys("Alt-F End Enter");
+    check([&] { EXPECT_TRUE(shows("Желаете создать файл графика")) << screen(); });
+    keys("Esc Alt-X");
+    EXPECT_EQ(run(), 0);
 }
 
 // From the desktop, from an open menu and from the theory's editor window.

@@ -1,6 +1,9 @@
 #pragma once
 // Helpers shared by the firno tests.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -61,6 +64,23 @@ private:
     std::filesystem::path folder_;
     std::string path_;
 };
+
+// Runs a program with `args` (the program first) in `folder`, its standard input and output
+// empty; its exit status, -1 when it did not end by itself.
+inline int runProgram(const std::vector<std::string>& args, const std::filesystem::path& folder) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::chdir(folder.c_str()) != 0) ::_exit(127);
+        std::vector<char*> argv;
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 // A series ready for the approximation.
 inline LabState seriesState(double sampleInterval, const std::vector<double>& ordinates) {

@@ -73,10 +73,18 @@ TaylorCoefficients taylorCoefficients(int n, std::span<const long double> poly, 
     return taylor;
 }
 
-// A k-fold root is a simple root of the (k−1)-th derivative: a few Newton steps on it take the
-// mean of the copies to the centre they are spread around.
-Complex centreOfMultipleRoot(int n, std::span<const long double> poly, Complex c, int k) {
-    constexpr int stepCount = 3;
+// A k-fold root is a simple root of the (k−1)-th derivative: Newton steps on it take the mean
+// of the copies to the centre they are spread around. The copies of a tenfold pair spread a
+// few hundredths wide, and the other member's copies lie close: from there the steps need five
+// or six to converge.
+struct Centre {
+    Complex value;
+    bool converged = false;  // the last step was at the rounding level
+};
+
+Centre centreOfMultipleRoot(int n, std::span<const long double> poly, Complex c, int k) {
+    constexpr int stepCount = 8;
+    constexpr long double converged = 1e-18L;
     for (int step = 0; step < stepCount; ++step) {
         const TaylorCoefficients taylor = taylorCoefficients(n, poly, c, k + 1);
         const Complex slope = static_cast<long double>(k) * taylor.value[k];
@@ -84,8 +92,46 @@ Complex centreOfMultipleRoot(int n, std::span<const long double> poly, Complex c
         const Complex correction = taylor.value[k - 1] / slope;
         if (!std::isfinite(correction.real()) || !std::isfinite(correction.imag())) break;
         c -= correction;
+        if (magnitude(correction) <= converged * magnitude(c)) return {c, true};
     }
-    return c;
+    return {c, false};
+}
+
+// A complex number in quadruple precision, for the few steps below.
+struct QuadComplex {
+    __float128 re = 0, im = 0;
+};
+
+QuadComplex operator*(QuadComplex a, QuadComplex b) {
+    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+QuadComplex operator+(QuadComplex a, QuadComplex b) { return {a.re + b.re, a.im + b.im}; }
+
+// The same Newton steps with the Taylor coefficients in quadruple precision. Where two
+// multiple roots lie close, as in (s+1)^10·(s+2)^10, the derivative's value near the centre is
+// the small difference of terms some 1e10 times larger, and extended precision leaves the
+// centre 1e-10 off; the steps here put it right to the last bit of extended precision.
+Complex preciseCentreOfMultipleRoot(int n, std::span<const long double> poly, Complex c, int k) {
+    constexpr int stepCount = 3;
+    QuadComplex z{c.real(), c.imag()};
+    for (int step = 0; step < stepCount; ++step) {
+        std::array<QuadComplex, maxDegree + 1> work{};
+        for (int i = 0; i <= n; ++i) work[i] = {poly[i], 0};
+        QuadComplex below, at;  // the Taylor coefficients of order k − 1 and k
+        for (int j = 0; j <= k && j <= n; ++j) {
+            for (int i = 1; i <= n - j; ++i) work[i] = work[i] + z * work[i - 1];
+            if (j == k - 1) below = work[n - j];
+            if (j == k) at = work[n - j];
+        }
+        // correction = below / (k·at)
+        const __float128 norm = at.re * at.re + at.im * at.im;
+        if (norm == 0) break;
+        const QuadComplex inverse{at.re / (norm * k), -at.im / (norm * k)};
+        const QuadComplex correction = below * inverse;
+        z = {z.re - correction.re, z.im - correction.im};
+    }
+    const Complex result(static_cast<long double>(z.re), static_cast<long double>(z.im));
+    return std::isfinite(result.real()) && std::isfinite(result.imag()) ? result : c;
 }
 
 // Whether poly has, within rounding, a k-fold root at c: each Taylor coefficient of order
@@ -146,7 +192,12 @@ SpreadGroup spreadGroupAround(int n, const std::array<Complex, maxDegree>& z,
         }
         if (squaredRadius > squaredSpread) continue;
         const long double spread = std::sqrt(squaredSpread);
-        const Complex centre = centreOfMultipleRoot(n, poly, mean, k);
+        const Centre found = centreOfMultipleRoot(n, poly, mean, k);
+        if (magnitude(found.value - mean) > spread) continue;
+        // Where the steps stall above the rounding level (close multiple roots), the centre
+        // in quadruple precision.
+        const Complex centre =
+            found.converged ? found.value : preciseCentreOfMultipleRoot(n, poly, found.value, k);
         if (magnitude(centre - mean) <= spread && multipleRootAt(n, poly, centre, k)) {
             return {k, centre};
         }

@@ -20,6 +20,8 @@ using Complex = std::complex<long double>;
 
 // A point where N(s)/D(s) itself cannot be had to this relative accuracy is not used.
 constexpr long double usablePoint = 1e-9L;
+// A point where the data's own rounding moves N/D by more than this is not used.
+constexpr long double judgedSensitivity = checkTolerance;
 // Far below what the check is to find, so N/D this accurate needs no more precision.
 constexpr long double plainEnough = 1e-12L;
 constexpr long double roundingUnit = std::numeric_limits<long double>::epsilon();
@@ -89,11 +91,23 @@ PolynomialValue horner(std::span<const long double> c, int d, Complex s) {
     return {value, 4 * (d + 1) * roundingUnit * terms / size};
 }
 
+// How far N/D at s moves, relative to itself, when each given coefficient moves by its own
+// last bit: the condition of N(s) plus that of D(s), times the unit roundoff. Horner's error
+// bound is that condition times 4(d + 1) roundings.
+long double dataSensitivity(const PolynomialValue& num, int m, const PolynomialValue& den, int n) {
+    return num.relativeError / (4 * (m + 1)) + den.relativeError / (4 * (n + 1));
+}
+
 // The numerator is wanted only to the accuracy the check reports; the denominator, small near
-// its roots, in twice the precision where Horner's rule alone cannot give it well enough.
+// its roots, in twice the precision where Horner's rule alone cannot give it well enough. A
+// point where the data's own rounding moves N/D by more than the tolerance cannot judge a
+// result: a right one may differ there by more, and whether it does flips with a last bit.
 PointError errorAt(const RationalFunction& problem, const TimeFunction& function, Complex s) {
     const PolynomialValue num = horner(problem.a, problem.m, s);
-    PolynomialValue den = horner(problem.b, problem.n, s);
+    const PolynomialValue plainDen = horner(problem.b, problem.n, s);
+    const long double sensitivity = dataSensitivity(num, problem.m, plainDen, problem.n);
+    if (sensitivity > judgedSensitivity) return {};
+    PolynomialValue den = plainDen;
     if (den.relativeError > plainEnough) den = compensatedHorner(problem.b, problem.n, s);
     if (num.relativeError > usablePoint || den.relativeError > usablePoint) return {};
     const Complex exact = num.value / den.value;
@@ -151,9 +165,17 @@ long double nearPoleError(const RationalFunction& problem, const TimeFunction& f
         }
         nearest = nearest == std::numeric_limits<long double>::max() ? std::max(magnitude(p), 1.0L)
                                                                      : std::sqrt(nearest);
-        const PointError e = errorAt(
-            problem, function, p + std::polar(nearest / 3, std::numbers::pi_v<long double> / 4));
-        if (e.usable && e.value > 0) worst = std::max(worst, e.difference / e.value);
+        // Where N/D is too sensitive to the data there, a point further out along the same line,
+        // still nearer to this pole than to any other.
+        constexpr int farthestStep = 4;
+        long double distance = nearest / 3;
+        for (int step = 0; step <= farthestStep; ++step, distance *= 1.25L) {
+            const PointError e = errorAt(
+                problem, function, p + std::polar(distance, std::numbers::pi_v<long double> / 4));
+            if (!e.usable) continue;
+            if (e.value > 0) worst = std::max(worst, e.difference / e.value);
+            break;
+        }
     }
     return worst;
 }
@@ -217,10 +239,88 @@ long double initialValueError(const RationalFunction& problem, const TimeFunctio
     return worst;
 }
 
+// The window the graph screen opens with: three time constants of the slowest pole, or 10.
+long double plottedWindow(const TimeFunction& function, int n) {
+    long double rightmost = function.re[0];
+    for (int j = 1; j < n; ++j) rightmost = std::max(rightmost, function.re[j]);
+    long double window = rightmost < -0.3L ? -3 / rightmost : 10;
+    // Growing terms: as far as the plot evaluates them without its cut-off.
+    constexpr long double largestRate = 100;
+    if (rightmost > 0) window = std::min(window, largestRate / rightmost);
+    return window;
+}
+
+// How far each simple pole may be from a root of these very coefficients: the Newton step there,
+// with the value of D in twice the precision (the roots of a crowd are had only to their
+// condition times the roundoff, and a few ulps of the coefficients move them by as much, but f
+// is wanted for the coefficients as given). Zero for the copies of a multiple pole: their
+// centre is fixed otherwise, and f is not sensitive to their spread.
+std::array<long double, maxDegree> simplePoleErrors(const RationalFunction& problem,
+                                                    const TimeFunction& function) {
+    const int n = problem.n;
+    std::array<long double, maxDegree> error{};
+    for (int j = 0; j < n; ++j) {
+        const Complex p(function.re[j], function.im[j]);
+        bool multiple = false;
+        for (int i = 0; i < n && !multiple; ++i) {
+            multiple = i != j && function.re[i] == p.real() && function.im[i] == p.imag();
+        }
+        if (multiple || function.power[j] != 0) continue;
+        Complex slope = 0, value = problem.b[0];
+        for (int k = 1; k <= n; ++k) {
+            slope = slope * p + value;
+            value = value * p + problem.b[k];
+        }
+        if (slope == Complex{}) continue;
+        error[j] = magnitude(compensatedHorner(problem.b, n, p).value) / magnitude(slope);
+    }
+    return error;
+}
+
+// The error that the sum of the terms itself makes over the plotted window: each term is had
+// at best to the unit roundoff, so where the terms are far larger than f their rounding is
+// what f is made of: Σ|term| over max |f|, times the roundoff. The transform check cannot see
+// it: its sums of the terms' transforms cancel the same way.
+// A simple pole δ off moves its term by about t·δ times itself: that error is counted beside.
+long double timeDomainError(const RationalFunction& problem, const TimeFunction& function) {
+    const int n = problem.n;
+    const std::array<long double, maxDegree> poleError = simplePoleErrors(problem, function);
+    constexpr int pointCount = 48;
+    const long double window = plottedWindow(function, n);
+    const long double step = window / (pointCount - 1);
+    std::array<Complex, maxDegree> rotation{}, current{};
+    for (int j = 0; j < n; ++j) {
+        rotation[j] = std::exp(upperPole(function, j) * step);
+        current[j] = 1;
+    }
+    long double largestTerms = 0, largestValue = 0, largestMoved = 0;
+    for (int i = 0; i < pointCount; ++i) {
+        const long double t = step * i;
+        long double value = 0, terms = 0, moved = 0;
+        for (int j = 0; j < n; ++j) {
+            long double v = function.coef[j];
+            for (int k = 0; k < function.power[j]; ++k) v *= t;
+            value += v * (function.im[j] < 0 ? current[j].imag() : current[j].real());
+            const long double size = std::fabs(v) * magnitude(current[j]);
+            terms += size;
+            moved += size * t * poleError[j];
+            current[j] *= rotation[j];
+        }
+        largestTerms = std::max(largestTerms, terms);
+        largestMoved = std::max(largestMoved, moved);
+        largestValue = std::max(largestValue, std::fabs(value));
+    }
+    if (largestValue == 0) return 0;
+    // As elsewhere, what a well-conditioned sum loses anyway is not counted.
+    return std::max(0.0L,
+                    (roundingUnit * largestTerms + largestMoved) / largestValue - sumRounding);
+}
+
 }  // namespace
 
 long double checkTimeFunction(const RationalFunction& problem, const TimeFunction& function) {
-    return std::max(transformError(problem, function), initialValueError(problem, function));
+    return std::max({transformError(problem, function), initialValueError(problem, function),
+                     timeDomainError(problem, function)});
 }
 
 std::string checkErrorText(long double error) {

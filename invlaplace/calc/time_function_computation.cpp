@@ -50,17 +50,32 @@ PolynomialRoots denominatorRoots(const RationalFunction& problem) {
     return bairstowBetter ? roots : fresh;
 }
 
+// Each complex group's conjugate is a group of the same size: N/D is real, and the pair's
+// coefficients are taken from one member.
+bool closedUnderConjugation(int n, const TimeFunction& function) {
+    for (int j = 0; j < n; ++j) {
+        if (function.im[j] == 0) continue;
+        int same = 0, conjugate = 0;
+        for (int i = 0; i < n; ++i) {
+            same += function.re[i] == function.re[j] && function.im[i] == function.im[j];
+            conjugate += function.re[i] == function.re[j] && function.im[i] == -function.im[j];
+        }
+        if (same != conjugate) return false;
+    }
+    return true;
+}
+
 // Poles in decreasing real part with the power of t of each; the copies of a repeated pole
 // share their mean.
-FloatingPointFault findPoles(const RationalFunction& problem, TimeFunction& function) {
-    const PolynomialRoots roots = denominatorRoots(problem);
+void groupPoles(const RationalFunction& problem, const PolynomialRoots& roots, bool gather,
+                TimeFunction& function) {
     const int n = problem.n;
     for (int j = 0; j < n; ++j) {
         function.re[j] = roots.re[j];
         function.im[j] = roots.im[j];
     }
     sortRootsByRealPart(n, function.re, function.im);
-    gatherSpreadCopies(n, function.re, function.im, std::span(problem.b).first(n + 1));
+    if (gather) gatherSpreadCopies(n, function.re, function.im, std::span(problem.b).first(n + 1));
     mergeRepeatedPoles(n, function.re, function.im);
     function.power = repeatedPolePowers(n, function.re, function.im);
     polishIllConditionedRoots(n, std::span(problem.b).first(n + 1), function.re, function.im,
@@ -68,6 +83,25 @@ FloatingPointFault findPoles(const RationalFunction& problem, TimeFunction& func
     // The copies of a group take their mean, which may stand ahead of poles sorted before.
     sortRootsByRealPart(n, function.re, function.im);
     function.power = repeatedPolePowers(n, function.re, function.im);
+}
+
+// Where the grouping of the roots found leaves a complex group without its conjugate (copies
+// of a multiple root spread unevenly over the two half planes), the roots of the simultaneous
+// iteration are grouped instead, then the roots found without gathering spread copies, whose
+// pairs are exact conjugates. A result that needed this is a crowd the check flags.
+FloatingPointFault findPoles(const RationalFunction& problem, TimeFunction& function) {
+    const int n = problem.n;
+    const PolynomialRoots roots = denominatorRoots(problem);
+    groupPoles(problem, roots, true, function);
+    if (closedUnderConjugation(n, function)) return roots.fault;
+    const PolynomialRoots fresh = simultaneousRoots(n, std::span(problem.b).first(n + 1));
+    TimeFunction regrouped;
+    groupPoles(problem, fresh, true, regrouped);
+    if (closedUnderConjugation(n, regrouped)) {
+        function = regrouped;
+        return fresh.fault;
+    }
+    groupPoles(problem, roots, false, function);
     return roots.fault;
 }
 

@@ -3,7 +3,7 @@
 #include "platform/host/shot.h"
 #include "platform/text/whole_file.h"
 
-#include <cstdio>
+#include <string>
 
 namespace invlaplace {
 namespace {
@@ -51,9 +51,9 @@ InkRow inkRowsOf(const platform::GraphicsScreen& screen, DumpKind kind, const In
 }
 
 std::string dumpFileName(int page, const char* extension) {
-    char name[16];
-    std::snprintf(name, sizeof name, "page%02d.%s", page, extension);
-    return name;
+    std::string number = std::to_string(page);
+    if (number.size() < 2) number.insert(0, 2 - number.size(), '0');
+    return "page" + number + "." + extension;
 }
 
 platform::Display::Picture dumpPicture(const DumpLayout& layout, const InkRow& ink) {

@@ -76,11 +76,26 @@ long double termMagnitude(const TimeFunction& f, int j, long double t) {
     return std::fabs(evaluateTimeFunction(one, 1, t));
 }
 
+// Every complex group has its conjugate group of the same size.
+void expectConjugateGroups(const TimeFunction& f, int n, const std::string& name) {
+    for (int j = 0; j < n; ++j) {
+        int same = 0, conjugate = 0;
+        for (int i = 0; i < n; ++i) {
+            same += f.re[i] == f.re[j] && f.im[i] == f.im[j];
+            conjugate += f.re[i] == f.re[j] && f.im[i] == -f.im[j];
+        }
+        if (f.im[j] != 0) {
+            EXPECT_EQ(same, conjugate) << name << ": pole " << f.re[j] << " " << f.im[j];
+        }
+    }
+}
+
 Measured measure(const Case& c) {
     const Polynomial denominator = denominatorOf(c.poles);
     const RationalFunction problem = problemOf(c.numerator, denominator);
     const TimeFunctionResult result = computeTimeFunction(problem);
     EXPECT_TRUE(result.ok()) << c.name;
+    expectConjugateGroups(result.function, problem.n, c.name);
     std::vector<long double> times;
     for (int i = 0; i < timeCount; ++i) times.push_back(c.timeSpan * i / (timeCount - 1));
     const std::vector<long double> reference =
@@ -146,6 +161,13 @@ const Case hardCases[] = {
     {"(s+1)^2(s+2)^3", {1, 0, 3}, join(repeated(-1, 2), repeated(-2, 3)), 15, 1e-9L},
     {"(s2+1)^3", {1}, repeated({0, 1}, 3), 20, 1e-9L},
     {"(s+1)^20", {1}, repeated(-1, 20), 30, 1e-9L},
+    // Tenfold pairs: their copies spread a few hundredths wide, next to the conjugate's.
+    {"(s2+s+1)^10", {1}, repeated({-0.5L, std::sqrt(0.75L)}, 10), 40, 1e-9L},
+    {"(s2+2s+5)^10", {1}, repeated({-1, 2}, 10), 20, 1e-9L},
+    {"(s2+1)^10", {1}, repeated({0, 1}, 10), 20, 1e-9L},
+    // Two tenfold poles: their centres need quadruple precision. Over 0..3, where the graph
+    // opens, f is the small difference of terms 1e13 times larger: flagged.
+    {"(s+1)^10(s+2)^10", {1}, join(repeated(-1, 10), repeated(-2, 10)), 3, 0, false, true},
     {"Wilkinson 10", {1}, wilkinson(10), 2, 0},
     // Its poles are ill-conditioned in the rounded coefficients; Newton's steps on the
     // polynomial in twice the precision give the roots of these very coefficients.
@@ -186,6 +208,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, HardCases, testing::ValuesIn(hardCases),
                              return name;
                          });
 
+// The time window the graph screen opens with.
+long double plotWindow(const std::vector<Complex>& poles) {
+    long double r = -1e30L;
+    for (Complex p : poles) r = std::max(r, p.real());
+    return r < -0.3L ? -3 / r : 10;
+}
+
 // n poles of magnitude scale..4·scale in the left half plane, real ones and pairs, each at
 // least 0.1·scale from every other; a numerator of random lower degree.
 Case randomCase(std::mt19937_64& random, int n, long double scale) {
@@ -211,6 +240,9 @@ Case randomCase(std::mt19937_64& random, int n, long double scale) {
     return {"random", numerator, poles, 10 / scale, 0};
 }
 
+// The goal over ten time constants of the slowest pole; the check judged over the window the
+// graph opens with (where slow poles leave f small beside its terms, a result within its goal
+// there may still be far off on the screen, and is then flagged).
 TEST(RandomFamilies, SeparatedPolesAtEveryScaleAreNotRefusedAndMeetTheGoal) {
     std::mt19937_64 random(20261223);
     for (long double scale : {0.1L, 1.0L, 10.0L}) {
@@ -223,12 +255,81 @@ TEST(RandomFamilies, SeparatedPolesAtEveryScaleAreNotRefusedAndMeetTheGoal) {
                 const Measured m = measure(c);
                 worstRatio = std::max(worstRatio, m.error / goal(m));
                 EXPECT_LE(m.error, goal(m)) << c.name << " kappa " << m.kappa;
-                EXPECT_TRUE(m.accurate) << c.name << " check " << m.check;
-                expectCheckAgrees(m, c.name);
+                // The series reference holds up to ρ·t of about 40.
+                long double rho = 0;
+                for (Complex p : c.poles) rho = std::max(rho, std::abs(p));
+                c.timeSpan = plotWindow(c.poles);
+                if (rho * c.timeSpan > 30) continue;
+                const Measured plotted = measure(c);
+                expectCheckAgrees(plotted, c.name);
+                if (plotted.error <= 1e-12L) {
+                    EXPECT_TRUE(plotted.accurate) << c.name << " check " << plotted.check;
+                }
             }
         }
         std::cout << "[ reference ] scale " << static_cast<double>(scale) << ": worst error / goal "
                   << static_cast<double>(worstRatio) << '\n';
+    }
+}
+
+std::vector<Complex> realRange(long double first, long double step, int count) {
+    std::vector<Complex> poles;
+    for (int k = 0; k < count; ++k) poles.emplace_back(first + step * k, 0);
+    return poles;
+}
+
+Case checkCase(std::string name, Polynomial numerator, std::vector<Complex> poles) {
+    const long double window = plotWindow(poles);
+    return {std::move(name), std::move(numerator), std::move(poles), window, 0};
+}
+
+Polynomial power(const Polynomial& p, int k) {
+    Polynomial result{1};
+    for (int i = 0; i < k; ++i) result = multiply(result, p);
+    return result;
+}
+
+// Where the check can be fooled: crowds of poles whose modal sum cancels by 1e14..1e16 (an error
+// there is not rounding of the check's own sums), and multiple poles where the data's own
+// rounding moves N/D beyond the tolerance at points near them.
+std::vector<Case> checkCases() {
+    std::vector<Case> cases{
+        checkCase("crowd -50..-69", {1}, realRange(-50, -1, 20)),
+        checkCase("crowd -100..-119", {1}, realRange(-100, -1, 20)),
+        checkCase("crowd -10.5..-29.5", {1}, realRange(-10.5L, -1, 20)),
+        checkCase("crowd -10..-29 scaled by 10", {1}, realRange(-100, -10, 20)),
+        checkCase("crowd -10..-29, N = s^10", power({1, 0}, 10), realRange(-10, -1, 20)),
+        checkCase("(s+30)^16", {1}, repeated(-30, 16)),
+        checkCase("(s+50)^18", {1}, repeated(-50, 18)),
+        checkCase("(s+100)^20", {1}, repeated(-100, 20)),
+        checkCase("(s+2)^2(s+2.0001)(s+5)", {1},
+                  join(join(repeated(-2, 2), realPoles({-2.0001L})), realPoles({-5}))),
+    };
+    std::vector<Complex> pairs;
+    for (int k = 10; k <= 19; ++k)
+        pairs = join(pairs, repeated({-static_cast<long double>(k), 1}, 1));
+    cases.push_back(checkCase("pairs -k+-i, k = 10..19", {1}, pairs));
+    std::mt19937_64 random(20270101);
+    for (int k = 0; k < 6; ++k) {
+        Case c = randomCase(random, 20, 10);
+        c.name = "random n 20 scale 10 case " + std::to_string(k);
+        c.timeSpan = plotWindow(c.poles);
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+// No result with an error above the tolerance passes, none right to 1e-12 is flagged.
+TEST(SelfCheck, NeitherVouchesForAWrongResultNorCondemnsARightOne) {
+    for (const Case& c : checkCases()) {
+        const Measured m = measure(c);
+        std::cout << "[ check ] " << c.name << ": error " << static_cast<double>(m.error)
+                  << ", kappa " << static_cast<double>(m.kappa) << ", check "
+                  << static_cast<double>(m.check) << '\n';
+        expectCheckAgrees(m, c.name);
+        if (m.error <= 1e-12L) {
+            EXPECT_TRUE(m.accurate) << c.name << " check " << m.check << " error " << m.error;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <string>
@@ -184,7 +185,8 @@ TEST(ComputeTimeFunction, PolesOverNineDecadesGiveTheirPartialFractions) {
 }
 
 // Bairstow's search divides by zero on roots spread over twenty decades; the simultaneous
-// iteration takes over, and the result comes with its check instead of a fault.
+// iteration takes over, and the result comes with its check instead of a fault (a check that
+// ran: one that overflows reports the largest value).
 TEST(ComputeTimeFunction, FindsTheRootsWhereTheBairstowSearchFaults) {
     const TimeFunctionResult result = computeTimeFunction(problemOf(
         {1},
@@ -192,7 +194,7 @@ TEST(ComputeTimeFunction, FindsTheRootsWhereTheBairstowSearchFaults) {
          1.00001000001000000035e+26L, -10000000000000000001.0L}));
     EXPECT_EQ(result.fault, FloatingPointFault::None);
     EXPECT_TRUE(result.ok());
-    EXPECT_GT(result.checkError, 0);
+    EXPECT_LT(result.checkError, std::numeric_limits<long double>::max());
 }
 
 // Degrees 1..20, roots of magnitude 1e-3..1e3 (a tenth of them repeated up to four times, real

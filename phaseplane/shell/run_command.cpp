@@ -7,6 +7,10 @@
 #include "phaseplane/sim/pixel_pen.h"
 #include "phaseplane/sim/relay_run.h"
 #include "phaseplane/switching/switching_source.h"
+#include "phaseplane/theory/describing_function.h"
+#include "phaseplane/theory/hand_line_score.h"
+#include "phaseplane/theory/limit_cycle.h"
+#include "phaseplane/theory/run_record.h"
 #include "platform/console/console.h"
 #include "platform/graphics/graphics.h"
 #include "platform/host/backend.h"
@@ -28,7 +32,8 @@ constexpr int pictureFailed = 1;
 
 const char* const usage =
     "использование: phaseplane --run \"plant=1..8 T1= T2= tau= K= control=relay|optimal|line "
-    "relay=1..7 a= b= line=x1,y1;x2,y2;... x0= y0= T= X= Y=\" [--trace] [--png ФАЙЛ]\n";
+    "relay=1..7 a= b= line=x1,y1;x2,y2;... x0= y0= T= X= Y= describing=0|1\" [--trace] [--png "
+    "ФАЙЛ]\n";
 
 struct Options {
     std::string_view description;
@@ -68,8 +73,8 @@ public:
     bool escapePressed() override { return false; }
 };
 
-// Finite numbers in 17 significant digits.
-class Lines final : public RunListener {
+// Finite numbers in 17 significant digits; the run kept for what follows it.
+class Lines final : public RunRecord {
 public:
     Lines(std::ostream& out, bool trace) : out_(out), trace_(trace) { out_.precision(17); }
 
@@ -79,10 +84,27 @@ public:
     // The first four columns as they always were; then the output before, the line crossed
     // (its kind and number), the time since the previous switching and when it was found.
     void switching(const SwitchEvent& e) override {
+        RunRecord::switching(e);
         write("switch", {e.t, e.x, e.y, (long double)e.after, (long double)e.before}, false);
         out_ << ' ' << lineText(e.line.kind);
         write("", {e.line.c, e.t - previous_, e.detected});
         previous_ = e.t;
+    }
+    void cycle(const MeasuredCycle& c) { write("cycle", {c.A, c.period}); }
+    void predicted(const std::vector<PredictedCycle>& cycles) {
+        if (cycles.empty()) out_ << "predicted none\n";
+        for (const PredictedCycle& c : cycles) {
+            write("predicted", {c.A, c.period()}, false);
+            out_ << (c.stable ? " stable\n" : " unstable\n");
+        }
+    }
+    void score(const std::optional<LineScore>& s) {
+        if (!s) {
+            out_ << "score none\n";
+            return;
+        }
+        write("score", {s->lineTime, s->optimalTime, s->penalty, (long double)s->switchings,
+                        (long double)s->slides});
     }
     void ended(const RunEnd& end) {
         write(std::string("end ") + reasonText(end.reason), {end.t, end.x, end.y});
@@ -135,17 +157,32 @@ void setRanges(ProgramFrames& frames, const RunRequest& request) {
     frames.time.Rescale();
 }
 
-RunEnd runRequest(const RunRequest& request, RunView& view, RunListener& listener) {
+// The run, then what it and the theory tell of it, then how it ended.
+void runRequest(const RunRequest& request, RunView& view, Lines& lines) {
     NoEscape noEscape;
     if (request.control == ControllerType::Relay) {
-        return runRelaySystem(request.plant, request.relay, request.x0, request.y0, view, noEscape,
-                              &listener);
+        const FrameGeometry phase = view.phaseFrame().geometry();
+        const RunEnd end = runRelaySystem(request.plant, request.relay, request.x0, request.y0,
+                                          view, noEscape, &lines);
+        if (const std::optional<MeasuredCycle> c =
+                measureCycle(lines.events, request.plant, phase)) {
+            lines.cycle(*c);
+        }
+        if (request.describing) lines.predicted(predictCycles(request.plant, request.relay));
+        lines.ended(end);
+        return;
     }
     long double x0 = request.x0, y0 = request.y0;
     const SwitchingSource source = request.control == ControllerType::HandLine
                                        ? handLineSwitching(request.line)
                                        : optimalCurveSwitching();
-    return runOptimalSystem(request.plant, source, x0, y0, view, noEscape, &listener);
+    const FrameGeometry phase = view.phaseFrame().geometry();
+    const FrameGeometry time = view.timeFrame().geometry();
+    const RunEnd end = runOptimalSystem(request.plant, source, x0, y0, view, noEscape, &lines);
+    if (request.control == ControllerType::HandLine) {
+        lines.score(scoreHandLine(request.plant, x0, y0, end, lines, phase, time));
+    }
+    lines.ended(end);
 }
 
 }  // namespace
@@ -176,7 +213,7 @@ int runRunCommand(std::span<const std::string_view> args, std::ostream& out, std
     PlotFramesView drawn(graphics, frames.phase, frames.time);
     PixelPenView headless(drawn.phaseFrame().geometry(), drawn.timeFrame().geometry());
     RunView& view = options->png ? static_cast<RunView&>(drawn) : headless;
-    lines.ended(runRequest(request.value(), view, lines));
+    runRequest(request.value(), view, lines);
 
     if (options->png) {
         // As the screen shows a finished run: the labels over the curves.

@@ -213,6 +213,18 @@ Outcome readInvestigation(Values& v, RunRequest& request) {
     return v.take("y0", -request.Y, request.Y, request.y0);
 }
 
+// The describing function is one of x alone: relay kinds 1..6.
+Outcome readDescribing(Values& v, RunRequest& request) {
+    int describing = 0;
+    if (Outcome o = v.takeWhole("describing", 0, 1, describing); !o.ok()) return o;
+    request.describing = describing == 1;
+    if (request.describing &&
+        (request.control != ControllerType::Relay || request.relay.kind == RelayKind::Lead)) {
+        return refusal("describing=1: только при control=relay с реле 1..6");
+    }
+    return Outcome::success();
+}
+
 }  // namespace
 
 platform::Result<RunRequest> readRunRequest(std::string_view description) {
@@ -223,6 +235,7 @@ platform::Result<RunRequest> readRunRequest(std::string_view description) {
     if (Outcome o = readPlant(values, request.plant); !o.ok()) return o;
     if (Outcome o = readControl(values, request); !o.ok()) return o;
     if (Outcome o = readInvestigation(values, request); !o.ok()) return o;
+    if (Outcome o = readDescribing(values, request); !o.ok()) return o;
     if (!values.byKey.empty()) return refusal("неизвестный ключ " + values.byKey.begin()->first);
     return request;
 }

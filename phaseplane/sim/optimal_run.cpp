@@ -419,6 +419,7 @@ std::optional<RunEndReason> OptimalRun::sliding() {
     }
     if (atOrigin()) return RunEndReason::Origin;
     if (tp_ >= tend_) return RunEndReason::Time;
+    m_.sliding(true, tp_);
     long double step = std::max(t, eps_);
     const long double firstStep = step;
     long double tpStart = tp_;

@@ -47,6 +47,8 @@ public:
     // u: the relay output or the sign of the control from now on (-1, 0, +1).
     virtual void switched(long double t, long double x, long double y, int u);
     virtual void switching(const SwitchEvent& event);
+    // The motion follows the switching line (starts) or leaves it; t: process time.
+    virtual void sliding(bool starts, long double t, long double x, long double y);
 };
 
 }  // namespace phaseplane

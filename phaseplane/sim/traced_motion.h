@@ -40,6 +40,10 @@ public:
         listener_->switching(found);
     }
 
+    void sliding(bool starts, long double t) {
+        if (listener_) listener_->sliding(starts, t, x, y);
+    }
+
     long double start() const { return start_; }
     // The process time of the last evaluated point.
     long double time() const { return start_ + last_; }

@@ -73,6 +73,56 @@ TEST(RunCommand, SwitchRowsTellTheLineTheIntervalAndTheDetection) {
     }
 }
 
+// After the switchings and before the end: the cycle the run settled into, the cycles the
+// describing function predicts, the hand-built line's score.
+TEST(RunCommand, TellsTheCycleThePredictionAndTheScore) {
+    const Result relay = run({"plant=1 control=relay relay=3 a=0.1 x0=1 y0=0 describing=1"});
+    ASSERT_EQ(relay.status, 0) << relay.err;
+    std::vector<std::string> out = lines(relay.out);
+    ASSERT_GE(out.size(), 3u);
+    double A = 0, P = 0;
+    char word[16] = {};
+    ASSERT_EQ(std::sscanf(out[out.size() - 3].c_str(), "cycle %lf %lf", &A, &P), 2);
+    EXPECT_NEAR(A, 0.234453, 1e-4);
+    EXPECT_NEAR(P, 2.847246, 1e-4);
+    ASSERT_EQ(std::sscanf(out[out.size() - 2].c_str(), "predicted %lf %lf %15s", &A, &P, word), 3);
+    EXPECT_NEAR(A, 0.240981, 1e-5);
+    EXPECT_NEAR(P, 2.865727, 1e-5);
+    EXPECT_STREQ(word, "stable");
+    EXPECT_EQ(out.back().rfind("end time ", 0), 0u);
+
+    const Result none = run({"plant=1 control=relay relay=1 x0=1 y0=0 describing=1"});
+    out = lines(none.out);
+    ASSERT_GE(out.size(), 2u);
+    EXPECT_EQ(out[out.size() - 2], "predicted none");
+    EXPECT_EQ(none.out.find("cycle"), std::string::npos);
+
+    const Result line = run({"plant=5 control=line line=1,-2 x0=1 y0=0 T=10"});
+    out = lines(line.out);
+    ASSERT_EQ(out.size(), 3u) << line.out;
+    double lineTime, optimal, penalty, switchings, slides;
+    ASSERT_EQ(std::sscanf(out[1].c_str(), "score %lf %lf %lf %lf %lf", &lineTime, &optimal,
+                          &penalty, &switchings, &slides),
+              5);
+    EXPECT_NEAR(lineTime, 2, 0.05);
+    EXPECT_NEAR(penalty, 0, 1e-12);
+    EXPECT_EQ(switchings, 1);
+    EXPECT_EQ(slides, 0);
+
+    const Result missed = run({"plant=5 control=line line=1,-2 x0=1 y0=0 T=1.5"});
+    EXPECT_NE(missed.out.find("\nscore none\n"), std::string::npos) << missed.out;
+}
+
+TEST(RunCommand, DescribingIsForRelaysOfXAlone) {
+    for (const char* description :
+         {"plant=1 control=relay relay=7 a=0.5 describing=1",
+          "plant=5 control=optimal describing=1", "plant=1 control=relay relay=1 describing=2"}) {
+        const Result r = run({description});
+        EXPECT_EQ(r.status, 2) << description;
+        EXPECT_NE(r.err.find("describing"), std::string::npos) << r.err;
+    }
+}
+
 TEST(RunCommand, TraceTellsEveryPointIn17Digits) {
     const Result r = run({"plant=6 T1=1 T2=0.5 control=relay relay=1 x0=1 y0=1 T=5", "--trace"});
     ASSERT_EQ(r.status, 0) << r.err;

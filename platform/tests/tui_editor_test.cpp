@@ -281,10 +281,11 @@ TEST_F(SaveAsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
 
 TEST_F(SaveAsTest, SavingAsTheSameFileAsksWhenItChangedOnDisk) {
     write("t.txt", "changed\n");
-    saveAs("Alt-F End Enter Enter Tab Enter");  // "t.txt": replace it, but not write over
+    // "t.txt": replace it, but not write over, and no other name either.
+    saveAs("Alt-F End Enter Enter Enter Esc");
     EXPECT_EQ(readBytes(folder / "t.txt"), "changed\n");
     EXPECT_TRUE(editor().modified());
-    saveAs("Alt-F End Enter Enter Enter");
+    saveAs("Alt-F End Enter Enter Shift-Tab Enter");
     EXPECT_EQ(readBytes(folder / "t.txt"), "text!\n");
 }
 
@@ -312,7 +313,8 @@ TEST_F(EditorTest, AChangedWindowAsksBeforeItCloses) {
 }
 
 // Another program appends to the file while the window is open: the same size and second as
-// the text read, so only the bytes tell the change.
+// the text read, so only the bytes tell the change. "Нет" is the default, and it offers the
+// save-as form.
 TEST_F(EditorTest, AFileChangedOnDiskIsWrittenOverOnlyWhenTheUserAgrees) {
     const fs::path file = write("t.txt", "one\n");
     edit(file, "\"1\"");
@@ -322,11 +324,13 @@ TEST_F(EditorTest, AFileChangedOnDiskIsWrittenOverOnlyWhenTheUserAgrees) {
         EXPECT_NE(rows(1, 25).find("изменен на диске после открытия. Записать"), std::string::npos)
             << rows(1, 25);
     });
-    play("Tab Enter");  // No
+    pc.backend.keys("Enter");  // No
+    then([&] { EXPECT_NE(rows(1, 25).find("Сохранить как"), std::string::npos) << rows(1, 25); });
+    play("Esc");  // the other name given up too
     EXPECT_EQ(readBytes(file), "two\n");
     EXPECT_TRUE(editor().modified());
     EXPECT_EQ(editor().text().toBytes(), "1one\n");
-    play("F2 Enter");  // Yes
+    play("F2 Shift-Tab Enter");  // Yes
     EXPECT_EQ(readBytes(file), "1one\n");
     EXPECT_FALSE(editor().modified());
     play("\"2\" F2");  // its own file again: no question
@@ -337,12 +341,24 @@ TEST_F(EditorTest, KeepingAFileChangedOnDiskKeepsTheWindowOpen) {
     const fs::path file = write("t.txt", "one\n");
     edit(file, "\"1\"");
     std::ofstream(file, std::ios::binary) << "one\nappended\n";
-    play("Alt-F3 Enter Tab Enter");  // save: Yes; write over: No
+    play("Alt-F3 Enter Enter Esc");  // save: Yes; write over: No; another name: none
     ASSERT_EQ(application.windows().size(), 1u);
     EXPECT_EQ(readBytes(file), "one\nappended\n");
-    play("Alt-F3 Enter Enter");  // Yes, Yes
+    play("Alt-F3 Enter Shift-Tab Enter");  // Yes, Yes
     EXPECT_TRUE(application.windows().empty());
     EXPECT_EQ(readBytes(file), "1one\n");
+}
+
+// Two Enters keep both texts: the appended file as it is, the window's text under the name given.
+TEST_F(EditorTest, AFileChangedOnDiskIsKeptAndTheTextSavedUnderAnotherName) {
+    const fs::path file = write("t.txt", "one\n");
+    edit(file, "\"1\"");
+    std::ofstream(file, std::ios::binary) << "one\nappended\n";
+    play("F2 Enter Home Shift-End \"" + (folder / "mine.txt").string() + "\" Enter");
+    EXPECT_EQ(readBytes(file), "one\nappended\n");
+    EXPECT_EQ(readBytes(folder / "mine.txt"), "1one\n");
+    EXPECT_FALSE(editor().modified());
+    EXPECT_EQ(editor().file(), folder / "mine.txt");
 }
 
 TEST_F(EditorTest, AFileThatCannotBeReadGivesTheReasonAndNoWindow) {

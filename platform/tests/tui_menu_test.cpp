@@ -46,7 +46,8 @@ TEST_F(MenuTest, TheBarTheBoxAndTheHintOfTheSelectedItem) {
         EXPECT_EQ(attributeAt(4, 3), look::menuSelectedHot);  // "В" of the selected item
     });
     pc.backend.keys("Esc Right Down");
-    then([&] { EXPECT_EQ(rows(25, 25), " F10 Главное меню  │ N - точки"); });
+    // The bar in the cell after the key's closing blank.
+    then([&] { EXPECT_EQ(rows(25, 25), " F10 Главное меню │ N - точки"); });
     play("Esc Esc");
     EXPECT_TRUE(commands.empty());
 }

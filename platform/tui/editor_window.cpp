@@ -521,8 +521,12 @@ void EditorWindow::searchAgain(Application& application) {
 
 // --- Files ---------------------------------------------------------------------------------------
 
+// A file changed on disk is written over only on "Да"; "Нет", the default, offers to save the
+// text under another name, so that neither the window's text nor what was added to the file is
+// lost.
 bool EditorWindow::save(Application& application) {
-    return mayOverwrite(application) && write(application);
+    if (mayOverwrite(application)) return write(application);
+    return saveAs(application);
 }
 
 // The bytes are compared, not the time of change, which may not move within a second. A file
@@ -533,7 +537,7 @@ bool EditorWindow::mayOverwrite(Application& application) const {
     return messageBox(
                application,
                "Файл "_cp866 + title() + " изменен на диске после открытия. Записать поверх?"_cp866,
-               MessageKind::Confirmation, Buttons::Yes | Buttons::No) == command::Yes;
+               MessageKind::Confirmation, Buttons::Yes | Buttons::No, command::No) == command::Yes;
 }
 
 bool EditorWindow::write(Application& application) {

@@ -5,7 +5,7 @@
 // (Ctrl-Q F), replace (Ctrl-Q A), search again (Ctrl-L), save (F2) and save as. Saving writes the
 // file whole or not at all; a changed window asks whether to save before it closes, and a file
 // changed on disk by someone else since it was read or saved is written over only when the user
-// agrees.
+// agrees ("Нет" is the default, and it offers to save the text under another name).
 //
 //     openEditorWindow(application, resolveDosPath(current_path(), "Ves\\Teor.txt"));
 

@@ -31,6 +31,7 @@ std::optional<long> wholeNumber(const std::string& text) {
 void InputLine::setText(std::string text) {
     if (int(text.size()) > maxLength_) text.resize(std::size_t(maxLength_));
     text_ = std::move(text);
+    overflowed_ = false;
     cursor_ = int(text_.size());
     selectionStart_ = selectionEnd_ = anchor_ = cursor_;
     firstShown_ = 0;
@@ -82,6 +83,10 @@ bool InputLine::valid(Application& application) {
                       std::to_string(range_->max) + ".";
         }
     }
+    if (overflowed_) {
+        refusal = "Текст не помещается в поле: в нем не более "_cp866 + std::to_string(maxLength_) +
+                  " символов"_cp866;
+    }
     if (refusal.empty() && check_) refusal = check_(text_);
     if (refusal.empty()) return true;
     messageBox(application, refusal, MessageKind::Error, Buttons::Ok);
@@ -90,6 +95,7 @@ bool InputLine::valid(Application& application) {
 }
 
 void InputLine::deleteSelection() {
+    overflowed_ = false;
     text_.erase(std::size_t(selectionStart_), std::size_t(selectionEnd_ - selectionStart_));
     cursor_ = anchor_ = selectionStart_;
     selectionEnd_ = selectionStart_;
@@ -104,6 +110,7 @@ void InputLine::typeCharacter(char character, Application& application) {
     const bool replaces = overwrite_ && cursor_ < int(text_.size());
     if (!replaces && int(text_.size()) >= maxLength_) {
         application.console().bell();
+        overflowed_ = true;
         return;
     }
     if (replaces)
@@ -138,6 +145,7 @@ bool InputLine::editKey(const KeyEvent& key) {
             case scan::End: moveCursor(int(text_.size()), shifted); return true;
             case scan::Ins: overwrite_ = !overwrite_; return true;
             case scan::Del:
+                overflowed_ = false;
                 if (hasSelection())
                     deleteSelection();
                 else if (cursor_ < int(text_.size()))
@@ -148,6 +156,7 @@ bool InputLine::editKey(const KeyEvent& key) {
         }
     }
     if (key.code == keys::Backspace) {
+        overflowed_ = false;
         if (hasSelection())
             deleteSelection();
         else if (cursor_ > 0)
@@ -156,6 +165,7 @@ bool InputLine::editKey(const KeyEvent& key) {
         return true;
     }
     if (key.code == keys::CtrlY) {
+        overflowed_ = false;
         text_.clear();
         moveCursor(0, false);
         return true;

@@ -2,7 +2,9 @@
 // A line of text to edit, up to a maximum length, scrolled sideways when it is longer than the
 // view. On entry its text is selected, so typing replaces it; Ins toggles overwriting. A
 // filter refuses characters with a beep; a range check refuses, when the focus would leave or
-// the dialog close, a value outside its range with a message that names the range.
+// the dialog close, a value outside its range with a message that names the range. Text typed
+// beyond the maximum length is refused the same way, with a message that names the length, so
+// that a name cut short is never taken for the one typed.
 
 #include "platform/tui/view.h"
 
@@ -65,6 +67,7 @@ private:
     int selectionEnd_ = 0;
     int anchor_ = 0;  // where a selection by Shift or the mouse started
     bool overwrite_ = false;
+    bool overflowed_ = false;  // a character was refused for the length since the last deletion
     bool selectingWithMouse_ = false;
 };
 

@@ -58,13 +58,21 @@ Box centred(int width, int height) {
     return Box{left, top, left + width, top + height};
 }
 
-void addButtonRow(Dialog& dialog, const std::vector<ButtonSpec>& buttons, int width, int row) {
+void addButtonRow(Dialog& dialog, const std::vector<ButtonSpec>& buttons, int width, int row,
+                  int defaultCommand = 0) {
     const int count = int(buttons.size());
     const int span = count * buttonWidth + (count - 1) * buttonGap;
     int column = (width - span) / 2;
+    const bool defaultShown = std::any_of(buttons.begin(), buttons.end(), [&](const auto& button) {
+        return button.command == defaultCommand;
+    });
     for (const ButtonSpec& button : buttons) {
-        dialog.add<Button>(Box{column, row, column + buttonWidth, row + 2}, button.title,
-                           button.command, &button == &buttons.front());
+        const bool isDefault =
+            defaultShown ? button.command == defaultCommand : &button == &buttons.front();
+        Button& added = dialog.add<Button>(Box{column, row, column + buttonWidth, row + 2},
+                                           button.title, button.command, isDefault);
+        // In a box of buttons only, Enter presses the focused one.
+        if (isDefault && defaultShown) dialog.focus(added);
         column += buttonWidth + buttonGap;
     }
 }
@@ -72,7 +80,7 @@ void addButtonRow(Dialog& dialog, const std::vector<ButtonSpec>& buttons, int wi
 }  // namespace
 
 int messageBox(Application& application, const std::string& text, MessageKind kind,
-               unsigned buttons) {
+               unsigned buttons, int defaultCommand) {
     const std::vector<ButtonSpec> chosen = chosenButtons(buttons);
     int longest = 0;
     for (const std::string& line : wrapText(text, 70))
@@ -83,7 +91,7 @@ int messageBox(Application& application, const std::string& text, MessageKind ki
     const int height = lines + 6;
     Dialog dialog(centred(width, height), titleOf(kind));
     dialog.add<StaticText>(Box{3, 2, width - 3, 2 + lines}, text);
-    addButtonRow(dialog, chosen, width, height - 3);
+    addButtonRow(dialog, chosen, width, height - 3, defaultCommand);
     return application.execDialog(dialog);
 }
 

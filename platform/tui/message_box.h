@@ -23,9 +23,10 @@ inline constexpr unsigned Ok = 1, Yes = 2, No = 4, Cancel = 8;
 }  // namespace Buttons
 
 // Shows the text (CP866; lines break at CR or LF and at blanks) under the kind's title; the
-// command of the button pressed (command::Cancel for Esc).
+// command of the button pressed (command::Cancel for Esc). Enter presses the first button, or
+// the one whose command is `defaultCommand` (command::No where "Да" would lose something).
 int messageBox(Application& application, const std::string& text, MessageKind kind,
-               unsigned buttons);
+               unsigned buttons, int defaultCommand = 0);
 
 // One input line under a label; the text is the preset and, after OK, what was typed.
 int inputBox(Application& application, const std::string& title, const std::string& label,

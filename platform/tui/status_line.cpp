@@ -21,9 +21,12 @@ void StatusLine::draw(Console& console, int helpContext, const CommandSet& comma
                     enabled ? look::menuHot : look::menuDisabled);
         column += hotTextWidth(key.text) + 2;
     }
+    // Each key takes a blank on either side of its text; the hint's bar stands in the cell after
+    // the last key's closing blank, so a hint as long as the row's rest fits to its last letter.
+    const int hintColumn = column - 1;
     const std::string hint = hints_ ? hints_(helpContext) : std::string();
-    if (hint.empty() || column > TextScreen::columns - 2) return;
-    console.writeAt(column, row, "\xB3 " + hint, look::menuText);
+    if (hint.empty() || hintColumn > TextScreen::columns - 2) return;
+    console.writeAt(hintColumn, row, "\xB3 " + hint, look::menuText);
 }
 
 int StatusLine::commandOfKey(const KeyEvent& key, int helpContext,
