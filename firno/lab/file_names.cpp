@@ -34,7 +34,7 @@ std::string quotedName(std::string_view name) {
 }
 
 std::string shownName(std::string_view name) {
-    return escapedControls(platform::utf8ToCp866(name, '\xFE'));
+    return escapedControls(platform::utf8ToCp866(name, platform::unshownLetter));
 }
 
 std::string typedName(std::string_view cp866) { return platform::cp866ToUtf8(cp866); }

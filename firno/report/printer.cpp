@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/host/child_process.h"
+#include "platform/machine/child_process.h"
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/whole_file.h"

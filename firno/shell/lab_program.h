@@ -2,7 +2,7 @@
 // The interactive lab program: the show.bat step, then the text interface with its menu bar,
 // status line and command dispatch, started anew around each single-graph view.
 
-#include "platform/host/pc.h"
+#include "platform/machine/pc.h"
 
 namespace firno {
 

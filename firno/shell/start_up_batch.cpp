@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/host/child_process.h"
+#include "platform/machine/child_process.h"
 
 namespace firno {
 

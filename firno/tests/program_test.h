@@ -9,7 +9,7 @@
 
 #include "firno/shell/lab_program.h"
 #include "firno/tests/test_support.h"
-#include "platform/host/program_exit.h"
+#include "platform/machine/program_exit.h"
 #include "platform/testing/fake_backend.h"
 #include "platform/testing/golden_screen.h"
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -50,7 +51,10 @@ void checkDataFile(std::string_view input) {
     const platform::Result<firno::DataFile> again = firno::parseDataFile(written);
     require(again.ok(), "the written data file reads back");
     require(again.value().ordinateCount == data.ordinateCount, "with the same N");
-    require(again.value().sampleIntervalText == data.sampleIntervalText, "and the same Δt text");
+    // A decimal comma read from the file is written back as the point.
+    std::string intervalWithPoint = data.sampleIntervalText;
+    std::replace(intervalWithPoint.begin(), intervalWithPoint.end(), ',', '.');
+    require(again.value().sampleIntervalText == intervalWithPoint, "and the same Δt text");
     for (int i = 0; i < data.ordinateCount; ++i) {
         const double expected =
             *platform::readNumberLine(platform::formatFixed(data.ordinates[i], 6, 3));

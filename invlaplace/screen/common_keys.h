@@ -5,8 +5,8 @@
 
 #include "invlaplace/screen/screen_dump.h"
 #include "invlaplace/screen/text_writer.h"
-#include "platform/host/pc.h"
 #include "platform/keyboard/keys.h"
+#include "platform/machine/pc.h"
 
 #include <cstdint>
 #include <functional>

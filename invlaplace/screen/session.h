@@ -8,7 +8,7 @@
 #include "invlaplace/screen/common_keys.h"
 #include "invlaplace/screen/settings.h"
 #include "invlaplace/screen/text_writer.h"
-#include "platform/host/pc.h"
+#include "platform/machine/pc.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // The whole interactive program from the arguments to the exit.
 
 #include "invlaplace/screen/session.h"
-#include "platform/host/pc.h"
+#include "platform/machine/pc.h"
 
 #include <ostream>
 #include <string>

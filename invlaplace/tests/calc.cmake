@@ -15,4 +15,4 @@ controllab_test(invlaplace_calc_test
     ${calc_reference_sources}
     ${CMAKE_CURRENT_LIST_DIR}/calc_result_lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/calc_time_function_test.cpp
-  LIBS invlaplace_calc $<$<BOOL:${Boost_FOUND}>:Boost::headers> platform_testing)
+  LIBS invlaplace_calc $<$<BOOL:${Boost_FOUND}>:Boost::headers> platform_test_helpers)

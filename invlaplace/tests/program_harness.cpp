@@ -3,7 +3,7 @@
 #include "invlaplace/screen/program_font.h"
 #include "invlaplace/shell/program.h"
 #include "invlaplace/shell/start_up.h"
-#include "platform/host/program_exit.h"
+#include "platform/machine/program_exit.h"
 #include "platform/text/cp866.h"
 
 #include <algorithm>

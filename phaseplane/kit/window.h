@@ -4,7 +4,7 @@
 // descendants draw in it. Drawing is immediate; nothing is retained.
 
 #include "platform/graphics/graphics.h"
-#include "platform/host/pc.h"
+#include "platform/machine/pc.h"
 
 #include <array>
 #include <cstdint>

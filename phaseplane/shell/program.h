@@ -3,7 +3,7 @@
 // selections, then the main menu until the student ends the program.
 
 #include "phaseplane/shell/session.h"
-#include "platform/host/pc.h"
+#include "platform/machine/pc.h"
 
 namespace phaseplane {
 

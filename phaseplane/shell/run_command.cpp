@@ -13,11 +13,11 @@
 #include "phaseplane/theory/run_record.h"
 #include "platform/console/console.h"
 #include "platform/graphics/graphics.h"
-#include "platform/host/backend.h"
-#include "platform/host/pc.h"
-#include "platform/host/program_exit.h"
 #include "platform/host/shot.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/machine/backend.h"
+#include "platform/machine/pc.h"
+#include "platform/machine/program_exit.h"
 #include "platform/text/cp866.h"
 
 #include <cmath>
@@ -89,6 +89,9 @@ public:
         out_ << ' ' << lineText(e.line.kind);
         write("", {e.line.c, e.t - previous_, e.detected});
         previous_ = e.t;
+    }
+    void sliding(bool starts, long double t, long double x, long double y) override {
+        write(starts ? "slide" : "leave", {t, x, y});
     }
     void cycle(const MeasuredCycle& c) { write("cycle", {c.A, c.period}); }
     void predicted(const std::vector<PredictedCycle>& cycles) {

@@ -3,7 +3,7 @@
 // and the status line at the bottom that names the keys that work.
 
 #include "phaseplane/kit/status_line.h"
-#include "platform/host/pc.h"
+#include "platform/machine/pc.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "phaseplane/shell/screen_keys.h"
 
 #include "phaseplane/shell/show_help.h"
-#include "platform/host/program_exit.h"
+#include "platform/machine/program_exit.h"
 
 namespace phaseplane {
 

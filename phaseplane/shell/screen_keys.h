@@ -5,7 +5,7 @@
 #include "phaseplane/kit/number_field.h"
 #include "phaseplane/kit/status_line.h"
 #include "phaseplane/shell/item_windows.h"
-#include "platform/host/pc.h"
+#include "platform/machine/pc.h"
 
 #include <optional>
 

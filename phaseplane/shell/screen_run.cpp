@@ -80,6 +80,9 @@ void runOnScreen(Session& session, double& x0, double& y0) {
             status->colors[entry::background] = 4;
             status->colors[entry::text] = 15;
             status->Draw();
+        } else if (end.sliding) {
+            // Not a failure: the relay holds the point on its line.
+            drawStatusLine(pc, "Скользящий режим. Нажмите клавишу"_cp866);
         }
         const platform::InputEvent event = pc.keyboard().readEvent();
         if (event.isKey() && handleProgramKey(pc, event.key)) continue;

@@ -2,7 +2,7 @@
 // F1 on any screen: the graphics picture is put aside, MAIN.HLP is shown in the text viewer,
 // and the picture comes back as it was.
 
-#include "platform/host/pc.h"
+#include "platform/machine/pc.h"
 
 namespace phaseplane {
 

@@ -3,7 +3,7 @@
 // summing point, a relay and the plant K*e^(-tau*p)/(A*p^2 + B*p + C) in a loop — on the
 // 640x350 screen. One key closes it.
 
-#include "platform/host/pc.h"
+#include "platform/machine/pc.h"
 
 namespace phaseplane {
 

@@ -23,6 +23,11 @@ void FreeMotion::classify(long double A, long double B, long double C) {
     scale_ = case_ == RootCase::ZeroAndReal ? 1 / std::fabs(B) : 1 / A;
 }
 
+long double FreeMotion::acceleration(long double px, long double py, long double u) const {
+    if (case_ == RootCase::ZeroAndReal) return a1_ * (u - py);
+    return u - a1_ * py - a2_ * px;
+}
+
 void FreeMotion::fit(long double x0, long double y0, long double u) {
     u_ = u;
     x0_ = x0;

@@ -23,6 +23,9 @@ public:
     // x and y at local time t since the fit.
     void evaluate(long double t);
 
+    // x'' at (x, y) under the input u, by the equation the motion solves.
+    long double acceleration(long double px, long double py, long double u) const;
+
     RootCase rootCase() const { return case_; }
     long double a1() const { return a1_; }
     long double a2() const { return a2_; }

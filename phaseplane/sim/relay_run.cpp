@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <optional>
 
 namespace phaseplane {
 namespace {
@@ -34,25 +35,28 @@ public:
     RunEnd run(long double x0, long double y0);
 
 private:
-    RunEnd direct();
-    RunEnd delayed();
-    // After a reported switching at the current point (local time hi): its instant in
-    // [hi - step, hi], with the motion evaluated there.
-    long double locate(long double hi, long double step);
+    RunEnd loop();
+    // After a reported switching at the current point (local time hi), the previous point
+    // at lo: its instant, with the motion evaluated there.
+    long double locate(long double lo, long double hi);
     long double newton(long double lo, long double hi);
     long double bracket(long double lo, long double hi);
     // The value whose zero is the switching line just crossed.
     long double lineValue() const;
-    // The switching just located, as found.
+    // The switching just located, as found, and the line it crossed.
     SwitchEvent found() const;
+    CrossedLine crossedLine() const;
     void point(long double tau);
     void draw();
-    // The step that passed the process time is cut back to end on it, and drawn.
-    RunEnd drawnToTheEnd();
     void apply(int u, const SwitchEvent& found);
+    long double leadRate(int u) const;
+    long double equivalentOutput() const;
+    bool holdsOnLine() const;
+    std::optional<RunEndReason> slide();
+    std::optional<RunEndReason> standstill();
     bool atOrigin() const { return std::fabs(m_.x) < hx_ && std::fabs(m_.y) < hy_; }
     bool runAway() const { return !(std::fabs(m_.x) <= runaway && std::fabs(m_.y) <= runaway); }
-    RunEnd end(RunEndReason reason) const { return {reason, pointTime_, m_.x, m_.y}; }
+    RunEnd end(RunEndReason reason) const { return {reason, pointTime_, m_.x, m_.y, sliding_}; }
 
     PlantModel plant_;
     RelayCharacteristic relay_;
@@ -66,9 +70,8 @@ private:
     long double K_, tend_, hmax_, h_, hx_, hy_;
     RelayState state_;
     int applied_ = 0;  // the relay output the plant is driven by
-    SwitchEvent found_;
-    long double t_ = 0, tau_ = 0, pointTime_ = 0;
-    long long n_ = 0;
+    long double pointTime_ = 0;
+    bool sliding_ = false;  // the point is held on a line
 };
 
 RelayRun::RelayRun(const PlantModel& plant, const RelayCharacteristic& relay, RunView& view,
@@ -110,7 +113,7 @@ RunEnd RelayRun::run(long double x0, long double y0) {
     time_.plotPoint(0, double(x0));
     rules_.step(state_, x0, y0);
     applied_ = state_.u;
-    return plant_.tau != 0 ? delayed() : direct();
+    return loop();
 }
 
 void RelayRun::point(long double tau) {
@@ -123,17 +126,6 @@ void RelayRun::draw() {
     time_.lineTo(double(pointTime_), double(m_.x));
 }
 
-// A step grows while the pen stands still, so the last one may reach far past the end: the
-// transient would stop short of it.
-RunEnd RelayRun::drawnToTheEnd() {
-    tau_ -= t_ - tend_;
-    t_ = tend_;
-    point(tau_);
-    if (runAway()) return end(RunEndReason::Diverged);
-    draw();
-    return end(RunEndReason::Time);
-}
-
 void RelayRun::apply(int u, const SwitchEvent& found) {
     if (u != applied_) m_.switched(pointTime_, applied_, u, found);
     applied_ = u;
@@ -144,87 +136,201 @@ SwitchEvent RelayRun::found() const {
     e.detected = pointTime_;
     e.detectedX = m_.x;
     e.detectedY = m_.y;
-    if (relay_.kind == RelayKind::Lead) {
-        e.line = {CrossedLine::Kind::Lead, relay_.a};
-    } else {
-        e.line = {CrossedLine::Kind::Abscissa, state_.c};
-    }
+    e.line = crossedLine();
     return e;
 }
 
-RunEnd RelayRun::direct() {
-    while (t_ < tend_) {
-        apply(state_.u, found_);
-        m_.fitAt(t_, m_.x, m_.y, relayInput(m_, plant_, state_.u));
-        tau_ = h_;
-        t_ += h_;
-        for (;;) {
-            if (escape_.escapePressed()) return end(RunEndReason::Escape);
-            draw();
-            if (!phase_.outside()) h_ = phase_.moved() ? h_ / 1.1L : h_ * 1.2L;
-            tau_ += h_;
-            t_ += h_;
-            if (t_ > tend_) return drawnToTheEnd();
-            point(tau_);
-            ++n_;
-            if (runAway()) return end(RunEndReason::Diverged);
-            if (m_.budgetSpent()) return end(RunEndReason::Stalled);
-            if (!rules_.step(state_, m_.x, m_.y) || n_ < 2) continue;
-            tau_ = locate(tau_, h_);
-            t_ = m_.start() + tau_;
-            found_ = found();
-            h_ = hmax_;
-            if (atOrigin()) return end(RunEndReason::Origin);
-            break;
-        }
-    }
-    return end(RunEndReason::Time);
+CrossedLine RelayRun::crossedLine() const {
+    if (relay_.kind == RelayKind::Lead) return {CrossedLine::Kind::Lead, relay_.a};
+    return {CrossedLine::Kind::Abscissa, state_.c};
 }
 
-RunEnd RelayRun::delayed() {
-    // Switchings found but not yet at the plant, earliest first; none pending means the
-    // plant keeps the present output to the end.
+// Segment after segment, each under one output. A step ends early on the process time and,
+// with delay, on the instant the next switching found reaches the plant, so that neither is
+// stepped over; a switching found in a step is located in it, however short the step.
+RunEnd RelayRun::loop() {
+    const bool delayed = plant_.tau != 0;
+    // With delay the step shrinks harder where the pen moves: the trajectory overshoots the
+    // lines and turns sharply.
+    const long double shrink = delayed ? 1.3L : 1.1L;
+    // Switchings found but not yet at the plant, earliest first.
     std::deque<PendingSwitch> pending;
-    PendingSwitch last{tend_, state_.u, {}};
-    auto head = [&] { return pending.empty() ? last : pending.front(); };
-    bool first = true;
-    while (t_ < tend_) {
-        if (!first) phase_.mark(double(m_.x), double(m_.y), 3, 4);
-        apply(head().u, head().found);
-        m_.fitAt(t_, m_.x, m_.y, relayInput(m_, plant_, head().u));
-        tau_ = hmax_ / 100;
-        t_ += hmax_ / 100;
-        if (!first && !pending.empty()) {
-            pending.pop_front();
-            if (pending.empty()) last = {tend_, state_.u, {}};
-        }
-        first = false;
+    for (bool first = true;; first = false) {
+        if (delayed && !first) phase_.mark(double(m_.x), double(m_.y), 3, 4);
+        m_.fitAt(pointTime_, m_.x, m_.y, relayInput(m_, plant_, applied_));
+        long double tau = 0;
         for (;;) {
             if (escape_.escapePressed()) return end(RunEndReason::Escape);
-            ++n_;
             draw();
-            // While the pen is outside the frame the step stays: the flag says nothing
-            // of the motion there.
-            if (!phase_.outside()) h_ = phase_.moved() ? h_ / 1.3L : h_ * 1.2L;
-            tau_ += h_;
-            t_ += h_;
-            if (t_ > tend_) return drawnToTheEnd();
-            point(tau_);
+            // While the pen is outside the frame the step stays: the flag says nothing of
+            // the motion there.
+            if (!phase_.outside()) h_ = phase_.moved() ? h_ / shrink : h_ * 1.2L;
+            const long double from = tau;
+            long double next = from + h_;
+            bool toEnd = false, toPlant = false;
+            if (m_.start() + next >= tend_) {
+                next = tend_ - m_.start();
+                toEnd = true;
+            }
+            if (!pending.empty() && pending.front().time - m_.start() <= next) {
+                next = pending.front().time - m_.start();
+                toPlant = true;
+                toEnd = false;
+            }
+            tau = next;
+            point(tau);
             if (runAway()) return end(RunEndReason::Diverged);
             if (m_.budgetSpent()) return end(RunEndReason::Stalled);
-            if (rules_.step(state_, m_.x, m_.y) && n_ > 2) {
-                tau_ = locate(tau_, h_);
-                t_ = m_.start() + tau_;
-                pending.push_back({t_ + (long double)plant_.tau, state_.u, found()});
-                h_ = hmax_ / 100;
-            }
-            if (t_ > head().time) {
+            if (rules_.step(state_, m_.x, m_.y)) {
+                tau = locate(from, tau);
+                if (delayed) {
+                    pending.push_back({pointTime_ + (long double)plant_.tau, state_.u, found()});
+                    h_ = hmax_ / 100;
+                    continue;
+                }
+                h_ = hmax_;
+                if (atOrigin()) return end(RunEndReason::Origin);
+                if (relay_.kind == RelayKind::Lead && holdsOnLine()) {
+                    if (auto reason = slide()) return end(*reason);
+                } else if (auto reason = standstill()) {
+                    return end(*reason);
+                } else {
+                    apply(state_.u, found());
+                }
                 if (atOrigin()) return end(RunEndReason::Origin);
                 break;
             }
+            if (toPlant) {
+                const PendingSwitch due = pending.front();
+                pending.pop_front();
+                apply(due.u, due.found);
+                if (atOrigin()) return end(RunEndReason::Origin);
+                break;
+            }
+            if (toEnd) {
+                draw();
+                return end(RunEndReason::Time);
+            }
         }
     }
-    return end(RunEndReason::Time);
+}
+
+// d/dt of x + T*y, the value the relay on x + T*y watches, under the output u.
+long double RelayRun::leadRate(int u) const {
+    return m_.y + relay_.a * m_.acceleration(m_.x, m_.y, relayInput(m_, plant_, u));
+}
+
+// The output that holds the point on the line x + T*y = 0 (a real number; the relay can give
+// it while it lies within -1..+1).
+long double RelayRun::equivalentOutput() const {
+    const long double r0 = leadRate(0), r1 = leadRate(1);
+    return r1 == r0 ? 2 : -r0 / (r1 - r0);
+}
+
+// Both outputs drive the point back to the line: -1 above it makes x + T*y fall, +1 below
+// makes it grow.
+bool RelayRun::holdsOnLine() const { return relay_.a > 0 && leadRate(-1) < 0 && leadRate(+1) > 0; }
+
+// The sliding mode on x + T*y = 0: the point moves along the line, x' = -x/T, so x(t) =
+// x_s e^(-(t - t_s)/T), whatever the plant, for as long as the relay's outputs can hold it
+// there. A reason when the run ends on the line; none when the point leaves it.
+std::optional<RunEndReason> RelayRun::slide() {
+    const long double T = relay_.a;
+    const long double ts = pointTime_, xs = m_.x;
+    const auto along = [&](long double tau) {
+        const long double x = xs * std::exp(-tau / T);
+        m_.tell(ts + tau, x, -x / T);
+        pointTime_ = ts + tau;
+    };
+    along(0);
+    m_.sliding(true, ts);
+    sliding_ = true;
+    phase_.setPen(15, LineKind::Solid, 3);
+    // The point comes within half a pixel of the origin when |x| < hx and |x|/T < hy: at a
+    // time known in closed form, which the run ends on.
+    const long double reach = std::min(hx_, T * hy_) * (1 - 1e-12L);
+    const long double toOrigin = std::fabs(xs) > reach ? T * std::log(std::fabs(xs) / reach) : 0;
+    long double tau = 0;
+    for (;;) {
+        if (escape_.escapePressed()) return RunEndReason::Escape;
+        draw();
+        if (!phase_.outside()) h_ = phase_.moved() ? h_ / 1.1L : h_ * 1.2L;
+        const long double from = tau;
+        long double next = from + h_;
+        bool toEnd = false, atZero = false;
+        if (next >= toOrigin) {
+            next = toOrigin;
+            atZero = true;
+        }
+        if (ts + next >= tend_) {
+            next = tend_ - ts;
+            toEnd = true;
+            atZero = false;
+        }
+        along(next);
+        if (m_.budgetSpent()) return RunEndReason::Stalled;
+        if (std::fabs(equivalentOutput()) >= 1) {
+            // The relay can hold the point no further: where the equivalent output reaches
+            // its limit, the point leaves under that output.
+            long double lo = from, hi = next;
+            for (int i = 0; i < bracketSteps && hi - lo > 1e-15L; ++i) {
+                const long double mid = (lo + hi) / 2;
+                along(mid);
+                (std::fabs(equivalentOutput()) < 1 ? lo : hi) = mid;
+            }
+            along(hi);
+            const int output = equivalentOutput() > 0 ? 1 : -1;
+            draw();
+            phase_.setPen(15, LineKind::Solid, 1);
+            state_.region = output < 0 ? 1 : 2;
+            state_.u = output;
+            applied_ = output;
+            m_.sliding(false, pointTime_);
+            sliding_ = false;
+            return std::nullopt;
+        }
+        if (atZero) {
+            draw();
+            return RunEndReason::Origin;
+        }
+        if (toEnd) {
+            draw();
+            return RunEndReason::Time;
+        }
+        tau = next;
+    }
+}
+
+// A relay whose switchings on a line x = c come so fast that the point stays within half a
+// pixel of (c, 0), where the outputs on both sides drive it back (the chattering of a
+// negative hysteresis, say): the sliding mode of that line is rest at (c, 0). The run stays
+// there to the end. None when the switching just found is an ordinary one.
+std::optional<RunEndReason> RelayRun::standstill() {
+    if (relay_.kind == RelayKind::Lead || !(std::fabs(m_.y) < hy_)) return std::nullopt;
+    const long double c = state_.c;
+    // Back across the line the relay must switch again, or nothing holds the point there
+    // (a hysteresis lets it pass).
+    RelayState back = state_;
+    const long double dir = m_.y > 0 ? 1 : -1;
+    const long double across = c - dir * 1e-9L * std::max(1.0L, std::fabs(c));
+    if (!rules_.step(back, across, -m_.y)) return std::nullopt;
+    // The outputs right and left of the line.
+    const int right = m_.y > 0 ? state_.u : back.u;
+    const int left = m_.y > 0 ? back.u : state_.u;
+    if (!(m_.acceleration(c, 0, relayInput(m_, plant_, right)) < 0 &&
+          m_.acceleration(c, 0, relayInput(m_, plant_, left)) > 0)) {
+        return std::nullopt;
+    }
+    const long double ts = pointTime_;
+    m_.tell(ts, c, 0);
+    m_.sliding(true, ts);
+    sliding_ = true;
+    draw();
+    if (atOrigin()) return RunEndReason::Origin;
+    m_.tell(tend_, c, 0);
+    pointTime_ = tend_;
+    draw();
+    return RunEndReason::Time;
 }
 
 long double RelayRun::lineValue() const {
@@ -232,8 +338,7 @@ long double RelayRun::lineValue() const {
     return m_.x - state_.c;
 }
 
-long double RelayRun::locate(long double hi, long double step) {
-    const long double lo = hi - step;
+long double RelayRun::locate(long double lo, long double hi) {
     return relay_.kind == RelayKind::Lead ? bracket(lo, hi) : newton(lo, hi);
 }
 

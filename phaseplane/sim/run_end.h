@@ -18,6 +18,7 @@ struct RunEnd {
     RunEndReason reason = RunEndReason::Time;
     long double t = 0;  // process time
     long double x = 0, y = 0;
+    bool sliding = false;  // it ended in a sliding mode, the point held on a line
 };
 
 // The line a switching crossed: a relay line x = c, the line x + T*y = 0 of the relay on
@@ -37,8 +38,9 @@ struct SwitchEvent {
     CrossedLine line;
 };
 
-// Told every evaluated point and every switching that reaches the plant; all default to
-// nothing but the event, which tells `switched`.
+// Told every evaluated point, every switching that reaches the plant and every sliding
+// segment's start and end; all default to nothing but the switching event, which tells
+// `switched`.
 class RunListener {
 public:
     virtual ~RunListener() = default;

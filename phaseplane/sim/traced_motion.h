@@ -40,6 +40,15 @@ public:
         listener_->switching(found);
     }
 
+    // A point of the motion along a line while sliding, at process time t: not on the fit.
+    void tell(long double t, long double px, long double py) {
+        start_ = t;
+        last_ = 0;
+        x = px;
+        y = py;
+        ++evaluations_;
+        if (listener_) listener_->evaluated(t, x, y);
+    }
     void sliding(bool starts, long double t) {
         if (listener_) listener_->sliding(starts, t, x, y);
     }

@@ -7,7 +7,9 @@
 #include <Eigen/Dense>
 #include <unsupported/Eigen/MatrixFunctions>
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,30 +32,54 @@ public:
         A_ = p.A;
         B_ = p.B;
         C_ = p.C;
+        delay_ = p.tau;
     }
 
+    // The switchings that reach the plant up to tEnd (at most count of them); the state at
+    // tEnd is left in `last` when the run got there. With a delay each crossing seen by the
+    // relay reaches the plant exactly tau later.
     std::vector<Switching> run(long double x0, long double y0, int u, long double tEnd,
                                std::size_t count) {
         std::vector<Switching> found;
+        std::deque<std::pair<long double, int>> pending;  // application time, output
         Eigen::Matrix<long double, 3, 1> z(x0, y0, 1);
         long double t = 0;
+        int relay = u, applied = u;
         const long double dt = 1e-3L;
         while (found.size() < count && t < tEnd) {
-            const Eigen::Matrix<long double, 3, 3> M = system(u);
+            const Eigen::Matrix<long double, 3, 3> M = system(applied);
+            const long double until = pending.empty() ? tEnd : pending.front().first;
             long double lo = 0;
             std::optional<Crossing> crossing;
-            while (!crossing && t + lo < tEnd) {
-                crossing = firstCrossing(M, z, lo, lo + dt, u);
+            while (!crossing && t + lo < until) {
+                crossing = firstCrossing(M, z, lo, std::min(lo + dt, until - t), relay);
                 lo += dt;
             }
-            if (!crossing) break;
-            z = (M * crossing->tau).exp() * z;
-            t += crossing->tau;
-            u = crossing->u;
-            found.push_back({t, z(0), z(1), u});
+            if (crossing && t + crossing->tau <= until) {
+                z = (M * crossing->tau).exp() * z;
+                t += crossing->tau;
+                relay = crossing->u;
+                if (delay_ == 0) {
+                    applied = relay;
+                    found.push_back({t, z(0), z(1), applied});
+                } else {
+                    pending.emplace_back(t + delay_, relay);
+                }
+                continue;
+            }
+            z = (M * (until - t)).exp() * z;
+            t = until;
+            if (pending.empty()) break;
+            if (pending.front().second != applied) {
+                applied = pending.front().second;
+                found.push_back({t, z(0), z(1), applied});
+            }
+            pending.pop_front();
         }
+        if (t == tEnd) last = {t, z(0), z(1), applied};
         return found;
     }
+    Switching last{-1, 0, 0, 0};
 
 private:
     struct Crossing {
@@ -117,7 +143,7 @@ private:
     }
 
     RelayCharacteristic relay_;
-    long double K_, A_ = 1, B_ = 0, C_ = 0;
+    long double K_, A_ = 1, B_ = 0, C_ = 0, delay_ = 0;
 };
 
 struct RelayCase {
@@ -160,6 +186,17 @@ const RelayCase relayCases[] = {
      {K::DeadZone, 0.1},
      2,
      0,
+     -1,
+     3},
+    // The start lies just left of the line and moves right: the first point is past it.
+    {"IdealSwitchingAtTheFirstPoint", {PlantKind::DoubleIntegrator}, {K::Ideal}, -0.1, 5, 1, 3},
+    // Each switching reaches the plant exactly a delay after the relay saw it.
+    {"IdealWithDelay", {PlantKind::DoubleIntegrator, 0, 0, 0, 1, 0.2}, {K::Ideal}, 1, 0, -1, 3},
+    {"DeadZoneOnTwoLagsWithDelay",
+     {PlantKind::TwoLags, 0, 0, 0, 1, 0.3, 1, 0.5},
+     {K::DeadZone, 0.2},
+     3,
+     1,
      -1,
      3},
     {"Lead", {PlantKind::SecondOrder, 0, 0, 0, 1, 0, 1, 0.1}, {K::Lead, 0.2}, 4, 0, -1, 3},
@@ -212,37 +249,67 @@ long double parabola(long double x0, long double y0, int u, long double t) {
     return x0 + y0 * t + u * t * t / 2;
 }
 
-TEST(RelayRun, ASwitchingAtTheFirstPointIsIgnored) {
-    // Just outside the dead zone, moving in: the first point is inside, but the plant keeps
-    // -1 until the far edge of the zone.
+TEST(RelayRun, ASwitchingAtTheFirstPointIsApplied) {
+    // Just outside the dead zone, moving in: the first point is inside, so the relay goes off
+    // at x = a at once, and the plant runs free (y stays -2) to the far edge of the zone.
     const PlantModel plant{PlantKind::DoubleIntegrator};
     const long double a = 0.5, x0 = a + 1e-9L, y0 = -2;
     PixelPenView view = defaultView();
     NoEscape noEscape;
     Recorder recorder;
     runRelaySystem(plant, {K::DeadZone, double(a)}, x0, y0, view, noEscape, &recorder);
-    ASSERT_FALSE(recorder.switchings.empty());
-    const Switching first = recorder.switchings.front();
-    EXPECT_EQ(first.u, +1);
-    // x0 + y0 t - t^2/2 = -a
-    const long double t = y0 + std::sqrt(y0 * y0 + 2 * (x0 + a));
-    EXPECT_NEAR(double(first.t), double(t), 1e-12);
-    EXPECT_NEAR(double(first.x), double(-a), 1e-12);
+    ASSERT_GE(recorder.switchings.size(), 2u);
+    const Switching off = recorder.switchings[0], on = recorder.switchings[1];
+    EXPECT_EQ(off.u, 0);
+    EXPECT_NEAR(double(off.x), double(a), 1e-12);
+    EXPECT_EQ(on.u, +1);
+    // x0 + y0 t - t^2/2 = a, then free at the speed y0 - t1 across the zone.
+    const long double t1 = y0 + std::sqrt(y0 * y0 + 2 * (x0 - a));
+    EXPECT_NEAR(double(off.t), double(t1), 1e-12);
+    EXPECT_NEAR(double(on.t), double(t1 + 2 * a / (t1 - y0)), 1e-12);
+    EXPECT_NEAR(double(on.x), double(-a), 1e-12);
 }
 
-TEST(RelayRun, WithDelayTheSwitchingsAtTheFirstTwoPointsAreIgnored) {
-    // Fast through a narrow dead zone: the first point is inside it, the second beyond it.
-    // Neither switching is queued, so the plant keeps -1 to the end.
+TEST(RelayRun, WithDelayTheSwitchingsAtTheFirstPointsReachThePlant) {
+    // Fast through a narrow dead zone: off at x = a, on at x = -a, each a delay later.
     PlantModel plant{PlantKind::DoubleIntegrator};
     plant.tau = 0.5;
+    const long double a = 0.01, x0 = 0.0100001L, y0 = -10;
     PixelPenView view = defaultView();
     NoEscape noEscape;
     Recorder recorder;
-    const RunEnd end =
-        runRelaySystem(plant, {K::DeadZone, 0.01}, 0.0100001L, -10, view, noEscape, &recorder);
-    EXPECT_TRUE(recorder.switchings.empty());
+    runRelaySystem(plant, {K::DeadZone, double(a)}, x0, y0, view, noEscape, &recorder);
+    ASSERT_GE(recorder.switchings.size(), 2u);
+    const auto crossing = [&](long double c) {  // x0 + y0 t - t^2/2 = c
+        return y0 + std::sqrt(y0 * y0 + 2 * (x0 - c));
+    };
+    EXPECT_NEAR(double(recorder.switchings[0].t), double(crossing(a) + 0.5L), 1e-12);
+    EXPECT_NEAR(double(recorder.switchings[1].t), double(crossing(-a) + 0.5L), 1e-12);
+    EXPECT_EQ(recorder.switchings[0].u, 0);
+    EXPECT_EQ(recorder.switchings[1].u, +1);
+}
+
+TEST(RelayRun, ASwitchingInTheLastStepBeforeTheEndIsApplied) {
+    // The negative hysteresis switches at 9.986381, 0.014 before T = 10: the run ends where
+    // the reference does.
+    PlantModel plant{PlantKind::SecondOrder};
+    plant.T1 = 1;
+    plant.T2 = 0.5;
+    const RelayCharacteristic relay{K::NegativeHysteresis, 0.3};
+    PixelPenView view = defaultView(10);
+    NoEscape noEscape;
+    Recorder recorder;
+    const RunEnd end = runRelaySystem(plant, relay, 1, 1, view, noEscape, &recorder);
+    ReferenceRelay reference(plant, relay);
+    const std::vector<Switching> expected = reference.run(1, 1, -1, 10, 1000);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_GT(expected.back().t, 9.98);
+    ASSERT_EQ(recorder.switchings.size(), expected.size());
+    EXPECT_NEAR(double(recorder.switchings.back().t), double(expected.back().t), 1e-9);
     EXPECT_EQ(end.reason, RunEndReason::Time);
-    EXPECT_NEAR(double(end.x), double(parabola(0.0100001L, -10, -1, end.t)), 1e-6);
+    ASSERT_EQ(reference.last.t, 10);
+    EXPECT_NEAR(double(end.x), double(reference.last.x), 1e-9);
+    EXPECT_NEAR(double(end.y), double(reference.last.y), 1e-9);
 }
 
 TEST(RelayRun, ARunThatComesToRestIsDrawnToTheEndOfTheProcessTime) {

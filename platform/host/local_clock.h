@@ -1,7 +1,7 @@
 #pragma once
 // The calendar clock of the machine (or the browser) in its local time zone.
 
-#include "platform/host/date_time.h"
+#include "platform/machine/date_time.h"
 
 namespace platform {
 

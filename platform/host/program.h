@@ -13,8 +13,8 @@
 // a host option after the program's own arguments, are bad options.
 
 #include "platform/host/host_options.h"
-#include "platform/host/pc.h"
-#include "platform/host/program_exit.h"
+#include "platform/machine/pc.h"
+#include "platform/machine/program_exit.h"
 
 #include <filesystem>
 #include <functional>

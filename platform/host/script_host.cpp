@@ -1,8 +1,8 @@
 #include "platform/host/script_host.h"
 
-#include "platform/host/program_exit.h"
 #include "platform/host/screen_print.h"
 #include "platform/host/shot.h"
+#include "platform/machine/program_exit.h"
 #include "platform/text/program_directory.h"
 
 #include <algorithm>

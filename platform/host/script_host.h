@@ -7,11 +7,11 @@
 // same rule; a program that reads only keys never sees the mouse. Time is the virtual clock.
 // Shots are taken when the program next waits.
 
-#include "platform/host/backend.h"
 #include "platform/host/key_script.h"
 #include "platform/host/patient_typist.h"
 #include "platform/host/presenter.h"
 #include "platform/host/virtual_clock.h"
+#include "platform/machine/backend.h"
 #include "platform/video/display.h"
 
 #include <deque>

@@ -2,9 +2,9 @@
 
 #include "platform/host/key_names.h"
 #include "platform/host/picture_area.h"
-#include "platform/host/program_exit.h"
 #include "platform/host/screen_print.h"
 #include "platform/host/sdl_keys.h"
+#include "platform/machine/program_exit.h"
 #include "platform/text/cp866.h"
 #include "platform/text/program_directory.h"
 

@@ -2,7 +2,7 @@
 // The clock of a scripted run: it starts at 2001-01-01 00:00:00 and moves only when told to,
 // so every scripted run sees the same times.
 
-#include "platform/host/date_time.h"
+#include "platform/machine/date_time.h"
 
 namespace platform {
 

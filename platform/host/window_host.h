@@ -2,8 +2,8 @@
 // The host of an interactive run: keys and the mouse from the window (or the browser's page), real
 // time, the local calendar clock.
 
-#include "platform/host/backend.h"
 #include "platform/host/interactive_screen.h"
+#include "platform/machine/backend.h"
 
 #include <chrono>
 

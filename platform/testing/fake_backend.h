@@ -5,9 +5,9 @@
 
 #include "platform/console/console.h"
 #include "platform/graphics/graphics.h"
-#include "platform/host/pc.h"
 #include "platform/host/script_host.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/machine/pc.h"
 #include "platform/video/display.h"
 
 #include <functional>

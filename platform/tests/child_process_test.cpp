@@ -1,4 +1,4 @@
-#include "platform/host/child_process.h"
+#include "platform/machine/child_process.h"
 
 #include <fcntl.h>
 #include <unistd.h>

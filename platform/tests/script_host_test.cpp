@@ -1,7 +1,7 @@
 #include "platform/host/script_host.h"
-#include "platform/host/program_exit.h"
 #include "platform/host/virtual_clock.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/machine/program_exit.h"
 
 #include <gtest/gtest.h>
 

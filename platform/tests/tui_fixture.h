@@ -2,7 +2,7 @@
 // A text-mode application on a fake PC: keys from a key script, the commands the program got,
 // and the screen as golden text.
 
-#include "platform/host/program_exit.h"
+#include "platform/machine/program_exit.h"
 #include "platform/testing/fake_backend.h"
 #include "platform/testing/golden_screen.h"
 #include "platform/text/cp866_literal.h"

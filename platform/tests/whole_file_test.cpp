@@ -155,6 +155,9 @@ TEST_F(WholeFileTest, ReadingSaysWhyAFileCannotBeRead) {
                   "Не удается прочитать файл " + file(c.name).string() + ": " + c.reason);
     }
     ::alarm(0);
+    // A letter the code page lacks is shown as the screen shows it, not as another letter.
+    EXPECT_EQ(messageOf(readWholeFile(file("laté.dat")).outcome()),
+              "Не удается прочитать файл " + folder_.string() + "/lat■.dat: нет такого файла");
     put("exact.dat", std::string(64 << 10, '1'));
     EXPECT_TRUE(readWholeFile(file("exact.dat"), 64 << 10).ok());
 }

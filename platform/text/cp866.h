@@ -15,6 +15,9 @@ std::string cp866ToUtf8(std::string_view cp866);
 // 0x7F ⌂); 0x00 and 0xFF become a blank.
 std::string cp866ToUtf8Glyphs(std::string_view cp866);
 
+// What the screen shows for a letter the code page lacks (■): in messages and names shown.
+inline constexpr char unshownLetter = '\xFE';
+
 // Accepts both forms above. A character the code page lacks, and each malformed UTF-8
 // sequence, becomes `replacement`.
 std::string utf8ToCp866(std::string_view utf8, char replacement = '?');

@@ -32,7 +32,7 @@ std::string reasonOf(int error, bool reading) {
 }
 
 Outcome failure(const std::filesystem::path& file, int error, bool reading) {
-    std::string name = utf8ToCp866(file.string());
+    std::string name = utf8ToCp866(file.string(), unshownLetter);
     std::string message = (reading ? std::string("Не удается прочитать файл "_cp866)
                                    : std::string("Не удается записать файл "_cp866)) +
                           name + ": " + reasonOf(error, reading);
@@ -58,7 +58,7 @@ Outcome sizeFailure(const std::filesystem::path& file, std::uintmax_t maxBytes) 
     } else {
         limit = std::to_string(maxBytes) + " байт"_cp866;
     }
-    std::string name = utf8ToCp866(file.string());
+    std::string name = utf8ToCp866(file.string(), unshownLetter);
     std::string message =
         "Не удается прочитать файл "_cp866 + name + ": файл больше "_cp866 + limit;
     return Outcome::failure(std::move(message), std::move(name), EFBIG);

@@ -30,7 +30,7 @@ LinkPlace linkPlace(const fs::path& file) {
 Outcome refuseLinkOutOfFolder(const fs::path& file) {
     const LinkPlace place = linkPlace(file);
     if (place != LinkPlace::Outside && place != LinkPlace::Dangling) return Outcome::success();
-    const std::string name = utf8ToCp866(file.string());
+    const std::string name = utf8ToCp866(file.string(), unshownLetter);
     return Outcome::failure(
         "Не удается записать файл "_cp866 + name + ": " +
             (place == LinkPlace::Outside ? std::string("ссылка ведет за пределы папки"_cp866)

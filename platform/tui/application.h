@@ -26,8 +26,8 @@
 // (or of the menu item) picks the status line's hint.
 
 #include "platform/console/console.h"
-#include "platform/host/pc.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/machine/pc.h"
 #include "platform/tui/clipboard.h"
 #include "platform/tui/command_set.h"
 #include "platform/tui/dialog.h"

@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace platform::literals;
 
-constexpr char replacement = '\xFE';  // ■ for what CP866 cannot show
+constexpr char replacement = unshownLetter;
 
 std::string folded(std::string_view text) {
     std::string result(text);

@@ -1,4 +1,4 @@
-#include "platform/host/child_process.h"
+#include "platform/machine/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -22,8 +22,9 @@ namespace {
 // end dup2 makes its standard input or output.
 class Pipe {
 public:
-    Pipe() {
-        if (::pipe2(ends_.data(), O_CLOEXEC) != 0) ends_ = {-1, -1};
+    // An unwanted pipe is never made.
+    explicit Pipe(bool wanted = true) {
+        if (wanted && ::pipe2(ends_.data(), O_CLOEXEC) != 0) ends_ = {-1, -1};
     }
     ~Pipe() {
         closeReading();
@@ -69,8 +70,13 @@ public:
     FileActions() { ::posix_spawn_file_actions_init(&actions_); }
     ~FileActions() { ::posix_spawn_file_actions_destroy(&actions_); }
     void redirect(int from, int to) { ::posix_spawn_file_actions_adddup2(&actions_, from, to); }
-    // Every descriptor from `first` on, whoever opened it and however.
-    void closeFrom(int first) { ::posix_spawn_file_actions_addclosefrom_np(&actions_, first); }
+    // Every descriptor from `first` on, whoever opened it and however (where the C library
+    // can; elsewhere the pipes' O_CLOEXEC still keeps them from the child).
+    void closeFrom([[maybe_unused]] int first) {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+        ::posix_spawn_file_actions_addclosefrom_np(&actions_, first);
+#endif
+    }
     const posix_spawn_file_actions_t* get() const { return &actions_; }
 
 private:
@@ -155,7 +161,7 @@ ChildResult runChild(const ChildRun& run) {
         return result;
     }
     Pipe in;
-    Pipe out;
+    Pipe out(run.captureOutput);
     if (!in.ok() || (run.captureOutput && !out.ok())) {
         result.startError = errno;
         return result;

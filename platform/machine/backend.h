@@ -3,9 +3,9 @@
 // and the key-script host implement it.
 
 #include "platform/console/pause_and_sound.h"
-#include "platform/host/date_time.h"
 #include "platform/keyboard/desktop_clipboard.h"
 #include "platform/keyboard/key_source.h"
+#include "platform/machine/date_time.h"
 
 namespace platform {
 

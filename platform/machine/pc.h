@@ -3,9 +3,9 @@
 // time and the speaker. runProgram makes one and hands it to the program.
 
 #include "platform/console/console.h"
-#include "platform/host/backend.h"
-#include "platform/host/date_time.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/machine/backend.h"
+#include "platform/machine/date_time.h"
 #include "platform/video/display.h"
 
 namespace platform {

@@ -1,0 +1,128 @@
+#include "phaseplane/sim/pixel_pen.h"
+#include "phaseplane/sim/relay_run.h"
+#include "phaseplane/tests/headless_run.h"
+
+#include <gtest/gtest.h>
+#include <Eigen/Dense>
+#include <unsupported/Eigen/MatrixFunctions>
+
+#include <cmath>
+#include <vector>
+
+namespace phaseplane {
+namespace {
+
+// The switchings, the sliding rows and every point told after the first sliding row.
+class Sliding final : public RunListener {
+public:
+    void evaluated(long double t, long double x, long double y) override {
+        if (!slides.empty()) points.push_back({t, x, y, 0});
+    }
+    void switching(const SwitchEvent& e) override { switchings.push_back(e); }
+    void sliding(bool starts, long double t, long double x, long double y) override {
+        slides.push_back({starts, t, x, y});
+    }
+    struct Slide {
+        bool starts;
+        long double t, x, y;
+    };
+    std::vector<SwitchEvent> switchings;
+    std::vector<Slide> slides;
+    std::vector<Switching> points;
+};
+
+// The frames of the program with |X| < 2, |Y| < 2 and the process time T.
+PixelPenView smallView(double T) {
+    return PixelPenView(frameGeometry(20, 10, 620, 319, -2, 2, -2, 2),
+                        frameGeometry(20, 329, 620, 474, 0, T, -2, 2));
+}
+
+// The double integrator under -1 from (1, 0) by the matrix exponential, and the instant it
+// meets x + T*y = 0 by bisection: the reference for where the sliding starts.
+Switching reachesTheLine(long double T) {
+    Eigen::Matrix<long double, 3, 3> M;
+    M << 0, 1, 0, 0, 0, -1, 0, 0, 0;
+    const auto at = [&](long double t) -> Eigen::Matrix<long double, 3, 1> {
+        return (M * t).exp() * Eigen::Matrix<long double, 3, 1>(1, 0, 1);
+    };
+    long double lo = 0, hi = 5;
+    while (hi - lo > 1e-15L) {
+        const long double mid = (lo + hi) / 2;
+        const auto z = at(mid);
+        (z(0) + T * z(1) > 0 ? lo : hi) = mid;
+    }
+    const auto z = at(hi);
+    return {hi, z(0), z(1), 0};
+}
+
+TEST(SlidingRun, TheRelayOnXPlusTYHoldsThePointOnItsLineToTheOrigin) {
+    // T = 1: at the first crossing (t = sqrt(3) - 1) -1 above the line and +1 below both
+    // drive x + y back to 0 (|y| < T K), so the point slides, x = x_s e^(-(t - t_s)), y = -x.
+    PixelPenView view = smallView(10);
+    NoEscape noEscape;
+    Sliding events;
+    const RunEnd end = runRelaySystem({PlantKind::DoubleIntegrator}, {RelayKind::Lead, 1}, 1, 0,
+                                      view, noEscape, &events);
+    const Switching line = reachesTheLine(1);
+    EXPECT_NEAR(double(line.t), std::sqrt(3.0) - 1, 1e-12);
+    EXPECT_TRUE(events.switchings.empty()) << "no switching off the line";
+    ASSERT_EQ(events.slides.size(), 1u);
+    const Sliding::Slide slide = events.slides[0];
+    EXPECT_TRUE(slide.starts);
+    EXPECT_NEAR(double(slide.t), double(line.t), 1e-12);
+    EXPECT_NEAR(double(slide.x), double(line.x), 1e-12);
+    ASSERT_GT(events.points.size(), 100u);
+    for (const Switching& p : events.points) {
+        const long double x = line.x * std::exp(-(p.t - line.t));
+        EXPECT_NEAR(double(p.x), double(x), 1e-9) << double(p.t);
+        EXPECT_NEAR(double(p.y), double(-x), 1e-9) << double(p.t);
+    }
+    // Half a pixel: 0.5/150 in x, 0.5/77.25 in y, so x reaches 1/300 first.
+    EXPECT_EQ(end.reason, RunEndReason::Origin);
+    EXPECT_NEAR(double(end.t), double(line.t + std::log(line.x * 300)), 1e-9);
+    EXPECT_NEAR(double(end.t), 6.1239, 1e-4);
+}
+
+TEST(SlidingRun, ALineTooSteepToHoldIsCrossedAtItsOnlySwitching) {
+    // T = 0.5: the line meets the parabola from (1, 0) at t = 1, where -1 and +1 do not both
+    // point back at it; after one switching the arc under +1 reaches the origin at t = 2.
+    PixelPenView view = smallView(10);
+    NoEscape noEscape;
+    Sliding events;
+    const RunEnd end = runRelaySystem({PlantKind::DoubleIntegrator}, {RelayKind::Lead, 0.5}, 1, 0,
+                                      view, noEscape, &events);
+    ASSERT_EQ(events.switchings.size(), 1u);
+    EXPECT_NEAR(double(events.switchings[0].t), 1, 1e-12);
+    EXPECT_TRUE(events.slides.empty());
+    EXPECT_EQ(end.reason, RunEndReason::Origin);
+    EXPECT_NEAR(double(end.t), 2, 1e-9);
+}
+
+TEST(SlidingRun, ChatteringOnANegativeHysteresisComesToRestOnItsLine) {
+    // The switchings at x = -a come faster and faster until the point stays within half a
+    // pixel of (-a, 0), where -1 on the right and +1 on the left both drive it back: a
+    // sliding mode, held to the end of the process time.
+    PlantModel plant{PlantKind::SecondOrder};
+    plant.T1 = 1;
+    plant.T2 = 0.5;
+    PixelPenView view = defaultView(100);
+    NoEscape noEscape;
+    Sliding events;
+    const RunEnd end =
+        runRelaySystem(plant, {RelayKind::NegativeHysteresis, 0.3}, 1, 1, view, noEscape, &events);
+    ASSERT_EQ(events.slides.size(), 1u);
+    EXPECT_NEAR(double(events.slides[0].x), -0.3, 1e-12);
+    EXPECT_EQ(events.slides[0].y, 0);
+    EXPECT_LT(events.slides[0].t, 30);
+    EXPECT_EQ(end.reason, RunEndReason::Time);
+    EXPECT_EQ(end.t, 100);
+    EXPECT_NEAR(double(end.x), -0.3, 1e-12);
+    // Before it every switching is on the line.
+    ASSERT_GT(events.switchings.size(), 5u);
+    for (const SwitchEvent& e : events.switchings) {
+        EXPECT_NEAR(double(std::fabs(e.x)), 0.3, 1e-12) << double(e.t);
+    }
+}
+
+}  // namespace
+}  // namespace phaseplane
