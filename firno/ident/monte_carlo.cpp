@@ -289,9 +289,9 @@ void writeRefusals(std::ostream& out, const std::vector<RefusedRun>& refused) {
 void writeMethod(std::ostream& out, std::string_view title, const MethodBands& bands,
                  const MonteCarloStudy& study) {
     const int order = modelOrder(study.request.kind);
-    platform::writeLine(out, "  "_cp866 + std::string(title) + " (модель получена в "_cp866 +
+    platform::writeLine(out, "  "_cp866 + std::string(title) + " (реализаций с моделью: "_cp866 +
                                  std::to_string(bands.identified) + " из "_cp866 +
-                                 std::to_string(study.done) + " реализаций):"_cp866);
+                                 std::to_string(study.done) + "):");
     platform::writeLine(out, "    Величина       5 %       Среднее        95 %"_cp866);
     writeBandRow(out, "S1", bands.S1, bands.identified);
     if (order >= 2) writeBandRow(out, "S2", bands.S2, bands.identified);

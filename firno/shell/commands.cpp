@@ -14,11 +14,13 @@ constexpr std::array<int, orders> firstCommand = {155, 165, 175, 184, 192};
 constexpr std::array<int, orders> smallestWindow = {3, 5, 5, 7, 7};
 constexpr int unusedCommand = 172;
 
-constexpr std::array<int, 8> seriesCommands = {
+// The studies after an approximation go with the approximation commands.
+constexpr std::array<int, 10> seriesCommands = {
     command::approximateThirdOrder,  command::approximateThirdOrderWithDelay,
     command::approximateSecondOrder, command::approximateSecondOrderWithDelay,
     command::approximateFirstOrder,  command::multiplicativeNoise,
     command::additiveNoise,          command::autoregressiveNoise,
+    command::leastSquares,           command::monteCarlo,
 };
 
 }  // namespace
@@ -80,6 +82,9 @@ std::optional<CommandAction> actionOfCommand(int command) {
             case command::readDataFile: action.action = LabAction::ReadDataFile; break;
             case command::viewProtocol: action.action = LabAction::ViewProtocol; break;
             case command::printProtocol: action.action = LabAction::PrintProtocol; break;
+            case command::leastSquares: action.action = LabAction::LeastSquares; break;
+            case command::monteCarlo: action.action = LabAction::MonteCarlo; break;
+            case command::modelOverData: action.action = LabAction::ModelOverData; break;
             default: return std::nullopt;
         }
     }

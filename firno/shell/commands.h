@@ -28,6 +28,10 @@ inline constexpr int printProtocol = 215;
 inline constexpr int multiplicativeNoise = 216;
 inline constexpr int additiveNoise = 217;
 inline constexpr int autoregressiveNoise = 218;
+// What the studies of identification add: after an approximation.
+inline constexpr int leastSquares = 219;
+inline constexpr int monteCarlo = 220;
+inline constexpr int modelOverData = 221;
 }  // namespace command
 
 // A moving polynomial of `order` over `window` points.
@@ -57,6 +61,9 @@ enum class LabAction {
     ViewProtocol,
     PrintProtocol,
     Noise,
+    LeastSquares,
+    MonteCarlo,
+    ModelOverData,
 };
 
 // What a command starts, with the parameters of its action.
@@ -77,7 +84,7 @@ struct CommandEnabling {
     std::vector<int> disabled;
 };
 
-// The approximation and noise commands are enabled once there is at least one ordinate; with
+// The approximation, noise and study commands are enabled once there is at least one ordinate; with
 // none they are disabled only when the menu bar is built (`buildingMenuBar`), after a command
 // they stay as they were. A smoothing command is enabled exactly when the series has at least
 // as many ordinates as its window.

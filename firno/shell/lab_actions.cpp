@@ -268,6 +268,8 @@ void LabActions::noise(NoiseKind kind) {
         closeSession(protocol, before);
         return;
     }
+    memory_.noise = request;
+    memory_.smoothing.reset();
     offerSaving(protocol, SeriesKind::Noise, noisyGraphTitle());
     writeClosingLine(protocol.out(), actionClosingWidth);
     closeSession(protocol, before);
@@ -283,6 +285,7 @@ void LabActions::smoothing(Smoothing smoothing) {
         closeSession(protocol, before);
         return;
     }
+    memory_.smoothing = smoothing;
     offerSaving(protocol, SeriesKind::Smoothing, smoothedGraphTitle());
     writeClosingLine(protocol.out(), actionClosingWidth);
     closeSession(protocol, before);
@@ -306,7 +309,13 @@ void LabActions::approximation(ModelKind kind) {
     }
     const ApproximationOutcome run =
         runApproximation(state_, kind, files, protocol.out(), protocol.files());
-    if (closeSession(protocol, before)) dialogs_.showWarning(run.message);
+    memory_.forgetApproximation();
+    if (!closeSession(protocol, before)) return;
+    if (run.status == ApproximationStatus::Done) {
+        memory_.approximated = state_;
+        memory_.kind = kind;
+    }
+    dialogs_.showWarning(run.message);
 }
 
 void LabActions::printProtocol() {

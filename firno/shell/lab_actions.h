@@ -13,9 +13,11 @@
 #include "firno/lab/lab_state.h"
 #include "firno/prep/noise.h"
 #include "firno/report/graph_comparison_view.h"
+#include "firno/report/model_over_data_view.h"
 #include "firno/report/protocol.h"
 #include "firno/shell/commands.h"
 #include "firno/shell/lab_dialogs.h"
+#include "firno/shell/study_memory.h"
 
 namespace firno {
 
@@ -26,10 +28,18 @@ struct LabMachine {
     std::function<void(int)> delay;            // milliseconds, after each printed sheet
 };
 
+// The view of the last approximation over its data; none when the series has none.
+std::optional<ModelOverData> modelOverDataOf(const StudyMemory& memory, const LabState& state);
+
 class LabActions {
 public:
     LabActions(LabState& state, LabDialogs& dialogs, LabMachine machine)
-        : state_(state), dialogs_(dialogs), machine_(std::move(machine)) {}
+        : state_(state), dialogs_(dialogs), machine_(std::move(machine)), memory_(ownMemory_) {}
+    // With the memory of the studies kept by the caller, beyond the life of these actions.
+    LabActions(LabState& state, LabDialogs& dialogs, LabMachine machine, StudyMemory& memory)
+        : state_(state), dialogs_(dialogs), machine_(std::move(machine)), memory_(memory) {}
+    LabActions(const LabActions&) = delete;
+    LabActions& operator=(const LabActions&) = delete;
 
     void keyboardEntry();
     void readDataFile();
@@ -38,6 +48,12 @@ public:
     void smoothing(Smoothing smoothing);
     void approximation(ModelKind kind);
     void printProtocol();
+    // After an approximation: its model refined by least squares, and the identification
+    // repeated on noisy records (study_actions.cpp).
+    void leastSquares();
+    void monteCarlo();
+    // The view of the last approximation over its data; none, after telling why, without one.
+    std::optional<ModelOverData> modelOverData();
 
     // The graph chosen for the single-graph view, after the message that says how to leave it;
     // none when cancelled or refused (the refusal shown).
@@ -59,9 +75,14 @@ private:
     bool askSize(std::string& sampleIntervalText, std::string& ordinateCountText);
     bool enterOrdinates(int count);
 
+    // Without an approximation to work on, says so.
+    bool hasApproximation();
+
     LabState& state_;
     LabDialogs& dialogs_;
     LabMachine machine_;
+    StudyMemory ownMemory_;
+    StudyMemory& memory_;
 };
 
 }  // namespace firno

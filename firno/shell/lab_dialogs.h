@@ -73,6 +73,15 @@ public:
     virtual std::optional<PrintSettings> askPrintSettings(const std::string& fileName) = 0;
     // "Сообщение" before sheet `sheet`: true for "Печать".
     virtual bool askPrintSheet(int sheet) = 0;
+
+    // The Monte-Carlo study: the noise's variance (its kind named by `noiseName`), the number of
+    // runs, the seed (empty: from the clock) and "1" or "0" for least squares beside the area
+    // method; false when cancelled.
+    virtual bool askMonteCarlo(const std::string& noiseName, std::string& variance,
+                               std::string& runs, std::string& seed, std::string& leastSquares) = 0;
+    // The progress line of a long computation, `done` of `total`; false once the student has
+    // pressed Esc.
+    virtual bool showProgress(int done, int total) = 0;
 };
 
 }  // namespace firno

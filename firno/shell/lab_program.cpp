@@ -20,6 +20,7 @@
 #include "platform/tui/application.h"
 #include "platform/tui/commands.h"
 #include "platform/tui/editor_window.h"
+#include "platform/tui/hot_text.h"
 
 namespace firno {
 
@@ -92,7 +93,7 @@ private:
         state_.dataReady = false;
 
         ScreenDialogs dialogs(application);
-        LabActions actions(state_, dialogs, machine());
+        LabActions actions(state_, dialogs, machine(), memory_);
         std::optional<GraphFile> graphToShow;
         application.onCommand([&](int command) {
             const std::optional<CommandAction> action = actionOfCommand(command);
@@ -137,6 +138,13 @@ private:
                     platform::tui::openEditorWindow(application, pathOf(*name));
                 }
                 break;
+            case LabAction::LeastSquares: actions.leastSquares(); break;
+            case LabAction::MonteCarlo: actions.monteCarlo(); break;
+            case LabAction::ModelOverData:
+                if (const std::optional<ModelOverData> view = actions.modelOverData()) {
+                    showModelOverData(*view);
+                }
+                break;
             case LabAction::ShowGraph: break;
         }
     }
@@ -155,12 +163,33 @@ private:
         platform::Graphics& graphics = pc_.graphics();
         graphics.startDetected();
         drawGraphComparison(graphics, *graphs);
+        // F8 turns the comparison into the model over the data of the last approximation.
+        for (;;) {
+            const platform::KeyEvent key = pc_.keyboard().readKeyEvent();
+            if (key.is(static_cast<char>(platform::keys::Enter))) break;
+            if (key == platform::tui::functionKey(8)) {
+                if (const std::optional<ModelOverData> view = modelOverDataOf(memory_, state_)) {
+                    graphics.clearDevice();
+                    drawModelOverData(graphics, *view);
+                    waitForEnter(pc_.keyboard());
+                    break;
+                }
+            }
+        }
+        graphics.close();
+    }
+
+    void showModelOverData(const ModelOverData& view) {
+        platform::Graphics& graphics = pc_.graphics();
+        graphics.startDetected();
+        drawModelOverData(graphics, view);
         waitForEnter(pc_.keyboard());
         graphics.close();
     }
 
     platform::Pc& pc_;
     LabState state_;
+    StudyMemory memory_;
 };
 
 }  // namespace

@@ -53,19 +53,22 @@ MenuItem smoothingMenu() {
 }
 
 MenuItem approximationMenu() {
-    return submenu("Аппроксимация"_cp866, hint::approximation,
-                   {item("Моделью ин.звена 1-го порядка"_cp866, command::approximateFirstOrder,
-                         hint::firstOrderWithDelay),
-                    submenu("Моделью ин.звена 2-го порядка"_cp866, hint::secondOrder,
-                            {item("Без запаздывания"_cp866, command::approximateSecondOrder,
-                                  hint::secondOrderWithoutDelay),
-                             item("С запаздыванием"_cp866, command::approximateSecondOrderWithDelay,
-                                  hint::secondOrderWithDelay)}),
-                    submenu("Моделью ин.звена 3-го порядка"_cp866, hint::thirdOrder,
-                            {item("Без запаздывания"_cp866, command::approximateThirdOrder,
-                                  hint::thirdOrderWithoutDelay),
-                             item("С запаздыванием"_cp866, command::approximateThirdOrderWithDelay,
-                                  hint::thirdOrderWithDelay)})});
+    return submenu(
+        "Аппроксимация"_cp866, hint::approximation,
+        {item("Моделью ин.звена 1-го порядка"_cp866, command::approximateFirstOrder,
+              hint::firstOrderWithDelay),
+         submenu("Моделью ин.звена 2-го порядка"_cp866, hint::secondOrder,
+                 {item("Без запаздывания"_cp866, command::approximateSecondOrder,
+                       hint::secondOrderWithoutDelay),
+                  item("С запаздыванием"_cp866, command::approximateSecondOrderWithDelay,
+                       hint::secondOrderWithDelay)}),
+         submenu("Моделью ин.звена 3-го порядка"_cp866, hint::thirdOrder,
+                 {item("Без запаздывания"_cp866, command::approximateThirdOrder,
+                       hint::thirdOrderWithoutDelay),
+                  item("С запаздыванием"_cp866, command::approximateThirdOrderWithDelay,
+                       hint::thirdOrderWithDelay)}),
+         item("Метод наименьших квадратов"_cp866, command::leastSquares, hint::leastSquares),
+         item("Повторить M раз с шумом"_cp866, command::monteCarlo, hint::monteCarlo)});
 }
 
 MenuItem protocolMenu() {
@@ -78,7 +81,9 @@ MenuItem protocolMenu() {
               "F5"),
          item("Просмотр графиков"_cp866, command::showGraph, hint::graphs, functionKey(6), "F6"),
          item("Сравнение графиков"_cp866, command::compareGraphs, hint::graphs, functionKey(7),
-              "F7")});
+              "F7"),
+         item("Модель и данные"_cp866, command::modelOverData, hint::modelOverData, functionKey(8),
+              "F8")});
 }
 
 }  // namespace

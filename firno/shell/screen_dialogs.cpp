@@ -361,3 +361,41 @@ bool ScreenDialogs::askPrintSheet(int sheet) {
 }
 
 }  // namespace firno
+
+namespace firno {
+
+bool ScreenDialogs::askMonteCarlo(const std::string& noiseName, std::string& variance,
+                                  std::string& runs, std::string& seed, std::string& leastSquares) {
+    Dialog dialog(Box{8, 4, 72, 19}, " Повторить M раз с шумом "_cp866);
+    dialog.add<StaticText>(Box{3, 2, 62, 3}, "Шум: "_cp866 + noiseName);
+    InputLine& varianceField = addField(dialog, 4, 3, "Дисперсия шума"_cp866, 42, 58);
+    varianceField.setFilter(signedDecimal);
+    varianceField.setCheck([](const std::string& text) { return varianceRefusal(text); });
+    wholeIn(addField(dialog, 5, 3, "Число повторений M (1..1000)"_cp866, 42, 58), 1, 1000);
+    addField(dialog, 6, 3, "Начальное число (пусто - от часов)"_cp866, 42, 58, 10)
+        .setFilter(digits);
+    wholeIn(addField(dialog, 7, 3, "И методом наим. квадратов (1/0)"_cp866, 42, 58), 0, 1);
+    addYesNo(dialog, " Нет "_cp866);
+    dialog.setData({variance, runs, seed, leastSquares});
+    if (application_.execDialog(dialog) != tuiCommand::Ok) return false;
+    const std::vector<std::string> typed = dialog.data();
+    variance = typed.at(0);
+    runs = typed.at(1);
+    seed = typed.at(2);
+    leastSquares = typed.at(3);
+    return true;
+}
+
+bool ScreenDialogs::showProgress(int done, int total) {
+    std::string text = "  Повторение "_cp866 + std::to_string(done) + " из "_cp866 +
+                       std::to_string(total) + "    Esc - остановить"_cp866;
+    text.resize(platform::TextScreen::columns, ' ');
+    application_.console().writeAt(1, platform::TextScreen::rows, text, 0x70);
+    bool goOn = true;
+    while (application_.keyboard().keyPressed()) {
+        if (application_.keyboard().readKeyEvent().is(27)) goOn = false;
+    }
+    return goOn;
+}
+
+}  // namespace firno

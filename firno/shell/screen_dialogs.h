@@ -35,6 +35,9 @@ public:
     std::optional<int> askGraphCount() override;
     std::optional<PrintSettings> askPrintSettings(const std::string& fileName) override;
     bool askPrintSheet(int sheet) override;
+    bool askMonteCarlo(const std::string& noiseName, std::string& variance, std::string& runs,
+                       std::string& seed, std::string& leastSquares) override;
+    bool showProgress(int done, int total) override;
 
 private:
     platform::tui::Application& application_;

@@ -30,6 +30,9 @@ inline constexpr int autoregressiveNoise = 1026;
 inline constexpr int smoothing = 1027;
 inline constexpr int smoothingWindow = 1028;
 inline constexpr int theory = 1032;
+inline constexpr int leastSquares = 1033;
+inline constexpr int monteCarlo = 1034;
+inline constexpr int modelOverData = 1035;
 }  // namespace hint
 
 // The CP866 hint of a help context; empty for a context without one.

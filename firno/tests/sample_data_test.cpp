@@ -109,7 +109,9 @@ TEST(TheoryText, IsCp866WithCrLfAndFitsTheEditorWindow) {
     }
     for (const std::string& line : platform::splitLines(text)) EXPECT_LE(line.size(), 76u) << line;
     for (const char* topic :
-         {"S1", "S2", "S3", "запаздыван", "шум", "Сглаживание", "протокол", "ПОРЯДОК РАБОТЫ"}) {
+         {"S1", "S2", "S3", "запаздыван", "шум", "Сглаживание", "протокол", "ПОРЯДОК РАБОТЫ",
+          "Метод наименьших квадратов", "Повторить M раз с шумом", "Модель и данные",
+          "УСТАНОВИЛАСЬ ЛИ КРИВАЯ"}) {
         EXPECT_NE(text.find(platform::utf8ToCp866(topic)), std::string::npos) << topic;
     }
 }

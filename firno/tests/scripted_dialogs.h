@@ -106,6 +106,18 @@ public:
     bool askPrintSheet(int sheet) override {
         return next("print sheet " + std::to_string(sheet)) == "Печать";
     }
+    bool askMonteCarlo(const std::string& noiseName, std::string& variance, std::string& runs,
+                       std::string& seed, std::string& leastSquares) override {
+        return fill(next("monte carlo " + utf8(noiseName)),
+                    {&variance, &runs, &seed, &leastSquares});
+    }
+    // Esc is pressed once `stopAfter` runs are done (0: never).
+    bool showProgress(int done, int) override {
+        ++progressLines_;
+        return stopAfter_ == 0 || done < stopAfter_;
+    }
+    void stopAfter(int runs) { stopAfter_ = runs; }
+    int progressLines() const { return progressLines_; }
 
 private:
     static std::string utf8(std::string_view cp866) { return platform::cp866ToUtf8(cp866); }
@@ -155,6 +167,8 @@ private:
 
     std::deque<std::string> answers_;
     std::vector<std::string> log_;
+    int stopAfter_ = 0;
+    int progressLines_ = 0;
 };
 
 }  // namespace firno::testing

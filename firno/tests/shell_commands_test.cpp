@@ -29,7 +29,7 @@ const std::vector<std::pair<int, std::set<int>>> windowGroups = {
     {5, {156, 165, 175}},
     {3, {155}},
 };
-const std::set<int> seriesCommands = {205, 206, 207, 208, 209, 216, 217, 218};
+const std::set<int> seriesCommands = {205, 206, 207, 208, 209, 216, 217, 218, 219, 220};
 
 std::set<int> asSet(const std::vector<int>& commands) { return {commands.begin(), commands.end()}; }
 
@@ -88,7 +88,10 @@ TEST(CommandDispatch, EachCommandStartsTheActionOfTheTable) {
     EXPECT_EQ(actionOfCommand(217)->noise, NoiseKind::AdditiveWhite);
     EXPECT_EQ(actionOfCommand(218)->noise, NoiseKind::Autoregressive);
     EXPECT_EQ(actionOfCommand(184)->smoothing, (Smoothing{4, 7}));
-    for (int unknown : {1, 153, 172, 200, 219}) EXPECT_EQ(actionOfCommand(unknown), std::nullopt);
+    EXPECT_EQ(actionOfCommand(219)->action, LabAction::LeastSquares);
+    EXPECT_EQ(actionOfCommand(220)->action, LabAction::MonteCarlo);
+    EXPECT_EQ(actionOfCommand(221)->action, LabAction::ModelOverData);
+    for (int unknown : {1, 153, 172, 200, 222}) EXPECT_EQ(actionOfCommand(unknown), std::nullopt);
 }
 
 TEST(CommandEnabling, AtStartUpEverySeriesCommandIsDisabled) {

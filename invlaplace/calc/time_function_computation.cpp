@@ -68,7 +68,7 @@ bool closedUnderConjugation(int n, const TimeFunction& function) {
 // Poles in decreasing real part with the power of t of each; the copies of a repeated pole
 // share their mean.
 void groupPoles(const RationalFunction& problem, const PolynomialRoots& roots, bool gather,
-                TimeFunction& function) {
+                TimeFunction& function, SeparateRoots& separate) {
     const int n = problem.n;
     for (int j = 0; j < n; ++j) {
         function.re[j] = roots.re[j];
@@ -76,6 +76,7 @@ void groupPoles(const RationalFunction& problem, const PolynomialRoots& roots, b
     }
     sortRootsByRealPart(n, function.re, function.im);
     if (gather) gatherSpreadCopies(n, function.re, function.im, std::span(problem.b).first(n + 1));
+    for (int j = 0; j < n; ++j) separate[j] = {function.re[j], function.im[j]};
     mergeRepeatedPoles(n, function.re, function.im);
     function.power = repeatedPolePowers(n, function.re, function.im);
     polishIllConditionedRoots(n, std::span(problem.b).first(n + 1), function.re, function.im,
@@ -89,19 +90,22 @@ void groupPoles(const RationalFunction& problem, const PolynomialRoots& roots, b
 // of a multiple root spread unevenly over the two half planes), the roots of the simultaneous
 // iteration are grouped instead, then the roots found without gathering spread copies, whose
 // pairs are exact conjugates. A result that needed this is a crowd the check flags.
-FloatingPointFault findPoles(const RationalFunction& problem, TimeFunction& function) {
+FloatingPointFault findPoles(const RationalFunction& problem, TimeFunction& function,
+                             SeparateRoots& separate) {
     const int n = problem.n;
     const PolynomialRoots roots = denominatorRoots(problem);
-    groupPoles(problem, roots, true, function);
+    groupPoles(problem, roots, true, function, separate);
     if (closedUnderConjugation(n, function)) return roots.fault;
     const PolynomialRoots fresh = simultaneousRoots(n, std::span(problem.b).first(n + 1));
     TimeFunction regrouped;
-    groupPoles(problem, fresh, true, regrouped);
+    SeparateRoots regroupedRoots{};
+    groupPoles(problem, fresh, true, regrouped, regroupedRoots);
     if (closedUnderConjugation(n, regrouped)) {
         function = regrouped;
+        separate = regroupedRoots;
         return fresh.fault;
     }
-    groupPoles(problem, roots, false, function);
+    groupPoles(problem, roots, false, function, separate);
     return roots.fault;
 }
 
@@ -125,7 +129,7 @@ TimeFunctionResult computeTimeFunction(const RationalFunction& problem) {
     }
     FaultWatch watch;
     const int n = problem.n;
-    result.fault = findPoles(problem, result.function);
+    result.fault = findPoles(problem, result.function, result.separateRoots);
     if (result.fault != FloatingPointFault::None) return result;
     computeTermCoefficients(problem, result.function);
     result.fault = watch.fault();

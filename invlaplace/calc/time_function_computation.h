@@ -2,6 +2,7 @@
 // The whole inverse transform of a problem: roots, terms and their check.
 
 #include "invlaplace/calc/floating_point_fault.h"
+#include "invlaplace/calc/pole_report.h"
 #include "invlaplace/calc/rational_function.h"
 #include "invlaplace/calc/time_function.h"
 #include "invlaplace/calc/time_function_check.h"
@@ -17,6 +18,9 @@ struct TimeFunctionResult {
 
     // The relative error the self-check of the terms found (checkTimeFunction).
     long double checkError = 0;
+
+    // The roots before poles closer than the tolerance were made one (poleReport).
+    SeparateRoots separateRoots{};
 
     bool ok() const { return !failed && fault == FloatingPointFault::None; }
     // A usable result that also passed its self-check.

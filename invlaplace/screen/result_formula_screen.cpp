@@ -4,6 +4,7 @@
 #include "invlaplace/calc/time_function_check.h"
 #include "invlaplace/screen/field_editor.h"
 #include "invlaplace/screen/input_screens.h"
+#include "invlaplace/screen/pole_screen.h"
 #include "platform/keyboard/keys.h"
 #include "platform/text/cp866_literal.h"
 
@@ -47,7 +48,14 @@ void clearCheckLine(Session& session) {
 
 }  // namespace
 
-void showResultFormula(Session& session) {
+namespace {
+
+// The theorems stand under the terms in the right column where it has room for them.
+constexpr int theoremColumn = 43;
+constexpr int theoremRows = 6;
+constexpr int mostLinesBesideTheorems = 14;
+
+void drawFormulaScreen(Session& session) {
     session.clearTextArea();
     FieldEditor editor(session.writer(), session.keys(), session.attributes().normal,
                        session.attributes().highlight);
@@ -63,10 +71,29 @@ void showResultFormula(Session& session) {
         FormulaPosition at = formulaLinePosition(static_cast<int>(k));
         session.write(at.row, at.column, lines[k]);
     }
+    if (static_cast<int>(lines.size()) <= mostLinesBesideTheorems) {
+        const std::vector<std::string> theorems = theoremLines(session);
+        for (int i = 0; i < theoremRows && i < static_cast<int>(theorems.size()); ++i) {
+            session.write(24 - theoremRows + i, theoremColumn, theorems[i]);
+        }
+    }
     writeCheckLine(session);
     session.write(25, 3,
-                  " Окончание просмотра - Esc                 Выход из программы - F10   "_cp866);
-    while (!session.keys().readKey().is(platform::keys::Esc)) {
+                  " Окончание просмотра - Esc   Полюсы - F3   Выход из программы - F10   "_cp866);
+}
+
+}  // namespace
+
+void showResultFormula(Session& session) {
+    drawFormulaScreen(session);
+    while (true) {
+        const platform::KeyEvent key = session.keys().readKey();
+        if (key.is(platform::keys::Esc)) break;
+        if (key.isExtended(platform::scan::F3)) {
+            clearCheckLine(session);
+            showPoleScreen(session);
+            drawFormulaScreen(session);
+        }
     }
     session.clearTextArea();
     clearCheckLine(session);

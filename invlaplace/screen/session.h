@@ -4,6 +4,8 @@
 
 #include "invlaplace/calc/coefficient_texts.h"
 #include "invlaplace/calc/input_rules.h"
+#include "invlaplace/calc/pole_report.h"
+#include "invlaplace/calc/rational_function.h"
 #include "invlaplace/calc/time_function.h"
 #include "invlaplace/screen/common_keys.h"
 #include "invlaplace/screen/settings.h"
@@ -59,8 +61,10 @@ public:
     // The last accepted problem: its texts, degrees and computed result.
     CoefficientTexts texts;
     Degrees degrees;
+    RationalFunction problem;
     TimeFunction result;
     long double resultCheck = 0;  // the relative error the self-check of the result found
+    SeparateRoots resultRoots{};  // the roots before the poles closer than the tolerance merged
 
 private:
     platform::Pc& pc_;

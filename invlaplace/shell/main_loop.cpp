@@ -91,8 +91,10 @@ private:
             throw RunTimeError{runTimeErrorNumber(result.fault)};
         }
         if (result.failed) return false;
+        session_.problem = problem;
         session_.result = result.function;
         session_.resultCheck = result.checkError;
+        session_.resultRoots = result.separateRoots;
         return true;
     }
 

@@ -11,6 +11,7 @@ controllab_test(invlaplace_calc_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/calc_input_rules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/calc_number_text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/calc_pole_report_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/calc_polynomial_roots_test.cpp
     ${calc_reference_sources}
     ${CMAKE_CURRENT_LIST_DIR}/calc_result_lines_test.cpp

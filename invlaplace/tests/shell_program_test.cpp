@@ -186,14 +186,14 @@ const char* const formulaScreen = R"(
 ║ -0.6exp(-t)cos(2t)                                                           ║
 ║ 0.2exp(-t)sin(2t)                                                            ║
 ║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
+║                                         f(0+):    по теореме: 0,             ║
+║                                                   по формуле: 0              ║
+║                                         f'(0+):   по теореме: 1,             ║
+║                                                   по формуле: 1              ║
+║                                         f(беск.): по теореме: 0.6,           ║
+║                                                   по формуле: 0.6            ║
 ╚═ Проверка: погрешность 0 ════════════════════════════════════════════════════╝
-   Окончание просмотра - Esc                 Выход из программы - F10)";
+   Окончание просмотра - Esc   Полюсы - F3   Выход из программы - F10)";
 const char* const formulaAttributes = R"(
 
 
@@ -1045,6 +1045,48 @@ TEST(Program, PolesTheGroupingToleranceApartAreSolvedAndTheFormulaShowsTheCheck)
     EXPECT_EQ(h.run(), 0);
 }
 
+// F3 on the formula screen explains the poles: 1/((s+1)(s+1.0001)) reads t·e^(−1.0001t)
+// because its two roots, 1e-4 apart, were made one.
+TEST(PoleScreen, ExplainsAMergeAndTheTheorems) {
+    ProgramHarness h;
+    h.keys(R"(Enter "0 2" End "1" Down "1")" + std::string(right5) + R"("2,00011,0001" End)");
+    h.keys("Down Down Enter");
+    h.check([](ProgramHarness& h) { EXPECT_TRUE(h.shows(14, 3, "t exp(-1.0001t)")); });
+    h.keys("F3");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(platform::testing::sameLines(h.screenText(), h.canonical(golden(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                          ПОЛЮСЫ ФУНКЦИИ W(s)                                 ║
+║ Полюс                            Кратность     До ближайшего полюса          ║
+║ -1.0001                              2                                       ║
+║                                                                              ║
+║ полюса -1 и -1.0001 объединены (расстояние 9.99999999997e-5 < 1.0e-4)        ║
+║                                                                              ║
+║ f(0+):    по теореме: 0,                f(беск.): по теореме: 0,             ║
+║           по формуле: 0                           по формуле: 0              ║
+║ f'(0+):   по теореме: 1,                                                     ║
+║           по формуле: 1                                                      ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+   Возврат к формуле - Esc                   Выход из программы - F10)"))));
+    });
+    h.keys("Esc");
+    h.check([](ProgramHarness& h) { EXPECT_TRUE(h.shows(14, 3, "t exp(-1.0001t)")); });
+    h.keys("Esc F10");
+    EXPECT_EQ(h.run(), 0);
+}
+
 TEST(ResultFormula, TwentyTermsFillBothColumns) {
     ProgramHarness h;
     // Rows 12..25: the fifth term is zero and has no line.
@@ -1063,7 +1105,7 @@ TEST(ResultFormula, TwentyTermsFillBothColumns) {
 ║ 10exp(-t)                               20exp(-t)                            ║
 ║ 11exp(-t)                                                                    ║
 ╚═ Проверка: погрешность 0 ════════════════════════════════════════════════════╝
-   Окончание просмотра - Esc                 Выход из программы - F10)"))));
+   Окончание просмотра - Esc   Полюсы - F3   Выход из программы - F10)"))));
         EXPECT_EQ(h.screenAttributes(12, 25), std::string(13, '\n'));
     });
     h.keys("Esc");

@@ -11,6 +11,10 @@ ItemWindows::ItemWindows(platform::Pc& pc, int n, int left, int right, int top, 
     items_.front()->state = 1;
 }
 
+void ItemWindows::add(platform::Pc& pc, int left, int top, int right, int bottom) {
+    items_.push_back(std::make_unique<Window>(pc, left, top, right, bottom));
+}
+
 void ItemWindows::draw() {
     for (auto item = items_.rbegin(); item != items_.rend(); ++item) (*item)->Draw();
 }

@@ -15,6 +15,8 @@ public:
     // first is highlighted. Nothing is drawn.
     ItemWindows(platform::Pc& pc, int n, int left, int right, int top, int height, int step);
 
+    // One more window below the others, of its own size.
+    void add(platform::Pc& pc, int left, int top, int right, int bottom);
     // Draws the windows, the last first.
     void draw();
     Window& operator[](int i) { return *items_[std::size_t(i)]; }

@@ -5,6 +5,7 @@
 #include "phaseplane/shell/item_windows.h"
 #include "phaseplane/shell/plant_selection.h"
 #include "phaseplane/shell/relay_selection.h"
+#include "phaseplane/shell/run_results.h"
 #include "phaseplane/shell/screen_bars.h"
 #include "phaseplane/shell/screen_keys.h"
 #include "phaseplane/shell/show_help.h"
@@ -28,6 +29,22 @@ void drawItemTexts(platform::Graphics& g, ItemWindows& items) {
     g.outTextXY(40, items[0].y1 + u, "            оъекта"_cp866);
     g.outTextXY(40, items[1].y1 + u / 2, "      выбор типа регулятора"_cp866);
     g.outTextXY(40, items[2].y1 + u / 2, "      исследование системы "_cp866);
+    g.outTextXY(40, items[3].y1 + 4, "      результаты расчета"_cp866);
+}
+
+// The last run's switching table; before any run the status line says there is none.
+void showResults(Session& session) {
+    platform::Pc& pc = session.pc;
+    if (session.lastRun) {
+        showSwitchingTable(pc, *session.lastRun);
+        return;
+    }
+    const auto status = drawStatusLine(
+        pc, "Расчета еще не было: сначала исследование системы. Нажмите клавишу"_cp866);
+    status->colors[entry::background] = 4;
+    status->colors[entry::text] = 15;
+    status->Draw();
+    readScreenKey(pc, *status);
 }
 
 void carryOut(Session& session, int item) {
@@ -41,7 +58,8 @@ void carryOut(Session& session, int item) {
                 if (auto relay = selectRelay(session.pc)) session.relay = std::move(relay);
             }
             break;
-        default: investigate(session); break;
+        case 2: investigate(session); break;
+        default: showResults(session); break;
     }
 }
 
@@ -52,6 +70,9 @@ MenuResult showMenu(Session& session) {
     const int d = g.maxY() / 20;
     drawCentredHeader(pc, "главное меню"_cp866);
     ItemWindows items(pc, 3, 30, g.maxX() - 30, g.maxY() / 12 + 4 * d, 3 * d, 4 * d);
+    // The results below the three, in the room above the status line.
+    const int below = items[2].y2 + d / 2;
+    items.add(pc, 30, below, g.maxX() - 30, below + 2 * d);
     items.draw();
     drawItemTexts(g, items);
     const auto status = drawStatusLine(pc, "F1-помощь Enter-выбор Alt-X-выход"_cp866);

@@ -2,11 +2,13 @@
 
 #include "phaseplane/shell/plot_frame_view.h"
 #include "phaseplane/shell/portrait_view.h"
+#include "phaseplane/shell/run_results.h"
 #include "phaseplane/shell/screen_bars.h"
 #include "phaseplane/shell/screen_keys.h"
 #include "phaseplane/sim/optimal_run.h"
 #include "phaseplane/sim/relay_run.h"
 #include "phaseplane/switching/switching_source.h"
+#include "platform/graphics/graphics.h"
 #include "platform/text/cp866_literal.h"
 
 #include <optional>
@@ -17,26 +19,44 @@ namespace {
 using namespace platform::literals;
 
 RunEnd runOptimal(Session& session, const SwitchingSource& source, RunView& view, double& x0,
-                  double& y0, EscapeWatch& escape) {
+                  double& y0, EscapeWatch& escape, RunListener& listener) {
     long double x = x0, y = y0;
-    const RunEnd end = runOptimalSystem(session.plant->plant, source, x, y, view, escape);
+    const RunEnd end =
+        runOptimalSystem(session.plant->plant, source, x, y, view, escape, &listener);
     x0 = double(x);
     y0 = double(y);
     return end;
 }
 
-// The run of the session's controller type; the investigation has checked that what it
-// needs is there.
-RunEnd runSystem(Session& session, RunView& view, double& x0, double& y0) {
+RunEnd runController(Session& session, RunView& view, double& x0, double& y0,
+                     RunListener& listener) {
     KeyboardEscape escape(session.pc.keyboard());
     switch (session.controller) {
         case ControllerType::OptimalCurve:
-            return runOptimal(session, optimalCurveSwitching(), view, x0, y0, escape);
+            return runOptimal(session, optimalCurveSwitching(), view, x0, y0, escape, listener);
         case ControllerType::HandLine:
-            return runOptimal(session, handLineSwitching(session.handLine), view, x0, y0, escape);
+            return runOptimal(session, handLineSwitching(session.handLine), view, x0, y0, escape,
+                              listener);
         case ControllerType::Relay: break;
     }
-    return runRelaySystem(session.plant->plant, session.relay->relay, x0, y0, view, escape);
+    return runRelaySystem(session.plant->plant, session.relay->relay, x0, y0, view, escape,
+                          &listener);
+}
+
+// The run of the session's controller type, kept as the last run; the investigation has
+// checked that what it needs is there.
+RunEnd runSystem(Session& session, RunView& view, double& x0, double& y0) {
+    LastRun run;
+    run.controller = session.controller;
+    run.plant = session.plant->plant;
+    if (session.controller == ControllerType::Relay) run.relay = session.relay->relay;
+    run.phase = view.phaseFrame().geometry();
+    run.time = view.timeFrame().geometry();
+    run.end = runController(session, view, x0, y0, run.record);
+    run.x0 = x0;
+    run.y0 = y0;
+    session.lastRun = std::move(run);
+    return session.lastRun->end;
 }
 
 // Why a run stopped before its time, for the status line; none for the ordinary ends.
@@ -50,6 +70,27 @@ std::optional<std::string_view> stopReason(RunEndReason reason) {
         default: return std::nullopt;
     }
 }
+
+// While the finished run waits, the status line names its keys over the bottom of the
+// picture; what it covered comes back when the key has come, so that the run's picture
+// stays as the run drew it.
+class KeysHint {
+public:
+    explicit KeysHint(platform::Pc& pc)
+        : g_(pc.graphics()),
+          top_(g_.maxY() - g_.maxY() / 24),
+          under_(g_.getImage(0, top_, g_.maxX(), g_.maxY())) {
+        drawStatusLine(pc, "F1-помощь F2-переключения F3-теория Enter-продолжить"_cp866);
+    }
+    ~KeysHint() { g_.putImage(0, top_, under_, platform::PutOperation::Copy); }
+    KeysHint(const KeysHint&) = delete;
+    KeysHint& operator=(const KeysHint&) = delete;
+
+private:
+    platform::Graphics& g_;
+    int top_;
+    platform::Image under_;
+};
 
 // The world point of a left click inside the phase frame.
 std::optional<std::pair<double, double>> clickedPoint(const platform::InputEvent& event,
@@ -84,8 +125,19 @@ void runOnScreen(Session& session, double& x0, double& y0) {
             // Not a failure: the relay holds the point on its line.
             drawStatusLine(pc, "Скользящий режим. Нажмите клавишу"_cp866);
         }
+        std::optional<KeysHint> hint;
+        if (!stopReason(end.reason)) hint.emplace(pc);
         const platform::InputEvent event = pc.keyboard().readEvent();
+        hint.reset();
         if (event.isKey() && handleProgramKey(pc, event.key)) continue;
+        if (event.isKey() && event.key.isExtended(platform::scan::F2)) {
+            showSwitchingTable(pc, *session.lastRun);
+            continue;
+        }
+        if (event.isKey() && event.key.isExtended(platform::scan::F3)) {
+            drawTheory(pc, *session.lastRun);
+            continue;
+        }
         if (event.isKey()) return;
         if (const auto point = clickedPoint(event, session.frames.phase)) {
             x0 = point->first;

@@ -1,8 +1,9 @@
 #pragma once
 // What the program keeps from screen to screen: the two plot frames, the chosen plant and
-// relay, the controller type and the hand-built switching line.
+// relay, the controller type, the hand-built switching line and the last run.
 
 #include "phaseplane/kit/plant_card.h"
+#include "phaseplane/shell/last_run.h"
 #include "phaseplane/shell/program_frames.h"
 #include "phaseplane/shell/relay_selection.h"
 #include "phaseplane/sim/controller_type.h"
@@ -22,7 +23,8 @@ struct Session {
     std::unique_ptr<PlantCard> plant;  // none until a plant is chosen
     std::optional<ChosenRelay> relay;  // none until a relay is chosen
     ControllerType controller = ControllerType::Relay;
-    HandLine handLine;  // no point until one is built or loaded
+    HandLine handLine;               // no point until one is built or loaded
+    std::optional<LastRun> lastRun;  // none until a run has been drawn
 };
 
 }  // namespace phaseplane

@@ -3,6 +3,7 @@ controllab_test(phaseplane_shell_tests
     ${CMAKE_CURRENT_LIST_DIR}/delivered_files_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help_lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help_viewer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/run_results_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/show_help_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/title_lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/title_screen_test.cpp

@@ -1,0 +1,185 @@
+#include "phaseplane/shell/run_results.h"
+#include "phaseplane/sim/optimal_run.h"
+#include "phaseplane/sim/pixel_pen.h"
+#include "phaseplane/sim/relay_run.h"
+#include "phaseplane/switching/switching_source.h"
+#include "platform/testing/temporary_folder.h"
+#include "platform/text/cp866.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/text/whole_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace phaseplane {
+namespace {
+
+using namespace platform::literals;
+
+class NoEscape final : public EscapeWatch {
+public:
+    bool escapePressed() override { return false; }
+};
+
+// A relay run of the program's frames (|x| < X, |y| < Y, process time T), kept as the
+// screens keep it.
+LastRun relayRun(PlantModel plant, RelayCharacteristic relay, double T, double X = 10) {
+    LastRun run;
+    run.plant = plant;
+    run.relay = relay;
+    run.phase = frameGeometry(20, 10, 620, 319, -X, X, -X, X);
+    run.time = frameGeometry(20, 329, 620, 474, 0, T, -X, X);
+    PixelPenView view(run.phase, run.time);
+    NoEscape escape;
+    run.x0 = 1;
+    run.y0 = 0;
+    run.end = runRelaySystem(plant, relay, run.x0, run.y0, view, escape, &run.record);
+    return run;
+}
+
+PlantModel lagIntegrator(double tau = 0) {
+    PlantModel plant;
+    plant.kind = PlantKind::LagIntegrator;
+    plant.T1 = 1;
+    plant.tau = tau;
+    return plant;
+}
+
+// A row read back: the numbers the table shows, to its 5 decimals.
+struct Row {
+    int n;
+    double t, x, y;
+    char before[3], after[3], line[16];
+    double dt, detected;
+    int fields;
+};
+
+Row readRow(const std::string& text) {
+    Row r{};
+    r.fields = std::sscanf(text.c_str(), "%d %lf %lf %lf %2s->%2s %15s %lf %lf", &r.n, &r.t, &r.x,
+                           &r.y, r.before, r.after, r.line, &r.dt, &r.detected);
+    return r;
+}
+
+TEST(SwitchingTable, ARowForEverySwitchingAndOneForTheEnd) {
+    const LastRun run = relayRun(lagIntegrator(), {RelayKind::Hysteresis, 0.1, 0}, 10);
+    const std::vector<std::string> table = switchingTable(run);
+    ASSERT_EQ(table.size(), run.record.events.size() + 2);
+    EXPECT_EQ(table[0].find("обнаружено"_cp866), std::string::npos);
+    long double previous = 0;
+    for (std::size_t i = 0; i < run.record.events.size(); ++i) {
+        const SwitchEvent& e = run.record.events[i];
+        const Row r = readRow(table[i + 1]);
+        ASSERT_EQ(r.fields, 8) << table[i + 1];
+        EXPECT_EQ(r.n, int(i) + 1);
+        EXPECT_NEAR(r.t, double(e.t), 5e-6);
+        EXPECT_NEAR(r.x, double(e.x), 5e-6);
+        EXPECT_NEAR(r.y, double(e.y), 5e-6);
+        EXPECT_NEAR(r.dt, double(e.t - previous), 5e-6);
+        EXPECT_EQ(std::string(r.after), e.after > 0 ? "+1" : "-1");
+        EXPECT_EQ(std::string(r.line), e.line.c > 0 ? "x=0.1" : "x=-0.1");
+        EXPECT_LE(table[i + 1].size(), 79u);
+        previous = e.t;
+    }
+    EXPECT_NE(table.back().find("конец: время вышло"_cp866), std::string::npos) << table.back();
+}
+
+TEST(SwitchingTable, WithADelayTellsWhenEachSwitchingWasFound) {
+    const LastRun run = relayRun(lagIntegrator(0.2), {RelayKind::Hysteresis, 0.1, 0}, 10);
+    const std::vector<std::string> table = switchingTable(run);
+    EXPECT_NE(table[0].find("обнаружено"_cp866), std::string::npos);
+    ASSERT_GT(table.size(), 3u);
+    for (std::size_t i = 0; i < run.record.events.size(); ++i) {
+        const Row r = readRow(table[i + 1]);
+        ASSERT_EQ(r.fields, 9) << table[i + 1];
+        EXPECT_NEAR(r.detected, double(run.record.events[i].detected), 5e-6);
+        EXPECT_LT(r.detected, r.t);
+    }
+}
+
+TEST(SwitchingTable, SlidingRowsStandAmongTheSwitchingsInTimeOrder) {
+    LastRun run;
+    run.controller = ControllerType::HandLine;
+    for (long double t : {1.0L, 2.0L, 4.0L}) {
+        SwitchEvent e;
+        e.t = e.detected = t;
+        e.before = -1;
+        e.after = 1;
+        run.record.switching(e);
+    }
+    run.record.sliding(true, 3, 0.5, -0.5);
+    run.record.sliding(false, 5, 0.1, -0.1);
+    run.end = {RunEndReason::Origin, 6, 0, 0};
+    const std::vector<std::string> table = switchingTable(run);
+    ASSERT_EQ(table.size(), 7u);
+    EXPECT_NE(table[3].find("скольжение по линии"_cp866), std::string::npos) << table[3];
+    EXPECT_NE(table[4].find("линия"_cp866), std::string::npos) << table[4];
+    EXPECT_NE(table[5].find("сход с линии"_cp866), std::string::npos) << table[5];
+    EXPECT_NE(table[6].find("конец: начало координат"_cp866), std::string::npos);
+    EXPECT_EQ(run.record.switchingCount(), 3);
+    EXPECT_EQ(run.record.slideCount(), 1);
+}
+
+TEST(SwitchingTable, IsWrittenWholeInCp866WithCrLf) {
+    const LastRun run = relayRun(lagIntegrator(), {RelayKind::Hysteresis, 0.1, 0}, 10);
+    platform::testing::TemporaryFolder folder{"events"};
+    const std::filesystem::path file = folder / eventsFileName;
+    ASSERT_TRUE(saveSwitchingTable(run, file).ok());
+    std::string expected;
+    for (const std::string& line : switchingTable(run)) expected += line + "\r\n";
+    const platform::Result<std::string> written = platform::readWholeFile(file);
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(written.value(), expected);
+    EXPECT_NE(written.value().find("линия"_cp866), std::string::npos);
+
+    // A folder where the file should be: refused with the file's name, nothing written.
+    std::filesystem::create_directory(folder / "taken");
+    const platform::Outcome refused = saveSwitchingTable(run, folder / "taken");
+    EXPECT_FALSE(refused.ok());
+}
+
+TEST(TheoryLines, TheMeasuredCycleBesideThePrediction) {
+    const LastRun run = relayRun(lagIntegrator(), {RelayKind::Hysteresis, 0.1, 0}, 100);
+    const std::vector<std::string> lines = theoryLines(run);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "предельный цикл: амплитуда 0.23445, период 2.84725"_cp866);
+    EXPECT_EQ(lines[1], "прогноз: амплитуда 0.24098, период 2.86573, устойчивый"_cp866);
+    // (0.240981 - 0.234453) / 0.234453 and (2.865727 - 2.847246) / 2.847246.
+    EXPECT_EQ(lines[2], "расхождение: амплитуда +2.8%, период +0.6%"_cp866);
+}
+
+TEST(TheoryLines, SayWhatIsNotThere) {
+    const LastRun ideal = relayRun(lagIntegrator(), {RelayKind::Ideal, 0, 0}, 20);
+    EXPECT_EQ(theoryLines(ideal), (std::vector<std::string>{"предельный цикл не установился"_cp866,
+                                                            "цикл не предсказан"_cp866}));
+    const LastRun lead = relayRun(lagIntegrator(), {RelayKind::Lead, 0.5, 0}, 20);
+    EXPECT_EQ(theoryLines(lead)[1], "для реле на x+Ty описывающая функция не строится"_cp866);
+}
+
+TEST(TheoryLines, TheHandLineAgainstTheOptimalCurve) {
+    LastRun run;
+    run.controller = ControllerType::HandLine;
+    run.plant.kind = PlantKind::DoubleIntegrator;
+    run.phase = frameGeometry(20, 10, 620, 319, -10, 10, -10, 10);
+    run.time = frameGeometry(20, 329, 620, 474, 0, 20, -10, 10);
+    PixelPenView view(run.phase, run.time);
+    NoEscape escape;
+    run.x0 = 2;
+    run.y0 = 0;
+    const std::optional<HandLine> line = handLineThrough({{1, -1}});
+    ASSERT_TRUE(line);
+    run.end = runOptimalSystem(run.plant, handLineSwitching(*line), run.x0, run.y0, view, escape,
+                               &run.record);
+    const std::vector<std::string> lines = theoryLines(run);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("время до начала координат "_cp866, 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("по оптимальной кривой 2.8"_cp866), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1].rfind("потеря времени 1."_cp866, 0), 0u) << lines[1];
+    EXPECT_NE(lines[2].find("участков скольжения 1"_cp866), std::string::npos) << lines[2];
+}
+
+}  // namespace
+}  // namespace phaseplane
