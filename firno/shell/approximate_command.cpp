@@ -15,6 +15,7 @@
 #include "firno/report/protocol.h"
 #include "firno/shell/study_options.h"
 #include "platform/text/cp866.h"
+#include "platform/text/file_set.h"
 #include "platform/text/link_guard.h"
 #include "platform/text/outcome.h"
 #include "platform/text/quoted_word.h"
@@ -106,6 +107,8 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
             << "\n";
         return 2;
     }
+    // A run killed part-way in the same folder is finished or removed before this one starts.
+    platform::recoverInterruptedWrites(arguments->outputFolder.value_or("."));
 
     LabState state;
     const platform::Outcome loaded = readDataFile(state, arguments->dataFile);

@@ -16,6 +16,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/keyboard/keys.h"
 #include "platform/text/dos_path.h"
+#include "platform/text/file_set.h"
 #include "platform/text/program_directory.h"
 #include "platform/tui/application.h"
 #include "platform/tui/commands.h"
@@ -195,6 +196,9 @@ private:
 }  // namespace
 
 int runLabProgram(platform::Pc& pc) {
+    // What a run killed part-way left in the folders of the lab is finished or removed.
+    platform::recoverInterruptedWrites(platform::currentFolder());
+    platform::recoverInterruptedWrites(platform::programDirectory());
     const char* comspec = std::getenv("COMSPEC");
     runStartUpBatch(comspec ? std::optional<std::string>(comspec) : std::nullopt, std::cout);
     return LabProgram(pc).run();

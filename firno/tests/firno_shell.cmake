@@ -4,6 +4,7 @@ controllab_test(firno_shell_test
     ${CMAKE_CURRENT_LIST_DIR}/shell_lab_actions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_program_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_nothing_lost_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shell_killed_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/study_actions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/study_command_test.cpp
   LIBS firno_shell platform_testing)

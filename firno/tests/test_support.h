@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the firno tests.
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,11 +67,14 @@ private:
 };
 
 // Runs a program with `args` (the program first) in `folder`, its standard input and output
-// empty; its exit status, -1 when it did not end by itself.
+// /dev/null; its exit status, -1 when it did not end by itself.
 inline int runProgram(const std::vector<std::string>& args, const std::filesystem::path& folder) {
     const pid_t child = ::fork();
     if (child == 0) {
         if (::chdir(folder.c_str()) != 0) ::_exit(127);
+        const int nothing = ::open("/dev/null", O_RDWR);
+        ::dup2(nothing, 0);
+        ::dup2(nothing, 1);
         std::vector<char*> argv;
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);

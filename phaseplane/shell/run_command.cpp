@@ -91,6 +91,7 @@ public:
         previous_ = e.t;
     }
     void sliding(bool starts, long double t, long double x, long double y) override {
+        RunRecord::sliding(starts, t, x, y);
         write(starts ? "slide" : "leave", {t, x, y});
     }
     void cycle(const MeasuredCycle& c) { write("cycle", {c.A, c.period}); }

@@ -76,11 +76,21 @@ std::optional<std::string_view> stopReason(RunEndReason reason) {
 // stays as the run drew it.
 class KeysHint {
 public:
-    explicit KeysHint(platform::Pc& pc)
+    // A run that ended held on a line says so first, in green: not a failure, and not the
+    // red of a stopped run.
+    KeysHint(platform::Pc& pc, bool sliding)
         : g_(pc.graphics()),
           top_(g_.maxY() - g_.maxY() / 24),
           under_(g_.getImage(0, top_, g_.maxX(), g_.maxY())) {
-        drawStatusLine(pc, "F1-помощь F2-переключения F3-теория Enter-продолжить"_cp866);
+        const std::string keys = "F1-помощь F2-переключения F3-теория Enter-продолжить"_cp866;
+        if (!sliding) {
+            drawStatusLine(pc, keys);
+            return;
+        }
+        const auto status = drawStatusLine(pc, "Скользящий режим. "_cp866 + keys);
+        status->colors[entry::background] = 2;
+        status->colors[entry::text] = 15;
+        status->Draw();
     }
     ~KeysHint() { g_.putImage(0, top_, under_, platform::PutOperation::Copy); }
     KeysHint(const KeysHint&) = delete;
@@ -121,12 +131,9 @@ void runOnScreen(Session& session, double& x0, double& y0) {
             status->colors[entry::background] = 4;
             status->colors[entry::text] = 15;
             status->Draw();
-        } else if (end.sliding) {
-            // Not a failure: the relay holds the point on its line.
-            drawStatusLine(pc, "Скользящий режим. Нажмите клавишу"_cp866);
         }
         std::optional<KeysHint> hint;
-        if (!stopReason(end.reason)) hint.emplace(pc);
+        if (!stopReason(end.reason)) hint.emplace(pc, end.sliding);
         const platform::InputEvent event = pc.keyboard().readEvent();
         hint.reset();
         if (event.isKey() && handleProgramKey(pc, event.key)) continue;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -75,9 +76,20 @@ private:
     bool runAway() const { return !(std::fabs(m_.x) <= runaway && std::fabs(m_.y) <= runaway); }
     bool spent() const { return m_.budgetSpent(); }
     // The run ends at the last point it evaluated: its time goes with its x and y.
-    RunEnd end(RunEndReason reason) const { return {reason, m_.time(), m_.x, m_.y}; }
+    RunEnd end(RunEndReason reason) const { return {reason, m_.time(), m_.x, m_.y, onLine_}; }
     // The switching to `after` reaches the plant here; without delay it was found here too.
     void switchTo(int after);
+    // Sliding along a straight piece of a hand-built line: where both signs drive the point
+    // back to the line, it moves along it (Filippov) until the line's piece can no longer
+    // be held.
+    long double lineRate(const LinePiece& piece, int sign) const;
+    long double equivalentSign(const LinePiece& piece) const;
+    std::optional<LinePiece> holdingPiece() const;
+    // A reason when the run ends on the line; none when the point leaves it, s_ then the
+    // sign it leaves with.
+    std::optional<RunEndReason> slideAlongLine(LinePiece piece);
+    // The present point drawn, the step adapted to the pixels it moved.
+    std::optional<RunEndReason> drawHere();
     SwitchEvent foundHere() const;
 
     PlantModel plant_;
@@ -92,6 +104,7 @@ private:
     long double K_, tend_, hmaxT_, hx_ = 0, hy_ = 0, delay_;
     FrameGeometry phaseGeometry_;
     bool short_ = false, overflow_ = false;
+    bool onLine_ = false;  // sliding along a hand-built line
     int s_ = 1;
     long double tp_ = 0;  // process time
     long double h0_ = 0;  // drawing step
@@ -174,11 +187,13 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
     m_.x = x0;
     m_.y = y0;
 
+    bool left = false;  // the last segment ended where the point left a line it slid on
     for (bool first = true;; first = false) {
         const long double X0 = m_.x, Y0 = m_.y;
         if (!first) {
             fitSign(X0, Y0, curve_->unstable ? 1.01L : 1, s_);
-            switchTo(s_);
+            if (!left) switchTo(s_);
+            left = false;
         }
         if (short_) return slide();
         const long double limit = tend_ - tp_;
@@ -201,6 +216,129 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
         // along it rounded: no switching happens there.
         if (!(ts < limit)) return end(RunEndReason::Time);
         if (delay_ > 0) phase_.mark(double(m_.x), double(m_.y), 3, 12);
+        if (delay_ == 0 && !short_) {
+            if (const std::optional<LinePiece> piece = holdingPiece()) {
+                if (auto reason = slideAlongLine(*piece)) return end(*reason);
+                left = true;
+            }
+        }
+    }
+}
+
+// d/dt of L(x) - y on the piece under the sign.
+long double OptimalRun::lineRate(const LinePiece& piece, int sign) const {
+    const long double input = m_.sigma() * K_ * (curve_->unstable ? 1.01L : 1) * sign;
+    return piece.slope * m_.y - m_.acceleration(m_.x, m_.y, input);
+}
+
+// The sign (a real number) that keeps the point on the piece; the control can give it while
+// it lies within -1..+1.
+long double OptimalRun::equivalentSign(const LinePiece& piece) const {
+    const long double r0 = lineRate(piece, 0), r1 = lineRate(piece, 1);
+    return r1 == r0 ? 2 : -r0 / (r1 - r0);
+}
+
+// +1 below the line makes L(x) - y fall, -1 above makes it grow.
+std::optional<LinePiece> OptimalRun::holdingPiece() const {
+    const std::optional<LinePiece> piece = curve_->pieceAt(m_.x, m_.y >= 0 ? 1 : -1);
+    if (!piece || !(lineRate(*piece, 1) < 0 && lineRate(*piece, -1) > 0)) return std::nullopt;
+    return piece;
+}
+
+std::optional<RunEndReason> OptimalRun::slideAlongLine(LinePiece piece) {
+    const long double x = m_.x;
+    m_.tell(tp_, x, piece.slope * x + piece.intercept);
+    onLine_ = true;
+    m_.sliding(true, tp_);
+    phase_.setPen(14, LineKind::Solid, 3);
+    time_.setPen(14, LineKind::Solid, 3);
+    const auto leave = [&](long double sign) {
+        s_ = sign > 0 ? 1 : -1;
+        applied_ = s_;
+        onLine_ = false;
+        m_.sliding(false, tp_);
+        phase_.setPen(14, LineKind::Solid, 1);
+        time_.setPen(14, LineKind::Solid, 1);
+        return std::nullopt;
+    };
+    const long double never = std::numeric_limits<long double>::infinity();
+    for (;;) {
+        // On the piece x' = y = m x + q: x = (x0 + q/m) e^(m t) - q/m, or x0 + q t for m = 0.
+        const long double m = piece.slope, q = piece.intercept, x0 = m_.x, t0 = tp_;
+        const int dir = m_.y >= 0 ? 1 : -1;
+        const auto along = [&](long double t) {
+            const long double xt = m != 0 ? (x0 + q / m) * std::exp(m * t) - q / m : x0 + q * t;
+            tp_ = t0 + t;
+            m_.tell(tp_, xt, m * xt + q);
+        };
+        // When it reaches the end of the piece, and, on the piece through the origin, half a
+        // pixel of the origin: both in closed form.
+        long double toVertex = never;
+        const long double xb = dir > 0 ? piece.to : piece.from;
+        if (std::isfinite(xb)) {
+            if (m != 0) {
+                const long double r = (xb + q / m) / (x0 + q / m);
+                if (r > 0 && std::log(r) / m > 0) toVertex = std::log(r) / m;
+            } else if (q != 0 && (xb - x0) / q > 0) {
+                toVertex = (xb - x0) / q;
+            }
+        }
+        long double toOrigin = never;
+        if (q == 0 && m < 0) {
+            const long double reach = std::min(hx_, hy_ / -m) * (1 - 1e-12L);
+            toOrigin = std::fabs(x0) > reach ? std::log(std::fabs(x0) / reach) / -m : 0;
+        }
+        long double t = 0;
+        for (;;) {
+            if (escape_.escapePressed()) return RunEndReason::Escape;
+            if (auto reason = drawHere()) return reason;
+            long double next = t + h0_;
+            enum class Stop { None, Vertex, Origin, End } stop = Stop::None;
+            if (next >= toVertex) {
+                next = toVertex;
+                stop = Stop::Vertex;
+            }
+            if (next >= toOrigin) {
+                next = toOrigin;
+                stop = Stop::Origin;
+            }
+            if (t0 + next >= tend_) {
+                next = tend_ - t0;
+                stop = Stop::End;
+            }
+            along(next);
+            if (spent()) return RunEndReason::Stalled;
+            if (std::fabs(equivalentSign(piece)) >= 1) {
+                // Held no further: the point leaves where the sign needed reaches +-1.
+                long double lo = t, hi = next;
+                for (int i = 0; i < halvings && hi - lo > 1e-15L; ++i) {
+                    const long double mid = (lo + hi) / 2;
+                    along(mid);
+                    (std::fabs(equivalentSign(piece)) < 1 ? lo : hi) = mid;
+                }
+                along(hi);
+                if (auto reason = drawHere()) return reason;
+                return leave(equivalentSign(piece));
+            }
+            if (stop == Stop::Origin || atOrigin()) {
+                if (auto reason = drawHere()) return reason;
+                return RunEndReason::Origin;
+            }
+            if (stop == Stop::End) {
+                if (auto reason = drawHere()) return reason;
+                return RunEndReason::Time;
+            }
+            if (stop == Stop::Vertex) break;
+            t = next;
+        }
+        // At a vertex: on along the next piece while it can be held.
+        const std::optional<LinePiece> nextPiece = curve_->pieceAt(m_.x, dir);
+        if (!nextPiece) return leave(1);
+        piece = *nextPiece;
+        if (!(lineRate(piece, 1) < 0 && lineRate(piece, -1) > 0)) {
+            if (auto reason = drawHere()) return reason;
+            return leave(equivalentSign(piece));
+        }
     }
 }
 
@@ -344,6 +482,10 @@ std::optional<RunEndReason> OptimalRun::drawSegment(long double ts) {
 // One point of a drawn segment at local time t, the step adapted to the pixels it moved.
 std::optional<RunEndReason> OptimalRun::drawPoint(long double t) {
     at(t);
+    return drawHere();
+}
+
+std::optional<RunEndReason> OptimalRun::drawHere() {
     const FrameGeometry& g = phaseGeometry_;
     const bool inside = std::fabs(m_.x) <= g.xMax && std::fabs(m_.y) <= g.yMax;
     if (inside) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace phaseplane {
 
@@ -15,9 +16,18 @@ struct SwitchingSide {
     bool undefined = false;  // the curve is not defined at the point
 };
 
+// A straight piece of a switching line: y = slope*x + intercept for from <= x <= to.
+struct LinePiece {
+    long double slope = 0, intercept = 0;
+    long double from = 0, to = 0;
+};
+
 class SwitchingFunction {
 public:
     virtual ~SwitchingFunction() = default;
+    // The straight piece at x that a point moving along the line in the direction of x's
+    // sign dir (+1, -1) follows; none for a curved line.
+    virtual std::optional<LinePiece> pieceAt(long double, int) const { return std::nullopt; }
     virtual SwitchingSide side(long double x, long double y) = 0;
     // The frame, then the line in the frame's current pen.
     virtual void draw(RunFrame& phase) = 0;

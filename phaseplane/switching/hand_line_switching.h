@@ -15,6 +15,7 @@ public:
     SwitchingSide side(long double x, long double y) override;
     // The frame, then 600 segments across it.
     void draw(RunFrame& phase) override;
+    std::optional<LinePiece> pieceAt(long double x, int dir) const override;
 
 private:
     HandLine line_;

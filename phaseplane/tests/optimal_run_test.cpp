@@ -95,16 +95,16 @@ TEST(OptimalRun, AStartOutsideTheRangesIsMovedInside) {
     EXPECT_EQ(y0, 10 / 1.2L);
 }
 
-TEST(OptimalRun, TheSlidingPhaseFollowsAHandLineToTheOrigin) {
-    // Steeper than the optimal curve near the origin: the trajectory meets the line and
-    // slides down it, the control alternating.
+TEST(OptimalRun, AHandLineThatCanBeHeldIsFollowedToTheOriginWithoutASwitching) {
+    // Steeper than the optimal curve near the origin: the trajectory meets the line where
+    // |u| = |y|/2 < 1 holds it, and slides down it to the origin; the control does not
+    // chatter.
     const HandLine line = *handLineThrough({{1, -0.5}});
     const Outcome run = runOptimal({PlantKind::DoubleIntegrator}, 5, 0, handLineSwitching(line));
     EXPECT_EQ(run.end.reason, RunEndReason::Origin);
-    ASSERT_GT(run.switchings.size(), 10u);
-    for (std::size_t i = 1; i < run.switchings.size(); ++i) {
-        EXPECT_NE(run.switchings[i].u, run.switchings[i - 1].u) << i;
-    }
+    EXPECT_TRUE(run.end.sliding);
+    EXPECT_TRUE(run.switchings.empty());
+    EXPECT_NEAR(double(run.end.y), double(-0.5L * run.end.x), 1e-12);
 }
 
 TEST(OptimalRun, ADelayedSwitchingReachesThePlantTauLater) {

@@ -177,7 +177,9 @@ TEST(TheoryLines, TheHandLineAgainstTheOptimalCurve) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].rfind("время до начала координат "_cp866, 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find("по оптимальной кривой 2.8"_cp866), std::string::npos) << lines[0];
-    EXPECT_EQ(lines[1].rfind("потеря времени 1."_cp866, 0), 0u) << lines[1];
+    // The line y = -x is too steep to hold at x = 1.236: the point slides from x = 0.764
+    // and reaches the origin at 5.533, 2.729 after the optimal curve.
+    EXPECT_EQ(lines[1].rfind("потеря времени 2.7"_cp866, 0), 0u) << lines[1];
     EXPECT_NE(lines[2].find("участков скольжения 1"_cp866), std::string::npos) << lines[2];
 }
 

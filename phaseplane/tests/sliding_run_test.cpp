@@ -1,5 +1,7 @@
+#include "phaseplane/sim/optimal_run.h"
 #include "phaseplane/sim/pixel_pen.h"
 #include "phaseplane/sim/relay_run.h"
+#include "phaseplane/switching/switching_source.h"
 #include "phaseplane/tests/headless_run.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <unsupported/Eigen/MatrixFunctions>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace phaseplane {
@@ -122,6 +125,107 @@ TEST(SlidingRun, ChatteringOnANegativeHysteresisComesToRestOnItsLine) {
     for (const SwitchEvent& e : events.switchings) {
         EXPECT_NEAR(double(std::fabs(e.x)), 0.3, 1e-12) << double(e.t);
     }
+}
+
+// The double integrator x'' = u from (x0, y0) by the matrix exponential, and the first
+// instant in (0, 20] at which g(x, y) changes sign, by a scan and bisection.
+Switching meets(long double x0, long double y0, int u,
+                const std::function<long double(long double, long double)>& g) {
+    Eigen::Matrix<long double, 3, 3> M;
+    M << 0, 1, 0, 0, 0, u, 0, 0, 0;
+    const auto at = [&](long double t) -> Eigen::Matrix<long double, 3, 1> {
+        return (M * t).exp() * Eigen::Matrix<long double, 3, 1>(x0, y0, 1);
+    };
+    const long double dt = 1e-3L;
+    long double lo = dt;
+    const auto z0 = at(lo);
+    const bool sign = g(z0(0), z0(1)) > 0;
+    while (lo < 20) {
+        const auto z = at(lo + dt);
+        if ((g(z(0), z(1)) > 0) != sign) break;
+        lo += dt;
+    }
+    long double hi = lo + dt;
+    while (hi - lo > 1e-16L) {
+        const long double mid = (lo + hi) / 2;
+        const auto z = at(mid);
+        ((g(z(0), z(1)) > 0) == sign ? lo : hi) = mid;
+    }
+    const auto z = at(hi);
+    return {hi, z(0), z(1), u};
+}
+
+struct LineRun {
+    RunEnd end;
+    Sliding events;
+};
+
+LineRun runOnLine(const HandLine& line, long double x0, long double y0, double T) {
+    LineRun run;
+    PixelPenView view = defaultView(T);
+    NoEscape noEscape;
+    run.end = runOptimalSystem({PlantKind::DoubleIntegrator}, handLineSwitching(line), x0, y0, view,
+                               noEscape, &run.events);
+    return run;
+}
+
+TEST(SlidingRun, AHandBuiltLineIsCrossedWhereItIsTooSteepAndFollowedWhereItCanBeHeld) {
+    // The line y = -x. Under -1 from (2, 0) the point meets it at x = 1.236: to stay on it
+    // x'' = -x' would need |u| = |x| > 1, so the control switches. Under +1 the point meets it
+    // again at x = 0.764 and slides, x = x_s e^(-(t - t_s)), to half a pixel of the origin.
+    const auto onLine = [](long double x, long double y) { return y + x; };
+    const Switching first = meets(2, 0, -1, onLine);
+    const Switching second = meets(first.x, first.y, +1, onLine);
+    EXPECT_GT(first.x, 1);
+    EXPECT_LT(second.x, 1);
+    const long double ts = first.t + second.t;
+    const LineRun run = runOnLine(*handLineThrough({{1, -1}}), 2, 0, 20);
+    ASSERT_EQ(run.events.switchings.size(), 1u);
+    EXPECT_NEAR(double(run.events.switchings[0].t), double(first.t), 1e-9);
+    EXPECT_EQ(run.events.switchings[0].after, 1);
+    ASSERT_EQ(run.events.slides.size(), 1u);
+    EXPECT_TRUE(run.events.slides[0].starts);
+    EXPECT_NEAR(double(run.events.slides[0].t), double(ts), 1e-9);
+    EXPECT_NEAR(double(run.events.slides[0].x), double(second.x), 1e-9);
+    for (const Switching& p : run.events.points) {
+        const long double x = second.x * std::exp(-(p.t - ts));
+        EXPECT_NEAR(double(p.x), double(x), 1e-9) << double(p.t);
+        EXPECT_NEAR(double(p.y), double(-x), 1e-9) << double(p.t);
+    }
+    // Half a pixel of the default frames: 1/60 in x first.
+    EXPECT_EQ(run.end.reason, RunEndReason::Origin);
+    EXPECT_NEAR(double(run.end.t), double(ts + std::log(second.x * 60)), 1e-9);
+    EXPECT_NEAR(double(run.end.t), 5.5333, 1e-4);
+}
+
+TEST(SlidingRun, APointSlidingOntoAPieceTooSteepToHoldLeavesTheLineThere) {
+    // Vertices (1, -2) and (3, -2.5). The point meets the gentle outer piece y = -x/4 - 7/4
+    // and slides along it (u = -y/4 within -1..+1) to the vertex; the inner piece y = -2x
+    // would need u = 4: it leaves there under +1, and under +1 meets the mirrored inner
+    // piece at (-0.5, 1), where it switches to -1.
+    const auto outer = [](long double x, long double y) { return y + x / 4 + 1.75L; };
+    const Switching reach = meets(6, 0, -1, outer);
+    EXPECT_GT(reach.x, 1);
+    EXPECT_LT(reach.x, 3);
+    // Along the piece x' = -x/4 - 7/4: x = (x_s + 7) e^(-t/4) - 7 comes to 1.
+    const long double leaveAt = reach.t + 4 * std::log((reach.x + 7) / 8);
+    const Switching after =
+        meets(1, -2, +1, [](long double x, long double y) { return y + 2 * x; });
+    const LineRun run = runOnLine(*handLineThrough({{1, -2}, {3, -2.5}}), 6, 0, 20);
+    ASSERT_GE(run.events.slides.size(), 2u);
+    EXPECT_TRUE(run.events.slides[0].starts);
+    EXPECT_NEAR(double(run.events.slides[0].t), double(reach.t), 1e-9);
+    EXPECT_FALSE(run.events.slides[1].starts);
+    EXPECT_NEAR(double(run.events.slides[1].t), double(leaveAt), 1e-9);
+    EXPECT_NEAR(double(run.events.slides[1].x), 1, 1e-9);
+    EXPECT_NEAR(double(run.events.slides[1].y), -2, 1e-9);
+    ASSERT_FALSE(run.events.switchings.empty());
+    const SwitchEvent next = run.events.switchings[0];
+    EXPECT_NEAR(double(next.t), double(leaveAt + after.t), 1e-9);
+    EXPECT_NEAR(double(next.x), -0.5, 1e-9);
+    EXPECT_NEAR(double(next.y), 1, 1e-9);
+    EXPECT_EQ(next.before, 1);
+    EXPECT_EQ(next.after, -1);
 }
 
 }  // namespace

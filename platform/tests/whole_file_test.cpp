@@ -14,6 +14,7 @@
 
 #include "platform/text/cp866.h"
 #include "platform/text/file_failure.h"
+#include "platform/text/file_set.h"
 
 namespace platform {
 namespace {
@@ -160,6 +161,89 @@ TEST_F(WholeFileTest, ReadingSaysWhyAFileCannotBeRead) {
               "Не удается прочитать файл " + folder_.string() + "/lat■.dat: нет такого файла");
     put("exact.dat", std::string(64 << 10, '1'));
     EXPECT_TRUE(readWholeFile(file("exact.dat"), 64 << 10).ok());
+}
+
+// The number of a process that has ended.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+// A program killed after all its temporaries were written but before the step that commits the
+// set: the old files stay, and the next program that writes there removes the temporaries.
+TEST_F(WholeFileTest, ASetKilledBeforeItsStepLeavesTheOldFilesAndNoTemporary) {
+    put("a.txt", "old a");
+    put("b.txt", "old b");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const FileContent files[] = {{file("a.txt"), "new a"}, {file("b.txt"), "new b"}};
+        (void)replaceFiles(files, [](auto) { ::_exit(0); });
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(names().size(), 4u);  // the two files and their temporaries
+    recoverInterruptedWrites(folder_);
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_EQ(read("a.txt"), "old a");
+    EXPECT_EQ(read("b.txt"), "old b");
+}
+
+// A set committed in two folders by a program killed before it renamed the temporaries: either
+// folder, found first by a later program, finishes the whole set; a set whose record was never
+// put in place is removed. The temporaries of a running program are left alone.
+TEST_F(WholeFileTest, ACommittedSetIsFinishedFromEitherFolderAndAnUncommittedOneRemoved) {
+    fs::create_directory(file("one"));
+    fs::create_directory(file("two"));
+    put("one/a.txt", "old a");
+    put("two/b.txt", "old b");
+    const std::string dead = std::to_string(endedProcess());
+    const fs::path aTemporary = file("one/.a.txt." + dead + ".1.tmp");
+    const fs::path bTemporary = file("two/.b.txt." + dead + ".2.tmp");
+    std::ofstream(aTemporary, std::ios::binary) << "new a";
+    std::ofstream(bTemporary, std::ios::binary) << "new b";
+    const std::string record = ".set." + dead + ".1.record";
+    std::string text;
+    for (const std::string& field :
+         {std::string("F"), aTemporary.string(), file("one/a.txt").string(), std::string("F"),
+          bTemporary.string(), file("two/b.txt").string(), std::string("R"),
+          file("one/" + record).string(), std::string("R"), file("two/" + record).string()})
+        text += field + '\0';
+    std::ofstream(file("one/" + record), std::ios::binary) << text;           // in place
+    std::ofstream(file("two/" + record + ".tmp"), std::ios::binary) << text;  // not yet
+    // A temporary of this (running) program stays.
+    const fs::path mine = file("two/.c.txt." + std::to_string(::getpid()) + ".9.tmp");
+    std::ofstream(mine, std::ios::binary) << "mine";
+    recoverInterruptedWrites(file("two"));
+    EXPECT_EQ(read("one/a.txt"), "new a");
+    EXPECT_EQ(read("two/b.txt"), "new b");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file("one")), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file("two")), {}), 2);  // b.txt and mine
+    EXPECT_TRUE(fs::exists(mine));
+
+    // The same set with no copy of its record in place: rolled back.
+    std::ofstream(aTemporary, std::ios::binary) << "newer a";
+    std::ofstream(bTemporary, std::ios::binary) << "newer b";
+    std::ofstream(file("one/" + record + ".tmp"), std::ios::binary) << text;
+    std::ofstream(file("two/" + record + ".tmp"), std::ios::binary) << text;
+    recoverInterruptedWrites(file("one"));
+    EXPECT_EQ(read("one/a.txt"), "new a");
+    EXPECT_EQ(read("two/b.txt"), "new b");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file("one")), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file("two")), {}), 2);
+}
+
+// Written whole, a set leaves nothing beside its files.
+TEST_F(WholeFileTest, ASetInTwoFoldersLeavesNoRecordOrTemporary) {
+    fs::create_directory(file("one"));
+    const FileContent files[] = {{file("a.txt"), "a"}, {file("one/b.txt"), "b"}};
+    ASSERT_TRUE(replaceFiles(files).ok());
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.txt", "one"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(file("one")), {}), 1);
+    EXPECT_EQ(read("one/b.txt"), "b");
 }
 
 TEST(SizeFailure, NamesTheLimitInItsUnit) {

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <set>
 #include <vector>
 
 #include "platform/text/file_failure.h"
+#include "platform/text/file_set.h"
 
 namespace platform {
 namespace {
@@ -167,7 +169,12 @@ Outcome replaceFile(const std::filesystem::path& file, std::string_view content)
     return replaceFiles(std::span(&one, 1));
 }
 
-Outcome replaceFiles(std::span<const FileContent> files) {
+Outcome replaceFiles(std::span<const FileContent> files, const BeforeCommit& beforeCommit) {
+    // What a killed program left here is finished or removed first, so that it cannot later
+    // come over what is written now.
+    std::set<std::filesystem::path> folders;
+    for (const FileContent& file : files) folders.insert(folderOf(targetOf(file.file)));
+    for (const std::filesystem::path& folder : folders) recoverInterruptedWrites(folder);
     std::vector<Temporary> temporaries;
     for (const FileContent& file : files) {
         Temporary temporary;
@@ -177,14 +184,27 @@ Outcome replaceFiles(std::span<const FileContent> files) {
         }
         temporaries.push_back(std::move(temporary));
     }
-    for (std::size_t i = 0; i < temporaries.size(); ++i) {
-        if (::rename(temporaries[i].path.c_str(), temporaries[i].target.c_str()) != 0) {
+    if (beforeCommit) {
+        std::vector<std::filesystem::path> paths;
+        for (const Temporary& temporary : temporaries) paths.push_back(temporary.path);
+        beforeCommit(paths);
+    }
+    if (temporaries.size() == 1) {  // one rename is one step already
+        if (::rename(temporaries[0].path.c_str(), temporaries[0].target.c_str()) != 0) {
             const int error = errno;
-            discard(std::vector(temporaries.begin() + static_cast<std::ptrdiff_t>(i),
-                                temporaries.end()));
-            return writeFailure(files[i].file, error);
+            discard(temporaries);
+            return writeFailure(files[0].file, error);
         }
-        syncFolder(temporaries[i].target);
+        syncFolder(temporaries[0].target);
+        return Outcome::success();
+    }
+    std::vector<PendingFile> pending;
+    for (const Temporary& temporary : temporaries) {
+        pending.push_back({temporary.path, temporary.target});
+    }
+    if (Outcome committed = commitFileSet(pending); !committed.ok()) {
+        discard(temporaries);
+        return committed;
     }
     return Outcome::success();
 }

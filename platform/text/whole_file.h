@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,9 +37,14 @@ struct FileContent {
     std::string content;
 };
 
+// Told the temporaries (in the order of the files) once all are written, before any is made
+// current: a lock taken on one of them then holds the file it becomes.
+using BeforeCommit = std::function<void(std::span<const std::filesystem::path> temporaries)>;
+
 // The files of one action, all or none: every file is checked and written to its temporary file
-// before the first one is replaced.
-Outcome replaceFiles(std::span<const FileContent> files);
+// before the first one is replaced, and the set is made current as one step, which a program
+// killed part-way leaves to be finished or removed by the next (platform/text/file_set.h).
+Outcome replaceFiles(std::span<const FileContent> files, const BeforeCommit& beforeCommit = {});
 
 // The old content of `file` followed by `content` (just `content` when the file is missing), or
 // why the old content cannot be read.

@@ -1,0 +1,251 @@
+#include "platform/text/file_set.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/file_failure.h"
+#include "platform/text/whole_file.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view temporarySuffix = ".tmp";
+constexpr std::string_view recordSuffix = ".record";
+constexpr std::string_view recordPrefix = ".set.";
+
+// A record: for each file "F", its temporary and its target; for each folder "R", the record's
+// committed name there. Fields end with a NUL, which no file name holds.
+struct Record {
+    std::vector<PendingFile> files;
+    std::vector<fs::path> copies;
+};
+
+std::string recordText(const Record& record) {
+    std::string text;
+    const auto field = [&](const std::string& value) {
+        text += value;
+        text += '\0';
+    };
+    for (const PendingFile& file : record.files) {
+        field("F");
+        field(file.temporary.string());
+        field(file.target.string());
+    }
+    for (const fs::path& copy : record.copies) {
+        field("R");
+        field(copy.string());
+    }
+    return text;
+}
+
+std::optional<Record> parseRecord(std::string_view text) {
+    std::vector<std::string> fields;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\0');
+        if (end == std::string_view::npos) return std::nullopt;  // cut short: not written whole
+        fields.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    Record record;
+    for (std::size_t i = 0; i < fields.size();) {
+        if (fields[i] == "F" && i + 2 < fields.size()) {
+            record.files.push_back({fields[i + 1], fields[i + 2]});
+            i += 3;
+        } else if (fields[i] == "R" && i + 1 < fields.size()) {
+            record.copies.emplace_back(fields[i + 1]);
+            i += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return record;
+}
+
+bool isThere(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(file, error));
+}
+
+fs::path pendingName(const fs::path& committed) {
+    return fs::path(committed.string() + std::string(temporarySuffix));
+}
+
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A process that may still be writing: this one, or any the system still runs.
+bool running(long pid) {
+    if (pid <= 0) return false;
+    if (pid == ::getpid()) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+std::optional<long> number(std::string_view text) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The process of a name written by this layer: ".NAME.PID.N.tmp" (a temporary), ".set.PID.K.record"
+// and ".set.PID.K.record.tmp" (a record); none for any other name.
+struct OwnedName {
+    enum class Kind { Temporary, Record, PendingRecord } kind;
+    long pid;
+};
+
+std::optional<OwnedName> ownedName(std::string_view name) {
+    if (!name.starts_with('.')) return std::nullopt;
+    std::optional<OwnedName::Kind> kind;
+    std::string_view rest = name;
+    if (rest.starts_with(recordPrefix) && rest.ends_with(std::string(recordSuffix) + ".tmp")) {
+        kind = OwnedName::Kind::PendingRecord;
+        rest.remove_suffix(recordSuffix.size() + temporarySuffix.size());
+    } else if (rest.starts_with(recordPrefix) && rest.ends_with(recordSuffix)) {
+        kind = OwnedName::Kind::Record;
+        rest.remove_suffix(recordSuffix.size());
+    } else if (rest.ends_with(temporarySuffix)) {
+        kind = OwnedName::Kind::Temporary;
+        rest.remove_suffix(temporarySuffix.size());
+    } else {
+        return std::nullopt;
+    }
+    // The last two fields: the process and its counter.
+    const std::size_t counterDot = rest.rfind('.');
+    if (counterDot == std::string_view::npos || counterDot == 0) return std::nullopt;
+    const std::size_t pidDot = rest.rfind('.', counterDot - 1);
+    if (pidDot == std::string_view::npos || pidDot == 0) return std::nullopt;
+    const std::optional<long> pid = number(rest.substr(pidDot + 1, counterDot - pidDot - 1));
+    if (!pid || !number(rest.substr(counterDot + 1))) return std::nullopt;
+    return OwnedName{*kind, *pid};
+}
+
+// A record written whole and synced, not yet in place.
+int writeRecord(const fs::path& file, const std::string& text) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return errno;
+    std::string_view rest = text;
+    int error = 0;
+    while (!rest.empty() && !error) {
+        const ssize_t written = ::write(fd, rest.data(), rest.size());
+        if (written < 0 && errno != EINTR) error = errno;
+        if (written > 0) rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (error) ::unlink(file.c_str());
+    return error;
+}
+
+// The second half of a committed set: each temporary still there becomes its target, then the
+// records go.
+void finish(const Record& record) {
+    std::set<fs::path> folders;
+    for (const PendingFile& file : record.files) {
+        if (isThere(file.temporary)) ::rename(file.temporary.c_str(), file.target.c_str());
+        folders.insert(file.temporary.parent_path());
+    }
+    for (const fs::path& folder : folders) syncFolder(folder);
+    for (const fs::path& copy : record.copies) {
+        ::unlink(copy.c_str());
+        ::unlink(pendingName(copy).c_str());
+        syncFolder(copy.parent_path());
+    }
+}
+
+// A set that was never committed: its temporaries and records go.
+void rollBack(const Record& record) {
+    for (const PendingFile& file : record.files) ::unlink(file.temporary.c_str());
+    for (const fs::path& copy : record.copies) ::unlink(pendingName(copy).c_str());
+}
+
+}  // namespace
+
+Outcome commitFileSet(std::span<const PendingFile> files) {
+    if (files.empty()) return Outcome::success();
+    static unsigned counter = 0;
+    const std::string name = std::string(recordPrefix) + std::to_string(::getpid()) + "." +
+                             std::to_string(++counter) + std::string(recordSuffix);
+    Record record;
+    record.files.assign(files.begin(), files.end());
+    std::set<fs::path> folders;
+    for (const PendingFile& file : files) {
+        const fs::path folder = file.temporary.parent_path();
+        if (folders.insert(folder).second) record.copies.push_back(folder / name);
+    }
+    const std::string text = recordText(record);
+    // Every folder gets its copy before the step, so that a program that finds only the
+    // temporaries of a folder also finds the record that says whether they count.
+    for (std::size_t i = 0; i < record.copies.size(); ++i) {
+        if (const int error = writeRecord(pendingName(record.copies[i]), text)) {
+            rollBack(Record{
+                {},
+                {record.copies.begin(), record.copies.begin() + static_cast<std::ptrdiff_t>(i)}});
+            return writeFailure(files.front().target, error);
+        }
+    }
+    // The step: the first copy in place commits the set.
+    const fs::path& first = record.copies.front();
+    if (::rename(pendingName(first).c_str(), first.c_str()) != 0) {
+        const int error = errno;
+        rollBack(Record{{}, record.copies});
+        return writeFailure(files.front().target, error);
+    }
+    syncFolder(first.parent_path());
+    for (std::size_t i = 1; i < record.copies.size(); ++i) {
+        ::rename(pendingName(record.copies[i]).c_str(), record.copies[i].c_str());
+    }
+    finish(record);
+    return Outcome::success();
+}
+
+void recoverInterruptedWrites(const fs::path& folder) {
+    std::error_code error;
+    std::vector<std::pair<fs::path, OwnedName>> found;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path path = entry->path();
+        if (const std::optional<OwnedName> owned = ownedName(path.filename().string())) {
+            if (!running(owned->pid)) found.emplace_back(path, *owned);
+        }
+    }
+    // The records first: a temporary they name is finished or removed with its set.
+    for (const auto& [path, owned] : found) {
+        if (owned.kind == OwnedName::Kind::Temporary || !isThere(path)) continue;
+        const Result<std::string> text = readWholeFile(path, 1 << 20);
+        const std::optional<Record> record =
+            text.ok() ? parseRecord(text.value()) : std::optional<Record>();
+        if (!record) {
+            ::unlink(path.c_str());  // a record cut short was never in place
+            continue;
+        }
+        bool committed = owned.kind == OwnedName::Kind::Record;
+        for (const fs::path& copy : record->copies) committed = committed || isThere(copy);
+        committed ? finish(*record) : rollBack(*record);
+        // Killed while it was written, a record may not yet name itself.
+        ::unlink(path.c_str());
+    }
+    for (const auto& [path, owned] : found) {
+        if (owned.kind == OwnedName::Kind::Temporary) ::unlink(path.c_str());
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// The files of one action made current as one step. Each new content is written and synced to a
+// temporary file beside its target first; then a small record of the set, written and synced in
+// every folder of the set, is renamed into place: that rename is the step that commits the set.
+// Only then are the temporaries renamed over their targets and the records removed. A program
+// killed before the step leaves the old files; after it, the new ones once the set is finished.
+// The next program that writes there, or starts there, finishes a committed set it finds and
+// removes what a killed program left of one that was not, and any temporary of its own kind that
+// no live process owns.
+
+#include <filesystem>
+#include <span>
+
+#include "platform/text/outcome.h"
+
+namespace platform {
+
+struct PendingFile {
+    std::filesystem::path temporary;  // written and synced, in the target's folder
+    std::filesystem::path target;
+};
+
+// Makes every temporary its target, as one step. A failure before the step (the record cannot
+// be written) names the first target and leaves every target as it was; the caller removes the
+// temporaries.
+Outcome commitFileSet(std::span<const PendingFile> files);
+
+// Finishes or removes, in `folder`, the sets and temporaries of programs that are no longer
+// running. Errors are passed over: what cannot be finished now is left for a later start.
+void recoverInterruptedWrites(const std::filesystem::path& folder);
+
+}  // namespace platform
