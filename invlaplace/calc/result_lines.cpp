@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "invlaplace/calc/complex_magnitude.h"
-#include "platform/text/float_chars.h"
 #include "platform/text/number_format.h"
 #include "platform/text/number_reading.h"
 #include "platform/text/tidy_number.h"
@@ -26,7 +25,11 @@ bool integerPartFits(std::string_view fixed) { return fixed.find('.') <= termNum
 // "1.2E+07" with one decimal for values whose integer part alone is wider than the number's
 // room, "2.756E-06" with three for small ones.
 std::string exponentForm(long double x, int decimals) {
-    std::string text = platform::longDoubleChars(x, std::chars_format::scientific, decimals);
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                   std::chars_format::scientific, decimals)
+                         .ptr;
+    std::string text(buffer.data(), end);
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }

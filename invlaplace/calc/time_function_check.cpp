@@ -2,7 +2,6 @@
 
 #include "invlaplace/calc/compensated_horner.h"
 #include "invlaplace/calc/complex_magnitude.h"
-#include "platform/text/float_chars.h"
 
 #include <algorithm>
 #include <array>
@@ -325,7 +324,11 @@ long double checkTimeFunction(const RationalFunction& problem, const TimeFunctio
 
 std::string checkErrorText(long double error) {
     if (error == 0) return "0";
-    return platform::longDoubleChars(error, std::chars_format::scientific, 1);
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), error,
+                                   std::chars_format::scientific, 1)
+                         .ptr;
+    return std::string(buffer.data(), end);
 }
 
 }  // namespace invlaplace

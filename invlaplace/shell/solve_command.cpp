@@ -13,7 +13,6 @@
 #include "invlaplace/calc/time_function_check.h"
 #include "invlaplace/calc/time_function_computation.h"
 #include "platform/text/cp866.h"
-#include "platform/text/float_chars.h"
 #include "platform/text/number_reading.h"
 #include "platform/text/outcome.h"
 #include "platform/text/quoted_word.h"
@@ -69,7 +68,11 @@ NumberList parseNumbers(std::string_view text) {
 }
 
 std::string significant(long double value) {
-    return platform::longDoubleChars(value, std::chars_format::general, significantDigits);
+    std::array<char, 64> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::general, significantDigits)
+                         .ptr;
+    return std::string(buffer.data(), end);
 }
 
 // A result line as plain text: a run of raised characters is written once after "^"

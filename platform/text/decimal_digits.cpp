@@ -1,7 +1,5 @@
 #include "platform/text/decimal_digits.h"
 
-#include "platform/text/float_chars.h"
-
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -38,10 +36,11 @@ DecimalDigits decimalDigits(long double value, int significant) {
     DecimalDigits number;
     number.negative = std::signbit(value);
     if (value == 0) return number;
+    std::array<char, 64> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
+                                       std::chars_format::scientific, workingDigits - 1);
     // "d.ddd…e±x"
-    const std::string text =
-        longDoubleChars(std::fabs(value), std::chars_format::scientific, workingDigits - 1);
-    const std::string_view scientific(text);
+    const std::string_view scientific(text.data(), written.ptr - text.data());
     const std::size_t e = scientific.find('e');
     number.digits = std::string(1, scientific[0]) + std::string(scientific.substr(2, e - 2));
     int exponent = 0;

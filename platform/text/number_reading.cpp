@@ -1,7 +1,5 @@
 #include "platform/text/number_reading.h"
 
-#include "platform/text/float_chars.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -109,7 +107,7 @@ NumberReading readInForm(std::string_view text, NumberForm form) {
     std::string number(text.substr(from, shape.end - from));
     std::replace(number.begin(), number.end(), ',', '.');
     long double value = 0;
-    const auto [ptr, ec] = longDoubleFromChars(number.data(), number.data() + number.size(), value);
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec == std::errc::result_out_of_range) {
         const std::string_view mantissa = text.substr(from, shape.mantissaEnd - from);
         const std::string_view exponentText =
