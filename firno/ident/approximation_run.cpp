@@ -150,8 +150,11 @@ std::string cannotApproximate(int order) {
            "-го порядка"_cp866;
 }
 
-ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
-                                      const ResultFileNames& files) {
+namespace {
+
+// The run, with its protocol section and graph files when `withText`.
+ApproximationRun computeRun(const LabState& state, ModelKind kind, const ResultFileNames& files,
+                            bool withText) {
     if (const std::optional<ApproximationOutcome> refused = refusal(state)) {
         return {*refused, state, {}, {}, {}};
     }
@@ -168,8 +171,10 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
                 {}};
     }
     std::ostringstream section;
-    writeHeader(section, work);
-    writeStandardisation(section, work, kind);
+    if (withText) {
+        writeHeader(section, work);
+        writeStandardisation(section, work, kind);
+    }
     // What a refused model leaves: the areas, and the protocol through them.
     const LabState withAreas = work;
     const std::string throughAreas = section.str();
@@ -182,13 +187,14 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
     computeModelResponse(work, order);
     computeErrorStatistics(work);
     if (!modelIsFinite(work, order)) return inadmissibleRun(state, withAreas, throughAreas, order);
-    writeResultTable(section, work);
+    if (withText) writeResultTable(section, work);
     if (searchesDelay(kind)) {
-        delaySearch(work, kind, section);
+        delaySearch(work, kind, withText ? &section : nullptr);
         if (!modelIsFinite(work, order)) {
             return inadmissibleRun(state, withAreas, throughAreas, order);
         }
     }
+    if (!withText) return {{ApproximationStatus::Done, {}}, work, {}, {}, {}};
     writeClosingLine(section, approximationClosingWidth);
     const SettlingCheck settling = checkSettling(work);
     if (settling.usable && !settling.settled) {
@@ -199,6 +205,17 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
             section.str(),
             resultGraphs(work, files),
             settling};
+}
+
+}  // namespace
+
+ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
+                                      const ResultFileNames& files) {
+    return computeRun(state, kind, files, true);
+}
+
+ApproximationRun identifyByAreas(const LabState& state, ModelKind kind) {
+    return computeRun(state, kind, ResultFileNames{}, false);
 }
 
 ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,

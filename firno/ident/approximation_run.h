@@ -57,6 +57,10 @@ struct ApproximationRun {
 ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
                                       const ResultFileNames& files);
 
+// The same run without its text: the state, the outcome's status (its message empty when done),
+// no section, no graphs, no settling check. For the studies that repeat the identification.
+ApproximationRun identifyByAreas(const LabState& state, ModelKind kind);
+
 // The whole run: the protocol section goes to `protocol` (nothing of it when the run is refused),
 // the graph files named `names`, which the state records and the protocol quotes, are added to
 // `files` (empty when the model is inadmissible, so that no view shows an earlier model as this

@@ -26,7 +26,7 @@ void writeDelay(std::ostream& protocol, double tau) {
 
 }  // namespace
 
-void delaySearch(LabState& state, ModelKind kind, std::ostream& protocol) {
+void delaySearch(LabState& state, ModelKind kind, std::ostream* protocol) {
     const int order = modelOrder(kind);
     const int lastHalfStep = 2 * (state.ordinateCount - 1);
     ErrorStatistics& errors = state.errors;
@@ -39,10 +39,12 @@ void delaySearch(LabState& state, ModelKind kind, std::ostream& protocol) {
                                  ? errors.maxAbsError >= errors.bestMaxError
                                  : errors.maxAbsError > errors.bestMaxError;
     if (worseAtOnce) {
-        writeDelay(protocol, state.model.tau);
-        writeResultTable(protocol, state);
-        platform::writeLine(protocol,
-                            "Введение запаздывания ухудшает качество аппроксимации"_cp866);
+        if (protocol) {
+            writeDelay(*protocol, state.model.tau);
+            writeResultTable(*protocol, state);
+            platform::writeLine(*protocol,
+                                "Введение запаздывания ухудшает качество аппроксимации"_cp866);
+        }
         return;
     }
     while (errors.maxAbsError <= errors.bestMaxError && halfSteps < lastHalfStep) {
@@ -50,8 +52,10 @@ void delaySearch(LabState& state, ModelKind kind, std::ostream& protocol) {
         computeWithDelay(state, ++halfSteps, order);
     }
     if (errors.maxAbsError > errors.bestMaxError) computeWithDelay(state, --halfSteps, order);
-    writeDelay(protocol, state.model.tau);
-    writeResultTable(protocol, state);
+    if (protocol) {
+        writeDelay(*protocol, state.model.tau);
+        writeResultTable(*protocol, state);
+    }
 }
 
 }  // namespace firno

@@ -12,6 +12,10 @@ namespace firno {
 // Starts from the model computed with tau = 0 (its statistics in state.errors) and leaves the
 // model of the chosen delay in the state. The search ends at the last sample time at the latest:
 // beyond it every model ordinate is 0 and the error no longer changes.
-void delaySearch(LabState& state, ModelKind kind, std::ostream& protocol);
+// Without a protocol (nullptr) the search writes nothing.
+void delaySearch(LabState& state, ModelKind kind, std::ostream* protocol);
+inline void delaySearch(LabState& state, ModelKind kind, std::ostream& protocol) {
+    delaySearch(state, kind, &protocol);
+}
 
 }  // namespace firno

@@ -25,7 +25,7 @@ Matrix multiply(const Matrix& a, const Matrix& b, int size) {
 }
 
 // e^(M·t) by scaling and squaring of a Taylor series: the scaled matrix has a norm below 1/2,
-// where 18 terms leave an error below the double's rounding.
+// where 15 terms leave an error (0.5^16/16!) below the double's rounding.
 Matrix exponential(const Matrix& m, double t, int size) {
     double norm = 0;
     for (int i = 0; i < size; ++i) {
@@ -46,7 +46,7 @@ Matrix exponential(const Matrix& m, double t, int size) {
     }
     Matrix sum{}, term{};
     for (int i = 0; i < size; ++i) sum[i][i] = term[i][i] = 1;
-    for (int k = 1; k <= 18; ++k) {
+    for (int k = 1; k <= 15; ++k) {
         term = multiply(term, scaled, size);
         for (int i = 0; i < size; ++i) {
             for (int j = 0; j < size; ++j) {
@@ -105,7 +105,8 @@ bool sampleLagModel(const LagModel& model, double dt, int n, double* out) {
         }
         if (!started) {
             // The first sample after the delay: from rest at t = tau.
-            const Matrix first = exponential(m, t - model.tau, size);
+            const double offset = t - model.tau;
+            const Matrix first = offset == dt ? step : exponential(m, offset, size);
             for (int i = 0; i < size; ++i) z[i] = first[i][size - 1];
             started = true;
         } else {

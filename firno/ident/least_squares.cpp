@@ -189,7 +189,11 @@ LeastSquaresFit fitLeastSquares(const LabState& approximated, ModelKind kind) {
                             relativeStep = std::max(relativeStep, std::abs(next[a] - v[a]) /
                                                                       (std::abs(v[a]) + record.dt));
                         }
-                        converged = relativeStep < 1e-10 || cost - trialCost <= 1e-14 * cost;
+                        // A step that no longer moves, a sum that no longer falls, or errors
+                        // below the ordinates' own rounding (an exact fit, which a model at the
+                        // edge of its kind, S3 -> 0, approaches only step by step).
+                        converged = relativeStep < 1e-10 || cost - trialCost <= 1e-14 * cost ||
+                                    trialCost <= 1e-26 * record.n;
                         v = next;
                         r = std::move(trial);
                         cost = trialCost;

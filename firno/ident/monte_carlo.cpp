@@ -71,7 +71,7 @@ struct BothMethods {
 
 BothMethods identify(const LabState& record, ModelKind kind, bool leastSquares) {
     BothMethods result;
-    const ApproximationRun run = computeApproximation(record, kind, ResultFileNames{});
+    const ApproximationRun run = identifyByAreas(record, kind);
     const int order = modelOrder(kind);
     if (run.outcome.status != ApproximationStatus::Done) {
         result.area.reason = run.outcome.status == ApproximationStatus::Inadmissible

@@ -6,6 +6,7 @@
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/file_failure.h"
+#include "platform/text/file_lock.h"
 #include "platform/text/program_directory.h"
 #include "platform/text/text_lines.h"
 #include "platform/text/whole_file.h"
@@ -72,10 +73,36 @@ ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
     return session;
 }
 
+namespace {
+
+// The protocol this program keeps for its lab; another program's lab leaves it alone.
+platform::FileHold& heldProtocol() {
+    static platform::FileHold hold;
+    return hold;
+}
+
+}  // namespace
+
+bool protocolHeldElsewhere(std::string_view fileName) {
+    return platform::heldByAnotherProgram(pathOf(fileName), heldProtocol());
+}
+
+std::string protocolHeldMessage(std::string_view fileName) {
+    return "Протокол "_cp866 + shownName(fileName) + " ведет другая программа"_cp866;
+}
+
 platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session,
                                 std::string* previousKeptAs) {
     const std::string text = session.section_.str();
     const std::filesystem::path file = pathOf(session.fileName_);
+    // From the read of the old protocol to the rename of the new one, no other program changes
+    // it, so that sections appended at once all stay.
+    platform::Result<platform::UpdateLock> lock = platform::UpdateLock::acquire(file);
+    if (!lock.ok()) return platform::Outcome::failure(lock.message(), shownName(session.fileName_));
+    if (session.startsNewFile_ && protocolHeldElsewhere(session.fileName_)) {
+        return platform::Outcome::failure(protocolHeldMessage(session.fileName_),
+                                          shownName(session.fileName_));
+    }
     platform::Result<std::string> protocol =
         session.startsNewFile_ ? newProtocolText(text) : platform::appendedContent(file, text);
     if (!protocol.ok()) {
@@ -94,8 +121,18 @@ platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session,
         }
     }
     files.push_back({file, std::move(protocol).value()});
+    // The hold moves to the new protocol with its content: taken on its temporary (the last of
+    // the set) before the rename.
+    platform::FileHold hold;
+    const auto holdNewProtocol = [&](std::span<const std::filesystem::path> temporaries) {
+        platform::Result<platform::FileHold> taken = platform::FileHold::take(temporaries.back());
+        if (taken.ok()) hold = std::move(taken).value();
+    };
     // The failure names the file that failed.
-    if (platform::Outcome written = platform::replaceFiles(files); !written.ok()) return written;
+    if (platform::Outcome written = platform::replaceFiles(files, holdNewProtocol); !written.ok()) {
+        return written;
+    }
+    heldProtocol() = std::move(hold);
     if (session.startsNewFile_) {
         state.protocolFileName = session.fileName_;
         state.protocolRestart = false;

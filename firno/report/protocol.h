@@ -43,6 +43,13 @@ std::string defaultProtocolFileName();
 // cannot be read.
 platform::Result<std::optional<platform::FileContent>> protocolBackup(
     const std::filesystem::path& file);
+// While a program's lab writes to its protocol, the file is held for it: another program that
+// would start a new protocol under that name is refused with protocolHeldMessage, and appends
+// to one file by programs at once are taken one after the other.
+bool protocolHeldElsewhere(std::string_view fileName);
+// "Протокол ... ведет другая программа"
+std::string protocolHeldMessage(std::string_view fileName);
+
 // "Прежний протокол сохранен в файле" and the name on a line of its own (a box's line break),
 // what the student is told after it.
 std::string protocolBackupMessage(std::string_view keptAs);

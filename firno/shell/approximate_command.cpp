@@ -15,6 +15,7 @@
 #include "firno/report/protocol.h"
 #include "firno/shell/study_options.h"
 #include "platform/text/cp866.h"
+#include "platform/text/file_lock.h"
 #include "platform/text/file_set.h"
 #include "platform/text/link_guard.h"
 #include "platform/text/outcome.h"
@@ -134,6 +135,18 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     files.insert(files.begin(),
                  {pathOf(state.experimentalGraphFileName), experimentalGraphText(state)});
     const std::filesystem::path protocolFile = pathOf(outputName(*arguments, "Otchet.txt"));
+    // Another program's lab keeping that protocol is left alone; one appending to it is waited
+    // for.
+    platform::Result<platform::UpdateLock> lock = platform::UpdateLock::acquire(protocolFile);
+    if (!lock.ok()) {
+        err << platform::cp866ToUtf8(lock.message()) << "\n";
+        return 2;
+    }
+    if (protocolHeldElsewhere(outputName(*arguments, "Otchet.txt"))) {
+        err << platform::cp866ToUtf8(protocolHeldMessage(outputName(*arguments, "Otchet.txt")))
+            << "\n";
+        return 2;
+    }
     platform::Result<std::optional<platform::FileContent>> backup = protocolBackup(protocolFile);
     if (!backup.ok()) {
         err << platform::cp866ToUtf8(backup.message()) << "\n";

@@ -51,8 +51,12 @@ ProtocolSession LabActions::openProtocolSession() {
     const bool renewal = protocolAsksRenewal(state_) && dialogs_.askRenewProtocol();
     std::string name = defaultProtocolFileName();
     if (protocolStartsNewFile(state_, renewal)) {
-        if (std::optional<std::string> edited = dialogs_.askProtocolFileName(name)) {
-            name = *edited;
+        // Asked again while the name is that of a protocol another program's lab is keeping.
+        for (std::string preset = name;;) {
+            name = dialogs_.askProtocolFileName(preset).value_or(defaultProtocolFileName());
+            if (!protocolHeldElsewhere(name)) break;
+            dialogs_.showError(protocolHeldMessage(name));
+            preset = name;
         }
     }
     return openProtocol(state_, renewal, name);

@@ -1,10 +1,14 @@
 // The protocol file: started with its title, continued, renewed; failures change nothing.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "firno/lab/series_files.h"
 #include "firno/report/protocol.h"
 #include "firno/tests/test_support.h"
+#include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 
 namespace firno {
@@ -98,6 +102,89 @@ TEST_F(ProtocolTest, AnsweringNoToRenewalAppendsToTheFileNamedEarlier) {
     EXPECT_EQ(state.protocolFileName, longName);
     EXPECT_EQ(read(std::string(100, 'p')), protocolTitle + "one\r\ntwo\r\n");
     EXPECT_FALSE(std::filesystem::exists(file("other.txt")));
+}
+
+// Programs at once appending to one protocol (each its read, append and rename): every section
+// of every program stays, in some order.
+TEST_F(ProtocolTest, SectionsAppendedByProgramsAtOnceAllStay) {
+    LabState started;
+    act(started, false, name("Otchet.txt"), "title");
+    constexpr int programs = 4, appends = 8;
+    std::vector<pid_t> children;
+    for (int program = 0; program < programs; ++program) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            LabState state = started;
+            for (int i = 0; i < appends; ++i) {
+                ProtocolSession session = openProtocol(state, false, "");
+                platform::writeLine(session.out(), "program " + std::to_string(program) +
+                                                       " section " + std::to_string(i));
+                if (!closeProtocol(state, session).ok()) ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string protocol = read("Otchet.txt");
+    for (int program = 0; program < programs; ++program) {
+        for (int i = 0; i < appends; ++i) {
+            const std::string line =
+                "program " + std::to_string(program) + " section " + std::to_string(i) + "\r\n";
+            EXPECT_NE(protocol.find(line), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+}
+
+// While another program's lab keeps a protocol, a new protocol under its name is refused with
+// the message that says so, and the file is left as it is; once that program has ended, the
+// name is free again (and the old protocol kept under a number).
+TEST_F(ProtocolTest, AProtocolAnotherProgramKeepsIsNotReplaced) {
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        LabState state;
+        ProtocolSession session = openProtocol(state, false, name("Otchet.txt"));
+        platform::writeLine(session.out(), "the other lab");
+        const char result = closeProtocol(state, session).ok() ? 'y' : 'n';
+        (void)!::write(ready[1], &result, 1);
+        char any = 0;
+        (void)!::read(done[0], &any, 1);
+        ::_exit(0);
+    }
+    char result = 0;
+    ASSERT_EQ(::read(ready[0], &result, 1), 1);
+    ASSERT_EQ(result, 'y');
+    const std::string theirs = read("Otchet.txt");
+
+    EXPECT_TRUE(protocolHeldElsewhere(name("Otchet.txt")));
+    LabState state;
+    ProtocolSession session = openProtocol(state, false, name("Otchet.txt"));
+    platform::writeLine(session.out(), "this lab");
+    const platform::Outcome refused = closeProtocol(state, session);
+    EXPECT_EQ(refused.message(), protocolHeldMessage(name("Otchet.txt")));
+    EXPECT_EQ(platform::cp866ToUtf8(refused.message()),
+              "Протокол " + name("Otchet.txt") + " ведет другая программа");
+    EXPECT_EQ(read("Otchet.txt"), theirs);
+    EXPECT_FALSE(state.protocolStarted);
+
+    (void)!::write(done[1], "x", 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_FALSE(protocolHeldElsewhere(name("Otchet.txt")));
+    ASSERT_TRUE(closeProtocol(state, session).ok());
+    EXPECT_EQ(read("Otchet.txt"), protocolTitle + "this lab\r\n");
+    EXPECT_EQ(read("Otchet01.txt"), theirs);
+    // Held by this program now, it is not "another program's".
+    EXPECT_FALSE(protocolHeldElsewhere(name("Otchet.txt")));
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
 }
 
 TEST(ClosingLineTest, WidthsOfTheTwoClosingLines) {

@@ -121,6 +121,38 @@ platform::Outcome saveSwitchingTable(const LastRun& run, const std::filesystem::
     return platform::replaceFile(file, content);
 }
 
+namespace {
+
+std::string tableKeys() { return " PgUp/PgDn-листать  F2-записать в events.txt  Esc-назад"_cp866; }
+
+// The key a mouse event on the table stands for: the wheel pages, a click on a key's name in
+// the bottom row presses it; nothing else does anything.
+platform::KeyEvent tableKey(const platform::InputEvent& event) {
+    if (event.isKey()) return event.key;
+    const platform::MouseEvent& mouse = event.mouse;
+    auto extended = [](int scan) { return platform::KeyEvent{0, std::uint8_t(scan)}; };
+    if (mouse.kind == platform::MouseEvent::Kind::Wheel && mouse.wheelSteps != 0) {
+        return extended(mouse.wheelSteps > 0 ? platform::scan::PgDn : platform::scan::PgUp);
+    }
+    if (mouse.kind != platform::MouseEvent::Kind::Down || mouse.button != platform::mouse::Left ||
+        mouse.row != 25) {
+        return {};
+    }
+    const std::string keys = tableKeys();
+    const std::size_t at = std::size_t(mouse.column - 1);
+    auto on = [&](const std::string& name) {
+        const std::size_t from = keys.find(name);
+        return from != std::string::npos && at >= from && at < from + name.size();
+    };
+    if (on("PgUp")) return extended(platform::scan::PgUp);
+    if (on("PgDn")) return extended(platform::scan::PgDn);
+    if (on("F2-записать в events.txt"_cp866)) return extended(platform::scan::F2);
+    if (on("Esc-назад"_cp866)) return platform::KeyEvent{platform::keys::Esc, 1};
+    return {};
+}
+
+}  // namespace
+
 void showSwitchingTable(platform::Pc& pc, const LastRun& run) {
     constexpr int firstRow = 3, pageRows = 20;
     constexpr std::uint8_t titleAttribute = makeAttribute(colour::Yellow, colour::Blue);
@@ -150,10 +182,11 @@ void showSwitchingTable(platform::Pc& pc, const LastRun& run) {
                 console.writeAt(1, firstRow + i, lines[std::size_t(index)], textAttribute);
             }
             console.writeAt(2, 24, message, headAttribute);
-            console.writeAt(
-                1, 25, pad(" PgUp/PgDn-листать  F2-записать в events.txt  Esc-назад"_cp866, 80),
-                statusAttribute);
-            const platform::KeyEvent key = pc.keyboard().readKeyEvent();
+            console.writeAt(1, 25, pad(tableKeys(), 80), statusAttribute);
+            platform::KeyEvent key;
+            // Mouse events that press nothing (a button let go, a move) change nothing.
+            while ((key = tableKey(pc.keyboard().readEvent())) == platform::KeyEvent{}) {
+            }
             message.clear();
             if (key.is(platform::keys::Esc) || key.is(platform::keys::Enter)) break;
             if (key.isExtended(platform::scan::PgDn)) page = std::min(page + 1, pages - 1);
@@ -174,14 +207,34 @@ void showSwitchingTable(platform::Pc& pc, const LastRun& run) {
     });
 }
 
+namespace {
+
+std::string cycleLine(const MeasuredCycle& c) {
+    return "предельный цикл: амплитуда "_cp866 + tidy(c.A, 5) + ", период "_cp866 +
+           tidy(c.period, 5);
+}
+
+}  // namespace
+
+std::string waitingHint(const LastRun& run) {
+    if (run.controller == ControllerType::Relay) {
+        if (const auto c = measureCycle(run.record.events, run.plant, run.phase)) {
+            return cycleLine(*c) + "  F2-таблица F3-теория"_cp866;
+        }
+    }
+    const std::string keys = "F1-помощь F2-переключения F3-теория Enter-продолжить"_cp866;
+    // Not a failure: the relay holds the point on its line.
+    if (run.end.sliding) return "Скользящий режим. "_cp866 + keys;
+    return keys;
+}
+
 std::vector<std::string> theoryLines(const LastRun& run) {
     std::vector<std::string> lines;
     if (run.controller == ControllerType::Relay) {
         const std::optional<MeasuredCycle> measured =
             measureCycle(run.record.events, run.plant, run.phase);
         if (measured) {
-            lines.push_back("предельный цикл: амплитуда "_cp866 + tidy(measured->A, 5) +
-                            ", период "_cp866 + tidy(measured->period, 5));
+            lines.push_back(cycleLine(*measured));
         } else {
             lines.push_back("предельный цикл не установился"_cp866);
         }

@@ -31,6 +31,10 @@ void showSwitchingTable(platform::Pc& pc, const LastRun& run);
 // predicted with their difference, or the hand-built line's score.
 std::vector<std::string> theoryLines(const LastRun& run);
 
+// The status line while the finished run waits: its keys, or for a relay run that settled into
+// a cycle the cycle with the keys of the table and the theory.
+std::string waitingHint(const LastRun& run);
+
 // Over the run's picture: the predicted cycles, the Nyquist panel (relay runs) and the
 // theory lines in a box.
 void drawTheory(platform::Pc& pc, const LastRun& run);

@@ -1,5 +1,6 @@
 #include "phaseplane/shell/screen_run.h"
 
+#include "phaseplane/kit/text_fit.h"
 #include "phaseplane/shell/plot_frame_view.h"
 #include "phaseplane/shell/portrait_view.h"
 #include "phaseplane/shell/run_results.h"
@@ -9,6 +10,7 @@
 #include "phaseplane/sim/relay_run.h"
 #include "phaseplane/switching/switching_source.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/saved_drawing_state.h"
 #include "platform/text/cp866_literal.h"
 
 #include <optional>
@@ -71,35 +73,62 @@ std::optional<std::string_view> stopReason(RunEndReason reason) {
     }
 }
 
-// While the finished run waits, the status line names its keys over the bottom of the
+// While the finished run waits, the status line tells its keys over the bottom of the
 // picture; what it covered comes back when the key has come, so that the run's picture
 // stays as the run drew it.
 class KeysHint {
 public:
     // A run that ended held on a line says so first, in green: not a failure, and not the
     // red of a stopped run.
-    KeysHint(platform::Pc& pc, bool sliding)
+    KeysHint(platform::Pc& pc, const std::string& text, bool sliding)
         : g_(pc.graphics()),
           top_(g_.maxY() - g_.maxY() / 24),
           under_(g_.getImage(0, top_, g_.maxX(), g_.maxY())) {
-        const std::string keys = "F1-помощь F2-переключения F3-теория Enter-продолжить"_cp866;
-        if (!sliding) {
-            drawStatusLine(pc, keys);
-            return;
-        }
-        const auto status = drawStatusLine(pc, "Скользящий режим. "_cp866 + keys);
-        status->colors[entry::background] = 2;
-        status->colors[entry::text] = 15;
-        status->Draw();
+        status_ = drawStatusLine(pc, text);
+        if (!sliding) return;
+        status_->colors[entry::background] = 2;
+        status_->colors[entry::text] = 15;
+        status_->Draw();
     }
     ~KeysHint() { g_.putImage(0, top_, under_, platform::PutOperation::Copy); }
     KeysHint(const KeysHint&) = delete;
     KeysHint& operator=(const KeysHint&) = delete;
 
+    // The key whose name a left click on the line hit ("F2-...": F2; "Enter-...": Enter).
+    std::optional<platform::KeyEvent> keyAt(const platform::InputEvent& event) const {
+        if (!event.isMouse()) return std::nullopt;
+        const platform::MouseEvent& mouse = event.mouse;
+        if (mouse.kind != platform::MouseEvent::Kind::Down ||
+            mouse.button != platform::mouse::Left || mouse.y < top_) {
+            return std::nullopt;
+        }
+        const platform::SavedDrawingState drawing(g_);
+        selectFont(g_, status_->font, status_->fontSize);
+        const std::string& text = status_->text;
+        const int start = status_->x1 + 10;
+        const struct {
+            const char* name;
+            platform::KeyEvent key;
+        } names[] = {{"F1-", {0, platform::scan::F1}},
+                     {"F2-", {0, platform::scan::F2}},
+                     {"F3-", {0, platform::scan::F3}},
+                     {"Enter-", {platform::keys::Enter, 0x1C}}};
+        for (const auto& n : names) {
+            const std::size_t from = text.find(n.name);
+            if (from == std::string::npos) continue;
+            const std::size_t to = std::min(text.find(' ', from), text.size());
+            const int left = start + g_.textWidth(text.substr(0, from));
+            const int right = start + g_.textWidth(text.substr(0, to));
+            if (mouse.x >= left && mouse.x < right) return n.key;
+        }
+        return std::nullopt;
+    }
+
 private:
     platform::Graphics& g_;
     int top_;
     platform::Image under_;
+    std::unique_ptr<StatusLine> status_;
 };
 
 // The world point of a left click inside the phase frame.
@@ -133,8 +162,16 @@ void runOnScreen(Session& session, double& x0, double& y0) {
             status->Draw();
         }
         std::optional<KeysHint> hint;
-        if (!stopReason(end.reason)) hint.emplace(pc, end.sliding);
-        const platform::InputEvent event = pc.keyboard().readEvent();
+        if (!stopReason(end.reason)) {
+            hint.emplace(pc, waitingHint(*session.lastRun), end.sliding);
+        }
+        platform::InputEvent event = pc.keyboard().readEvent();
+        if (hint) {
+            if (const std::optional<platform::KeyEvent> key = hint->keyAt(event)) {
+                event = platform::InputEvent{};
+                event.key = *key;
+            }
+        }
         hint.reset();
         if (event.isKey() && handleProgramKey(pc, event.key)) continue;
         if (event.isKey() && event.key.isExtended(platform::scan::F2)) {

@@ -105,6 +105,9 @@ private:
     FrameGeometry phaseGeometry_;
     bool short_ = false, overflow_ = false;
     bool onLine_ = false;  // sliding along a hand-built line
+    // 1/w with w the larger of sqrt|a2| and |a1|: the time of a radian of the plant's free
+    // motion; none (infinite) for the double integrator.
+    long double timeScale_ = std::numeric_limits<long double>::infinity();
     int s_ = 1;
     long double tp_ = 0;  // process time
     long double h0_ = 0;  // drawing step
@@ -135,6 +138,8 @@ OptimalRun::OptimalRun(const PlantModel& plant, const SwitchingSource& source, R
     // The gain of the plant as its card shows it, in the terms of the normalised motion; the
     // switching curve is built for the same.
     K_ = (plant_.K == 0 ? 1 : plant_.K) * m_.gainScale();
+    const long double w = std::max(std::sqrt(std::fabs(m_.a2())), std::fabs(m_.a1()));
+    if (w > 0) timeScale_ = 1 / w;
 }
 
 void OptimalRun::at(long double t) { m_.at(t); }
@@ -356,7 +361,9 @@ long double OptimalRun::initialStep(long double x0, long double y0) {
 
 long double OptimalRun::findSwitchingTime(long double t0, int s0, long double h,
                                           long double limit) {
-    const long double hmax = (limit - t0) / 10;
+    // Bounded by the plant's own time scale too: a bound from the process time alone lets
+    // a long run step over a whole turn of a lightly damped plant, and its switching.
+    const long double hmax = std::min((limit - t0) / 10, timeScale_);
     int n = 1;
     long double tlo = t0;
     SwitchingSide side = sideHere();

@@ -71,7 +71,8 @@ private:
     RelayState state_;
     int applied_ = 0;  // the relay output the plant is driven by
     long double pointTime_ = 0;
-    bool sliding_ = false;  // the point is held on a line
+    long double outsideStep_ = 0;  // the largest step while the pen is outside the frame
+    bool sliding_ = false;         // the point is held on a line
 };
 
 RelayRun::RelayRun(const PlantModel& plant, const RelayCharacteristic& relay, RunView& view,
@@ -97,6 +98,8 @@ RelayRun::RelayRun(const PlantModel& plant, const RelayCharacteristic& relay, Ru
     hx_ = 0.5L / g.xScale;
     hy_ = 0.5L / g.yScale;
     m_.classify(plant_.A, plant_.B, plant_.C);
+    const long double w = std::max(std::sqrt(std::fabs(m_.a2())), std::fabs(m_.a1()));
+    outsideStep_ = w > 0 ? 0.1L / w : hmax_;
 }
 
 RunEnd RelayRun::run(long double x0, long double y0) {
@@ -162,9 +165,14 @@ RunEnd RelayRun::loop() {
         for (;;) {
             if (escape_.escapePressed()) return end(RunEndReason::Escape);
             draw();
-            // While the pen is outside the frame the step stays: the flag says nothing of
-            // the motion there.
-            if (!phase_.outside()) h_ = phase_.moved() ? h_ / shrink : h_ * 1.2L;
+            // While the pen is outside the frame the flag says nothing of the motion there:
+            // the step grows, as where the pen stands still, but only to a tenth of a radian
+            // of the plant's free motion, so that no switching is stepped over.
+            if (!phase_.outside()) {
+                h_ = phase_.moved() ? h_ / shrink : h_ * 1.2L;
+            } else {
+                h_ = std::max(h_, std::min(h_ * 1.2L, outsideStep_));
+            }
             const long double from = tau;
             long double next = from + h_;
             bool toEnd = false, toPlant = false;

@@ -12,13 +12,6 @@ constexpr int unstableSteps = 30;
 // Nearer to 1 the ratio is a double root, whose curve is the limit form.
 constexpr long double doubleRootRatio = 1 + 1e-9L;
 
-// The start of Newton's method for the curves given as x of y: the last solution when it is
-// near, else a third of the rough one, and 0 near the axis.
-long double startValue(long double z0, long double last, long double w) {
-    if (w < 0.1L) return 0;
-    return z0 / 2 < last && last <= 0 ? last : z0 / 3;
-}
-
 // u with u e^u = q >= 0.
 long double productLog(long double q) {
     long double u = std::log1p(q);
@@ -49,8 +42,7 @@ public:
     long double xc(long double y) {
         if (y == 0) return 0;
         const long double w = std::fabs(y) * Tc_;
-        const long double z = R_ <= doubleRootRatio ? doubleRoot(w) : solve(w);
-        last_ = -std::fabs(z);
+        const long double z = R_ <= doubleRootRatio ? doubleRoot(w) : alongTrajectory(w);
         return y > 0 ? z : -z;
     }
 
@@ -78,27 +70,10 @@ public:
     }
 
 private:
-    // F(z) = M ((R z + c + w)/c)^R - z - w - M = 0 with c = M R, by Newton's method; where
-    // it fails (the power beyond the range of the reals for a large R) the trajectory's
-    // own parameter is solved for instead.
-    long double solve(long double w) const {
-        const long double c = M_ * R_;
-        long double z = startValue(-(w + c) / R_, last_, w);
-        for (int i = 0; i < newtonSteps; ++i) {
-            const long double q = R_ * z + c + w;
-            const long double e = std::exp(R_ * std::log(q / c));
-            long double step = (M_ * e - z - w - M_) * q / (R_ * c * e - q);
-            if (!std::isfinite(step)) return alongTrajectory(w);
-            // Keep the power's base positive.
-            while (!(R_ * (z - step) + c + w > 0) && std::fabs(step) > 0) step /= 2;
-            z -= step;
-            if (!(std::fabs(step) > 1e-15L)) return z;
-        }
-        return alongTrajectory(w);
-    }
-
     // Along the trajectory into the origin the slow mode grows as e^g, g >= 0, with
-    // e^(R g) - e^g = w (R - 1)/(M R), and z = M (e^g - 1) - w/R.
+    // e^(R g) - e^g = w (R - 1)/(M R), and z = M (e^g - 1) - w/R: a monotone equation in g,
+    // bracketed and solved by safeguarded Newton steps. (Newton's method on the curve's
+    // equation in z leaves its domain for roots far apart and settles on a false root.)
     long double alongTrajectory(long double w) const {
         const long double target = w * (R_ - 1) / (M_ * R_);
         const auto f = [&](long double g) { return std::exp(R_ * g) - std::exp(g) - target; };
@@ -129,7 +104,6 @@ private:
     }
 
     long double M_, R_, Tc_;
-    long double last_ = 0;
 };
 
 // A saddle, l1 < 0 < l2: the trajectory into the origin under +K comes in along the stable

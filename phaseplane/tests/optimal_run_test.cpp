@@ -5,6 +5,8 @@
 #include "phaseplane/tests/marked_view.h"
 
 #include <gtest/gtest.h>
+#include <Eigen/Dense>
+#include <unsupported/Eigen/MatrixFunctions>
 
 #include <cmath>
 #include <vector>
@@ -154,6 +156,101 @@ TEST(OptimalRun, EveryDelayedSwitchingIsMarkedWhereItReachesThePlant) {
         EXPECT_NEAR(double(found[0].t), 1.2, 1e-12);
         EXPECT_NEAR(view.phase.marks[0].first, 1 - 1.2 * 1.2 / 2, 1e-12);
         EXPECT_NEAR(view.phase.marks[0].second, -1.2, 1e-12);
+    }
+}
+
+// The plant K/(A p^2 + B p + C) under the constant input u (K u on the right of
+// A x'' + B x' + C x = K u) by the matrix exponential: the reference motion.
+class ReferencePlant {
+public:
+    explicit ReferencePlant(PlantModel plant) {
+        plant.computeCoefficients();
+        A_ = plant.A;
+        B_ = plant.B;
+        C_ = plant.C;
+        K_ = plant.K;
+    }
+    Eigen::Matrix<long double, 3, 1> at(long double x0, long double y0, int u,
+                                        long double t) const {
+        Eigen::Matrix<long double, 3, 3> M;
+        M << 0, 1, 0, -C_ / A_, -B_ / A_, K_ * u / A_, 0, 0, 0;
+        return (M * t).exp() * Eigen::Matrix<long double, 3, 1>(x0, y0, 1);
+    }
+    // The least distance from the origin of the arc from (x0, y0) under u within tMax: a
+    // scan and golden-section refinement.
+    long double closestApproach(long double x0, long double y0, int u, long double tMax) const {
+        const auto distance = [&](long double t) {
+            const auto z = at(x0, y0, u, t);
+            return std::hypot(z(0), z(1));
+        };
+        const long double dt = tMax / 4000;
+        long double best = 0;
+        for (long double t = 0; t <= tMax; t += dt) {
+            if (distance(t) < distance(best)) best = t;
+        }
+        long double lo = std::max(0.0L, best - dt), hi = best + dt;
+        const long double g = (std::sqrt(5.0L) - 1) / 2;
+        for (int i = 0; i < 200; ++i) {
+            const long double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
+            (distance(a) < distance(b) ? hi : lo) = distance(a) < distance(b) ? b : a;
+        }
+        return distance((lo + hi) / 2);
+    }
+
+private:
+    long double A_, B_, C_, K_;
+};
+
+// The run must switch on the true optimal curve: the arc that starts from its last switching
+// reaches the origin, and every switching lies on the arc from the one before.
+struct OptimalCase {
+    const char* name;
+    PlantModel plant;
+    long double x0, y0;
+    double T;
+    std::size_t switchings;
+    long double lastAt;  // the reference instant of the last switching
+};
+
+TEST(OptimalRun, EverySwitchingIsOnTheTrueOptimalCurve) {
+    const OptimalCase cases[] = {
+        // Stable roots far apart: -0.25 and -4, and -0.1 and -4.
+        {"TwoLagsFarApart", {PlantKind::TwoLags, 0, 0, 0, 1, 0, 4, 0.25}, 5, -2, 100, 1, 7.000128L},
+        {"TwoLagsFurtherApart", {PlantKind::TwoLags, 0, 0, 0, 1, 0, 10, 0.25}, -3, 4, 100, 1, 0},
+        // A lightly damped oscillator over a long process time: no switching stepped over.
+        {"LightlyDampedLongRun",
+         {PlantKind::SecondOrder, 0, 0, 0, 1, 0, 1, 0.02},
+         8,
+         0,
+         100,
+         4,
+         9.534531L},
+    };
+    for (const OptimalCase& c : cases) {
+        PixelPenView view = defaultView(c.T);
+        NoEscape noEscape;
+        Recorder recorder;
+        long double x0 = c.x0, y0 = c.y0;
+        const RunEnd end =
+            runOptimalSystem(c.plant, optimalCurveSwitching(), x0, y0, view, noEscape, &recorder);
+        EXPECT_EQ(end.reason, RunEndReason::Origin) << c.name;
+        ASSERT_EQ(recorder.switchings.size(), c.switchings) << c.name;
+        const ReferencePlant plant(c.plant);
+        long double t = 0, x = x0, y = y0;
+        int u = -recorder.switchings[0].u;
+        for (const Switching& s : recorder.switchings) {
+            const auto z = plant.at(x, y, u, s.t - t);
+            EXPECT_NEAR(double(s.x), double(z(0)), 1e-9) << c.name << " " << double(s.t);
+            EXPECT_NEAR(double(s.y), double(z(1)), 1e-9) << c.name << " " << double(s.t);
+            t = s.t;
+            x = s.x;
+            y = s.y;
+            u = s.u;
+        }
+        EXPECT_LT(double(plant.closestApproach(x, y, u, 20)), 1e-6) << c.name;
+        if (c.lastAt > 0) {
+            EXPECT_NEAR(double(t), double(c.lastAt), 1e-6) << c.name;
+        }
     }
 }
 

@@ -199,6 +199,15 @@ const RelayCase relayCases[] = {
      1,
      -1,
      3},
+    // The delay makes the oscillation grow out of the frame: outside it the steps must not
+    // stay as small as the last pixel's.
+    {"IdealOnALightlyDampedOscillatorWithDelay",
+     {PlantKind::SecondOrder, 0, 0, 0, 1, 0.5, 1, 0.01},
+     {K::Ideal},
+     1,
+     1,
+     -1,
+     30},
     {"Lead", {PlantKind::SecondOrder, 0, 0, 0, 1, 0, 1, 0.1}, {K::Lead, 0.2}, 4, 0, -1, 3},
     {"IdealOnUnstableIntegrator",
      {PlantKind::UnstableIntegrator, 0, 0, 0, 1, 0, 0.5, 0},

@@ -151,6 +151,14 @@ TEST(TheoryLines, TheMeasuredCycleBesideThePrediction) {
     EXPECT_EQ(lines[2], "расхождение: амплитуда +2.8%, период +0.6%"_cp866);
 }
 
+TEST(TheoryLines, TheWaitingRunSaysItsCycleAtOnce) {
+    const LastRun cycle = relayRun(lagIntegrator(), {RelayKind::Hysteresis, 0.1, 0}, 100);
+    EXPECT_EQ(waitingHint(cycle),
+              "предельный цикл: амплитуда 0.23445, период 2.84725  F2-таблица F3-теория"_cp866);
+    const LastRun none = relayRun(lagIntegrator(), {RelayKind::Ideal, 0, 0}, 20);
+    EXPECT_EQ(waitingHint(none), "F1-помощь F2-переключения F3-теория Enter-продолжить"_cp866);
+}
+
 TEST(TheoryLines, SayWhatIsNotThere) {
     const LastRun ideal = relayRun(lagIntegrator(), {RelayKind::Ideal, 0, 0}, 20);
     EXPECT_EQ(theoryLines(ideal), (std::vector<std::string>{"предельный цикл не установился"_cp866,
