@@ -83,6 +83,22 @@ PoleReport poleReport(const TimeFunction& function, int n, const SeparateRoots& 
     return report;
 }
 
+std::array<int, maxDegree> termGroups(const TimeFunction& function, int n) {
+    std::array<int, maxDegree> group{};
+    int count = 0;
+    for (int j = 0; j < n; ++j) {
+        group[j] = -1;
+        for (int i = 0; i < j && group[j] < 0; ++i) {
+            if (function.re[i] == function.re[j] &&
+                std::fabs(function.im[i]) == std::fabs(function.im[j])) {
+                group[j] = group[i];
+            }
+        }
+        if (group[j] < 0) group[j] = count++;
+    }
+    return group;
+}
+
 TheoremValues theoremValues(const RationalFunction& problem, const TimeFunction& function) {
     const int n = problem.n, m = problem.m;
     TheoremValues values;

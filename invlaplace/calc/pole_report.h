@@ -37,6 +37,10 @@ struct PoleReport {
 
 PoleReport poleReport(const TimeFunction& function, int n, const SeparateRoots& roots);
 
+// For each of the n terms, the number (from 0, in order of first appearance) of its pole, a
+// conjugate pair counting as one: the terms drawn in one colour.
+std::array<int, maxDegree> termGroups(const TimeFunction& function, int n);
+
 // f(0+), f′(0+) and f(∞) as the theorems give them from N/D and as the terms give them.
 struct TheoremValues {
     long double initialByTheorem = 0, initialByFormula = 0;

@@ -43,7 +43,7 @@ void TimeFunctionGrid::anchor() {
     }
 }
 
-long double TimeFunctionGrid::sum() const {
+long double TimeFunctionGrid::sum() {
     const long double t = start_ + index_ * step_;
     long double total = 0;
     for (int j = 0; j < n_; ++j) {
@@ -64,7 +64,8 @@ long double TimeFunctionGrid::sum() const {
             const Complex e = current_[j];
             factor = oscillation.imag() == 0 || function_.im[j] > 0 ? e.real() : e.imag();
         }
-        total += v * factor * function_.coef[j];
+        terms_[j] = v * factor * function_.coef[j];
+        total += terms_[j];
     }
     return total;
 }

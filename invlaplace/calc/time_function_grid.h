@@ -20,9 +20,13 @@ public:
     // The value at the next time, with the floating-point fault it raised.
     CheckedValue next();
 
+    // The terms' values at the time of the last next(), in term order: their sum, in this
+    // order, is that value.
+    const std::array<long double, maxDegree>& termValues() const { return terms_; }
+
 private:
     void anchor();
-    long double sum() const;
+    long double sum();
 
     const TimeFunction& function_;
     int n_;
@@ -30,6 +34,7 @@ private:
     std::int64_t index_ = 0;
     std::array<std::complex<long double>, maxDegree> rotation_{};  // e^(p·step)
     std::array<std::complex<long double>, maxDegree> current_{};   // e^(p·t)
+    std::array<long double, maxDegree> terms_{};
 };
 
 }  // namespace invlaplace

@@ -1,5 +1,7 @@
 #include "invlaplace/plot/graph_screen.h"
 
+#include "invlaplace/calc/pole_report.h"
+#include "invlaplace/calc/result_lines.h"
 #include "invlaplace/calc/time_function_grid.h"
 #include "invlaplace/plot/coordinate_cursor.h"
 #include "invlaplace/plot/plot_area_dialog.h"
@@ -26,6 +28,40 @@ constexpr int menuColumn = 4;
 constexpr int firstItemRow = 5;
 
 enum MenuItem { Continue = 1, ChooseArea, Formula, Cursor, NewProblem, Exit };
+
+// F4 shows each term as its own curve, with a legend under the menu, and hides them again.
+constexpr int termsKey = platform::scan::F4;
+constexpr int termsKeyRow = 12;
+constexpr int firstLegendRow = 13;
+constexpr int lastLegendRow = 23;
+constexpr int legendColumn = 2;
+constexpr std::size_t legendWidth = 19;
+// The colours of the terms' curves, one for each pole or pair, on the graph's and the panel's
+// background; those equal to either background or to the curve of f are skipped, the poles past
+// the palette are grey.
+constexpr std::uint8_t termPalette[] = {14, 10, 12, 13, 11, 15, 9, 6};
+constexpr std::uint8_t restOfTerms = 7;
+
+// The lines of a legend entry: the term's formula, cut into pieces of the legend's width.
+std::vector<std::string> legendPieces(const std::string& line) {
+    std::vector<std::string> pieces;
+    std::string piece;
+    std::size_t cells = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        // A raising marker stays with the character it raises.
+        const std::size_t length = line[i] == '^' && i + 1 < line.size() ? 2 : 1;
+        if (cells == legendWidth) {
+            pieces.push_back(piece);
+            piece.clear();
+            cells = 0;
+        }
+        piece += line.substr(i, length);
+        i += length - 1;
+        ++cells;
+    }
+    if (!piece.empty()) pieces.push_back(piece);
+    return pieces;
+}
 
 std::vector<std::string> menuItems() {
     return {" Продолжить     "_cp866, " Выбор области  "_cp866, " Аналитич. ф-ла "_cp866,
@@ -71,6 +107,10 @@ public:
                     resetViewport();
                     break;
                 case Exit: throw ProgramEnd{};
+                case extraKeyChoice:
+                    showTerms_ = !showTerms_;
+                    replot();
+                    break;
                 default: return;  // a new problem, or Esc
             }
         }
@@ -112,8 +152,50 @@ private:
         session_.write(23, 77, session_.attributes().graphText, "t");
         session_.write(3, 27, session_.attributes().graphText, "y");
         writeWaitTexts();
+        drawTermsPanel();
         drawAxesAndGrid();
         dt_ = curveTimeStep(settings.curveStep, scales_.x);
+    }
+
+    // The colour of term j's curve.
+    std::uint8_t termColour(int j) const {
+        const Settings& settings = session_.settings();
+        int index = 0;
+        for (std::uint8_t c : termPalette) {
+            if (c == settings.graphBackground() || c == settings.background() ||
+                c == settings.drawing()) {
+                continue;
+            }
+            if (index++ == groups_[j]) return c;
+        }
+        return restOfTerms;
+    }
+
+    // Under the menu: the key, and with the terms shown, each shown term's formula in the colour
+    // of its curve.
+    void drawTermsPanel() {
+        session_.fillPixels(8, (termsKeyRow - 1) * ch_, 160, lastLegendRow * ch_ - 1,
+                            session_.settings().background());
+        session_.write(termsKeyRow, legendColumn,
+                       showTerms_ ? std::string(" F4 - только f(t)"_cp866)
+                                  : std::string(" F4 - слагаемые"_cp866));
+        if (!showTerms_) return;
+        const int n = session_.degrees.n;
+        groups_ = termGroups(session_.result, n);
+        int row = firstLegendRow;
+        const bool twoColour = session_.geometry().twoColour;
+        for (int j = 0; j < n && row <= lastLegendRow; ++j) {
+            const std::optional<std::string> line = resultLine(session_.result, n, j);
+            if (!line) continue;
+            const std::uint8_t attribute =
+                twoColour ? session_.attributes().normal
+                          : static_cast<std::uint8_t>(session_.settings().background() << 4 |
+                                                      termColour(j));
+            for (const std::string& piece : legendPieces(*line)) {
+                if (row > lastLegendRow) break;
+                session_.write(row++, legendColumn, attribute, piece);
+            }
+        }
     }
 
     void drawAxesAndGrid() {
@@ -160,18 +242,47 @@ private:
         return point.x <= -offPlot && t < scales_.x.start;
     }
 
+    // Each shown term's curve from its previous point; in two colours dotted, beside the solid f.
+    void drawTermSegments(const TimeFunctionGrid& grid, double t,
+                          std::array<PlotPoint, maxDegree>& previous, bool connect) {
+        const int n = session_.degrees.n;
+        if (session_.geometry().twoColour) {
+            graphics_.setLineStyle(platform::LineStyle::Dotted, 0, platform::LineThickness::Normal);
+        }
+        for (int j = 0; j < n; ++j) {
+            if (!shownTerm_[j]) continue;
+            const PlotPoint point =
+                mapToScreen(t, static_cast<double>(grid.termValues()[j]), scales_, ch_);
+            if (connect) {
+                graphics_.setColour(colour(termColour(j)));
+                graphics_.line(previous[j].x, previous[j].y, point.x, point.y);
+            }
+            previous[j] = point;
+        }
+        graphics_.setLineStyle(platform::LineStyle::Solid, 0, platform::LineThickness::Normal);
+        graphics_.setColour(colour(session_.settings().drawing()));
+    }
+
     // Draws from the current time until the right edge, or until Esc.
     void plotCurve() {
         setPlotViewport();
         graphics_.setColour(colour(session_.settings().drawing()));
-        TimeFunctionGrid grid(session_.result, session_.degrees.n, t_, dt_);
+        const int n = session_.degrees.n;
+        for (int j = 0; j < n; ++j) {
+            shownTerm_[j] = showTerms_ && resultLine(session_.result, n, j).has_value();
+        }
+        TimeFunctionGrid grid(session_.result, n, t_, dt_);
         PlotPoint previous = pointAt(t_, grid);
         bool previousFarLeft = farLeft(previous, t_);
+        std::array<PlotPoint, maxDegree> previousTerms{};
+        if (showTerms_) drawTermSegments(grid, t_, previousTerms, false);
         while (true) {
             t_ += dt_;
             PlotPoint point = pointAt(t_, grid);
             bool pointFarLeft = farLeft(point, t_);
-            if (point.x >= 0 && !pointFarLeft && !previousFarLeft) {
+            const bool connect = point.x >= 0 && !pointFarLeft && !previousFarLeft;
+            if (showTerms_) drawTermSegments(grid, t_, previousTerms, connect);
+            if (connect) {
                 graphics_.line(previous.x, previous.y, point.x, point.y);
             }
             previous = point;
@@ -200,7 +311,7 @@ private:
         int choice = 0;
         {
             GraphMenuActive f5(session_.keys());
-            choice = selectMenuItem(session_, menuColumn, firstItemRow, items);
+            choice = selectMenuItem(session_, menuColumn, firstItemRow, items, termsKey);
         }
         resetViewport();
         return choice;
@@ -221,8 +332,11 @@ private:
 
     void chooseArea() {
         std::optional<RequestedArea> requested = editPlotArea(session_);
-        if (!requested) return;
-        if (!adoptRequestedArea(*requested, area_)) return;
+        // The dialog stood over the legend.
+        if (!requested || !adoptRequestedArea(*requested, area_)) {
+            if (showTerms_) drawTermsPanel();
+            return;
+        }
         replot();
     }
 
@@ -234,6 +348,9 @@ private:
     double t_ = 0;
     double dt_ = 0;
     PlotPoint last_;
+    bool showTerms_ = false;
+    std::array<int, maxDegree> groups_{};
+    std::array<bool, maxDegree> shownTerm_{};
 };
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace invlaplace {
 
 using namespace platform::literals;
 
-int selectMenuItem(Session& session, int column, int firstRow, std::span<const std::string> items) {
+int selectMenuItem(Session& session, int column, int firstRow, std::span<const std::string> items,
+                   int extraScan) {
     const std::string hint =
         "   Двигая засветку стрелками "_cp866 +
         std::string{static_cast<char>(glyph::arrowUp), static_cast<char>(glyph::arrowDown)} +
@@ -25,6 +26,10 @@ int selectMenuItem(Session& session, int column, int firstRow, std::span<const s
     while (true) {
         platform::KeyEvent key = session.keys().readKey();
         if (key.is(platform::keys::Esc)) return 0;
+        if (extraScan != 0 && key.isExtended(extraScan)) {
+            draw(normal);
+            return extraKeyChoice;
+        }
         int step = key.isExtended(platform::scan::Up)     ? -1
                    : key.isExtended(platform::scan::Down) ? +1
                                                           : 0;

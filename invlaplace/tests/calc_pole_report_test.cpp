@@ -1,8 +1,12 @@
 // The poles explained and the theorems, against closed forms.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
 #include "invlaplace/calc/pole_report.h"
+
 #include "invlaplace/calc/time_function_computation.h"
+#include "invlaplace/calc/time_function_grid.h"
 #include "invlaplace/tests/calc_test_problems.h"
 
 namespace invlaplace {
@@ -97,6 +101,39 @@ TEST(PoleText, WritesThePoleAsAStudentDoes) {
     EXPECT_EQ(poleText({0, -2}), "-2i");
     EXPECT_EQ(poleText({-1, -1}), "-1 - i");
     EXPECT_EQ(poleText({-2.5e-6L, 0}), "-2.500E-06");
+}
+
+}  // namespace
+}  // namespace invlaplace
+
+namespace invlaplace {
+namespace {
+
+// (s+3)/((s+1)²(s²+4)) = −0.02 sin 2t − 0.36 cos 2t + 0.36e^(−t) + 0.4t·e^(−t): the curves
+// drawn for the terms are those, one colour for the pair and one for the double pole, and at
+// every point they add up to the plotted f.
+TEST(TermCurves, AreTheTermsAndAddUpToThePlottedValue) {
+    const RationalFunction problem = test::problemOf({1, 3}, {1, 2, 5, 8, 4});
+    const TimeFunctionResult result = computeTimeFunction(problem);
+    ASSERT_TRUE(result.accurate());
+    const std::array<int, maxDegree> group = termGroups(result.function, 4);
+    EXPECT_EQ((std::vector<int>(group.begin(), group.begin() + 4)), (std::vector<int>{0, 0, 1, 1}));
+    const long double step = 0.05L;
+    TimeFunctionGrid grid(result.function, 4, 0, step);
+    for (int i = 0; i < 100; ++i) {
+        const long double t = i * step;
+        const long double value = grid.next().value;
+        const std::array<long double, maxDegree>& terms = grid.termValues();
+        const long double closed[] = {-0.02L * std::sin(2 * t), -0.36L * std::cos(2 * t),
+                                      0.36L * std::exp(-t), 0.4L * t * std::exp(-t)};
+        long double sum = 0;
+        for (int j = 0; j < 4; ++j) {
+            sum += terms[j];
+            EXPECT_NEAR(terms[j], closed[j], 1e-15L) << "term " << j << " at " << t;
+        }
+        EXPECT_LE(std::fabs(sum - value), 1e-15L * std::fabs(value)) << t;
+        EXPECT_NEAR(value, evaluateTimeFunction(result.function, 4, t), 1e-15L);
+    }
 }
 
 }  // namespace
