@@ -177,7 +177,23 @@ LeastSquaresFit fitLeastSquares(const LabState& approximated, ModelKind kind) {
             for (int a = 0; a < p; ++a) damped[a][a] += lambda * std::max(normal[a][a], 1e-300);
             Vector step{};
             std::vector<double> trial;
-            if (solve(damped, gradient, p, step)) {
+            bool solved = solve(damped, gradient, p, step);
+            // A delay at a bound of the record that the step would push out stays there for this
+            // step, and the other parameters move without it; projecting the step instead would
+            // stall the iteration at tau = 0, where a record without delay puts the minimum.
+            if (solved && layout.delay) {
+                const int k = 1 + layout.order;
+                const double tau = v[k], last = (record.n - 1) * record.dt;
+                if ((tau <= 0 && step[k] < 0) || (tau >= last && step[k] > 0)) {
+                    Square fixed = damped;
+                    Vector reduced = gradient;
+                    for (int a = 0; a < p; ++a) fixed[a][k] = fixed[k][a] = 0;
+                    fixed[k][k] = 1;
+                    reduced[k] = 0;
+                    solved = solve(fixed, reduced, p, step);
+                }
+            }
+            if (solved) {
                 Vector next = v;
                 for (int a = 0; a < p; ++a) next[a] += step[a];
                 keepDelayInRange(next, layout, record);
@@ -242,7 +258,8 @@ std::string parameterRow(std::string name, double area, double refined) {
            platform::formatFixed(refined, 16, 4) + platform::formatFixed(refined - area, 14, 4);
 }
 
-std::string signedCell(double v) { return (v >= 0 ? " " : "") + platform::formatFixed(v, 7, 4); }
+// A value right-aligned in 8 characters, its sign included.
+std::string cell(double v) { return platform::formatFixed(v, 8, 4); }
 
 void writeComparisonTable(std::ostream& out, const LabState& s, const LeastSquaresFit& fit) {
     platform::writeLine(out, "  Расчетные ординаты и ошибки аппроксимации обеих моделей"_cp866);
@@ -257,13 +274,12 @@ void writeComparisonTable(std::ostream& out, const LabState& s, const LeastSquar
     for (int i = 0; i < s.ordinateCount; ++i) {
         std::string index = std::to_string(i);
         index.insert(0, 5 - std::min<std::size_t>(5, index.size()), ' ');
-        platform::writeLine(out, "  │"_cp866 + index + "  │"_cp866 +
-                                     platform::formatFixed(i * s.sampleInterval, 8, 3) +
-                                     " │"_cp866 + signedCell(s.standardOrdinates[i]) + " │"_cp866 +
-                                     signedCell(s.computedOrdinates[i]) + " " +
-                                     signedCell(s.approximationErrors[i]) + " │"_cp866 +
-                                     signedCell(fit.computedOrdinates[i]) + " " +
-                                     signedCell(fit.errors[i]) + " │"_cp866);
+        platform::writeLine(
+            out, "  │"_cp866 + index + "  │"_cp866 +
+                     platform::formatFixed(i * s.sampleInterval, 8, 3) + " │"_cp866 +
+                     cell(s.standardOrdinates[i]) + " │"_cp866 + cell(s.computedOrdinates[i]) +
+                     "  " + cell(s.approximationErrors[i]) + " │"_cp866 +
+                     cell(fit.computedOrdinates[i]) + "  " + cell(fit.errors[i]) + " │"_cp866);
     }
     platform::writeLine(
         out, "  └───────┴─────────┴─────────┴───────────────────┴───────────────────┘"_cp866);

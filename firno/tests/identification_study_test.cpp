@@ -265,7 +265,9 @@ TEST(LeastSquares, ANoisyRecordGivesTheMinimumAnIndependentSolveFinds) {
     for (const Case& c :
          {Case{ModelKind::SecondOrder, plant2},
           Case{ModelKind::SecondOrderWithDelay, [](double t) { return plant2(t - 0.5); }},
-          Case{ModelKind::FirstOrderWithDelay, plant2}}) {
+          Case{ModelKind::FirstOrderWithDelay, plant2},
+          // No delay in the record: the minimum lies on the bound tau = 0.
+          Case{ModelKind::SecondOrderWithDelay, plant2}}) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         const LabState state = approximated(disturbed(record(70, 0.2, c.plant), 0.01), c.kind);
         const LeastSquaresFit fit = fitLeastSquares(state, c.kind);
@@ -400,6 +402,16 @@ TEST(MonteCarlo, RefusedRunsAreCountedAndNamedAndAStopKeepsWhatWasDone) {
     EXPECT_EQ(stopped.done, 7);
     EXPECT_EQ(asked, 7);
     EXPECT_EQ(stopped.area.identified, 7);
+}
+
+// A record without delay puts the least-squares delay on its bound 0 for about half the noisy
+// records: each of them must converge there, not stall against the bound.
+TEST(MonteCarlo, LeastSquaresConvergesWhereTheDelayStandsOnItsBound) {
+    const MonteCarloStudy study = runMonteCarlo(
+        record(60, 0.2, plant2), whiteNoise(1e-4, ModelKind::SecondOrderWithDelay, 60));
+    EXPECT_EQ(study.leastSquares.refused.size(), 0u);
+    EXPECT_EQ(study.leastSquares.tau.p5, 0);
+    EXPECT_GT(study.leastSquares.tau.p95, 0);
 }
 
 TEST(MonteCarlo, BandOfSortedValuesInterpolatesBetweenOrderStatistics) {

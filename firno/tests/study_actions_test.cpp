@@ -6,9 +6,13 @@
 #include <algorithm>
 
 #include "firno/shell/lab_actions.h"
+#include "firno/shell/screen_dialogs.h"
 #include "firno/tests/scripted_dialogs.h"
 #include "firno/tests/test_support.h"
+#include "platform/testing/fake_backend.h"
+#include "platform/testing/golden_screen.h"
 #include "platform/text/cp866.h"
+#include "platform/tui/application.h"
 
 namespace firno {
 namespace {
@@ -122,6 +126,23 @@ TEST_F(StudyActionsTest, MonteCarloRepeatsTheNoiseAndSmoothingChosenLastAndEscKe
     for (std::size_t i = 0; i < view->bandLow.size(); ++i)
         EXPECT_LE(view->bandLow[i], view->bandHigh[i]);
     EXPECT_FALSE(view->noiseFree.empty());
+}
+
+// The progress line on the bottom row, and Esc, typed while the study computes, stops it.
+TEST(MonteCarloProgress, TheBottomRowCountsTheRunsAndEscStops) {
+    platform::testing::FakePc pc;
+    platform::tui::Application application(pc.console, pc.keyboard);
+    ScreenDialogs dialogs(application);
+    EXPECT_TRUE(dialogs.showProgress(17, 200));
+    const std::string screen =
+        platform::testing::screenText(platform::testing::cellsOf(pc.display.text()));
+    const std::string bottom = screen.substr(screen.rfind('\n', screen.size() - 2) + 1);
+    EXPECT_EQ(bottom.substr(0, bottom.find_last_not_of(" \n") + 1),
+              "  Повторение 17 из 200    Esc - остановить");
+    pc.backend.keys("busy Esc");
+    EXPECT_FALSE(dialogs.showProgress(18, 200));
+    pc.backend.keys("busy Enter");
+    EXPECT_TRUE(dialogs.showProgress(19, 200));  // another key goes by
 }
 
 }  // namespace

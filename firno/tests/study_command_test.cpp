@@ -14,10 +14,12 @@
 #include "firno/shell/approximate_command.h"
 #include "firno/tests/test_support.h"
 #include "platform/text/cp866.h"
+#include "platform/text/cp866_literal.h"
 
 namespace firno {
 namespace {
 
+using namespace platform::literals;
 using testing::TempFolderTest;
 
 class StudyCommandTest : public TempFolderTest {
@@ -144,6 +146,25 @@ TEST_F(StudyCommandTest, BadStudyOptionsAreRefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(out_.str(), "");
         EXPECT_EQ(read("Otchet.txt"), "<missing>");
     }
+}
+
+// The sections of least squares and of the study, byte for byte: the approximation of the second
+// order with the delay searched, refined, and 20 noisy repetitions with seed 5.
+TEST_F(StudyCommandTest, TheStudySectionsMatchTheirGolden) {
+    ASSERT_EQ(
+        run({"--least-squares", "--monte-carlo", "20", "--noise", "0", "0.0001", "--seed", "5"},
+            "4"),
+        0)
+        << err_.str();
+    std::string protocol = read("Otchet.txt");
+    protocol =
+        protocol.substr(protocol.find("  УТОЧНЕНИЕ МЕТОДОМ НАИМЕНЬШИХ КВАДРАТОВ :"_cp866) - 2);
+    const std::string prefix = platform::utf8ToCp866(folder_.string() + "/");
+    for (std::size_t at; (at = protocol.find(prefix)) != std::string::npos;) {
+        protocol.erase(at, prefix.size());
+    }
+    EXPECT_EQ(protocol, testing::contentOf(std::filesystem::path(FIRNO_GOLDEN_FOLDER) /
+                                           "study_sections.txt"));
 }
 
 }  // namespace

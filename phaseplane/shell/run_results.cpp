@@ -218,7 +218,7 @@ std::string cycleLine(const MeasuredCycle& c) {
 
 std::string waitingHint(const LastRun& run) {
     if (run.controller == ControllerType::Relay) {
-        if (const auto c = measureCycle(run.record.events, run.plant, run.phase)) {
+        if (const auto c = measureCycle(run.record, run.plant, run.phase)) {
             return cycleLine(*c) + "  F2-таблица F3-теория"_cp866;
         }
     }
@@ -232,7 +232,7 @@ std::vector<std::string> theoryLines(const LastRun& run) {
     std::vector<std::string> lines;
     if (run.controller == ControllerType::Relay) {
         const std::optional<MeasuredCycle> measured =
-            measureCycle(run.record.events, run.plant, run.phase);
+            measureCycle(run.record, run.plant, run.phase);
         if (measured) {
             lines.push_back(cycleLine(*measured));
         } else {
@@ -296,8 +296,10 @@ void clippedLine(platform::Graphics& g, const PixelRect& rect, std::int32_t xa, 
     }
 }
 
-// x = A sin wt, y = A w cos wt in the phase frame, dashed by hand: 8 pixels drawn, 4 left.
+// x = A sin wt, y = A w cos wt in the phase frame, dashed by hand: a stable cycle 8 pixels
+// drawn and 4 left, an unstable one dotted, 2 and 4.
 void drawPredictedCycle(platform::Graphics& g, const FrameGeometry& f, const PredictedCycle& c) {
+    const long double dash = c.stable ? 8 : 2, period = dash + 4;
     const PixelRect rect{f.x1 + 1, f.y1 + 1, f.x2 - 1, f.y2 - 1};
     constexpr int steps = 2000;
     long double length = 0;
@@ -308,7 +310,7 @@ void drawPredictedCycle(platform::Graphics& g, const FrameGeometry& f, const Pre
         const std::int32_t qy = f.row(double(c.A * c.omega * std::cos(phase)));
         const long double piece = std::hypot((long double)(qx - px), (long double)(qy - py));
         if (piece == 0) continue;
-        if (std::fmod(length, 12.0L) < 8) clippedLine(g, rect, px, py, qx, qy);
+        if (std::fmod(length, period) < dash) clippedLine(g, rect, px, py, qx, qy);
         length += piece;
         px = qx;
         py = qy;
