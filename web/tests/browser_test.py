@@ -176,6 +176,7 @@ def script_shots(page, program, desktop):
     script = open(SCRIPTS[program], encoding="utf-8").read()
     page.fresh("?keys=" + urllib.parse.quote(script))
     page.browser.wait_for("controllab.status !== null", 300, f"{program}'s script to end")
+    page.browser.evaluate("controllab.synced()", awaited=True)  # its files kept, for later
     web_status = page.status()
     names = page.browser.evaluate("Module.FS.readdir('/shots').filter(n => n[0] !== '.')")
     desktop_names = sorted(os.listdir(shots))
@@ -225,6 +226,8 @@ def main():
         downloads = os.path.join(WORK, "downloads")
         os.makedirs(downloads, exist_ok=True)
         browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        browser.wait_for("[].some.call(document.querySelectorAll('#files a'),"
+                         " a => a.textContent === 'Otchet.txt')", 30, "Otchet.txt in the bar")
         link = browser.evaluate(
             "(function(){var a=[].slice.call(document.querySelectorAll('#files a'))"
             ".find(a => a.textContent === 'Otchet.txt'); if (!a) return null;"
@@ -233,7 +236,7 @@ def main():
         downloaded = os.path.join(downloads, "Otchet.txt")
         if link:
             browser.click(*link)
-            deadline = time.time() + 20
+            deadline = time.time() + 60
             while not os.path.exists(downloaded) and time.time() < deadline:
                 time.sleep(0.1)
         folder = desktop["firno"][1]
