@@ -298,6 +298,7 @@ var Module;
         FS.writeFile('/page.keys', script);
         try { FS.mkdir('/shots'); } catch (e) {}
         args = ['--keys', '/page.keys', '--shots', '/shots', '--window'];
+        Module.controllabScript = true;
       }
       sync();
       showFiles();

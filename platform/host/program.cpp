@@ -2,9 +2,9 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/host/host_options.h"
+#include "platform/host/host_window.h"
 #include "platform/host/key_script.h"
 #include "platform/host/program_messages.h"
-#include "platform/host/screen_opening.h"
 #include "platform/host/script_host.h"
 #include "platform/host/window_host.h"
 #include "platform/text/whole_file.h"
@@ -62,9 +62,9 @@ int runScript(std::string_view scriptText, const std::filesystem::path& shotsFol
         return badStartStatus;
     }
     Display display;
-    std::unique_ptr<InteractiveScreen> window;
+    std::unique_ptr<HostWindow> window;
     if (visible) {
-        Result<std::unique_ptr<InteractiveScreen>> opened = openScreen(display, name, true);
+        Result<std::unique_ptr<HostWindow>> opened = openHostWindow(display, name);
         if (!opened.ok()) {
             std::cerr << name
                       << ": cannot open a window to play the key script in: " << opened.message()
@@ -80,7 +80,7 @@ int runScript(std::string_view scriptText, const std::filesystem::path& shotsFol
 int runInWindow(const ProgramBody& body, const std::vector<std::string>& args,
                 const std::string& name) {
     Display display;
-    Result<std::unique_ptr<InteractiveScreen>> window = openScreen(display, name, false);
+    Result<std::unique_ptr<HostWindow>> window = openHostWindow(display, name);
     if (!window.ok()) {
         std::cerr << name << ": needs a display or a key script (--keys FILE): " << window.message()
                   << '\n';

@@ -1,7 +1,6 @@
 #include "platform/host/web_page.h"
 
 #include "platform/host/dom_keys.h"
-#include "platform/host/screen_opening.h"
 #include "platform/host/shot.h"
 #include "platform/keyboard/mouse.h"
 
@@ -21,6 +20,8 @@ EM_JS(void, controllab_show_picture,
           Module.controllabShow(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
                                 textMode != 0);
       });
+
+EM_JS(int, controllab_playing_script, (), { return Module.controllabScript ? 1 : 0; });
 
 EM_JS(void, controllab_sound, (int frequencyHz, int durationMs),
       { Module.controllabSound(frequencyHz, durationMs); });
@@ -82,7 +83,8 @@ std::uint8_t buttonsHeld(int domButtons) {
 
 }  // namespace
 
-WebPage::WebPage(const Display& display, bool replay) : display_(display), replay_(replay) {
+WebPage::WebPage(const Display& display)
+    : display_(display), replay_(controllab_playing_script() != 0) {
     shownPage = this;
     present();
 }
@@ -160,8 +162,9 @@ void WebPage::pass(int milliseconds) {
 void WebPage::waitForInput(int milliseconds) {
     if (frameDue()) present();
     if (!inputs_.empty()) return;
+    // In short steps, so that a key comes through at once and blinking goes on.
     waiting_ = true;
-    emscripten_sleep(static_cast<unsigned>(std::max(1, milliseconds)));
+    emscripten_sleep(static_cast<unsigned>(std::clamp(milliseconds, 1, frameMs)));
     waiting_ = false;
 }
 
@@ -293,9 +296,8 @@ EMSCRIPTEN_KEEPALIVE void controllab_mouse(int kind, int x, int y, int button, i
 
 namespace platform {
 
-Result<std::unique_ptr<InteractiveScreen>> openScreen(const Display& display, const std::string&,
-                                                      bool replay) {
-    return std::unique_ptr<InteractiveScreen>(std::make_unique<WebPage>(display, replay));
+Result<std::unique_ptr<HostWindow>> openHostWindow(const Display& display, const std::string&) {
+    return std::unique_ptr<HostWindow>(std::make_unique<WebPage>(display));
 }
 
 void tellProgramEnded(int status) { controllab_program_ended(status); }

@@ -6,7 +6,7 @@
 // a beep through WebAudio. The program waits by giving the browser its turn (Asyncify), so its
 // blocking calls stay as they are. The page's script (web/page.js) sends the events in.
 
-#include "platform/host/interactive_screen.h"
+#include "platform/host/host_window.h"
 #include "platform/keyboard/input_event.h"
 #include "platform/video/display.h"
 
@@ -18,17 +18,21 @@
 
 namespace platform {
 
-class WebPage : public InteractiveScreen {
+class WebPage final : public HostWindow {
 public:
-    // replay: a key script plays here, as fast as the browser lets it; its waits are the
-    // script's virtual time, not the page's.
-    WebPage(const Display& display, bool replay);
+    // When the page plays a key script, it plays as fast as the browser lets it: the script's
+    // waits are its virtual time, not the page's.
+    explicit WebPage(const Display& display);
     ~WebPage() override;
     WebPage(const WebPage&) = delete;
     WebPage& operator=(const WebPage&) = delete;
 
     void pass(int milliseconds) override;
     void sound(int frequencyHz, int durationMs) override;
+    void programRan() override {}
+    // The browser's clipboard answers only later; the programs' copies stay in the page.
+    std::optional<std::string> text() override { return copied_; }
+    void setText(const std::string& utf8) override { copied_ = utf8; }
 
     void waitForInput(int milliseconds) override;
     std::optional<InputEvent> takeInput(bool keysOnly) override;
@@ -69,6 +73,7 @@ private:
     bool mouseWanted_ = false;           // the program has asked for mouse events
     bool waiting_ = false;               // the program sleeps until an input comes
     int inputsTaken_ = 0;
+    std::optional<std::string> copied_;
     long long presentNanoseconds_ = 0;
     long long presents_ = 0;
     Clock::time_point opened_ = Clock::now();

@@ -6,14 +6,15 @@ namespace platform {
 
 namespace {
 
-constexpr int blinkCheckMs = 16;  // how often a waiting program's screen is looked at again
+constexpr int restMs = 1000;  // the longest a wait lasts before the window looks again
 
 }  // namespace
 
 InputEvent WindowHost::waitInput(bool keysOnly) {
+    window_.programRan();
     while (true) {
         if (auto input = window_.takeInput(keysOnly)) return *input;
-        window_.waitForInput(blinkCheckMs);
+        window_.waitForInput(restMs);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The host of an interactive run: keys and the mouse from the window (or the browser's page), real
-// time, the local calendar clock.
+// The host of an interactive run: keys and the mouse from the window, real time, the local calendar
+// clock.
 
-#include "platform/host/interactive_screen.h"
+#include "platform/host/host_window.h"
 #include "platform/machine/backend.h"
 
 #include <chrono>
@@ -11,7 +11,7 @@ namespace platform {
 
 class WindowHost : public Backend {
 public:
-    explicit WindowHost(InteractiveScreen& window) : window_(window) {}
+    explicit WindowHost(HostWindow& window) : window_(window) {}
 
     KeyEvent waitKey() override;
     bool keyWaiting() override;
@@ -21,13 +21,13 @@ public:
     void beep(int frequencyHz, int durationMs) override;
     DateTime now() override;
     long long elapsedMilliseconds() override;
-    DesktopClipboard* desktopClipboard() override { return window_.clipboard(); }
+    DesktopClipboard* desktopClipboard() override { return &window_; }
 
 private:
     InputEvent waitInput(bool keysOnly);
     bool inputWaiting(bool keysOnly);
 
-    InteractiveScreen& window_;
+    HostWindow& window_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 

@@ -164,10 +164,11 @@ void finish(const Record& record) {
         folders.insert(file.temporary.parent_path());
     }
     for (const fs::path& folder : folders) syncFolder(folder);
+    // The renames are on disk now; the records' removal need not be: a record that comes back
+    // after a crash names no temporary any more, and the next start removes it.
     for (const fs::path& copy : record.copies) {
         ::unlink(copy.c_str());
         ::unlink(pendingName(copy).c_str());
-        syncFolder(copy.parent_path());
     }
 }
 
