@@ -395,3 +395,28 @@ TEST(RelayRun, ACycleSmallerThanAPixelIsNotTheOrigin) {
 
 }  // namespace
 }  // namespace phaseplane
+
+namespace phaseplane {
+namespace {
+
+TEST(RelayRun, NoGainRunsAsAGainOfOne) {
+    // K = 0 would leave the plant free: it runs as K = 1, as the time-optimal run does.
+    PlantModel plant{PlantKind::SecondOrder};
+    plant.T1 = 1;
+    plant.T2 = 0.5;
+    const RelayCharacteristic relay{K::Ideal};
+    const std::vector<Switching> expected = ReferenceRelay(plant, relay).run(3, 1, -1, 100, 4);
+    ASSERT_EQ(expected.size(), 4u);
+    plant.K = 0;
+    PixelPenView view = defaultView();
+    NoEscape noEscape;
+    Recorder recorder;
+    runRelaySystem(plant, relay, 3, 1, view, noEscape, &recorder);
+    ASSERT_GE(recorder.switchings.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(double(recorder.switchings[i].t), double(expected[i].t), 1e-9) << i;
+    }
+}
+
+}  // namespace
+}  // namespace phaseplane
