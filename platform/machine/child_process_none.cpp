@@ -6,6 +6,6 @@ namespace platform {
 
 // A browser runs no other program: every one is missing, as on a system that lacks it (no
 // command interpreter, no print spooler).
-ChildResult runChild(const ChildRun&) { return ChildResult{ENOENT, -1, {}}; }
+ChildExit runChild(const ChildRun&) { return ChildExit{ENOENT, -1, {}}; }
 
 }  // namespace platform
