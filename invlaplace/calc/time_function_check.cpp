@@ -264,14 +264,22 @@ long double simplePoleError(const RationalFunction& problem, const TimeFunction&
     for (int i = 0; i < n; ++i) {
         if (i != j && function.re[i] == p.real() && function.im[i] == p.imag()) return 0;
     }
-    Complex slope = 0, value = problem.b[0];
+    // By hand: the library's complex product guards against infinities at several times the
+    // cost, and nothing here is infinite.
+    const long double pr = p.real(), pi = p.imag();
+    long double valueRe = problem.b[0], valueIm = 0, slopeRe = 0, slopeIm = 0;
     long double terms = std::fabs(problem.b[0]);
     const long double size = magnitude(p);
     for (int k = 1; k <= n; ++k) {
-        slope = slope * p + value;
-        value = value * p + problem.b[k];
+        const long double sRe = slopeRe * pr - slopeIm * pi + valueRe;
+        slopeIm = slopeRe * pi + slopeIm * pr + valueIm;
+        slopeRe = sRe;
+        const long double vRe = valueRe * pr - valueIm * pi + problem.b[k];
+        valueIm = valueRe * pi + valueIm * pr;
+        valueRe = vRe;
         terms = terms * size + std::fabs(problem.b[k]);
     }
+    const Complex slope(slopeRe, slopeIm), value(valueRe, valueIm);
     if (slope == Complex{}) return 0;
     const long double slopeSize = magnitude(slope);
     const long double bound = (magnitude(value) + 4 * (n + 1) * roundingUnit * terms) / slopeSize;
