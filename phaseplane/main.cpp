@@ -4,6 +4,7 @@
 #include "platform/host/program_messages.h"
 
 #include <iostream>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
     platform::ProgramMessages messages(platform::programName(argc, argv), std::cerr);
     // The batch mode needs no display, so it is dispatched before any is looked for.
     if (!args.empty() && args.front() == "--run") {
-        return phaseplane::runRunCommand({args.begin() + 1, args.end()}, std::cout, messages);
+        return phaseplane::runRunCommand(std::span<const std::string_view>(args).subspan(1),
+                                         std::cout, messages);
     }
     const platform::ProgramUsage usage{
         "",

@@ -4,6 +4,10 @@
 #include "platform/text/cp866_literal.h"
 #include "platform/tui/hot_text.h"
 
+#ifdef __EMSCRIPTEN__
+#include <sys/stat.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -36,11 +40,18 @@ bool matchFrom(std::string_view name, std::string_view wildcard) {
 }
 
 std::time_t modifiedTime(const fs::directory_entry& entry) {
+#ifdef __EMSCRIPTEN__
+    // The browser build's library has no file_clock::to_sys; the system's own time is the same.
+    struct stat status {};
+    if (::stat(entry.path().c_str(), &status) != 0) return 0;
+    return status.st_mtime;
+#else
     std::error_code error;
     const auto written = entry.last_write_time(error);
     if (error) return 0;
     const auto system = std::chrono::file_clock::to_sys(written);
     return std::chrono::system_clock::to_time_t(system);
+#endif
 }
 
 bool byName(const FolderEntry& a, const FolderEntry& b) {
