@@ -26,15 +26,6 @@ bool sameSeries(const LabState& a, const LabState& b) {
     return true;
 }
 
-std::string noiseName(NoiseKind kind) {
-    switch (kind) {
-        case NoiseKind::AdditiveWhite: return "аддитивный белый шум"_cp866;
-        case NoiseKind::MultiplicativeWhite: return "мультипликативный белый шум"_cp866;
-        case NoiseKind::Autoregressive: return "аддитивный шум с авторегрессией"_cp866;
-    }
-    return {};
-}
-
 std::string shortNumber(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", value);
@@ -125,7 +116,7 @@ void LabActions::monteCarlo() {
     std::string variance = shortNumber(request.noise.variance);
     std::string runs = "200", seed, leastSquares = "1";
     for (;;) {
-        if (!dialogs_.askMonteCarlo(noiseName(request.noise.kind), variance, runs, seed,
+        if (!dialogs_.askMonteCarlo(noiseKindText(request.noise.kind), variance, runs, seed,
                                     leastSquares)) {
             closeSession(protocol, before);
             return;

@@ -2,6 +2,7 @@
 
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
+#include "platform/text/file_failure.h"
 #include "platform/tui/hot_text.h"
 
 #ifdef __EMSCRIPTEN__
@@ -74,7 +75,7 @@ Result<std::vector<FolderEntry>> listFolder(const fs::path& folder, std::string_
     fs::directory_iterator entries(folder, error);
     if (error) {
         return Outcome::failure("Не удается прочитать папку "_cp866 + pathText(folder) + ": " +
-                                    utf8ToCp866(error.message(), '?'),
+                                    folderReason(error.value()),
                                 pathText(folder), error.value());
     }
     std::vector<FolderEntry> folders, files;
