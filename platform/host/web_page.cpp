@@ -121,11 +121,11 @@ void WebPage::present() {
     display_.render(rendered_, blinkPhaseOn());
     markMouseCell();
     // memcmp: the vectors' own comparison goes word by word in WebAssembly.
-    const bool unchanged =
-        rendered_.width == picture_.width && rendered_.height == picture_.height &&
-        rendered_.argb.size() == picture_.argb.size() &&
-        std::memcmp(rendered_.argb.data(), picture_.argb.data(),
-                    rendered_.argb.size() * sizeof(std::uint32_t)) == 0;
+    const bool unchanged = rendered_.width == picture_.width &&
+                           rendered_.height == picture_.height &&
+                           rendered_.argb.size() == picture_.argb.size() &&
+                           std::memcmp(rendered_.argb.data(), picture_.argb.data(),
+                                       rendered_.argb.size() * sizeof(std::uint32_t)) == 0;
     if (unchanged) return;
     std::swap(picture_, rendered_);
     // The canvas takes the bytes red, green, blue, alpha: on this little-endian machine one
@@ -133,11 +133,11 @@ void WebPage::present() {
     rgba_.resize(picture_.argb.size());
     for (std::size_t i = 0; i < rgba_.size(); ++i) {
         const std::uint32_t pixel = picture_.argb[i];
-        rgba_[i] = 0xFF000000u | ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) |
-                   ((pixel >> 16) & 0xFFu);
+        rgba_[i] =
+            0xFF000000u | ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
     }
-    controllab_show_picture(reinterpret_cast<const unsigned char*>(rgba_.data()),
-                            picture_.width, picture_.height, display_.inGraphics() ? 0 : 1);
+    controllab_show_picture(reinterpret_cast<const unsigned char*>(rgba_.data()), picture_.width,
+                            picture_.height, display_.inGraphics() ? 0 : 1);
 }
 
 // In text mode the pointer is the cell under it in inverted colours, as the mouse driver drew

@@ -68,8 +68,8 @@ private:
 
     const Display& display_;
     bool replay_;
-    Display::Picture picture_;   // as shown
-    Display::Picture rendered_;  // the display now, to compare with what is shown
+    Display::Picture picture_;         // as shown
+    Display::Picture rendered_;        // the display now, to compare with what is shown
     std::vector<std::uint32_t> rgba_;  // what is shown, in the canvas's byte order
     std::deque<InputEvent> inputs_;
     std::optional<MouseEvent> pointer_;  // where the mouse is over the picture, if it is
