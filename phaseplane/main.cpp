@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     const platform::ProgramUsage usage{
         "",
         {"Batch mode: phaseplane --run \"plant=1..8 T1= T2= tau= K= control=relay|optimal|line "
-         "relay=1..7 a= b= line=x1,y1;x2,y2;... x0= y0= T= X= Y=\" [--trace] [--png FILE]"}};
+         "relay=1..7 a= b= line=x1,y1;x2,y2;... x0= y0= T= X= Y= describing=0|1\" [--trace] "
+         "[--png FILE]"}};
     return platform::runProgram(
         argc, argv, usage, [&messages](platform::Pc& pc, const std::vector<std::string>& rest) {
             if (!rest.empty()) {
