@@ -64,9 +64,15 @@ std::string bandsLine(const std::string& title, const MethodBands& bands, ModelK
     return line;
 }
 
+// The time constants are real only where all roots are: the runs they are taken over are told
+// when they are fewer than the runs identified.
 std::string timeConstantsLine(const std::string& title, const MethodBands& bands, int order) {
     std::string line = title;
     for (int i = 0; i < order; ++i) line += bandText("T" + std::to_string(i + 1), bands.T[i]);
+    if (bands.T[0].count < bands.identified) {
+        line += "  (по "_cp866 + std::to_string(bands.T[0].count) + " из "_cp866 +
+                std::to_string(bands.identified) + ")";
+    }
     return line;
 }
 
@@ -166,7 +172,11 @@ void LabActions::monteCarlo() {
     if (!closeSession(protocol, before)) return;
     std::string summary = "  Выполнено "_cp866 + std::to_string(study.done) + " из "_cp866 +
                           std::to_string(request.runs) + ", отказов "_cp866 +
-                          std::to_string(study.area.refused.size()) + "\r";
+                          std::to_string(study.area.refused.size());
+    if (request.leastSquares) {
+        summary += ", МНК "_cp866 + std::to_string(study.leastSquares.refused.size());
+    }
+    summary += "\r";
     summary += "  S1 " + fixed(study.area.S1.p5) + ".." + fixed(study.area.S1.p95);
     if (request.leastSquares && study.leastSquares.S1.count > 0) {
         summary += ", МНК "_cp866 + fixed(study.leastSquares.S1.p5) + ".." +
@@ -225,9 +235,14 @@ std::optional<ModelOverData> modelOverDataOf(const StudyMemory& memory, const La
         view.bandLow = drawn.curveLow;
         view.bandHigh = drawn.curveHigh;
         view.noiseFree = ls ? study.noiseFreeLeastSquares : study.noiseFreeArea;
-        view.notes.push_back("Монте-Карло (реализаций: "_cp866 + std::to_string(study.done) +
-                             "), 5-95 % (среднее); полоса - "_cp866 +
-                             (ls ? std::string("МНК"_cp866) : std::string("м. площадей"_cp866)));
+        std::string header = "Монте-Карло: реализаций "_cp866 + std::to_string(study.done) +
+                             ", отказов "_cp866 + std::to_string(study.area.refused.size());
+        if (study.request.leastSquares) {
+            header += ", МНК "_cp866 + std::to_string(study.leastSquares.refused.size());
+        }
+        header += ";  5-95 % (среднее), полоса - "_cp866 +
+                  (ls ? std::string("МНК"_cp866) : std::string("м. площадей"_cp866));
+        view.notes.push_back(header);
         view.notes.push_back(bandsLine("  площади:"_cp866, study.area, kind));
         if (study.request.leastSquares) {
             view.notes.push_back(bandsLine("  МНК:    "_cp866, study.leastSquares, kind));

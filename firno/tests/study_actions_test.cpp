@@ -120,8 +120,19 @@ TEST_F(StudyActionsTest, MonteCarloRepeatsTheNoiseAndSmoothingChosenLastAndEscKe
     EXPECT_NE(text.find("  Метод наименьших квадратов (реализаций с моделью: 7 из 7):", section),
               std::string::npos);
 
+    // The refused runs of both methods are counted where the bands are read.
+    const std::string refused = "отказов " + std::to_string(memory.study->area.refused.size()) +
+                                ", МНК " +
+                                std::to_string(memory.study->leastSquares.refused.size());
+    EXPECT_EQ(dialogs.messages().back().substr(0, dialogs.messages().back().find('|')),
+              "warning:   Выполнено 7 из 30, " + refused);
+
     const std::optional<ModelOverData> view = actions().modelOverData();
     ASSERT_TRUE(view);
+    EXPECT_NE(std::find(view->notes.begin(), view->notes.end(),
+                        platform::utf8ToCp866("Монте-Карло: реализаций 7, " + refused +
+                                              ";  5-95 % (среднее), полоса - МНК")),
+              view->notes.end());
     EXPECT_EQ(view->bandLow.size(), static_cast<std::size_t>(state.ordinateCount));
     for (std::size_t i = 0; i < view->bandLow.size(); ++i)
         EXPECT_LE(view->bandLow[i], view->bandHigh[i]);
