@@ -14,6 +14,7 @@ var Module;
   var messages = document.getElementById('messages');
   var started = 0;  // when the program started
   var audio = null;
+  var picture = null;  // the canvas's pixels, kept from frame to frame
   var running = false;
 
   // What the browser tests and the benchmark look at.
@@ -321,7 +322,10 @@ var Module;
         canvas.height = height;
       }
       var begun = performance.now();
-      context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+      if (!picture || picture.width !== width || picture.height !== height)
+        picture = context.createImageData(width, height);
+      picture.data.set(rgba);
+      context.putImageData(picture, 0, 0);
       canvas.style.cursor = textMode ? 'none' : 'default';
       var now = performance.now();
       hooks.showMs += now - begun;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ constexpr int frameMs = 16;             // at most 60 pictures a second
 constexpr int blinkHalfPeriodMs = 267;  // characters blink at about 1.9 Hz
 
 WebPage* shownPage = nullptr;
+
+// The pictures shown so far and their time, for the benchmark (web/bench.py); kept after the
+// program ends.
+long long presentNanoseconds = 0;
+long long presents = 0;
 
 // Adds the time of one picture shown, for the benchmark (web/bench.py).
 class PresentTimer {
@@ -83,6 +89,10 @@ std::uint8_t buttonsHeld(int domButtons) {
 
 }  // namespace
 
+double meanPresentMicroseconds() {
+    return presents == 0 ? 0 : presentNanoseconds / 1000.0 / presents;
+}
+
 WebPage::WebPage(const Display& display)
     : display_(display), replay_(controllab_playing_script() != 0) {
     shownPage = this;
@@ -107,23 +117,27 @@ bool WebPage::frameDue() const {
 
 void WebPage::present() {
     lastShown_ = Clock::now();
-    const PresentTimer timer(presentNanoseconds_, presents_);
+    const PresentTimer timer(presentNanoseconds, presents);
     display_.render(rendered_, blinkPhaseOn());
     markMouseCell();
+    // memcmp: the vectors' own comparison goes word by word in WebAssembly.
     const bool unchanged = rendered_.width == picture_.width &&
-                           rendered_.height == picture_.height && rendered_.argb == picture_.argb;
+                           rendered_.height == picture_.height &&
+                           rendered_.argb.size() == picture_.argb.size() &&
+                           std::memcmp(rendered_.argb.data(), picture_.argb.data(),
+                                       rendered_.argb.size() * sizeof(std::uint32_t)) == 0;
     if (unchanged) return;
     std::swap(picture_, rendered_);
-    std::vector<unsigned char> rgba;
-    rgba.reserve(picture_.argb.size() * 4);
-    for (const std::uint32_t pixel : picture_.argb) {
-        rgba.push_back(static_cast<unsigned char>(pixel >> 16));
-        rgba.push_back(static_cast<unsigned char>(pixel >> 8));
-        rgba.push_back(static_cast<unsigned char>(pixel));
-        rgba.push_back(255);
+    // The canvas takes the bytes red, green, blue, alpha: on this little-endian machine one
+    // word 0xAABBGGRR.
+    rgba_.resize(picture_.argb.size());
+    for (std::size_t i = 0; i < rgba_.size(); ++i) {
+        const std::uint32_t pixel = picture_.argb[i];
+        rgba_[i] =
+            0xFF000000u | ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
     }
-    controllab_show_picture(rgba.data(), picture_.width, picture_.height,
-                            display_.inGraphics() ? 0 : 1);
+    controllab_show_picture(reinterpret_cast<const unsigned char*>(rgba_.data()), picture_.width,
+                            picture_.height, display_.inGraphics() ? 0 : 1);
 }
 
 // In text mode the pointer is the cell under it in inverted colours, as the mouse driver drew
@@ -166,6 +180,14 @@ void WebPage::waitForInput(int milliseconds) {
     waiting_ = true;
     emscripten_sleep(static_cast<unsigned>(std::clamp(milliseconds, 1, frameMs)));
     waiting_ = false;
+}
+
+double WebPage::renderMicroseconds(int times) const {
+    Display::Picture picture;
+    const auto start = Clock::now();
+    for (int i = 0; i < times; ++i) display_.render(picture, true);
+    const auto spent = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start);
+    return times <= 0 ? 0 : spent.count() / 1000.0 / times;
 }
 
 std::string WebPage::screenText() const { return textScreenDump(display_.text()); }
@@ -276,8 +298,13 @@ EMSCRIPTEN_KEEPALIVE int controllab_inputs_taken() {
 
 // For the benchmark: the mean cost of a picture shown so far (render, colours, canvas), in µs.
 EMSCRIPTEN_KEEPALIVE double controllab_present_microseconds() {
+    return platform::meanPresentMicroseconds();
+}
+
+// For the benchmark: the mean time of rendering the display as it is now, over `times`, in µs.
+EMSCRIPTEN_KEEPALIVE double controllab_render_microseconds(int times) {
     const platform::WebPage* page = platform::WebPage::current();
-    return page ? page->meanPresentMicroseconds() : 0;
+    return page ? page->renderMicroseconds(times) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* controllab_screen_text() {

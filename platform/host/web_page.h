@@ -15,8 +15,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
+
+// The mean cost of a picture shown so far (render, colours, canvas), in µs.
+double meanPresentMicroseconds();
 
 class WebPage final : public HostWindow {
 public:
@@ -50,10 +54,8 @@ public:
     bool waiting() const { return waiting_; }
     int inputsTaken() const { return inputsTaken_; }
     int inputsPending() const { return static_cast<int>(inputs_.size()); }
-    double meanPresentMicroseconds() const {
-        return presents_ == 0 ? 0 : presentNanoseconds_ / 1000.0 / presents_;
-    }
     std::string screenText() const;
+    double renderMicroseconds(int times) const;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -66,16 +68,15 @@ private:
 
     const Display& display_;
     bool replay_;
-    Display::Picture picture_;   // as shown
-    Display::Picture rendered_;  // the display now, to compare with what is shown
+    Display::Picture picture_;         // as shown
+    Display::Picture rendered_;        // the display now, to compare with what is shown
+    std::vector<std::uint32_t> rgba_;  // what is shown, in the canvas's byte order
     std::deque<InputEvent> inputs_;
     std::optional<MouseEvent> pointer_;  // where the mouse is over the picture, if it is
     bool mouseWanted_ = false;           // the program has asked for mouse events
     bool waiting_ = false;               // the program sleeps until an input comes
     int inputsTaken_ = 0;
     std::optional<std::string> copied_;
-    long long presentNanoseconds_ = 0;
-    long long presents_ = 0;
     Clock::time_point opened_ = Clock::now();
     Clock::time_point lastShown_{};
 };
