@@ -242,15 +242,6 @@ std::string kindLine(ModelKind kind) {
                                 : std::string(" без запаздывания"_cp866));
 }
 
-std::string noiseKindText(NoiseKind kind) {
-    switch (kind) {
-        case NoiseKind::AdditiveWhite: return "аддитивный белый шум"_cp866;
-        case NoiseKind::MultiplicativeWhite: return "мультипликативный белый шум"_cp866;
-        case NoiseKind::Autoregressive: return "аддитивный шум с авторегрессией"_cp866;
-    }
-    return {};
-}
-
 void writeBandRow(std::ostream& out, std::string name, const Band& band, int identified) {
     if (band.count == 0) return;
     name.resize(8, ' ');

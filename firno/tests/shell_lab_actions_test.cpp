@@ -341,10 +341,14 @@ TEST_F(LabActionsTest, AWholeLabWritesTheGoldenProtocol) {
     dialogs.answer({"Нет", two("Results.grf", "Mistakes.grf")});
     actions().approximation(ModelKind::ThirdOrder);
     EXPECT_EQ(dialogs.answersLeft(), 0u);
+    // The first two records end before they settle, and the box says so beside the protocol.
+    const std::string done = "warning:           Расчет закончен    ";
+    const auto unsettled = [&](const std::string& change) {
+        return done + "|  Кривая не установилась: за последние|  10 % записи она изменилась на " +
+               change + " %|  приращения; площади смещены (протокол)";
+    };
     EXPECT_EQ(dialogs.messages(),
-              (std::vector<std::string>{"warning:           Расчет закончен    ",
-                                        "warning:           Расчет закончен    ",
-                                        "warning:           Расчет закончен    "}));
+              (std::vector<std::string>{unsettled("0.50"), unsettled("-1.67"), done}));
     const std::string golden =
         platform::cp866ToUtf8(testing::contentOf(goldenFolder / "whole_lab.txt"));
     std::string expected = golden;
