@@ -117,6 +117,36 @@ TEST(SettlingCheck, AShortRecordIsJudgedByItsLastStep) {
     }
 }
 
+// A record shorter than the parameters the fit moves, and one more, is not fitted, and the
+// study names that reason for each run rather than a missing stable start.
+TEST(LeastSquaresFit, ARecordTooShortForTheFitSaysSo) {
+    struct Case {
+        ModelKind kind;
+        int needed;
+    };
+    for (const Case& c : {Case{ModelKind::FirstOrderWithDelay, 4}, Case{ModelKind::SecondOrder, 4},
+                          Case{ModelKind::SecondOrderWithDelay, 5}, Case{ModelKind::ThirdOrder, 5},
+                          Case{ModelKind::ThirdOrderWithDelay, 6}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        EXPECT_EQ(leastSquaresMinimumOrdinates(c.kind), c.needed);
+    }
+    const LabState shortRecord = seriesState(0.5, {0, 0.5, 1});
+    const LabState state = approximated(shortRecord, ModelKind::SecondOrder);
+    EXPECT_EQ(fitLeastSquares(state, ModelKind::SecondOrder).status, FitStatus::TooFewOrdinates);
+    const LabState four = approximated(seriesState(0.5, {0, 0.5, 0.8, 1}), ModelKind::SecondOrder);
+    EXPECT_NE(fitLeastSquares(four, ModelKind::SecondOrder).status, FitStatus::TooFewOrdinates);
+
+    MonteCarloRequest request;
+    request.kind = ModelKind::SecondOrder;
+    request.runs = 5;
+    request.noise.variance = 1e-6;
+    request.leastSquares = true;
+    const MonteCarloStudy study = runMonteCarlo(shortRecord, request);
+    ASSERT_EQ(study.leastSquares.refused.size(), 5u);
+    for (const RefusedRun& r : study.leastSquares.refused)
+        EXPECT_EQ(r.reason, RunRefusal::TooFewOrdinates);
+}
+
 TEST(SettlingCheck, ARecordWithoutRiseIsNotJudged) {
     EXPECT_FALSE(checkSettling(seriesState(0.1, {1, 2, 1})).usable);
     EXPECT_FALSE(checkSettling(seriesState(0.1, {1})).usable);
