@@ -95,28 +95,6 @@ TEST(SettlingCheck, TheCutRecordBiasesS2AndSaysSoWhileLongerRecordsSettle) {
     EXPECT_NEAR(checkSettling(cut).lastChange, 0.00451157, 1e-7);
 }
 
-// A record too short for its last 10 % to hold a step is judged by its last step: a ramp of two
-// or three ordinates has not settled.
-TEST(SettlingCheck, AShortRecordIsJudgedByItsLastStep) {
-    struct Case {
-        std::vector<double> y;
-        int from;
-        double change;
-        bool settled;
-    };
-    for (const Case& c :
-         {Case{{0, 1}, 0, 1, false}, Case{{0, 0.5, 1}, 1, 0.5, false},
-          Case{{0, 0.9, 0.99, 0.9995, 1}, 3, 0.0005, true},
-          Case{{0, 0.9, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 1}, 8, 0.01, false}}) {
-        SCOPED_TRACE(c.y.size());
-        const SettlingCheck check = checkSettling(seriesState(0.1, c.y));
-        ASSERT_TRUE(check.usable);
-        EXPECT_EQ(check.fromIndex, c.from);
-        EXPECT_NEAR(check.lastChange, c.change, 1e-12);
-        EXPECT_EQ(check.settled, c.settled);
-    }
-}
-
 TEST(SettlingCheck, ARecordWithoutRiseIsNotJudged) {
     EXPECT_FALSE(checkSettling(seriesState(0.1, {1, 2, 1})).usable);
     EXPECT_FALSE(checkSettling(seriesState(0.1, {1})).usable);

@@ -387,11 +387,6 @@ long double OptimalRun::findSwitchingTime(long double t0, int s0, long double h,
     m = measureOf(quadrant, m_.x, m_.y);
     int dq = *j - i;
     if (side.sign != s0) return refine(tlo, t, vlo, side.v, s0);
-    // The bracket of a later change begins at this first step, on the s0 side: a start on
-    // the line itself (where the point left a line it slid on, to rounding) is a root of
-    // its own, and one whose sign is but rounding.
-    tlo = t;
-    vlo = side.v;
 
     bool retry = false;
     while (i < quarterTurns && t < limit && !spent()) {
