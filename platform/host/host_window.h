@@ -32,4 +32,7 @@ public:
 Result<std::unique_ptr<HostWindow>> openHostWindow(const Display& display,
                                                    const std::string& title);
 
+// The program has ended with the status: a browser's page says so; a desktop needs nothing.
+void tellProgramEnded(int status);
+
 }  // namespace platform

@@ -92,7 +92,9 @@ int runInWindow(const ProgramBody& body, const std::vector<std::string>& args,
 
 }  // namespace
 
-int runProgram(int argc, char** argv, const ProgramUsage& usage, ProgramBody body) {
+namespace {
+
+int runProgramWithOptions(int argc, char** argv, const ProgramUsage& usage, ProgramBody body) {
     const std::string name = programName(argc, argv);
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + std::max(argc, 1));
     const Result<HostOptions> parsed = parseHostOptions(args);
@@ -114,6 +116,14 @@ int runProgram(int argc, char** argv, const ProgramUsage& usage, ProgramBody bod
     }
     return runScript(script.value(), options.shotsFolder, options.window, body, options.programArgs,
                      name);
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv, const ProgramUsage& usage, ProgramBody body) {
+    const int status = runProgramWithOptions(argc, argv, usage, std::move(body));
+    tellProgramEnded(status);
+    return status;
 }
 
 int runProgram(int argc, char** argv, ProgramBody body) {

@@ -45,4 +45,6 @@ Result<std::unique_ptr<HostWindow>> openHostWindow(const Display& display,
     return Outcome::failure(why);
 }
 
+void tellProgramEnded(int) {}
+
 }  // namespace platform

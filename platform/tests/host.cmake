@@ -7,7 +7,7 @@ controllab_test(platform_console_tests SOURCES ${here}/console_test.cpp ${here}/
 controllab_test(platform_keyboard_tests SOURCES ${here}/keyboard_test.cpp LIBS platform_keyboard)
 controllab_test(platform_host_tests
   SOURCES ${here}/key_script_test.cpp ${here}/script_host_test.cpp ${here}/program_test.cpp ${here}/picture_area_test.cpp
-          ${here}/sdl_window_test.cpp ${here}/program_messages_test.cpp
+          ${here}/sdl_window_test.cpp ${here}/program_messages_test.cpp ${here}/dom_keys_test.cpp
   LIBS platform_window platform_host platform_text SDL2::SDL2 PNG::PNG)
 
 # The window test starts this program under Xvfb.
