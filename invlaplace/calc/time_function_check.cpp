@@ -80,11 +80,14 @@ bool sameFactors(const TimeFunction& function, int i, int j) {
 
 // The Laplace transform of term j at s, from its pole factors there.
 Complex termTransform(const TimeFunction& function, int j, const PoleFactors& factors) {
-    const Complex scaled = function.coef[j] * factorial(function.power[j]);
+    // Real factors times complex ones: no complex product, whose library form guards against
+    // infinities at several times the cost.
+    const long double scaled = function.coef[j] * factorial(function.power[j]);
     if (function.im[j] == 0) return scaled * factors.toP;
-    // Halving and the division by 2i are exact as products: no library division.
-    if (function.im[j] > 0) return scaled * (factors.toP + factors.toConjugate) * 0.5L;
-    return scaled * (factors.toP - factors.toConjugate) * Complex(0, -0.5L);
+    // Halving and the division by 2i are exact: (x + iy)/(2i) = y/2 − ix/2.
+    if (function.im[j] > 0) return (0.5L * scaled) * (factors.toP + factors.toConjugate);
+    const Complex difference = (0.5L * scaled) * (factors.toP - factors.toConjugate);
+    return {difference.imag(), -difference.real()};
 }
 
 // What of a difference is more than the rounding of a sum of terms of this total size.
@@ -355,6 +358,7 @@ WindowSums windowSums(const TimeFunction& function, int n) {
     const T step = static_cast<T>(window / (pointCount - 1));
     std::array<T, maxDegree> coef{}, rotationRe{}, rotationIm{}, currentRe{}, currentIm{};
     std::array<T, maxDegree> moved{};
+    std::array<bool, maxDegree> sine{};
     for (int j = 0; j < n; ++j) {
         const Complex p = upperPole(function, j);
         const T modulus = std::exp(static_cast<T>(p.real()) * step);
@@ -363,6 +367,9 @@ WindowSums windowSums(const TimeFunction& function, int n) {
         rotationIm[j] = modulus * std::sin(angle);
         currentRe[j] = 1;
         coef[j] = static_cast<T>(function.coef[j]);
+        // Read once: a comparison of extended-precision values in the loop below costs more
+        // than the rest of a term's step.
+        sine[j] = function.im[j] < 0;
     }
     T largestTerms = 0, largestValue = 0;
     for (int i = 0; i < pointCount; ++i) {
@@ -371,7 +378,7 @@ WindowSums windowSums(const TimeFunction& function, int n) {
         for (int j = 0; j < n; ++j) {
             T v = coef[j];
             for (int k = 0; k < function.power[j]; ++k) v *= t;
-            const T term = v * (function.im[j] < 0 ? currentIm[j] : currentRe[j]);
+            const T term = v * (sine[j] ? currentIm[j] : currentRe[j]);
             value += term;
             terms += std::fabs(term);
             // |e^(pt)| within a factor √2, without a root.
