@@ -29,6 +29,8 @@ public:
         return s;
     }
 
+    bool followed() const final { return true; }
+
     const CurveKind kind;
 
 protected:
