@@ -596,6 +596,7 @@ std::optional<RunEndReason> OptimalRun::follow() {
     }
     fitSign(X0, Y0, 1, s_);
     m_.sliding(true, tp_);
+    const long double entryStep = h0_;
     for (long double t = 0;;) {
         if (escape_.escapePressed()) return RunEndReason::Escape;
         if (auto reason = drawPoint(t)) return reason;
@@ -606,7 +607,18 @@ std::optional<RunEndReason> OptimalRun::follow() {
         if (t > 0 && !(std::fabs(side.v) < band)) {
             m_.sliding(false, tp_);
             s_ = side.sign;
+            // The search goes on with no longer a step than the one the curve was met with.
+            h0_ = std::min(h0_, entryStep);
             return std::nullopt;
+        }
+        // Outside the phase frame no pixel sets the step: it grows while the point keeps
+        // to the curve, to a tenth of the time the present rate would take to the origin.
+        if (phaseOutside_ && std::fabs(side.v) < band / 8) {
+            const long double rate = std::fabs(m_.acceleration(m_.x, m_.y, m_.sigma() * K_ * s_));
+            long double most = hmaxT_;
+            if (m_.y != 0) most = std::min(most, std::fabs(m_.x / m_.y) / 10);
+            if (rate > 0) most = std::min(most, std::fabs(m_.y) / rate / 10);
+            h0_ = std::max(h0_, std::min(h0_ * 1.2L, most));
         }
         t += h0_;
         tp_ += h0_;

@@ -29,8 +29,6 @@ public:
         return s;
     }
 
-    bool followed() const final { return true; }
-
     const CurveKind kind;
 
 protected:

@@ -328,8 +328,9 @@ TEST(OptimalRun, AFastUnstablePlantSwitchesOntoTheTrueCurveAndFollowsItToTheOrig
         const long double hx = 0.5L / phase.xScale, hy = 0.5L / phase.yScale;
         EXPECT_NEAR(double(first.x), double(z(0)), double(hx / 32));
         EXPECT_NEAR(double(first.y), double(z(1)), double(hy / 32));
-        // Along the curve the origin is reached when the optimal control reaches it.
-        EXPECT_NEAR(double(end.t), double(t1 + t2), 1e-3 * double(t1 + t2));
+        // Along the curve the origin is reached when the optimal control reaches it, up to
+        // the last step (at most a tenth of the time left).
+        EXPECT_NEAR(double(end.t), double(t1 + t2), 5e-3 * double(t1 + t2));
     }
 }
 
