@@ -1,4 +1,5 @@
 #include <iostream>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     platform::ProgramMessages messages(platform::programName(argc, argv), std::cerr);
     if (!args.empty() && args.front() == "--approximate") {
-        return firno::runApproximateCommand({args.begin() + 1, args.end()}, std::cout, messages);
+        return firno::runApproximateCommand(std::span<const std::string_view>(args).subspan(1),
+                                            std::cout, messages);
     }
     const platform::ProgramUsage usage{
         "",

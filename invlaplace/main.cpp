@@ -1,4 +1,5 @@
 #include <iostream>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     platform::ProgramMessages messages(platform::programName(argc, argv), std::cerr);
     if (!args.empty() && args.front() == "--solve") {
-        return invlaplace::runSolveCommand({args.begin() + 1, args.end()}, std::cout, messages);
+        return invlaplace::runSolveCommand(std::span<const std::string_view>(args).subspan(1),
+                                           std::cout, messages);
     }
     // The version line needs no screen, so it is told before any display is looked for.
     if (invlaplace::isHiddenModeCall({args.begin(), args.end()})) {

@@ -13,8 +13,8 @@
 #include "firno/ident/third_order_parameters.h"
 #include "firno/lab/file_names.h"
 #include "firno/lab/graph_file.h"
+#include "firno/lab/protocol.h"
 #include "firno/lab/series_range.h"
-#include "firno/report/protocol.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/program_directory.h"
 #include "platform/text/text_lines.h"
@@ -200,7 +200,11 @@ ApproximationRun computeRun(const LabState& state, ModelKind kind, const ResultF
     if (settling.usable && !settling.settled) {
         writeSettlingSection(section, settling, work.sampleInterval);
     }
-    return {{ApproximationStatus::Done, "          Расчет закончен    "_cp866},
+    // The student reads the box, not always the protocol: a record cut before it settled is
+    // told where the result is announced.
+    std::string message = "          Расчет закончен    "_cp866;
+    if (settling.usable && !settling.settled) message += "\r" + settlingWarning(settling);
+    return {{ApproximationStatus::Done, message},
             work,
             section.str(),
             resultGraphs(work, files),

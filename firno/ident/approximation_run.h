@@ -23,7 +23,7 @@ struct ResultFileNames {
 ResultFileNames defaultResultFileNames();
 
 enum class ApproximationStatus {
-    Done,          // message: "Расчет закончен"
+    Done,          // message: "Расчет закончен" (and settlingWarning)
     NoData,        // nothing written
     Unusable,      // the series is out of range or cannot be standardised; nothing written
     Inadmissible,  // the areas do not give a model, or its numbers overflow: the protocol section

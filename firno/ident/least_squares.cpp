@@ -7,7 +7,7 @@
 
 #include "firno/ident/error_statistics.h"
 #include "firno/ident/table_cells.h"
-#include "firno/report/protocol.h"
+#include "firno/lab/protocol.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 #include "platform/text/text_lines.h"

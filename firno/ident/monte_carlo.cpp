@@ -9,8 +9,8 @@
 #include "firno/ident/least_squares.h"
 #include "firno/ident/lower_order_parameters.h"
 #include "firno/ident/third_order_parameters.h"
+#include "firno/lab/protocol.h"
 #include "firno/prep/smoothing.h"
-#include "firno/report/protocol.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 #include "platform/text/text_lines.h"
@@ -240,15 +240,6 @@ std::string kindLine(ModelKind kind) {
            "-го порядка"_cp866 +
            (searchesDelay(kind) ? std::string(" с запаздыванием"_cp866)
                                 : std::string(" без запаздывания"_cp866));
-}
-
-std::string noiseKindText(NoiseKind kind) {
-    switch (kind) {
-        case NoiseKind::AdditiveWhite: return "аддитивный белый шум"_cp866;
-        case NoiseKind::MultiplicativeWhite: return "мультипликативный белый шум"_cp866;
-        case NoiseKind::Autoregressive: return "аддитивный шум с авторегрессией"_cp866;
-    }
-    return {};
 }
 
 void writeBandRow(std::ostream& out, std::string name, const Band& band, int identified) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "firno/ident/areas.h"
-#include "firno/report/protocol.h"
+#include "firno/lab/protocol.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
 #include "platform/text/text_lines.h"

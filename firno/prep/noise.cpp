@@ -19,22 +19,13 @@ double uniform(std::mt19937& generator) {
     return generator() / 4294967296.0;  // [0, 1)
 }
 
-std::string kindText(NoiseKind kind) {
-    switch (kind) {
-        case NoiseKind::AdditiveWhite: return "аддитивный белый шум"_cp866;
-        case NoiseKind::MultiplicativeWhite: return "мультипликативный белый шум"_cp866;
-        case NoiseKind::Autoregressive: return "аддитивный шум с авторегрессией"_cp866;
-    }
-    return {};
-}
-
 void writeNoiseLines(std::ostream& protocol, const LabState& state, const NoiseRequest& request) {
     platform::writeLine(protocol);
     platform::writeLine(protocol, "   ЗАШУМЛЕНИЕ :"_cp866);
     platform::writeLine(protocol);
     platform::writeLine(
         protocol, "   Исходные данные находятся в файле : "_cp866 + quotedName(state.dataFileName));
-    platform::writeLine(protocol, "   Характер шума - "_cp866 + kindText(request.kind));
+    platform::writeLine(protocol, "   Характер шума - "_cp866 + noiseKindText(request.kind));
     platform::writeLine(protocol, "   Дисперсия шума                    :"_cp866 +
                                       platform::formatFixed(request.variance, 7, 4));
     if (request.kind == NoiseKind::Autoregressive) {
@@ -44,6 +35,15 @@ void writeNoiseLines(std::ostream& protocol, const LabState& state, const NoiseR
 }
 
 }  // namespace
+
+std::string noiseKindText(NoiseKind kind) {
+    switch (kind) {
+        case NoiseKind::AdditiveWhite: return "аддитивный белый шум"_cp866;
+        case NoiseKind::MultiplicativeWhite: return "мультипликативный белый шум"_cp866;
+        case NoiseKind::Autoregressive: return "аддитивный шум с авторегрессией"_cp866;
+    }
+    return {};
+}
 
 void applyNoise(Ordinates& ordinates, Ordinates& noise, int n, const NoiseRequest& request,
                 std::mt19937& generator) {

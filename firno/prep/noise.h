@@ -18,6 +18,9 @@ struct NoiseRequest {
     double autoregression = 0.5;  // a, for the autoregressive kind
 };
 
+// The kind as the protocol names it: "аддитивный белый шум", ... (CP866).
+std::string noiseKindText(NoiseKind kind);
+
 // An approximately standard normal number: twelve uniform numbers in [0, 1) less 6.
 double standardNormal(std::mt19937& generator);
 

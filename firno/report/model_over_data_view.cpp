@@ -16,7 +16,10 @@ namespace {
 constexpr int white = 15, yellow = 14, lightGreen = 10, lightRed = 12, lightCyan = 11, darkGrey = 8,
               lightGrey = 7;
 constexpr int left = 80;
-constexpr int maxNotes = 9;
+constexpr int notesLeft = left - 60;
+// The plots keep their size for this many lines of notes; more make them shorter, so that no
+// note is cut at the screen's edge.
+constexpr int usualNotes = 9;
 
 // A panel: its pixel frame and the values it maps.
 struct Panel {
@@ -125,7 +128,38 @@ void drawLegend(platform::Graphics& graphics, int y, const ModelOverData& view) 
     }
 }
 
+// Where `text` may be broken before `width`: the last two blanks, else the last blank, past the
+// indent; npos when neither.
+std::size_t breakOf(const std::string& text, std::size_t width, std::size_t indent) {
+    const std::string head = text.substr(0, width + 1);
+    for (const char* gap : {"  ", " "}) {
+        const std::size_t at = head.rfind(gap);
+        if (at != std::string::npos && at > indent) return at;
+    }
+    return std::string::npos;
+}
+
 }  // namespace
+
+std::vector<std::string> noteLines(const std::vector<std::string>& notes, int width) {
+    const std::size_t w = static_cast<std::size_t>(std::max(width, 8));
+    const std::string indent = "    ";
+    std::vector<std::string> lines;
+    for (const std::string& note : notes) {
+        std::string rest = note;
+        bool first = true;
+        while (rest.size() > w) {
+            std::size_t at = breakOf(rest, w, first ? 0 : indent.size());
+            if (at == std::string::npos) at = w;
+            lines.push_back(rest.substr(0, at));
+            const std::size_t next = rest.find_first_not_of(' ', at);
+            rest = next == std::string::npos ? std::string() : indent + rest.substr(next);
+            first = false;
+        }
+        if (first || rest.size() > indent.size()) lines.push_back(rest);
+    }
+    return lines;
+}
 
 void drawModelOverData(platform::Graphics& graphics, const ModelOverData& view) {
     if (view.record.empty() || view.areaModel.empty()) return;
@@ -135,7 +169,8 @@ void drawModelOverData(platform::Graphics& graphics, const ModelOverData& view) 
     const double dt = view.sampleInterval;
     const Extent time = extentOf(std::vector<double>{0, (view.record.size() - 1) * dt});
 
-    const int notesTop = maxY - 12 - 10 * maxNotes;
+    const std::vector<std::string> notes = noteLines(view.notes, (maxX + 1 - notesLeft) / 8);
+    const int notesTop = maxY - 12 - 10 * std::max(usualNotes, static_cast<int>(notes.size()));
     const int errorsBottom = notesTop - 26;
     const int errorsTop = errorsBottom - (errorsBottom - 24) * 3 / 10;
     const int curvesBottom = errorsTop - 24;
@@ -170,8 +205,8 @@ void drawModelOverData(platform::Graphics& graphics, const ModelOverData& view) 
 
     drawLegend(graphics, notesTop - 4, view);
     graphics.setColour(white);
-    for (int i = 0; i < maxNotes && i < static_cast<int>(view.notes.size()); ++i) {
-        graphics.outTextXY(left - 60, notesTop + 10 + 10 * i, view.notes[i]);
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        graphics.outTextXY(notesLeft, notesTop + 10 + 10 * static_cast<int>(i), notes[i]);
     }
 }
 

@@ -17,8 +17,12 @@ struct ModelOverData {
     std::vector<double> leastSquares;  // the least-squares model; empty when none
     std::vector<double> noiseFree;     // the model of the record without noise; empty when none
     std::vector<double> bandLow, bandHigh;  // 5 % and 95 % of the model's curve; empty when none
-    std::vector<std::string> notes;         // CP866 lines under the plots (at most 9 are shown)
+    std::vector<std::string> notes;         // CP866 lines under the plots
 };
+
+// The notes as the view writes them: a note longer than `width` characters goes on in lines of
+// its own, indented, broken between its figures (two blanks) where it can, else between words.
+std::vector<std::string> noteLines(const std::vector<std::string>& notes, int width);
 
 // Draws into the started mode (640×480 or 640×350).
 void drawModelOverData(platform::Graphics& graphics, const ModelOverData& view);

@@ -27,7 +27,7 @@ std::string cp866Name(const std::filesystem::path& path) {
 bool spoolerHasDefaultDestination() {
     if (environmentNames("LPDEST") || environmentNames("PRINTER")) return true;
     platform::ChildRun run{{"lpstat", "-d"}, {}, true, {"LC_ALL=C"}};
-    const platform::ChildResult result = platform::runChild(run);
+    const platform::ChildExit result = platform::runChild(run);
     return result.succeeded() &&
            result.output.find("system default destination:") != std::string::npos;
 }
@@ -52,7 +52,7 @@ platform::Outcome PrinterDevice::printSheet(const std::string& sheet) {
         return platform::Outcome::success();
     }
     platform::ChildRun run{{"lp"}, platform::cp866ToUtf8(sheet), true, {}};
-    const platform::ChildResult result = platform::runChild(run);
+    const platform::ChildExit result = platform::runChild(run);
     if (!result.succeeded()) {
         return platform::Outcome::failure(
             "Принтер не принял лист: очередь печати (lp) отказала"_cp866);

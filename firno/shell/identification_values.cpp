@@ -11,10 +11,13 @@ std::string line(const std::string& name, double value) {
     return name + " " + valueText(value) + "\n";
 }
 
+// The area method computes S1 and S2 for every kind (S3 too, shown for the third order); a
+// least-squares model has the coefficients of its order only.
 std::string parameterLines(const std::string& prefix, int order, bool delay, double s1, double s2,
                            double s3, double tau) {
+    const bool areas = prefix.empty();
     std::string text = line(prefix + "S1", s1);
-    if (order >= 2) text += line(prefix + "S2", s2);
+    if (order >= 2 || areas) text += line(prefix + "S2", s2);
     if (order >= 3) text += line(prefix + "S3", s3);
     if (delay) text += line(prefix + "tau", tau);
     return text;
@@ -29,7 +32,7 @@ std::string bandLine(const std::string& name, const Band& band) {
 std::string bandLines(const std::string& prefix, ModelKind kind, const MethodBands& bands) {
     const int order = modelOrder(kind);
     std::string text = bandLine(prefix + "S1", bands.S1);
-    if (order >= 2) text += bandLine(prefix + "S2", bands.S2);
+    if (order >= 2 || prefix.empty()) text += bandLine(prefix + "S2", bands.S2);
     if (order >= 3) text += bandLine(prefix + "S3", bands.S3);
     if (searchesDelay(kind)) text += bandLine(prefix + "tau", bands.tau);
     return text + prefix + "refused " + std::to_string(bands.refused.size()) + "\n";

@@ -14,12 +14,13 @@ namespace firno {
 // A number with 17 significant digits, as C's "%.17g" writes it.
 std::string valueText(double value);
 
-// S1, S2, S3 (those the kind uses), tau (kinds with a delay), maxerror, settled yes|no; with a
-// least-squares fit ls.status and, when it converged, ls.gain, ls.S1.., ls.tau, ls.rms, area.rms.
+// S1, S2 (the areas, for every kind), S3 (third order), tau (kinds with a delay), maxerror, settled
+// yes|no; with a least-squares fit ls.status and, when it converged, ls.gain, ls.S1.., ls.tau,
+// ls.rms, area.rms.
 std::string approximationValues(const ApproximationRun& run, ModelKind kind,
                                 const std::optional<LeastSquaresFit>& fit);
 
-// "band NAME p5 mean p95" for S1 (S2, S3, tau where the kind has them), "refused COUNT"; the same
+// "band NAME p5 mean p95" for S1, S2 (S3, tau where the kind has them), "refused COUNT"; the same
 // with "ls." for the least-squares fits; "runs DONE".
 std::string monteCarloValues(const MonteCarloStudy& study);
 

@@ -11,10 +11,10 @@
 
 #include "firno/ident/model_kind.h"
 #include "firno/lab/lab_state.h"
+#include "firno/lab/protocol.h"
 #include "firno/prep/noise.h"
 #include "firno/report/graph_comparison_view.h"
 #include "firno/report/model_over_data_view.h"
-#include "firno/report/protocol.h"
 #include "firno/shell/commands.h"
 #include "firno/shell/lab_dialogs.h"
 #include "firno/shell/study_memory.h"

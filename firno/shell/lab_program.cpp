@@ -13,6 +13,7 @@
 #include "firno/shell/menu_bar.h"
 #include "firno/shell/screen_dialogs.h"
 #include "firno/shell/start_up_batch.h"
+#include "firno/shell/status_hints.h"
 #include "platform/graphics/graphics.h"
 #include "platform/keyboard/keys.h"
 #include "platform/text/dos_path.h"
@@ -31,9 +32,9 @@ namespace tuiCommand = platform::tui::command;
 
 // The framework's editing commands start disabled; an editor window enables them.
 constexpr std::initializer_list<int> editingCommands = {
-    tuiCommand::Cut,     tuiCommand::Copy,       tuiCommand::Paste,  tuiCommand::Undo,
-    tuiCommand::Clear,   tuiCommand::Save,       tuiCommand::SaveAs, tuiCommand::Find,
-    tuiCommand::Replace, tuiCommand::SearchAgain};
+    tuiCommand::Cut,  tuiCommand::Copy,    tuiCommand::Paste,      tuiCommand::Undo,
+    tuiCommand::Redo, tuiCommand::Clear,   tuiCommand::Save,       tuiCommand::SaveAs,
+    tuiCommand::Find, tuiCommand::Replace, tuiCommand::SearchAgain};
 
 // The folder of the files delivered beside the program (the weight files, the theory text):
 // beside the program wherever it is started from; the current folder, where the old program
@@ -45,6 +46,13 @@ std::filesystem::path deliveredFolder(std::string_view dosName) {
         return besideProgram;
     }
     return platform::currentFolder();
+}
+
+// An editor window whose status line shows its keys.
+void openEditor(platform::tui::Application& application, const std::filesystem::path& file) {
+    if (platform::tui::openEditorWindow(application, file)) {
+        application.windows().back()->helpContext = hint::editor;
+    }
 }
 
 void waitForEnter(platform::Keyboard& keyboard) {
@@ -130,13 +138,12 @@ private:
             case LabAction::PrintProtocol: actions.printProtocol(); break;
             case LabAction::Noise: actions.noise(action.noise); break;
             case LabAction::Theory:
-                platform::tui::openEditorWindow(
-                    application,
-                    platform::resolveDosPath(deliveredFolder("Ves\\Teor.txt"), "Ves\\Teor.txt"));
+                openEditor(application, platform::resolveDosPath(deliveredFolder("Ves\\Teor.txt"),
+                                                                 "Ves\\Teor.txt"));
                 break;
             case LabAction::ViewProtocol:
                 if (const std::optional<std::string> name = actions.chooseProtocolToView()) {
-                    platform::tui::openEditorWindow(application, pathOf(*name));
+                    openEditor(application, pathOf(*name));
                 }
                 break;
             case LabAction::LeastSquares: actions.leastSquares(); break;

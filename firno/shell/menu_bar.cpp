@@ -101,7 +101,12 @@ std::vector<MenuItem> labMenuBar() {
 platform::tui::StatusLine labStatusLine() {
     return platform::tui::StatusLine(
         {{"~ F10 ~ Главное меню"_cp866, platform::tui::functionKey(10),
-          platform::tui::command::Menu, 0, 4095}},
+          platform::tui::command::Menu, 0, 4095},
+         // The editor's own keys, where a student looks for them.
+         {"~F2~ Сохранить"_cp866, platform::tui::functionKey(2), platform::tui::command::Save,
+          hint::editor, hint::editor},
+         {"~Alt-F3~ Закрыть"_cp866, platform::tui::altFunctionKey(3), platform::tui::command::Close,
+          hint::editor, hint::editor}},
         [](int context) { return std::string(hintOfContext(context)); });
 }
 

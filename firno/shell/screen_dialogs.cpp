@@ -340,9 +340,9 @@ std::optional<PrintSettings> ScreenDialogs::askPrintSettings(const std::string& 
     Dialog dialog(Box{9, 4, 70, 19}, "Печать отчета"_cp866);
     dialog.add<StaticText>(Box{3, 1, 58, 2}, "Выберете параметры печати"_cp866);
     dialog.add<StaticText>(Box{3, 2, 58, 4}, fileNameRows(shownName(fileName), 55));
-    addField(dialog, 4, 3, "Строк на листе"_cp866, 30, 37).setRange(1, 100);
-    addField(dialog, 6, 3, "Левое поле"_cp866, 30, 37).setRange(0, 40);
-    addField(dialog, 8, 3, "Нумерация страниц с"_cp866, 30, 37).setRange(1, 1000);
+    wholeIn(addField(dialog, 4, 3, "Строк на листе"_cp866, 30, 37), 1, 100);
+    wholeIn(addField(dialog, 6, 3, "Левое поле"_cp866, 30, 37), 0, 40);
+    wholeIn(addField(dialog, 8, 3, "Нумерация страниц с"_cp866, 30, 37), 1, 1000);
     addButtons(dialog, "Печать"_cp866, tuiCommand::Ok, true, "Cancel", tuiCommand::Cancel, false);
     dialog.setData({"63", "0", "1"});
     if (application_.execDialog(dialog) != tuiCommand::Ok) return std::nullopt;

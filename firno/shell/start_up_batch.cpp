@@ -34,7 +34,7 @@ void runStartUpBatch(const std::optional<std::string>& comspec, std::ostream& ou
     if (!comspec || comspec->empty()) return;
     platform::ChildRun run;
     run.arguments = {*comspec, "/c", "show.bat"};
-    const platform::ChildResult result = platform::runChild(run);
+    const platform::ChildExit result = platform::runChild(run);
     if (result.startError == 0) return;
     for (const std::string& line : interpreterFailureLines(*comspec, result.startError)) {
         out << line << "\n";

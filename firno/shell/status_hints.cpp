@@ -11,7 +11,7 @@ using namespace platform::literals;
 
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 26> hints = {{
+constexpr std::array<std::pair<int, std::string_view>, 27> hints = {{
     {hint::sourceData, "Задание исходных данных"_cp866},
     {hint::keyboardEntry, "Задание исходных данных с клавиатуры"_cp866},
     {hint::readDataFile, "Ввод исходных данных из файла"_cp866},
@@ -38,6 +38,7 @@ constexpr std::array<std::pair<int, std::string_view>, 26> hints = {{
      "Зашумление кривой разгона аддитивным шумом с авторегрессией"_cp866},
     {hint::smoothing, "Сглаживание кривой разгона полиномом "_cp866},
     {hint::smoothingWindow, "N -количество точек, участвующих в сглаживании одной точки"_cp866},
+    {hint::editor, "Ctrl-Z отмена, Ctrl-F поиск"_cp866},
     {hint::leastSquares, "Уточнение последней модели методом наименьших квадратов"_cp866},
     {hint::monteCarlo, "Повторение идентификации на M зашумленных кривых"_cp866},
     {hint::modelOverData, "Экспериментальные точки и модель в единицах данных"_cp866},

@@ -30,6 +30,7 @@ inline constexpr int autoregressiveNoise = 1026;
 inline constexpr int smoothing = 1027;
 inline constexpr int smoothingWindow = 1028;
 inline constexpr int theory = 1032;
+inline constexpr int editor = 1040;  // an editor window: the theory text, the protocol
 inline constexpr int leastSquares = 1033;
 inline constexpr int monteCarlo = 1034;
 inline constexpr int modelOverData = 1035;

@@ -2,6 +2,7 @@
 // Monte-Carlo study and the view of the model over the data.
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "firno/ident/least_squares.h"
@@ -24,15 +25,6 @@ bool sameSeries(const LabState& a, const LabState& b) {
         if (a.sourceOrdinates[i] != b.sourceOrdinates[i]) return false;
     }
     return true;
-}
-
-std::string noiseName(NoiseKind kind) {
-    switch (kind) {
-        case NoiseKind::AdditiveWhite: return "аддитивный белый шум"_cp866;
-        case NoiseKind::MultiplicativeWhite: return "мультипликативный белый шум"_cp866;
-        case NoiseKind::Autoregressive: return "аддитивный шум с авторегрессией"_cp866;
-    }
-    return {};
 }
 
 std::string shortNumber(double value) {
@@ -73,9 +65,15 @@ std::string bandsLine(const std::string& title, const MethodBands& bands, ModelK
     return line;
 }
 
+// The time constants are real only where all roots are: the runs they are taken over are told
+// when they are fewer than the runs identified.
 std::string timeConstantsLine(const std::string& title, const MethodBands& bands, int order) {
     std::string line = title;
     for (int i = 0; i < order; ++i) line += bandText("T" + std::to_string(i + 1), bands.T[i]);
+    if (bands.T[0].count < bands.identified) {
+        line += "  (по "_cp866 + std::to_string(bands.T[0].count) + " из "_cp866 +
+                std::to_string(bands.identified) + ")";
+    }
     return line;
 }
 
@@ -125,7 +123,7 @@ void LabActions::monteCarlo() {
     std::string variance = shortNumber(request.noise.variance);
     std::string runs = "200", seed, leastSquares = "1";
     for (;;) {
-        if (!dialogs_.askMonteCarlo(noiseName(request.noise.kind), variance, runs, seed,
+        if (!dialogs_.askMonteCarlo(noiseKindText(request.noise.kind), variance, runs, seed,
                                     leastSquares)) {
             closeSession(protocol, before);
             return;
@@ -175,7 +173,11 @@ void LabActions::monteCarlo() {
     if (!closeSession(protocol, before)) return;
     std::string summary = "  Выполнено "_cp866 + std::to_string(study.done) + " из "_cp866 +
                           std::to_string(request.runs) + ", отказов "_cp866 +
-                          std::to_string(study.area.refused.size()) + "\r";
+                          std::to_string(study.area.refused.size());
+    if (request.leastSquares) {
+        summary += ", МНК "_cp866 + std::to_string(study.leastSquares.refused.size());
+    }
+    summary += "\r";
     summary += "  S1 " + fixed(study.area.S1.p5) + ".." + fixed(study.area.S1.p95);
     if (request.leastSquares && study.leastSquares.S1.count > 0) {
         summary += ", МНК "_cp866 + fixed(study.leastSquares.S1.p5) + ".." +
@@ -200,18 +202,21 @@ std::optional<ModelOverData> modelOverDataOf(const StudyMemory& memory, const La
     view.sampleInterval = s.sampleInterval;
     view.record.assign(s.ordinates.begin(), s.ordinates.begin() + s.ordinateCount);
     view.areaModel = inDataUnits(s, s.computedOrdinates);
-    std::string areaLine =
-        "Метод площадей: "_cp866 + areasText(order, s.model.S1, s.model.S2, s.model.S3);
+    // The figures in the data's units, as drawn: the gain and the errors of the standardised
+    // record scaled by its rise (the protocol keeps them standardised).
+    const double rise = s.ordinates[s.ordinateCount - 1] - s.ordinates[0];
+    std::string areaLine = "Метод площадей: K="_cp866 + fixed(rise) + " " +
+                           areasText(order, s.model.S1, s.model.S2, s.model.S3);
     if (searchesDelay(kind)) areaLine += " tau=" + fixed(s.model.tau);
-    areaLine += "  макс. ошибка "_cp866 + fixed(s.errors.maxAbsError);
+    areaLine += "  макс. ошибка "_cp866 + fixed(std::abs(rise) * s.errors.maxAbsError);
     view.notes.push_back(areaLine);
     if (memory.fit) {
         const LeastSquaresFit& fit = *memory.fit;
         view.leastSquares = inDataUnits(s, fit.computedOrdinates);
-        std::string line = "Наим. квадраты: K="_cp866 + fixed(fit.model.gain) + " " +
+        std::string line = "Наим. квадраты: K="_cp866 + fixed(rise * fit.model.gain) + " " +
                            areasText(order, fit.model.S1, fit.model.S2, fit.model.S3);
         if (searchesDelay(kind)) line += " tau=" + fixed(fit.model.tau);
-        line += "  макс. ошибка "_cp866 + fixed(fit.maxAbsError);
+        line += "  макс. ошибка "_cp866 + fixed(std::abs(rise) * fit.maxAbsError);
         view.notes.push_back(line);
     }
     const SettlingCheck settling = checkSettling(s);
@@ -234,9 +239,14 @@ std::optional<ModelOverData> modelOverDataOf(const StudyMemory& memory, const La
         view.bandLow = drawn.curveLow;
         view.bandHigh = drawn.curveHigh;
         view.noiseFree = ls ? study.noiseFreeLeastSquares : study.noiseFreeArea;
-        view.notes.push_back("Монте-Карло (реализаций: "_cp866 + std::to_string(study.done) +
-                             "), 5-95 % (среднее); полоса - "_cp866 +
-                             (ls ? std::string("МНК"_cp866) : std::string("м. площадей"_cp866)));
+        std::string header = "Монте-Карло: реализаций "_cp866 + std::to_string(study.done) +
+                             ", отказов "_cp866 + std::to_string(study.area.refused.size());
+        if (study.request.leastSquares) {
+            header += ", МНК "_cp866 + std::to_string(study.leastSquares.refused.size());
+        }
+        header += ";  5-95 % (среднее), полоса - "_cp866 +
+                  (ls ? std::string("МНК"_cp866) : std::string("м. площадей"_cp866));
+        view.notes.push_back(header);
         view.notes.push_back(bandsLine("  площади:"_cp866, study.area, kind));
         if (study.request.leastSquares) {
             view.notes.push_back(bandsLine("  МНК:    "_cp866, study.leastSquares, kind));

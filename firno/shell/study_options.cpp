@@ -1,23 +1,16 @@
 #include "firno/shell/study_options.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "firno/ident/least_squares.h"
 #include "firno/shell/identification_values.h"
 #include "platform/text/quoted_word.h"
+#include "platform/text/whole_number.h"
 
 namespace firno {
 
 namespace {
-
-std::optional<long long> wholeNumber(std::string_view text) {
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 std::optional<double> realNumber(std::string_view text) {
     const std::string copy(text);
@@ -46,7 +39,7 @@ platform::Result<StudyOptions> parseStudyOptions(std::span<const std::string_vie
         } else if (option == "--least-squares") {
             options.leastSquares = true;
         } else if (option == "--monte-carlo" && needs(1)) {
-            const std::optional<long long> runs = wholeNumber(args[++i]);
+            const std::optional<long long> runs = platform::readWholeNumber(args[++i]);
             if (!runs || *runs < 1 || *runs > maxMonteCarloRuns) {
                 return bad("the number of runs must be 1.." + std::to_string(maxMonteCarloRuns),
                            args[i]);
@@ -54,7 +47,7 @@ platform::Result<StudyOptions> parseStudyOptions(std::span<const std::string_vie
             request.runs = static_cast<int>(*runs);
             monteCarlo = true;
         } else if (option == "--noise" && needs(2)) {
-            const std::optional<long long> kind = wholeNumber(args[++i]);
+            const std::optional<long long> kind = platform::readWholeNumber(args[++i]);
             if (!kind || *kind < 0 || *kind > 2) {
                 return bad(
                     "the noise kind must be 0 (additive white), 1 (multiplicative white) "
@@ -74,7 +67,7 @@ platform::Result<StudyOptions> parseStudyOptions(std::span<const std::string_vie
             request.noise.autoregression = *a;
             autoregression = true;
         } else if (option == "--seed" && needs(1)) {
-            const std::optional<long long> value = wholeNumber(args[++i]);
+            const std::optional<long long> value = platform::readWholeNumber(args[++i]);
             if (!value || *value < 0 || *value > 4294967295LL) {
                 return bad("the seed must be a whole number 0..4294967295", args[i]);
             }

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "firno/lab/protocol.h"
 #include "firno/lab/series_files.h"
-#include "firno/report/protocol.h"
 #include "firno/tests/test_support.h"
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"

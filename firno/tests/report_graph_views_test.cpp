@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "firno/report/graph_comparison_view.h"
+#include "firno/report/model_over_data_view.h"
 #include "firno/report/single_graph_view.h"
 #include "platform/graphics/graphics.h"
 
@@ -197,6 +198,31 @@ TEST(ComparisonLabels, TheFormFollowsTheAxisRange) {
     EXPECT_EQ(comparisonLabel(1.5, 3), "1.50");
     EXPECT_EQ(comparisonLabel(12.25, 43.5), "12.3");
     EXPECT_EQ(comparisonLabel(150, 300), " 150");
+}
+
+// The notes under the model over the data: nothing cut at the edge, the figures of a band kept
+// together, every letter kept.
+TEST(ModelOverDataNotes, ALongNoteGoesOnInIndentedLinesBetweenItsFigures) {
+    struct Case {
+        std::string note;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"short  note", {"short  note"}},
+        {"", {""}},
+        {"exactly twenty-eight letters", {"exactly twenty-eight letters"}},
+        {"  S1 1.000..2.000 (1.500)  S2 3.000..4.000 (3.500)",
+         {"  S1 1.000..2.000 (1.500)", "    S2 3.000..4.000 (3.500)"}},
+        {"words that run over the edge!", {"words that run over the", "    edge!"}},
+        {"abcdefghijklmnopqrstuvwxyz0123", {"abcdefghijklmnopqrstuvwxyz01", "    23"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        const std::vector<std::string> lines = noteLines({c.note}, 28);
+        EXPECT_EQ(lines, c.lines);
+        for (const std::string& line : lines) EXPECT_LE(line.size(), 28u);
+    }
+    EXPECT_EQ(noteLines({"a", "b  c"}, 20), (std::vector<std::string>{"a", "b  c"}));
 }
 
 }  // namespace

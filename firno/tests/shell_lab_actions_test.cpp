@@ -2,6 +2,9 @@
 // protocol's renewal, printing, the graph views' choices and a whole scripted lab compared with
 // its golden protocol.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -134,6 +137,38 @@ TEST_F(LabActionsTest, AFolderThatCannotBeWrittenLeavesTheLabAndTheDiskAsTheyWer
     EXPECT_FALSE(state.dataReady);
     EXPECT_EQ(state.ordinateCount, 0);
     EXPECT_FALSE(state.protocolStarted);
+}
+
+// Another program's lab keeps Otchet.txt: the first action says so and asks another name, and
+// the other lab's protocol stays as it is.
+TEST_F(LabActionsTest, AProtocolKeptByAnotherProgramIsNotReplacedAndAnotherNameAsked) {
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        LabState theirs;
+        ProtocolSession session = openProtocol(theirs, false, name("Otchet.txt"));
+        const char started = closeProtocol(theirs, session).ok() ? 'y' : 'n';
+        (void)!::write(ready[1], &started, 1);
+        char any = 0;
+        (void)!::read(done[0], &any, 1);
+        ::_exit(0);
+    }
+    char started = 0;
+    ASSERT_EQ(::read(ready[0], &started, 1), 1);
+    ASSERT_EQ(started, 'y');
+    const std::string theirs = read("Otchet.txt");
+    dialogs.answer({"1|1", name("Otchet.txt"), name("Mine.txt"), "0", "Нет"});
+    actions().keyboardEntry();
+    (void)!::write(done[1], "x", 1);
+    ::waitpid(other, nullptr, 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"error: Протокол " + name("Otchet.txt") +
+                                                           " ведет другая программа"});
+    EXPECT_EQ(read("Otchet.txt"), theirs);
+    EXPECT_NE(platform::cp866ToUtf8(read("Mine.txt")).find("клавиатуры"), std::string::npos);
+    EXPECT_EQ(state.protocolFileName, name("Mine.txt"));
 }
 
 TEST_F(LabActionsTest, CancellingTheModellingSizeDialogKeepsItsPresetTextsOnly) {
@@ -306,10 +341,14 @@ TEST_F(LabActionsTest, AWholeLabWritesTheGoldenProtocol) {
     dialogs.answer({"Нет", two("Results.grf", "Mistakes.grf")});
     actions().approximation(ModelKind::ThirdOrder);
     EXPECT_EQ(dialogs.answersLeft(), 0u);
+    // The first two records end before they settle, and the box says so beside the protocol.
+    const std::string done = "warning:           Расчет закончен    ";
+    const auto unsettled = [&](const std::string& change) {
+        return done + "|  Кривая не установилась: за последние|  10 % записи она изменилась на " +
+               change + " %|  приращения; площади смещены (протокол)";
+    };
     EXPECT_EQ(dialogs.messages(),
-              (std::vector<std::string>{"warning:           Расчет закончен    ",
-                                        "warning:           Расчет закончен    ",
-                                        "warning:           Расчет закончен    "}));
+              (std::vector<std::string>{unsettled("0.50"), unsettled("-1.67"), done}));
     const std::string golden =
         platform::cp866ToUtf8(testing::contentOf(goldenFolder / "whole_lab.txt"));
     std::string expected = golden;

@@ -130,9 +130,23 @@ TEST_F(ProgramTest, TheTheoryAndTheProtocolOpenInEditorWindows) {
         EXPECT_TRUE(shows("ИДЕНТИФИКАЦИЯ ОБЪЕКТА ПО ЕГО ПЕРЕХОДНОЙ ХАРАКТЕРИСТИКЕ"));
         EXPECT_TRUE(shows("Teor.txt"));
     });
+    // The editor's keys stand in the status line while its window is active.
+    const std::string editorKeys =
+        "  F10  Главное меню  F2 Сохранить  Alt-F3 Закрыть │ Ctrl-Z отмена, Ctrl-F поиск";
+    check([&] {
+        using namespace platform::testing;
+        EXPECT_TRUE(sameLines(screenText(cellsOf(pc.display.text()), 25, 25), editorKeys));
+    });
     keys("Alt-F3 F4 " + typingName("Otchet.txt") + "Enter");
     check([&] { EXPECT_TRUE(shows("  строка")); });
-    keys("Ctrl-End \"Подпись\" F2 Alt-F3 Alt-X");
+    // Ctrl-S saves as F2 does; the status line's Alt-F3 closes the window.
+    keys("Ctrl-End \"Подпись\" Ctrl-S click 40 25 ");
+    check([&] {
+        using namespace platform::testing;
+        EXPECT_TRUE(
+            sameLines(screenText(cellsOf(pc.display.text()), 25, 25), "  F10  Главное меню"));
+    });
+    keys("Alt-X");
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(platform::cp866ToUtf8(read("Otchet.txt")), "  ПРОТОКОЛ\r\n  строка\r\nПодпись");
 }

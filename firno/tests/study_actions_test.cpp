@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 
 #include "firno/shell/lab_actions.h"
 #include "firno/shell/screen_dialogs.h"
@@ -12,6 +13,7 @@
 #include "platform/testing/fake_backend.h"
 #include "platform/testing/golden_screen.h"
 #include "platform/text/cp866.h"
+#include "platform/text/number_format.h"
 #include "platform/tui/application.h"
 
 namespace firno {
@@ -83,6 +85,22 @@ TEST_F(StudyActionsTest, LeastSquaresWritesItsSectionAndTheViewShowsBothModelsIn
         EXPECT_NEAR(view->record[i] - view->areaModel[i], rise * state.approximationErrors[i],
                     1e-12);
     }
+    // The figures under the plots are those of the curves drawn: the gains and the largest
+    // errors in the data's units.
+    double areaError = 0, lsError = 0;
+    for (int i = 0; i < n; ++i) {
+        areaError = std::max(areaError, std::abs(view->record[i] - view->areaModel[i]));
+        lsError = std::max(lsError, std::abs(view->record[i] - view->leastSquares[i]));
+    }
+    const auto fixed = [](double v) { return platform::formatFixed(v, 1, 3); };
+    ASSERT_GE(view->notes.size(), 2u);
+    EXPECT_EQ(platform::cp866ToUtf8(view->notes[0]), "Метод площадей: K=" + fixed(rise) +
+                                                         " S1=13.943 S2=41.614  макс. ошибка " +
+                                                         fixed(areaError));
+    EXPECT_EQ(platform::cp866ToUtf8(view->notes[1]),
+              "Наим. квадраты: K=" + fixed(rise * memory.fit->model.gain) +
+                  " S1=14.001 S2=40.008  макс. ошибка " + fixed(lsError));
+    EXPECT_EQ(fixed(rise), "2.498");
     EXPECT_TRUE(view->bandLow.empty());
 }
 
@@ -120,8 +138,19 @@ TEST_F(StudyActionsTest, MonteCarloRepeatsTheNoiseAndSmoothingChosenLastAndEscKe
     EXPECT_NE(text.find("  Метод наименьших квадратов (реализаций с моделью: 7 из 7):", section),
               std::string::npos);
 
+    // The refused runs of both methods are counted where the bands are read.
+    const std::string refused = "отказов " + std::to_string(memory.study->area.refused.size()) +
+                                ", МНК " +
+                                std::to_string(memory.study->leastSquares.refused.size());
+    EXPECT_EQ(dialogs.messages().back().substr(0, dialogs.messages().back().find('|')),
+              "warning:   Выполнено 7 из 30, " + refused);
+
     const std::optional<ModelOverData> view = actions().modelOverData();
     ASSERT_TRUE(view);
+    EXPECT_NE(std::find(view->notes.begin(), view->notes.end(),
+                        platform::utf8ToCp866("Монте-Карло: реализаций 7, " + refused +
+                                              ";  5-95 % (среднее), полоса - МНК")),
+              view->notes.end());
     EXPECT_EQ(view->bandLow.size(), static_cast<std::size_t>(state.ordinateCount));
     for (std::size_t i = 0; i < view->bandLow.size(); ++i)
         EXPECT_LE(view->bandLow[i], view->bandHigh[i]);

@@ -93,7 +93,7 @@ TEST_F(StudyCommandTest, ValuesAreTheRunsNumbersInSeventeenDigits) {
 
     ASSERT_EQ(run({"--values"}, "5"), 1);  // S3 < 0: the third order is refused
     ASSERT_EQ(run({"--values"}, "1"), 0);
-    EXPECT_EQ(lines().count("S2"), 0u);
+    EXPECT_EQ(lines().count("S2"), 1u);  // the areas of every kind
     EXPECT_EQ(lines().count("tau"), 1u);
 }
 

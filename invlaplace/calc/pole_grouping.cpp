@@ -15,9 +15,12 @@ long double poleToleranceAt(long double magnitude1, long double magnitude2) {
 
 bool samePole(std::span<const long double> re, std::span<const long double> im, int i, int j) {
     if (re[i] == re[j] && im[i] == im[j]) return true;  // also at 0, where the tolerance is 0
+    const long double dRe = std::fabs(re[i] - re[j]), dIm = std::fabs(im[i] - im[j]);
+    // The tolerance is never more than the absolute one: most pairs end here.
+    if (dRe >= poleTolerance || dIm >= poleTolerance) return false;
     const long double tolerance =
-        poleToleranceAt(std::hypot(re[i], im[i]), std::hypot(re[j], im[j]));
-    return std::fabs(re[i] - re[j]) < tolerance && std::fabs(im[i] - im[j]) < tolerance;
+        poleToleranceAt(magnitude({re[i], im[i]}), magnitude({re[j], im[j]}));
+    return dRe < tolerance && dIm < tolerance;
 }
 
 namespace {
@@ -261,7 +264,8 @@ void mergeRepeatedPoles(int n, std::span<long double> re, std::span<long double>
     for (int j = 0; j < n; ++j) {
         re[j] = reSum[leader[j]] / count[leader[j]];
         im[j] = imSum[leader[j]] / count[leader[j]];
-        const long double size = std::hypot(re[j], im[j]);
+        if (std::fabs(im[j]) > poleTolerance) continue;
+        const long double size = magnitude({re[j], im[j]});
         if (std::fabs(im[j]) <= poleToleranceAt(size, size)) im[j] = 0;
     }
 }

@@ -249,70 +249,120 @@ long double plottedWindow(const TimeFunction& function, int n) {
     return window;
 }
 
-// How far each simple pole may be from a root of these very coefficients: the Newton step there,
+// How far simple pole j may be from a root of these very coefficients: the Newton step there,
 // with the value of D in twice the precision (the roots of a crowd are had only to their
 // condition times the roundoff, and a few ulps of the coefficients move them by as much, but f
 // is wanted for the coefficients as given). Zero for the copies of a multiple pole: their
-// centre is fixed otherwise, and f is not sensitive to their spread.
-std::array<long double, maxDegree> simplePoleErrors(const RationalFunction& problem,
-                                                    const TimeFunction& function) {
+// centre is fixed otherwise, and f is not sensitive to their spread. `weight` is what a step of
+// 1 would move f by, over max |f|: where the plain step's bound moves f by no more than
+// `negligible`, twice the precision is not spent on it.
+long double simplePoleError(const RationalFunction& problem, const TimeFunction& function, int j,
+                            long double weight, long double negligible) {
     const int n = problem.n;
-    std::array<long double, maxDegree> error{};
-    for (int j = 0; j < n; ++j) {
-        const Complex p(function.re[j], function.im[j]);
-        bool multiple = false;
-        for (int i = 0; i < n && !multiple; ++i) {
-            multiple = i != j && function.re[i] == p.real() && function.im[i] == p.imag();
-        }
-        if (multiple || function.power[j] != 0) continue;
-        Complex slope = 0, value = problem.b[0];
-        for (int k = 1; k <= n; ++k) {
-            slope = slope * p + value;
-            value = value * p + problem.b[k];
-        }
-        if (slope == Complex{}) continue;
-        error[j] = magnitude(compensatedHorner(problem.b, n, p).value) / magnitude(slope);
+    const Complex p(function.re[j], function.im[j]);
+    if (function.power[j] != 0) return 0;
+    for (int i = 0; i < n; ++i) {
+        if (i != j && function.re[i] == p.real() && function.im[i] == p.imag()) return 0;
     }
-    return error;
+    // By hand: the library's complex product guards against infinities at several times the
+    // cost, and nothing here is infinite.
+    const long double pr = p.real(), pi = p.imag();
+    long double valueRe = problem.b[0], valueIm = 0, slopeRe = 0, slopeIm = 0;
+    long double terms = std::fabs(problem.b[0]);
+    const long double size = magnitude(p);
+    for (int k = 1; k <= n; ++k) {
+        const long double sRe = slopeRe * pr - slopeIm * pi + valueRe;
+        slopeIm = slopeRe * pi + slopeIm * pr + valueIm;
+        slopeRe = sRe;
+        const long double vRe = valueRe * pr - valueIm * pi + problem.b[k];
+        valueIm = valueRe * pi + valueIm * pr;
+        valueRe = vRe;
+        terms = terms * size + std::fabs(problem.b[k]);
+    }
+    const Complex slope(slopeRe, slopeIm), value(valueRe, valueIm);
+    if (slope == Complex{}) return 0;
+    const long double slopeSize = magnitude(slope);
+    const long double bound = (magnitude(value) + 4 * (n + 1) * roundingUnit * terms) / slopeSize;
+    if (bound * weight <= negligible) return 0;
+    return magnitude(compensatedHorner(problem.b, n, p).value) / slopeSize;
+}
+
+struct WindowSums {
+    long double terms = 0;                       // the largest Σ|term|
+    long double value = 0;                       // the largest |f|
+    std::array<long double, maxDegree> moved{};  // each term's largest t·|coef·t^k·e^(pt)|
+    bool finite = true;
+};
+
+// The sums over pointCount times of the plotted window in the type T: double where its range
+// is enough (several times faster than extended precision, and an estimate needs no more).
+template <typename T>
+WindowSums windowSums(const TimeFunction& function, int n) {
+    constexpr int pointCount = 32;
+    const long double window = plottedWindow(function, n);
+    const T step = static_cast<T>(window / (pointCount - 1));
+    std::array<T, maxDegree> coef{}, rotationRe{}, rotationIm{}, currentRe{}, currentIm{};
+    std::array<T, maxDegree> moved{};
+    for (int j = 0; j < n; ++j) {
+        const Complex p = upperPole(function, j);
+        const T modulus = std::exp(static_cast<T>(p.real()) * step);
+        const T angle = static_cast<T>(p.imag()) * step;
+        rotationRe[j] = modulus * std::cos(angle);
+        rotationIm[j] = modulus * std::sin(angle);
+        currentRe[j] = 1;
+        coef[j] = static_cast<T>(function.coef[j]);
+    }
+    T largestTerms = 0, largestValue = 0;
+    for (int i = 0; i < pointCount; ++i) {
+        const T t = step * static_cast<T>(i);
+        T value = 0, terms = 0;
+        for (int j = 0; j < n; ++j) {
+            T v = coef[j];
+            for (int k = 0; k < function.power[j]; ++k) v *= t;
+            const T term = v * (function.im[j] < 0 ? currentIm[j] : currentRe[j]);
+            value += term;
+            terms += std::fabs(term);
+            // |e^(pt)| within a factor √2, without a root.
+            moved[j] = std::max(
+                moved[j], std::fabs(v) * t * (std::fabs(currentRe[j]) + std::fabs(currentIm[j])));
+            const T re = currentRe[j];
+            currentRe[j] = re * rotationRe[j] - currentIm[j] * rotationIm[j];
+            currentIm[j] = re * rotationIm[j] + currentIm[j] * rotationRe[j];
+        }
+        largestTerms = std::max(largestTerms, terms);
+        largestValue = std::max(largestValue, std::fabs(value));
+    }
+    WindowSums sums;
+    sums.terms = largestTerms;
+    sums.value = largestValue;
+    sums.finite = std::isfinite(largestTerms);
+    for (int j = 0; j < n; ++j) {
+        sums.moved[j] = moved[j];
+        sums.finite = sums.finite && std::isfinite(moved[j]);
+    }
+    return sums;
 }
 
 // The error that the sum of the terms itself makes over the plotted window: each term is had
 // at best to the unit roundoff, so where the terms are far larger than f their rounding is
 // what f is made of: Σ|term| over max |f|, times the roundoff. The transform check cannot see
-// it: its sums of the terms' transforms cancel the same way.
-// A simple pole δ off moves its term by about t·δ times itself: that error is counted beside.
+// it: its sums of the terms' transforms cancel the same way. A simple pole δ off moves its term
+// by about t·δ times itself: that error is counted beside.
 long double timeDomainError(const RationalFunction& problem, const TimeFunction& function) {
     const int n = problem.n;
-    const std::array<long double, maxDegree> poleError = simplePoleErrors(problem, function);
-    constexpr int pointCount = 48;
-    const long double window = plottedWindow(function, n);
-    const long double step = window / (pointCount - 1);
-    std::array<Complex, maxDegree> rotation{}, current{};
+    WindowSums sums = windowSums<double>(function, n);
+    // Beyond the range of double (or a value that vanished in it), in extended precision.
+    if (!sums.finite || sums.value == 0) sums = windowSums<long double>(function, n);
+    if (sums.value == 0) return 0;
+    long double error = roundingUnit * sums.terms / sums.value;
+    // Far below the tolerance, a pole's error does not matter to the check.
+    constexpr long double negligible = checkTolerance / 1000;
     for (int j = 0; j < n; ++j) {
-        rotation[j] = std::exp(upperPole(function, j) * step);
-        current[j] = 1;
+        const long double weight = sums.moved[j] / sums.value;
+        error += weight * simplePoleError(problem, function, j, weight, negligible);
     }
-    long double largestTerms = 0, largestValue = 0, largestMoved = 0;
-    for (int i = 0; i < pointCount; ++i) {
-        const long double t = step * i;
-        long double value = 0, terms = 0, moved = 0;
-        for (int j = 0; j < n; ++j) {
-            long double v = function.coef[j];
-            for (int k = 0; k < function.power[j]; ++k) v *= t;
-            value += v * (function.im[j] < 0 ? current[j].imag() : current[j].real());
-            const long double size = std::fabs(v) * magnitude(current[j]);
-            terms += size;
-            moved += size * t * poleError[j];
-            current[j] *= rotation[j];
-        }
-        largestTerms = std::max(largestTerms, terms);
-        largestMoved = std::max(largestMoved, moved);
-        largestValue = std::max(largestValue, std::fabs(value));
-    }
-    if (largestValue == 0) return 0;
     // As elsewhere, what a well-conditioned sum loses anyway is not counted.
-    return std::max(0.0L,
-                    (roundingUnit * largestTerms + largestMoved) / largestValue - sumRounding);
+    return std::max(0.0L, error - sumRounding);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "invlaplace/calc/pole_grouping.h"
 #include "invlaplace/calc/polynomial_roots.h"
+#include "invlaplace/calc/quad_refinement.h"
 #include "invlaplace/calc/root_polishing.h"
 #include "invlaplace/calc/simultaneous_roots.h"
 #include "invlaplace/calc/term_coefficients.h"
@@ -119,6 +120,46 @@ bool allFinite(int n, const TimeFunction& function) {
     return true;
 }
 
+// The check of a result; one that overflows has found a result that is far off.
+long double checkedError(const RationalFunction& problem, const TimeFunction& function,
+                         FaultWatch& watch) {
+    long double error = checkTimeFunction(problem, function);
+    if (!std::isfinite(error) || watch.fault() != FloatingPointFault::None) {
+        error = std::numeric_limits<long double>::max();
+        watch.discard();
+    }
+    return error;
+}
+
+// A result the check flags, again from the roots found in quadruple precision: the poles of an
+// ill-conditioned crowd are then those of these very coefficients, and their terms follow in
+// extended precision. Taken when its check finds it better.
+void retryInQuadruplePrecision(const RationalFunction& problem, TimeFunctionResult& result,
+                               FaultWatch& watch) {
+    const int n = problem.n;
+    PolynomialRoots roots;
+    for (int j = 0; j < n; ++j) {
+        roots.re[j] = result.separateRoots[j].real();
+        roots.im[j] = result.separateRoots[j].imag();
+    }
+    if (!rootsInQuadruplePrecision(n, std::span(problem.b).first(n + 1), roots)) return;
+    TimeFunction refined;
+    SeparateRoots separate{};
+    groupPoles(problem, roots, true, refined, separate);
+    if (!closedUnderConjugation(n, refined)) return;
+    computeTermCoefficients(problem, refined);
+    if (watch.fault() != FloatingPointFault::None || !allFinite(n, refined)) {
+        watch.discard();
+        return;
+    }
+    const long double error = checkedError(problem, refined, watch);
+    if (error < result.checkError) {
+        result.function = refined;
+        result.checkError = error;
+        result.separateRoots = separate;
+    }
+}
+
 }  // namespace
 
 TimeFunctionResult computeTimeFunction(const RationalFunction& problem) {
@@ -137,12 +178,8 @@ TimeFunctionResult computeTimeFunction(const RationalFunction& problem) {
         result.fault = FloatingPointFault::InvalidOperation;
     }
     if (result.fault == FloatingPointFault::None) {
-        result.checkError = checkTimeFunction(problem, result.function);
-        // A check that overflows has found a result that is far off.
-        if (!std::isfinite(result.checkError) || watch.fault() != FloatingPointFault::None) {
-            result.checkError = std::numeric_limits<long double>::max();
-            watch.discard();
-        }
+        result.checkError = checkedError(problem, result.function, watch);
+        if (result.checkError > checkTolerance) retryInQuadruplePrecision(problem, result, watch);
     }
     return result;
 }

@@ -182,19 +182,43 @@ private:
         if (!showTerms_) return;
         const int n = session_.degrees.n;
         groups_ = termGroups(session_.result, n);
-        int row = firstLegendRow;
         const bool twoColour = session_.geometry().twoColour;
-        for (int j = 0; j < n && row <= lastLegendRow; ++j) {
+        // Each shown term's pieces; whole terms while they fit, then how many are left out.
+        struct Entry {
+            std::vector<std::string> pieces;
+            std::uint8_t attribute;
+        };
+        std::vector<Entry> entries;
+        for (int j = 0; j < n; ++j) {
             const std::optional<std::string> line = resultLine(session_.result, n, j);
             if (!line) continue;
             const std::uint8_t attribute =
                 twoColour ? session_.attributes().normal
                           : static_cast<std::uint8_t>(session_.settings().background() << 4 |
                                                       termColour(j));
-            for (const std::string& piece : legendPieces(*line)) {
-                if (row > lastLegendRow) break;
-                session_.write(row++, legendColumn, attribute, piece);
+            entries.push_back({legendPieces(*line), attribute});
+        }
+        constexpr int rows = lastLegendRow - firstLegendRow + 1;
+        int used = 0;
+        std::size_t fitting = 0;
+        for (const Entry& e : entries) {
+            const int need = static_cast<int>(e.pieces.size());
+            const bool last = fitting + 1 == entries.size();
+            // The last row is kept for the note unless this entry is the last one.
+            if (used + need > (last ? rows : rows - 1)) break;
+            used += need;
+            ++fitting;
+        }
+        int row = firstLegendRow;
+        for (std::size_t k = 0; k < fitting; ++k) {
+            for (const std::string& piece : entries[k].pieces) {
+                session_.write(row++, legendColumn, entries[k].attribute, piece);
             }
+        }
+        if (fitting < entries.size()) {
+            session_.write(
+                row, legendColumn,
+                " и еще "_cp866 + std::to_string(entries.size() - fitting) + ": см. ф-лу"_cp866);
         }
     }
 

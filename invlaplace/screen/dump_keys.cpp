@@ -31,9 +31,9 @@ void reportFailedDump(Session& session, const std::string& fileName) {
 void dumpOnRequest(Session& session, DumpKind kind, ScreenDumper& dumper) {
     const Settings& settings = session.settings();
     InkColours inks{fullScreenInks(settings), settings.graphBackground()};
-    DumpResult result = dumper.dump(session.pc().display(), kind, inks, session.files().dumps,
+    DumpReport result = dumper.dump(session.pc().display(), kind, inks, session.files().dumps,
                                     [&session] { session.keys().bell(); });
-    if (result.outcome == DumpOutcome::Failed) reportFailedDump(session, result.fileName);
+    if (result.ending == DumpEnding::Failed) reportFailedDump(session, result.fileName);
 }
 
 }  // namespace invlaplace

@@ -89,14 +89,14 @@ int firstFreePage(const std::filesystem::path& folder, int from) {
     return page;
 }
 
-DumpResult ScreenDumper::dump(const platform::Display& display, DumpKind kind,
+DumpReport ScreenDumper::dump(const platform::Display& display, DumpKind kind,
                               const InkColours& inks, const std::filesystem::path& folder,
                               const std::function<void()>& bell) {
-    DumpResult result;
+    DumpReport result;
     if (display.mode() != platform::VideoMode::Graphics640x350x16) return result;
     const int page = firstFreePage(folder, page_ + 1);
     if (page > lastPage) {
-        result.outcome = DumpOutcome::NoPagesLeft;
+        result.ending = DumpEnding::NoPagesLeft;
         return result;
     }
     page_ = page;
@@ -108,7 +108,7 @@ DumpResult ScreenDumper::dump(const platform::Display& display, DumpKind kind,
     result.written = writePage(folder / result.fileName, encodeDump(layout, ink),
                                folder / dumpFileName(page_, "png"),
                                platform::encodePng(dumpPicture(layout, ink)).value_or(""));
-    result.outcome = result.written.ok() ? DumpOutcome::Written : DumpOutcome::Failed;
+    result.ending = result.written.ok() ? DumpEnding::Written : DumpEnding::Failed;
     if (result.written.ok() && bell) bell();
     return result;
 }

@@ -28,10 +28,11 @@ struct InkColours {
 
 InkRow inkRowsOf(const platform::GraphicsScreen& screen, DumpKind kind, const InkColours& inks);
 
-enum class DumpOutcome { NotThisMode, NoPagesLeft, Written, Failed };
+enum class DumpEnding { NotThisMode, NoPagesLeft, Written, Failed };
 
-struct DumpResult {
-    DumpOutcome outcome = DumpOutcome::NotThisMode;
+// What a dump did: how it ended, the page file it wrote or meant to write, why writing failed.
+struct DumpReport {
+    DumpEnding ending = DumpEnding::NotThisMode;
     std::string fileName;                                      // pageNN.prn
     platform::Outcome written = platform::Outcome::success();  // why writing failed
 };
@@ -42,7 +43,7 @@ public:
 
     // Writes the next page into the folder, under the first page number after the last one
     // that no file in the folder has; bell sounds when a file is begun and when it is complete.
-    DumpResult dump(const platform::Display& display, DumpKind kind, const InkColours& inks,
+    DumpReport dump(const platform::Display& display, DumpKind kind, const InkColours& inks,
                     const std::filesystem::path& folder, const std::function<void()>& bell);
     // The number of the last page written, 0 before the first.
     int lastPageWritten() const { return page_; }

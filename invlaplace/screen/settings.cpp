@@ -5,10 +5,11 @@
 #include "platform/text/number_reading.h"
 #include "platform/text/text_lines.h"
 #include "platform/text/whole_file.h"
+#include "platform/text/whole_number.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace invlaplace {
 namespace {
@@ -35,11 +36,13 @@ std::vector<std::string_view> leadingWords(std::string_view line, int count) {
 }
 
 std::optional<int> integerOf(std::string_view word) {
-    if (!word.empty() && word.front() == '+') word.remove_prefix(1);
-    int value = 0;
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-    return value;
+    const std::optional<long long> value =
+        platform::readWholeNumber(word, platform::PlusSign::Allowed);
+    if (!value || *value < std::numeric_limits<int>::min() ||
+        *value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
 }
 
 class SetupParser {

@@ -143,6 +143,13 @@ std::vector<Complex> shiftedWilkinson(int first) {
     return poles;
 }
 
+Polynomial derivativeOf(const Polynomial& p) {
+    Polynomial d;
+    const int n = static_cast<int>(p.size()) - 1;
+    for (int k = 0; k < n; ++k) d.push_back(p[k] * (n - k));
+    return d;
+}
+
 std::vector<Complex> decades(int first, int last) {
     std::vector<Complex> poles;
     for (int k = first; k <= last; ++k) poles.emplace_back(-std::pow(10.0L, k), 0);
@@ -172,10 +179,13 @@ const Case hardCases[] = {
     // Its poles are ill-conditioned in the rounded coefficients; Newton's steps on the
     // polynomial in twice the precision give the roots of these very coefficients.
     {"Wilkinson 20", {1}, wilkinson(20), 1, 0},
-    // (s − 10)…(s − 29): f is right on 0..1, but the check rightly flags it: the roots of these
-    // rounded coefficients are too ill-conditioned to polish (Newton's steps wander in the
-    // crowd), and over 0..3, where the problem is well-conditioned (κ ≈ 7), f is off by 1e-6.
-    {"poles 10..29", {1}, shiftedWilkinson(10), 1, 0, false, true},
+    // (s − 10)…(s − 29): in extended precision its roots are those of a polynomial a few ulps
+    // away, O(1) from those of these very coefficients, and over 0..3.4 (the graph's window)
+    // f was off by 4e-6, flagged; the check's failure has the roots found again in quadruple
+    // precision, and f is right (2e-17 there against a 140-digit series).
+    {"poles 10..29", {1}, shiftedWilkinson(10), 1, 0},
+    // N = D′: f = e^t + e^(2t) + … + e^(20t), every residue 1.
+    {"Wilkinson 20, N = D'", derivativeOf(denominatorOf(wilkinson(20))), wilkinson(20), 1, 0},
     {"decades 1e-4..1e5", {1}, decades(-4, 5), 5e4L, 0, true},
     {"two poles 1e-4 apart", {1}, realPoles({-1, -1.0001L}), 30, 1e-7L},
     {"two poles 5e-5 apart", {1}, realPoles({-1, -1.00005L}), 30, 1e-7L},

@@ -27,7 +27,7 @@ class ScreenDumperTest : public ::testing::Test {
 protected:
     void SetUp() override { display_.setMode(platform::VideoMode::Graphics640x350x16); }
 
-    DumpResult dump(DumpKind kind = DumpKind::FullScreen) {
+    DumpReport dump(DumpKind kind = DumpKind::FullScreen) {
         return dumper_.dump(display_, kind, inks_, folder_, [this] { ++bells_; });
     }
 
@@ -41,16 +41,16 @@ protected:
 
 TEST_F(ScreenDumperTest, NumbersThePagesAndStopsAfterTheNinetyNinth) {
     for (int i = 1; i <= 99; ++i) {
-        DumpResult result = dump();
-        ASSERT_EQ(result.outcome, DumpOutcome::Written)
+        DumpReport result = dump();
+        ASSERT_EQ(result.ending, DumpEnding::Written)
             << i << ": " << platform::cp866ToUtf8(result.written.message());
     }
     EXPECT_TRUE(std::filesystem::exists(folder_ / "page01.prn"));
     EXPECT_TRUE(std::filesystem::exists(folder_ / "page01.png"));
     EXPECT_TRUE(std::filesystem::exists(folder_ / "page99.prn"));
     EXPECT_EQ(bells_, 2 * 99);
-    EXPECT_EQ(dump().outcome, DumpOutcome::NoPagesLeft);
-    EXPECT_EQ(dump().outcome, DumpOutcome::NoPagesLeft);
+    EXPECT_EQ(dump().ending, DumpEnding::NoPagesLeft);
+    EXPECT_EQ(dump().ending, DumpEnding::NoPagesLeft);
     EXPECT_EQ(bells_, 2 * 99);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
                             std::filesystem::directory_iterator()),
@@ -59,11 +59,11 @@ TEST_F(ScreenDumperTest, NumbersThePagesAndStopsAfterTheNinetyNinth) {
 
 // The pages of an earlier run stay: a new run numbers on from the first free page.
 TEST_F(ScreenDumperTest, AddsToThePagesOfAnEarlierRun) {
-    ASSERT_EQ(dump().outcome, DumpOutcome::Written);
-    ASSERT_EQ(dump().outcome, DumpOutcome::Written);
+    ASSERT_EQ(dump().ending, DumpEnding::Written);
+    ASSERT_EQ(dump().ending, DumpEnding::Written);
     const std::string first = fileText(folder_ / "page01.prn");
     ScreenDumper nextRun;
-    DumpResult result = nextRun.dump(display_, DumpKind::FullScreen, inks_, folder_, nullptr);
+    DumpReport result = nextRun.dump(display_, DumpKind::FullScreen, inks_, folder_, nullptr);
     EXPECT_EQ(result.fileName, "page03.prn");
     EXPECT_EQ(fileText(folder_ / "page01.prn"), first);
     // A page whose picture alone is left is taken too.
@@ -76,7 +76,7 @@ TEST_F(ScreenDumperTest, AddsToThePagesOfAnEarlierRun) {
 
 TEST_F(ScreenDumperTest, OnlyTheSixteenColourScreenIsDumped) {
     display_.setMode(platform::VideoMode::Graphics640x200x2);
-    EXPECT_EQ(dump().outcome, DumpOutcome::NotThisMode);
+    EXPECT_EQ(dump().ending, DumpEnding::NotThisMode);
     EXPECT_EQ(dumper_.lastPageWritten(), 0);
     EXPECT_EQ(bells_, 0);
     EXPECT_TRUE(std::filesystem::is_empty(folder_));
@@ -88,7 +88,7 @@ TEST_F(ScreenDumperTest, FullScreenPrintsTheInkColoursOnly) {
     screen.setPixel(9, 0, 14);     // ink
     screen.setPixel(10, 0, 1);     // background
     screen.setPixel(639, 349, 3);  // last pixel of the last band
-    ASSERT_EQ(dump().outcome, DumpOutcome::Written);
+    ASSERT_EQ(dump().ending, DumpEnding::Written);
     testing::PrintedPage page = testing::decodePrintedPage(fileText(folder_ / "page01.prn"), 640);
     EXPECT_EQ(page.header, std::string("\x1b@\x1bx0\x1b\x33\x18"));
     ASSERT_EQ(page.dots.size(), 44u * 8);
@@ -110,7 +110,7 @@ TEST_F(ScreenDumperTest, GraphWindowPrintsEverythingButTheGraphBackground) {
     }
     screen.setPixel(168, 14, 5);
     screen.setPixel(631, 321, 2);
-    ASSERT_EQ(dump(DumpKind::GraphWindow).outcome, DumpOutcome::Written);
+    ASSERT_EQ(dump(DumpKind::GraphWindow).ending, DumpEnding::Written);
     testing::PrintedPage page = testing::decodePrintedPage(fileText(folder_ / "page01.prn"), 464);
     EXPECT_EQ(page.header, std::string("\x1b@\x1bx0\x1bl\x0c\x1b\x33\x18"));
     EXPECT_TRUE(page.dot(0, 0));
@@ -120,9 +120,9 @@ TEST_F(ScreenDumperTest, GraphWindowPrintsEverythingButTheGraphBackground) {
 }
 
 TEST_F(ScreenDumperTest, AFolderThatCannotBeWrittenIsReported) {
-    DumpResult result =
+    DumpReport result =
         dumper_.dump(display_, DumpKind::FullScreen, inks_, folder_ / "missing", [] {});
-    EXPECT_EQ(result.outcome, DumpOutcome::Failed);
+    EXPECT_EQ(result.ending, DumpEnding::Failed);
     EXPECT_EQ(result.fileName, "page01.prn");
     EXPECT_FALSE(result.written.ok());
     EXPECT_EQ(result.written.subject(), "page01.prn");

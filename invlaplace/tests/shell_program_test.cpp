@@ -1087,6 +1087,29 @@ TEST(PoleScreen, ExplainsAMergeAndTheTheorems) {
     EXPECT_EQ(h.run(), 0);
 }
 
+// F4 on the graph menu lists the terms under it, whole, as far as they fit, and tells how many
+// are left: (s²+s+1)³(s+1)(s+2)(s+3)(s+4) has ten.
+TEST(GraphTerms, TheLegendTellsTheTermsThatDoNotFit) {
+    ProgramHarness h;
+    h.keys(R"(Enter "0 10" End "1" Down "1     13    71    222   460   680   735   583   329   )"
+           R"(122   24    " End)");
+    h.check([](ProgramHarness& h) { EXPECT_TRUE(h.shows(12, 2, " F4 - слагаемые"_cp866)); });
+    h.keys("F4");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(12, 2, " F4 - только f(t)"_cp866));
+        EXPECT_TRUE(h.shows(13, 2, "-0.1495exp(-0.5t)co"));
+        EXPECT_TRUE(h.shows(14, 2, "s(0.866t)"));
+        EXPECT_TRUE(h.shows(23, 2, " и еще 5: см. ф-лу"_cp866));
+    });
+    h.keys("F4");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(12, 2, " F4 - слагаемые"_cp866));
+        EXPECT_TRUE(h.cellBlank(13, 2));
+    });
+    h.keys("F10");
+    EXPECT_EQ(h.run(), 0);
+}
+
 TEST(ResultFormula, TwentyTermsFillBothColumns) {
     ProgramHarness h;
     // Rows 12..25: the fifth term is zero and has no line.

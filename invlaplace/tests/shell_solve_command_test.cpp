@@ -141,8 +141,25 @@ TEST(SolveCommand, PolesOverNineDecadesAreSolved) {
 }
 
 TEST(SolveCommand, SaysWhenTheResultFailsItsCheck) {
-    // (s − 10)(s − 11)…(s − 29): the rounded coefficients fix these poles so loosely that the
-    // check cannot vouch for the result.
+    // (s + 50)(s + 51)…(s + 69): over the graph's window the terms are some 1e21 times f, which
+    // no sum in extended precision gives, even from exact poles.
+    const Outcome run =
+        solve({"1",
+               "1 1190 672315 239779050 60544121946 11504774498700 1707097358158630 "
+               "202540642024802900 19515194153072817381 1542062891261062680510 "
+               "100477334840172649417695 5407933496921789746690050 240010830568033664059778896 "
+               "8735700905582438836219571120 258208080495372000068444790960 "
+               "6102579156265853953249945716000 112623320296901343332926658491776 "
+               "1564174926935894756451644039508480 15380157919982158169321155367270400 "
+               "95465067591115089319900886710272000 281320983816971283948847782297600000"});
+    ASSERT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("\ncheck "), std::string::npos);
+    EXPECT_NE(run.err.find("Результат неточен"), std::string::npos) << run.err;
+}
+
+// (s − 10)(s − 11)…(s − 29): extended precision finds the roots of a polynomial a few ulps away
+// only; the check's failure has them found again in quadruple precision, and the result passes.
+TEST(SolveCommand, ComputesAFlaggedResultAgainInQuadruplePrecision) {
     const Outcome run = solve(
         {"1",
          "1 -390 71915 -8336250 681239946 -41715973260 1985992570630 -75265604930100 "
@@ -150,9 +167,7 @@ TEST(SolveCommand, SaysWhenTheResultFailsItsCheck) {
          "276794684442263000896 -3128862994300382804400 28581208236988918618160 "
          "-207718619026451654253600 1172843208231701432731776 -4958084882949516037624320 "
          "14761917938739882771302400 -27598478809598579570688000 24365525776399090483200000"});
-    ASSERT_EQ(run.status, 1) << run.out;
-    EXPECT_NE(run.out.find("\ncheck "), std::string::npos);
-    EXPECT_NE(run.err.find("Результат неточен"), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
 }
 
 TEST(SolveCommand, WritesValuesBeyondThePlotsCutOffAsTheyAre) {

@@ -61,7 +61,7 @@ private:
 int editNumber(platform::Pc& pc, double& v, int x1, int y1, int x2, int y2, char first) {
     EditorPicture picture(pc.graphics(), x1, y1, x2, y2);
     NumberEntry entry;
-    if (first != 0 && entry.type(first)) picture.append(first);
+    if (first != 0 && entry.type(first)) picture.append(entry.text().back());
     for (;;) {
         const platform::KeyEvent event = pc.keyboard().readKeyEvent();
         const int key = event.code;
@@ -78,7 +78,7 @@ int editNumber(platform::Pc& pc, double& v, int x1, int y1, int x2, int y2, char
         } else if (key == platform::keys::Backspace) {
             if (entry.erase()) picture.showRemaining(entry.text());
         } else if (entry.type(char(key))) {
-            picture.append(char(key));
+            picture.append(entry.text().back());
         }
     }
 }

@@ -7,6 +7,8 @@
 namespace phaseplane {
 
 bool NumberEntry::type(char c) {
+    // A decimal comma, as students write it, is the point.
+    if (c == ',') c = '.';
     const bool accepted = (c >= '0' && c <= '9' && text_.size() < maxLengthForDigits) ||
                           (c == '.' && pointAllowed_) || (c == '-' && text_.empty());
     if (!accepted) return false;

@@ -10,7 +10,8 @@ class NumberEntry {
 public:
     static constexpr std::size_t maxLengthForDigits = 8;
 
-    // Appends the character if the rules allow it; returns whether it was appended.
+    // Appends the character if the rules allow it (a comma as the point); returns whether it
+    // was appended.
     bool type(char c);
     // Removes the last character; returns whether there was one.
     bool erase();

@@ -8,6 +8,8 @@
 #include "platform/text/cp866_literal.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 namespace phaseplane {
 namespace {
@@ -22,14 +24,19 @@ struct Start {
     double x0 = 1, y0 = 1;  // a new visit starts from (1, 1)
 };
 
-bool ready(const Session& session) {
-    if (!session.plant) return false;
+// Why the investigation cannot open; none when it can.
+std::optional<std::string> missing(const Session& session) {
+    if (!session.plant) return "Объект не выбран"_cp866;
     switch (session.controller) {
-        case ControllerType::Relay: return session.relay.has_value();
-        case ControllerType::HandLine: return session.handLine.n() >= 1;
-        case ControllerType::OptimalCurve: return true;
+        case ControllerType::Relay:
+            if (session.relay) return std::nullopt;
+            return "Реле не выбрано"_cp866;
+        case ControllerType::HandLine:
+            if (session.handLine.n() >= 1) return std::nullopt;
+            return "Линия переключения не построена"_cp866;
+        case ControllerType::OptimalCurve: return std::nullopt;
     }
-    return false;
+    return std::nullopt;
 }
 
 void drawStructure(Session& session) {
@@ -162,7 +169,15 @@ PixelRect investigationItemRect(const platform::Graphics& g, int i) {
 }
 
 void investigate(Session& session) {
-    if (!ready(session)) return;
+    if (const std::optional<std::string> why = missing(session)) {
+        // The screen does not open, and says why over the one it was asked from.
+        const auto status = drawStatusLine(session.pc, *why + ". Нажмите клавишу"_cp866);
+        status->colors[entry::background] = 4;
+        status->colors[entry::text] = 15;
+        status->Draw();
+        readScreenKey(session.pc, *status);
+        return;
+    }
     Start start;
     // After a run the button stays selected, so that Enter runs again.
     int selected = 0;

@@ -26,8 +26,10 @@ std::optional<LinePoint> readPair(std::string_view line) {
         if (i > start) words.push_back(line.substr(start, i - start));
     }
     if (words.size() != 2) return std::nullopt;
-    const platform::NumberReading x = platform::readNumber(words[0]);
-    const platform::NumberReading y = platform::readNumber(words[1]);
+    const platform::NumberReading x =
+        platform::readNumber(words[0], platform::DecimalMark::PointOrComma);
+    const platform::NumberReading y =
+        platform::readNumber(words[1], platform::DecimalMark::PointOrComma);
     if (!x.ok || !y.ok || !std::isfinite(double(x.value)) || !std::isfinite(double(y.value))) {
         return std::nullopt;
     }
@@ -43,6 +45,8 @@ platform::Outcome refusal(std::string_view message, std::size_t index) {
 }  // namespace
 
 platform::Result<HandLine> readLineText(std::string_view text) {
+    // An editor's UTF-8 byte-order mark before the first line.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<LinePoint> points;
     const std::vector<std::string> lines = platform::splitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {

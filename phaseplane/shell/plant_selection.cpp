@@ -45,13 +45,17 @@ std::unique_ptr<NumberField> panelField(platform::Pc& pc, int row, const std::st
 
 constexpr double minTimeConstant = 1e-5, maxParameter = 100;
 
-// The time constant in the row; false after Esc.
-bool askTimeConstant(platform::Pc& pc, int row, const std::string& name, double& value) {
+// The time constant in the row; false after Esc. The field's frame, put back in the
+// background colour, also erased the card's lower border, which it shares: the card's frame
+// is drawn again.
+bool askTimeConstant(platform::Pc& pc, Window& card, int row, const std::string& name,
+                     double& value) {
     auto status = drawStatusLine(pc, "F1-Помощь    0 < "_cp866 + name + " < 100 ");
     auto field = panelField(pc, row, " " + name + "= ", value, minTimeConstant, maxParameter);
     const bool accepted = editField(pc, *field, *status, value);
     field->state = 0;
     field->DrawFrame();
+    card.DrawFrame();
     return accepted;
 }
 
@@ -79,7 +83,7 @@ bool askParameters(platform::Pc& pc, PlantCard& card) {
         const bool first = step == 0;
         const std::string name = first ? (single ? "T" : "T~1~") : "T~2~";
         double& value = first ? plant.T1 : plant.T2;
-        if (askTimeConstant(pc, step, name, value)) {
+        if (askTimeConstant(pc, card, step, name, value)) {
             ++step;
         } else if (first) {
             return false;

@@ -26,8 +26,10 @@ int cardAfter(const platform::KeyEvent& key, int card) {
     return card;
 }
 
-// One threshold in the row of the panel; Esc keeps the value it had.
-void askThreshold(platform::Pc& pc, int row, const std::string& statusText,
+// One threshold in the row of the panel; Esc keeps the value it had. The field's frame, put
+// back in the background colour, also erased the card's lower border, which it shares: the
+// card's frame is drawn again.
+void askThreshold(platform::Pc& pc, Window& card, int row, const std::string& statusText,
                   const std::string& caption, double low, double& value) {
     auto status = drawStatusLine(pc, statusText);
     const PixelRect r = panelFieldRect(pc.graphics(), row);
@@ -40,6 +42,7 @@ void askThreshold(platform::Pc& pc, int row, const std::string& statusText,
     if (editField(pc, field, *status, entered)) value = entered;
     field.state = 0;
     field.DrawFrame();
+    card.DrawFrame();
 }
 
 // The thresholds under the chosen card. T of kind 7 must not be 0 (the switching line
@@ -50,10 +53,11 @@ void askThresholds(platform::Pc& pc, RelayCard& card, RelayCharacteristic& relay
     card.Draw();
     const bool lead = relay.kind == RelayKind::Lead;
     const std::string letter = lead ? "T" : "a";
-    askThreshold(pc, 0, "F1-Помощь    0 < "_cp866 + letter + " < 100", " " + letter + " = ",
+    askThreshold(pc, card, 0, "F1-Помощь    0 < "_cp866 + letter + " < 100", " " + letter + " = ",
                  lead ? 1e-5 : 0, relay.a);
     if (count < 2) return;
-    askThreshold(pc, 1, "F1-Помощь    "_cp866 + platform::tidyFixed(relay.a, 10, 6) + " < b < 100",
+    askThreshold(pc, card, 1,
+                 "F1-Помощь    "_cp866 + platform::tidyFixed(relay.a, 10, 6) + " < b < 100",
                  " b = ", relay.a, relay.b);
     if (relay.b < relay.a) relay.b = relay.a;
 }

@@ -168,8 +168,7 @@ void runRequest(const RunRequest& request, RunView& view, Lines& lines) {
         const FrameGeometry phase = view.phaseFrame().geometry();
         const RunEnd end = runRelaySystem(request.plant, request.relay, request.x0, request.y0,
                                           view, noEscape, &lines);
-        if (const std::optional<MeasuredCycle> c =
-                measureCycle(lines.events, request.plant, phase)) {
+        if (const std::optional<MeasuredCycle> c = measureCycle(lines, request.plant, phase)) {
             lines.cycle(*c);
         }
         if (request.describing) lines.predicted(predictCycles(request.plant, request.relay));

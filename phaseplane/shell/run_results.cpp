@@ -1,6 +1,8 @@
 #include "phaseplane/shell/run_results.h"
 
 #include "phaseplane/kit/segment_clip.h"
+#include "phaseplane/shell/help_viewer.h"
+#include "phaseplane/shell/screen_keys.h"
 #include "phaseplane/shell/text_mode_aside.h"
 #include "phaseplane/theory/describing_function.h"
 #include "phaseplane/theory/hand_line_score.h"
@@ -123,7 +125,9 @@ platform::Outcome saveSwitchingTable(const LastRun& run, const std::filesystem::
 
 namespace {
 
-std::string tableKeys() { return " PgUp/PgDn-листать  F2-записать в events.txt  Esc-назад"_cp866; }
+std::string tableKeys() {
+    return " F1-помощь  PgUp/PgDn-листать  F2-записать в events.txt  Esc-назад"_cp866;
+}
 
 // The key a mouse event on the table stands for: the wheel pages, a click on a key's name in
 // the bottom row presses it; nothing else does anything.
@@ -144,6 +148,7 @@ platform::KeyEvent tableKey(const platform::InputEvent& event) {
         const std::size_t from = keys.find(name);
         return from != std::string::npos && at >= from && at < from + name.size();
     };
+    if (on("F1-помощь"_cp866)) return extended(platform::scan::F1);
     if (on("PgUp")) return extended(platform::scan::PgUp);
     if (on("PgDn")) return extended(platform::scan::PgDn);
     if (on("F2-записать в events.txt"_cp866)) return extended(platform::scan::F2);
@@ -188,6 +193,15 @@ void showSwitchingTable(platform::Pc& pc, const LastRun& run) {
             while ((key = tableKey(pc.keyboard().readEvent())) == platform::KeyEvent{}) {
             }
             message.clear();
+            // The program's own keys, as on every screen; the help is a text screen too.
+            if (key.isExtended(platform::scan::AltX) || key.isExtended(platform::scan::F10)) {
+                endProgram(pc);
+            }
+            if (key.isExtended(platform::scan::F1)) {
+                viewText(console, pc.keyboard(), "Помощь"_cp866, "MAIN.HLP");
+                console.hideCursor();
+                continue;
+            }
             if (key.is(platform::keys::Esc) || key.is(platform::keys::Enter)) break;
             if (key.isExtended(platform::scan::PgDn)) page = std::min(page + 1, pages - 1);
             if (key.isExtended(platform::scan::PgUp)) page = std::max(page - 1, 0);
@@ -218,7 +232,7 @@ std::string cycleLine(const MeasuredCycle& c) {
 
 std::string waitingHint(const LastRun& run) {
     if (run.controller == ControllerType::Relay) {
-        if (const auto c = measureCycle(run.record.events, run.plant, run.phase)) {
+        if (const auto c = measureCycle(run.record, run.plant, run.phase)) {
             return cycleLine(*c) + "  F2-таблица F3-теория"_cp866;
         }
     }
@@ -232,7 +246,7 @@ std::vector<std::string> theoryLines(const LastRun& run) {
     std::vector<std::string> lines;
     if (run.controller == ControllerType::Relay) {
         const std::optional<MeasuredCycle> measured =
-            measureCycle(run.record.events, run.plant, run.phase);
+            measureCycle(run.record, run.plant, run.phase);
         if (measured) {
             lines.push_back(cycleLine(*measured));
         } else {
@@ -296,8 +310,10 @@ void clippedLine(platform::Graphics& g, const PixelRect& rect, std::int32_t xa, 
     }
 }
 
-// x = A sin wt, y = A w cos wt in the phase frame, dashed by hand: 8 pixels drawn, 4 left.
+// x = A sin wt, y = A w cos wt in the phase frame, dashed by hand: a stable cycle 8 pixels
+// drawn and 4 left, an unstable one dotted, 2 and 4.
 void drawPredictedCycle(platform::Graphics& g, const FrameGeometry& f, const PredictedCycle& c) {
+    const long double dash = c.stable ? 8 : 2, period = dash + 4;
     const PixelRect rect{f.x1 + 1, f.y1 + 1, f.x2 - 1, f.y2 - 1};
     constexpr int steps = 2000;
     long double length = 0;
@@ -308,7 +324,7 @@ void drawPredictedCycle(platform::Graphics& g, const FrameGeometry& f, const Pre
         const std::int32_t qy = f.row(double(c.A * c.omega * std::cos(phase)));
         const long double piece = std::hypot((long double)(qx - px), (long double)(qy - py));
         if (piece == 0) continue;
-        if (std::fmod(length, 12.0L) < 8) clippedLine(g, rect, px, py, qx, qy);
+        if (std::fmod(length, period) < dash) clippedLine(g, rect, px, py, qx, qy);
         length += piece;
         px = qx;
         py = qy;

@@ -151,10 +151,13 @@ void runOnScreen(Session& session, double& x0, double& y0) {
     PlotFramesView screen(pc.graphics(), session.frames.phase, session.frames.time);
     PortraitView portrait(screen);
     RunEnd end = runSystem(session, screen, x0, y0);
+    // The theory, once asked for, stays over the labels that each turn draws again.
+    bool theory = false;
     for (;;) {
         if (end.reason == RunEndReason::Escape) return;
         session.frames.phase.RedrawLabels();
         session.frames.time.RedrawLabels();
+        if (theory) drawTheory(pc, *session.lastRun);
         if (const auto reason = stopReason(end.reason)) {
             const auto status = drawStatusLine(pc, std::string(*reason));
             status->colors[entry::background] = 4;
@@ -179,7 +182,7 @@ void runOnScreen(Session& session, double& x0, double& y0) {
             continue;
         }
         if (event.isKey() && event.key.isExtended(platform::scan::F3)) {
-            drawTheory(pc, *session.lastRun);
+            theory = true;
             continue;
         }
         if (event.isKey()) return;
@@ -187,6 +190,7 @@ void runOnScreen(Session& session, double& x0, double& y0) {
             x0 = point->first;
             y0 = point->second;
             end = runSystem(session, portrait, x0, y0);
+            theory = false;
         }
     }
 }

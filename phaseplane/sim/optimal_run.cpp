@@ -159,6 +159,8 @@ SwitchEvent OptimalRun::foundHere() const {
 }
 
 void OptimalRun::switchTo(int after) {
+    // A refit under the sign the plant already has is no switching.
+    if (after == applied_) return;
     m_.switched(tp_, applied_, after, delay_ > 0 ? delivered_ : foundHere());
     applied_ = after;
 }

@@ -55,6 +55,16 @@ private:
     std::optional<RunEndReason> slide();
     std::optional<RunEndReason> standstill();
     bool atOrigin() const { return std::fabs(m_.x) < hx_ && std::fabs(m_.y) < hy_; }
+    // Within half a pixel of the origin, and the origin is where the relay lets the point
+    // rest: with no output, on the line x + T*y = 0, or on a line x = 0 whose switchings
+    // come faster than a pixel of the time axis. A cycle smaller than a pixel (with a wide
+    // frame) is not the origin.
+    // since: the time from the switching before.
+    bool reachedOrigin(int u, const CrossedLine& line, long double since) const {
+        if (!atOrigin()) return false;
+        if (u == 0 || line.kind == CrossedLine::Kind::Lead) return true;
+        return line.c == 0 && since < timePixel_;
+    }
     bool runAway() const { return !(std::fabs(m_.x) <= runaway && std::fabs(m_.y) <= runaway); }
     RunEnd end(RunEndReason reason) const { return {reason, pointTime_, m_.x, m_.y, sliding_}; }
 
@@ -72,6 +82,8 @@ private:
     int applied_ = 0;  // the relay output the plant is driven by
     long double pointTime_ = 0;
     long double outsideStep_ = 0;  // the largest step while the pen is outside the frame
+    long double lastSwitch_ = 0;   // when the last switching reached the plant
+    long double timePixel_ = 0;    // a pixel of the time axis
     bool sliding_ = false;         // the point is held on a line
 };
 
@@ -100,6 +112,7 @@ RelayRun::RelayRun(const PlantModel& plant, const RelayCharacteristic& relay, Ru
     m_.classify(plant_.A, plant_.B, plant_.C);
     const long double w = std::max(std::sqrt(std::fabs(m_.a2())), std::fabs(m_.a1()));
     outsideStep_ = w > 0 ? 0.1L / w : hmax_;
+    timePixel_ = 1 / (long double)time_.geometry().xScale;
 }
 
 RunEnd RelayRun::run(long double x0, long double y0) {
@@ -130,7 +143,10 @@ void RelayRun::draw() {
 }
 
 void RelayRun::apply(int u, const SwitchEvent& found) {
-    if (u != applied_) m_.switched(pointTime_, applied_, u, found);
+    if (u != applied_) {
+        m_.switched(pointTime_, applied_, u, found);
+        lastSwitch_ = pointTime_;
+    }
     applied_ = u;
 }
 
@@ -197,7 +213,9 @@ RunEnd RelayRun::loop() {
                     continue;
                 }
                 h_ = hmax_;
-                if (atOrigin()) return end(RunEndReason::Origin);
+                const CrossedLine line = crossedLine();
+                const long double since = pointTime_ - lastSwitch_;
+                if (reachedOrigin(state_.u, line, since)) return end(RunEndReason::Origin);
                 if (relay_.kind == RelayKind::Lead && holdsOnLine()) {
                     if (auto reason = slide()) return end(*reason);
                 } else if (auto reason = standstill()) {
@@ -205,14 +223,17 @@ RunEnd RelayRun::loop() {
                 } else {
                     apply(state_.u, found());
                 }
-                if (atOrigin()) return end(RunEndReason::Origin);
+                if (reachedOrigin(applied_, line, since)) return end(RunEndReason::Origin);
                 break;
             }
             if (toPlant) {
                 const PendingSwitch due = pending.front();
                 pending.pop_front();
+                const long double since = pointTime_ - lastSwitch_;
                 apply(due.u, due.found);
-                if (atOrigin()) return end(RunEndReason::Origin);
+                if (reachedOrigin(applied_, due.found.line, since)) {
+                    return end(RunEndReason::Origin);
+                }
                 break;
             }
             if (toEnd) {
@@ -315,6 +336,9 @@ std::optional<RunEndReason> RelayRun::slide() {
 // there to the end. None when the switching just found is an ordinary one.
 std::optional<RunEndReason> RelayRun::standstill() {
     if (relay_.kind == RelayKind::Lead || !(std::fabs(m_.y) < hy_)) return std::nullopt;
+    // The switchings must come faster than a pixel of the time axis: a cycle that fits in
+    // half a pixel of a wide frame keeps its period.
+    if (!(pointTime_ - lastSwitch_ < timePixel_)) return std::nullopt;
     const long double c = state_.c;
     // Back across the line the relay must switch again, or nothing holds the point there
     // (a hysteresis lets it pass).

@@ -28,6 +28,8 @@ TEST(NumberEntry, TypingRules) {
         {"12345678.", "12345678."},  // the point has no length limit
         {"ab+e", ""},
         {"<<", ""},
+        {"2,5", "2.5"},   // a decimal comma is the point
+        {"2,.5", "2.5"},  // and counts as it
     };
     for (const auto& c : cases) {
         NumberEntry entry;

@@ -37,3 +37,9 @@ controllab_message_test(phaseplane_says_picture_failed PROGRAM phaseplane STATUS
 controllab_message_test(phaseplane_says_option_refused PROGRAM phaseplane STATUS 2 ARGS --shots)
 controllab_message_test(phaseplane_says_key_script_used_up PROGRAM phaseplane STATUS 3 ARGS --keys -)
 controllab_message_test(phaseplane_says_it_needs_a_display PROGRAM phaseplane STATUS 2)
+
+# --help names every key of the batch mode, the describing function's too.
+add_test(NAME phaseplane_help_names_the_batch_keys COMMAND phaseplane --help)
+set_tests_properties(phaseplane_help_names_the_batch_keys PROPERTIES
+  PASS_REGULAR_EXPRESSION "control=relay\\|optimal\\|line relay=1..7 a= b= line=[^\n]* X= Y= describing=0\\|1\""
+  TIMEOUT 20)

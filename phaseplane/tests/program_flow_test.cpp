@@ -160,11 +160,13 @@ TEST(ProgramFlow, TheXRangeBoundsTheStartPointAndTheTimePlot) {
 }
 
 TEST(ProgramFlow, InvestigationNeedsALineForTheHandLineType) {
-    EXPECT_EQ(play("",
+    // It does not open: the status line says why and waits for a key (the one key).
+    EXPECT_EQ(play("Space",
                    [](Session& session) {
                        choose(session, PlantKind::DoubleIntegrator);
                        session.controller = ControllerType::HandLine;
-                       investigate(session);  // returns at once, waiting for no key
+                       investigate(session);
+                       EXPECT_FALSE(session.pc.keyboard().keyPressed());
                    }),
               0);
 }
@@ -291,7 +293,11 @@ TEST(LineFile, ReadsPairsAndSaysWhatIsWrong) {
         {"1\n", -1},               // one number
         {"1 -1 2\n", -1},          // three
         {"a -1\n", -1},
-        {"", -1},  // no point
+        {"", -1},                  // no point
+        {"0,5 -1\n2 -2,25\n", 2},  // decimal commas
+        {"\xEF\xBB\xBF"
+         "1 -1\n2 -2\n",
+         2},  // an editor's byte-order mark
     };
     for (const auto& c : cases) {
         const auto line = readLineText(c.text);

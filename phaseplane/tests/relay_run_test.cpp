@@ -369,3 +369,54 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RelayRunTest, ::testing::ValuesIn(relayCases),
 
 }  // namespace
 }  // namespace phaseplane
+
+namespace phaseplane {
+namespace {
+
+TEST(RelayRun, ACycleSmallerThanAPixelIsNotTheOrigin) {
+    // With |X|, |Y| < 1000 half a pixel is 1.7 wide, and the hysteresis's cycle of amplitude
+    // 0.75 lies inside it from its first switching on; the origin is no rest point under
+    // +-1, so the run goes on to T, switching where the reference does.
+    const PlantModel plant{PlantKind::LagIntegrator};
+    const RelayCharacteristic relay{K::Hysteresis, 0.5};
+    PixelPenView view(frameGeometry(20, 10, 620, 319, -1000, 1000, -1000, 1000),
+                      frameGeometry(20, 329, 620, 474, 0, 100, -1000, 1000));
+    NoEscape noEscape;
+    Recorder recorder;
+    const RunEnd end = runRelaySystem(plant, relay, 1, 1, view, noEscape, &recorder);
+    EXPECT_EQ(end.reason, RunEndReason::Time);
+    const std::vector<Switching> expected = ReferenceRelay(plant, relay).run(1, 1, -1, 100, 1000);
+    ASSERT_GT(expected.size(), 30u);
+    ASSERT_EQ(recorder.switchings.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(double(recorder.switchings[i].t), double(expected[i].t), 1e-8) << i;
+    }
+}
+
+}  // namespace
+}  // namespace phaseplane
+
+namespace phaseplane {
+namespace {
+
+TEST(RelayRun, NoGainRunsAsAGainOfOne) {
+    // K = 0 would leave the plant free: it runs as K = 1, as the time-optimal run does.
+    PlantModel plant{PlantKind::SecondOrder};
+    plant.T1 = 1;
+    plant.T2 = 0.5;
+    const RelayCharacteristic relay{K::Ideal};
+    const std::vector<Switching> expected = ReferenceRelay(plant, relay).run(3, 1, -1, 100, 4);
+    ASSERT_EQ(expected.size(), 4u);
+    plant.K = 0;
+    PixelPenView view = defaultView();
+    NoEscape noEscape;
+    Recorder recorder;
+    runRelaySystem(plant, relay, 3, 1, view, noEscape, &recorder);
+    ASSERT_GE(recorder.switchings.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(double(recorder.switchings[i].t), double(expected[i].t), 1e-9) << i;
+    }
+}
+
+}  // namespace
+}  // namespace phaseplane

@@ -215,3 +215,25 @@ TEST(RunCommand, APictureThatCannotBeWrittenIsTold) {
 
 }  // namespace
 }  // namespace phaseplane
+
+namespace phaseplane {
+namespace {
+
+TEST(RunCommand, ASlidingModeIsASlideRowAndNoSwitchingsOffTheLine) {
+    // The relay on x + y: at t = sqrt(3) - 1 both outputs drive the point back to the line,
+    // and it slides along it, x = 0.7320508 e^(-(t - 0.7320508)), to the origin near 6.12.
+    const Result r = run({"plant=5 control=relay relay=7 a=1 x0=1 y0=0 T=10 X=2 Y=2"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> out = lines(r.out);
+    ASSERT_EQ(out.size(), 2u) << r.out;
+    double t, x, y;
+    ASSERT_EQ(std::sscanf(out[0].c_str(), "slide %lf %lf %lf", &t, &x, &y), 3) << out[0];
+    EXPECT_NEAR(t, std::sqrt(3.0) - 1, 1e-12);
+    EXPECT_NEAR(x, std::sqrt(3.0) - 1, 1e-12);
+    EXPECT_NEAR(y, 1 - std::sqrt(3.0), 1e-12);
+    ASSERT_EQ(std::sscanf(out[1].c_str(), "end origin %lf %lf %lf", &t, &x, &y), 3) << out[1];
+    EXPECT_NEAR(t, 6.1239, 1e-4);
+}
+
+}  // namespace
+}  // namespace phaseplane

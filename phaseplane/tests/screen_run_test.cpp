@@ -329,5 +329,15 @@ TEST(ScreenRun, TheScreenShowsWhatTheBatchModeDraws) {
     }
 }
 
+// The switching table is one of the program's screens: Alt-X and F10 end the program there
+// too, with status 0, and the run's screen is not come back to.
+TEST(ScreenRun, TheSwitchingTableEndsTheProgramOnAltXAndF10) {
+    for (const char* script : {"F2 Alt-X", "F2 PgDn F10"}) {
+        bool back = false;
+        runAndLook({}, script, [&](const Screen&, double, double) { back = true; });
+        EXPECT_FALSE(back) << script;
+    }
+}
+
 }  // namespace
 }  // namespace phaseplane

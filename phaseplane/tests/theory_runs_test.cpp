@@ -25,7 +25,7 @@ std::optional<MeasuredCycle> cycleOf(const PlantModel& plant, const RelayCharact
     PixelPenView view = defaultView();
     NoEscape escape;
     runRelaySystem(plant, relay, x0, y0, view, escape, &record);
-    return measureCycle(record.events, plant, view.phaseFrame().geometry());
+    return measureCycle(record, plant, view.phaseFrame().geometry());
 }
 
 // The exact cycles of a hysteresis relay on 1/(p(p+1)), from an event-driven high-precision
@@ -78,6 +78,26 @@ TEST(MeasuredCycle, AChatteringOnALineIsNoCycle) {
         events.push_back(e);
     }
     EXPECT_FALSE(measureCycle(events, lagIntegrator(), defaultView().phaseFrame().geometry()));
+}
+
+// A cycle that slides along a line on its way has no closed form between its switchings.
+TEST(MeasuredCycle, NoneAcrossASlidingSegment) {
+    RunRecord record;
+    for (int i = 0; i < 6; ++i) {
+        SwitchEvent e;
+        e.t = 1 + i;
+        e.x = i % 2 ? 0.1L : -0.1L;
+        e.y = i % 2 ? 0.6L : -0.6L;
+        e.before = i % 2 ? 1 : -1;
+        e.after = -e.before;
+        e.line = {CrossedLine::Kind::Abscissa, e.x};
+        record.switching(e);
+    }
+    const FrameGeometry phase = defaultView().phaseFrame().geometry();
+    EXPECT_TRUE(measureCycle(record, lagIntegrator(), phase));
+    record.sliding(true, 5.5, 0.2, 0.1);
+    record.sliding(false, 5.7, 0.3, 0.1);
+    EXPECT_FALSE(measureCycle(record, lagIntegrator(), phase));
 }
 
 struct LineRun {

@@ -105,14 +105,15 @@ long double turn(const PlantModel& p, const Equivalent& N, long double w0, long 
 
 // The roots of F in the right half-plane, by the argument principle: F is entire and, far
 // out in the right half-plane, A s^2 outweighs the rest, so the roots are 1 - (the turn of
-// F(jw) from w = -R to R) / 2 pi.
+// F(jw) from w = -R to R) / 2 pi, rounded.
 int rightHalfPlaneRoots(const PlantModel& p, const Equivalent& N) {
+    // From |A| w^2 = 2 (b |w| + c) on, A s^2 outweighs the rest at least twice over; from
+    // twice that w four times, so the tails beyond R turn F by less than 15 degrees each.
     const long double a = std::fabs((long double)p.A);
     const long double k = std::fabs((long double)p.K);
-    const long double size = std::fabs(N.N.real()) * k + std::fabs((long double)p.C);
-    const long double R =
-        100 * (1 + (std::fabs((long double)p.B) + std::fabs(N.N.imag()) * k / N.w0) / a +
-               std::sqrt(size / a));
+    const long double b = std::fabs((long double)p.B) + std::fabs(N.N.imag()) * k / N.w0;
+    const long double c = std::fabs((long double)p.C) + std::fabs(N.N.real()) * k;
+    const long double R = 2 * (b + std::sqrt(b * b + 2 * a * c)) / a + 1e-3L;
     const long double delayStep = p.tau > 0 ? 0.2L / (long double)p.tau : infinity;
     long double total = 0;
     long double w = -R;

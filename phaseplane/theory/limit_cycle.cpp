@@ -101,4 +101,15 @@ std::optional<MeasuredCycle> measureCycle(const std::vector<SwitchEvent>& events
     return cycle;
 }
 
+std::optional<MeasuredCycle> measureCycle(const RunRecord& record, const PlantModel& plant,
+                                          const FrameGeometry& phase) {
+    std::optional<MeasuredCycle> cycle = measureCycle(record.events, plant, phase);
+    if (!cycle) return cycle;
+    const long double from = record.events[cycle->first].t, to = record.events[cycle->last].t;
+    for (const SlideEvent& s : record.slides) {
+        if (s.t >= from && s.t <= to) return std::nullopt;
+    }
+    return cycle;
+}
+
 }  // namespace phaseplane

@@ -5,6 +5,7 @@
 #include "phaseplane/sim/plant_model.h"
 #include "phaseplane/sim/run_end.h"
 #include "phaseplane/sim/run_view.h"
+#include "phaseplane/theory/run_record.h"
 
 #include <cstddef>
 #include <optional>
@@ -28,6 +29,11 @@ struct MeasuredCycle {
 // between the switchings of one period, as the relay run moves the plant (its input under
 // each output).
 std::optional<MeasuredCycle> measureCycle(const std::vector<SwitchEvent>& events, PlantModel plant,
+                                          const FrameGeometry& phase);
+
+// The same for a recorded run, none when a sliding segment lies in the cycle (the motion
+// there is not the closed form under one output).
+std::optional<MeasuredCycle> measureCycle(const RunRecord& record, const PlantModel& plant,
                                           const FrameGeometry& phase);
 
 }  // namespace phaseplane

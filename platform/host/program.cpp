@@ -2,10 +2,10 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/host/host_options.h"
+#include "platform/host/host_window.h"
 #include "platform/host/key_script.h"
 #include "platform/host/program_messages.h"
 #include "platform/host/script_host.h"
-#include "platform/host/sdl_window.h"
 #include "platform/host/window_host.h"
 #include "platform/text/whole_file.h"
 
@@ -62,9 +62,9 @@ int runScript(std::string_view scriptText, const std::filesystem::path& shotsFol
         return badStartStatus;
     }
     Display display;
-    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<HostWindow> window;
     if (visible) {
-        Result<std::unique_ptr<SdlWindow>> opened = SdlWindow::open(display, name);
+        Result<std::unique_ptr<HostWindow>> opened = openHostWindow(display, name);
         if (!opened.ok()) {
             std::cerr << name
                       << ": cannot open a window to play the key script in: " << opened.message()
@@ -80,7 +80,7 @@ int runScript(std::string_view scriptText, const std::filesystem::path& shotsFol
 int runInWindow(const ProgramBody& body, const std::vector<std::string>& args,
                 const std::string& name) {
     Display display;
-    Result<std::unique_ptr<SdlWindow>> window = SdlWindow::open(display, name);
+    Result<std::unique_ptr<HostWindow>> window = openHostWindow(display, name);
     if (!window.ok()) {
         std::cerr << name << ": needs a display or a key script (--keys FILE): " << window.message()
                   << '\n';
@@ -92,7 +92,9 @@ int runInWindow(const ProgramBody& body, const std::vector<std::string>& args,
 
 }  // namespace
 
-int runProgram(int argc, char** argv, const ProgramUsage& usage, ProgramBody body) {
+namespace {
+
+int runProgramWithOptions(int argc, char** argv, const ProgramUsage& usage, ProgramBody body) {
     const std::string name = programName(argc, argv);
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + std::max(argc, 1));
     const Result<HostOptions> parsed = parseHostOptions(args);
@@ -114,6 +116,14 @@ int runProgram(int argc, char** argv, const ProgramUsage& usage, ProgramBody bod
     }
     return runScript(script.value(), options.shotsFolder, options.window, body, options.programArgs,
                      name);
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv, const ProgramUsage& usage, ProgramBody body) {
+    const int status = runProgramWithOptions(argc, argv, usage, std::move(body));
+    tellProgramEnded(status);
+    return status;
 }
 
 int runProgram(int argc, char** argv, ProgramBody body) {

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int frameMs = 16;             // at most 60 pictures a second
 constexpr int blinkHalfPeriodMs = 267;  // characters blink at about 1.9 Hz
+constexpr int idleWaitMs = 1000;        // a waiting graphics screen is looked at this often
 constexpr int audioRate = 44100;
 constexpr Sint16 toneAmplitude = 3000;
 
@@ -188,7 +189,10 @@ bool SdlWindow::blinkPhaseOn() const {
 
 void SdlWindow::present() {
     lastShown_ = Clock::now();
-    display_.render(rendered_, blinkPhaseOn());
+    programRan_ = false;
+    mouseCellMoved_ = false;
+    shownBlinkOn_ = blinkPhaseOn();
+    display_.render(rendered_, shownBlinkOn_);
     markMouseCell();
     int outputWidth = 0;
     int outputHeight = 0;
@@ -319,7 +323,10 @@ void SdlWindow::handleMouse(const SDL_Event& event) {
                         outputY < area.y + area.height;
     const bool letGo = event.type == SDL_MOUSEBUTTONUP;
     if (!inside && !letGo) {
-        if (event.type == SDL_MOUSEMOTION) pointer_.reset();
+        if (event.type == SDL_MOUSEMOTION) {
+            mouseCellMoved_ = mouseCellMoved_ || pointer_.has_value();
+            pointer_.reset();
+        }
         return;
     }
     MouseEvent mouseEvent;
@@ -348,7 +355,11 @@ void SdlWindow::handleMouse(const SDL_Event& event) {
             if (mouseEvent.wheelSteps == 0) return;
             break;
     }
-    if (inside) pointer_ = mouseEvent;
+    if (inside) {
+        mouseCellMoved_ = mouseCellMoved_ || !pointer_ || pointer_->column != mouseEvent.column ||
+                          pointer_->row != mouseEvent.row;
+        pointer_ = mouseEvent;
+    }
     const bool moved = mouseEvent.kind == MouseEvent::Kind::Move;
     // Moves pile up while a program is busy; only where the pointer is now matters.
     if (moved && !inputs_.empty() && inputs_.back().isMouse() &&
@@ -388,7 +399,23 @@ bool SdlWindow::frameDue() const {
     return Clock::now() - lastShown_ >= std::chrono::milliseconds(frameMs);
 }
 
+// While the program waits it cannot draw: the picture changes only when the window asks to be
+// drawn, the mouse's cell moves or text blinks. Drawing it only then keeps a waiting program at
+// rest.
+bool SdlWindow::showingIsStale() const {
+    return exposed_ || mouseCellMoved_ ||
+           (!display_.inGraphics() && blinkPhaseOn() != shownBlinkOn_);
+}
+
+int SdlWindow::restMs() const {
+    if (display_.inGraphics()) return idleWaitMs;
+    const auto since =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - opened_).count();
+    return static_cast<int>(blinkHalfPeriodMs - since % blinkHalfPeriodMs);
+}
+
 void SdlWindow::pass(int milliseconds) {
+    programRan();
     const auto start = Clock::now();
     if (milliseconds <= 0) {
         if (!frameDue()) return;
@@ -399,16 +426,27 @@ void SdlWindow::pass(int milliseconds) {
     }
     const auto end = start + std::chrono::milliseconds(milliseconds);
     for (auto now = start; now < end; now = Clock::now()) {
-        if (frameDue()) present();
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now);
-        pumpEvents(static_cast<int>(std::clamp<long long>(left.count(), 1, frameMs)));
+        pumpEvents(showWhatChanged(static_cast<int>(std::max<long long>(left.count(), 1))));
         throwIfClosed();
     }
 }
 
+void SdlWindow::programRan() { programRan_ = true; }
+
+int SdlWindow::showWhatChanged(int waitMs) {
+    const int rest = std::min(waitMs, restMs());
+    if (programRan_) {
+        present();
+    } else if (showingIsStale()) {
+        if (!frameDue()) return std::min(rest, frameMs);
+        present();
+    }
+    return rest;
+}
+
 void SdlWindow::waitForInput(int milliseconds) {
-    if (frameDue()) present();
-    pumpEvents(milliseconds);
+    pumpEvents(showWhatChanged(milliseconds));
     throwIfClosed();
 }
 

@@ -6,9 +6,7 @@
 // cursor cell drawn in inverted colours once the program reads the mouse), PrtSc writing the screen
 // to screenNN.png, a beep through the audio device.
 
-#include "platform/host/presenter.h"
-#include "platform/keyboard/desktop_clipboard.h"
-#include "platform/keyboard/input_event.h"
+#include "platform/host/host_window.h"
 #include "platform/keyboard/keys.h"
 #include "platform/text/outcome.h"
 #include "platform/video/display.h"
@@ -27,7 +25,7 @@ struct SDL_Keysym;
 
 namespace platform {
 
-class SdlWindow : public Presenter, public DesktopClipboard {
+class SdlWindow final : public HostWindow {
 public:
     // The window, or why there is none (no display to open it on), in English.
     static Result<std::unique_ptr<SdlWindow>> open(const Display& display,
@@ -41,11 +39,10 @@ public:
     std::optional<std::string> text() override;
     void setText(const std::string& utf8) override;
 
-    // Waits for events (showing the display) until an input is there or the time is over.
-    void waitForInput(int milliseconds);
-    // keysOnly: mouse events before the next key are passed over.
-    std::optional<InputEvent> takeInput(bool keysOnly);
-    bool hasInput(bool keysOnly);
+    void programRan() override;
+    void waitForInput(int milliseconds) override;
+    std::optional<InputEvent> takeInput(bool keysOnly) override;
+    bool hasInput(bool keysOnly) override;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -66,6 +63,10 @@ private:
     void throwIfClosed() const;
     bool blinkPhaseOn() const;
     bool frameDue() const;
+    bool showingIsStale() const;
+    int restMs() const;
+    // Shows the display if it may have changed; how long the wait that follows may last.
+    int showWhatChanged(int waitMs);
 
     const Display& display_;
     SDL_Window* window_;
@@ -77,7 +78,10 @@ private:
     Display::Picture rendered_;  // the display now, to compare with what is shown
     int outputWidth_ = 0;
     int outputHeight_ = 0;
-    bool exposed_ = true;  // the window asks to be drawn again (shown, resized, uncovered)
+    bool exposed_ = true;          // the window asks to be drawn again (shown, resized, uncovered)
+    bool programRan_ = true;       // the program may have drawn since the display was shown
+    bool mouseCellMoved_ = false;  // the pointer is over another cell than the one shown
+    bool shownBlinkOn_ = true;     // the blink phase of the picture shown
     unsigned audioDevice_ = 0;
     bool audioTried_ = false;
     std::string programName_;

@@ -2,7 +2,7 @@
 // The host of an interactive run: keys and the mouse from the window, real time, the local calendar
 // clock.
 
-#include "platform/host/sdl_window.h"
+#include "platform/host/host_window.h"
 #include "platform/machine/backend.h"
 
 #include <chrono>
@@ -11,7 +11,7 @@ namespace platform {
 
 class WindowHost : public Backend {
 public:
-    explicit WindowHost(SdlWindow& window) : window_(window) {}
+    explicit WindowHost(HostWindow& window) : window_(window) {}
 
     KeyEvent waitKey() override;
     bool keyWaiting() override;
@@ -27,7 +27,7 @@ private:
     InputEvent waitInput(bool keysOnly);
     bool inputWaiting(bool keysOnly);
 
-    SdlWindow& window_;
+    HostWindow& window_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 

@@ -154,8 +154,8 @@ std::vector<char*> pointersTo(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-ChildResult runChild(const ChildRun& run) {
-    ChildResult result;
+ChildExit runChild(const ChildRun& run) {
+    ChildExit result;
     if (run.arguments.empty()) {
         result.startError = ENOENT;
         return result;

@@ -12,12 +12,13 @@ struct ChildRun {
     // The program and its arguments; a program name without "/" is looked up along PATH.
     std::vector<std::string> arguments;
     std::string input;           // the child's whole standard input
-    bool captureOutput = false;  // standard output into ChildResult::output, else inherited
+    bool captureOutput = false;  // standard output into ChildExit::output, else inherited
     // "NAME=value" entries that add to or replace the program's own environment.
     std::vector<std::string> environment;
 };
 
-struct ChildResult {
+// How the child ended.
+struct ChildExit {
     int startError = 0;   // errno when the program could not be started (then nothing ran)
     int exitStatus = -1;  // its exit status; -1 when it did not exit normally
     std::string output;   // with captureOutput
@@ -25,6 +26,6 @@ struct ChildResult {
     bool succeeded() const { return startError == 0 && exitStatus == 0; }
 };
 
-ChildResult runChild(const ChildRun& run);
+ChildExit runChild(const ChildRun& run);
 
 }  // namespace platform

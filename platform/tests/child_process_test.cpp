@@ -19,7 +19,7 @@ ChildRun shell(const std::string& script, std::string input = {}) {
 }
 
 TEST(ChildProcess, FeedsTheInputAndCollectsTheOutputAndTheStatus) {
-    const ChildResult result = runChild(shell("tr a-z A-Z; exit 4", "abc\r\n"));
+    const ChildExit result = runChild(shell("tr a-z A-Z; exit 4", "abc\r\n"));
     EXPECT_EQ(result.startError, 0);
     EXPECT_EQ(result.exitStatus, 4);
     EXPECT_EQ(result.output, "ABC\r\n");
@@ -27,20 +27,20 @@ TEST(ChildProcess, FeedsTheInputAndCollectsTheOutputAndTheStatus) {
 
 TEST(ChildProcess, InputAndOutputLargerThanAPipeDoNotDeadlock) {
     const std::string input(1 << 20, 'x');
-    const ChildResult result = runChild(shell("cat", input));
+    const ChildExit result = runChild(shell("cat", input));
     EXPECT_TRUE(result.succeeded());
     EXPECT_EQ(result.output.size(), input.size());
 }
 
 TEST(ChildProcess, AChildThatReadsNothingDoesNotEndTheCaller) {
-    const ChildResult result = runChild(shell("exit 0", std::string(1 << 20, 'x')));
+    const ChildExit result = runChild(shell("exit 0", std::string(1 << 20, 'x')));
     EXPECT_TRUE(result.succeeded());
 }
 
 TEST(ChildProcess, AMissingProgramIsAStartError) {
     ChildRun run;
     run.arguments = {"/no/such/folder/program"};
-    const ChildResult result = runChild(run);
+    const ChildExit result = runChild(run);
     EXPECT_EQ(result.startError, ENOENT);
     EXPECT_FALSE(result.succeeded());
 }
@@ -66,7 +66,7 @@ TEST(ChildProcess, TheChildGetsOnlyStandardInputOutputAndError) {
         " if [ -e /proc/$$/fd/$fd ]; then open=\"$open $fd\"; fi; done;"
         " read line; echo \"$line$open\"; [ -z \"$open\" ]";
     ChildRun run = shell(probe, "in\n");
-    ChildResult result = runChild(run);
+    ChildExit result = runChild(run);
     EXPECT_EQ(result.output, "in\n");
     EXPECT_TRUE(result.succeeded());
     run.captureOutput = false;

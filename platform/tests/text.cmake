@@ -12,4 +12,5 @@ controllab_test(platform_text_tests
     ${CMAKE_CURRENT_LIST_DIR}/text_lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tidy_number_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/whole_file_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/whole_number_test.cpp
   LIBS platform_text platform_testing)

@@ -90,10 +90,31 @@ TEST_F(EditorTest, SelectionClipboardAndUndo) {
     edit(file,
          "Shift-Right Shift-Right Shift-Right Shift-Del "  // cut "one"
          "End Shift-Ins "                                  // paste at the end
-         "Ctrl-U Ctrl-U Ctrl-U "                           // undo, redo, undo the paste
+         "Ctrl-U Ctrl-Y Ctrl-U "                           // undo, redo, undo the paste
          "Home Ctrl-Ins Shift-Ins F2");  // nothing to copy; the cut word pasted back in front
     EXPECT_EQ(application.clipboard().text(), "one");
     EXPECT_EQ(readBytes(file), "one two\n");
+}
+
+// The keys a student of today expects beside the given ones: Ctrl-Z undoes step after step (a
+// run of typing is one step), Ctrl-Y redoes what was undone, Ctrl-F finds, Ctrl-S saves as F2
+// does; with nothing to redo, Ctrl-Y deletes the line as it always has.
+TEST_F(EditorTest, CtrlZUndoesSeveralStepsCtrlYRedoesCtrlFFindsCtrlSSaves) {
+    const fs::path file = write("t.txt", "one\ntwo\nthree\n");
+    edit(file,
+         "End \" 1\" Down End Backspace Down Home \"3 \" "  // three changes
+         "Ctrl-Z Ctrl-Z Ctrl-Z Ctrl-Y Ctrl-S");             // all undone, the first redone
+    EXPECT_EQ(readBytes(file), "one 1\ntwo\nthree\n");
+    EXPECT_FALSE(editor().modified());
+    play("Ctrl-Y Ctrl-Y Ctrl-S");  // the other two redone
+    EXPECT_EQ(readBytes(file), "one 1\ntw\n3 three\n");
+    play("Ctrl-Y Ctrl-S");  // nothing left to redo: the cursor's line goes
+    EXPECT_EQ(readBytes(file), "one 1\ntw\n");
+    play("Ctrl-Home Ctrl-F \"tw\" Enter \"x\" F2");  // found and selected, typed over
+    EXPECT_EQ(readBytes(file), "one 1\nx\n");
+    // Every step back to the file as read (typing over the found text: its deletion, the "x").
+    play("Ctrl-Z Ctrl-Z Ctrl-Z Ctrl-Z Ctrl-Z Ctrl-Z F2");
+    EXPECT_EQ(readBytes(file), "one\ntwo\nthree\n");
 }
 
 struct DesktopStub : DesktopClipboard {

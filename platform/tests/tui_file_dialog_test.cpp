@@ -87,8 +87,9 @@ TEST(FolderListing, FoldersFirstThenMatchingFilesEachInNameOrder) {
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.outcome().systemError(), ENOENT);
     EXPECT_EQ(
-        missing.message().rfind(
-            "Не удается прочитать папку "_cp866 + pathText(folder.path() / "missing") + ": ", 0),
+        missing.message().rfind("Не удается прочитать папку "_cp866 +
+                                    pathText(folder.path() / "missing") + ": нет такой папки"_cp866,
+                                0),
         0u);
 }
 
@@ -163,10 +164,11 @@ TEST_F(FileDialogTest, AFolderThatMayNotBeSearchedIsToldAndTheDialogStays) {
     struct Case {
         const char* typed;
         const char* folderTold;
+        const char* reason;
     } cases[] = {
-        {"locked/data.dat", "locked"},
-        {"locked/sub/*.dat", "locked/sub"},
-        {"loop/data.dat", "loop"},
+        {"locked/data.dat", "locked", "нет прав доступа"},
+        {"locked/sub/*.dat", "locked/sub", "нет прав доступа"},
+        {"loop/data.dat", "loop", "слишком много символических"}  // the message wraps here,
     };
     asAnOrdinaryUser([&] {
         for (const Case& c : cases) {
@@ -174,7 +176,8 @@ TEST_F(FileDialogTest, AFolderThatMayNotBeSearchedIsToldAndTheDialogStays) {
             pc.backend.keys(std::string("\"") + c.typed + "\" Enter");
             then([&] {
                 EXPECT_NE(rows(1, 25).find(cp866ToUtf8("Нет доступа к папке "_cp866 +
-                                                       pathText(folder / c.folderTold))),
+                                                       pathText(folder / c.folderTold)) +
+                                           ": " + c.reason),
                           std::string::npos)
                     << rows(1, 25);
             });

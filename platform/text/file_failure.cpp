@@ -49,6 +49,15 @@ Outcome writeFailure(const std::filesystem::path& file, int error) {
     return failure(file, error, false);
 }
 
+std::string folderReason(int error) {
+    switch (error) {
+        case ENOENT: return "нет такой папки"_cp866;
+        case EACCES:
+        case EPERM: return "нет прав доступа"_cp866;
+        default: return reasonOf(error, true);
+    }
+}
+
 Outcome sizeFailure(const std::filesystem::path& file, std::uintmax_t maxBytes) {
     std::string limit;
     if (maxBytes >= (1u << 20) && maxBytes % (1u << 20) == 0) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "platform/text/outcome.h"
 
@@ -13,6 +14,10 @@ namespace platform {
 // reason, the subject is the file's name in CP866, and the error number is kept.
 Outcome readFailure(const std::filesystem::path& file, int error);
 Outcome writeFailure(const std::filesystem::path& file, int error);
+
+// Why a folder could not be searched or listed, CP866, in the same words ("нет прав доступа",
+// "нет такой папки", "слишком много символических ссылок").
+std::string folderReason(int error);
 
 // A file refused for its size: "Не удается прочитать файл setup.dat: файл больше 64 КБ", with
 // EFBIG as the error number.

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/text/file_failure.h"
@@ -164,10 +165,11 @@ void finish(const Record& record) {
         folders.insert(file.temporary.parent_path());
     }
     for (const fs::path& folder : folders) syncFolder(folder);
+    // The renames are on disk now; the records' removal need not be: a record that comes back
+    // after a crash names no temporary any more, and the next start removes it.
     for (const fs::path& copy : record.copies) {
         ::unlink(copy.c_str());
         ::unlink(pendingName(copy).c_str());
-        syncFolder(copy.parent_path());
     }
 }
 
@@ -176,6 +178,23 @@ void rollBack(const Record& record) {
     for (const PendingFile& file : record.files) ::unlink(file.temporary.c_str());
     for (const fs::path& copy : record.copies) ::unlink(pendingName(copy).c_str());
 }
+
+// The folders of a set, each once however its path is spelt ("out", "./out", the absolute
+// path a link beside the files resolves to): by device and inode where the system tells them.
+class FolderSet {
+public:
+    bool insert(const fs::path& folder) {
+        struct stat status {};
+        if (::stat(folder.empty() ? "." : folder.c_str(), &status) == 0) {
+            return known_.insert({status.st_dev, status.st_ino}).second;
+        }
+        return unknown_.insert(folder.lexically_normal()).second;
+    }
+
+private:
+    std::set<std::pair<dev_t, ino_t>> known_;
+    std::set<fs::path> unknown_;
+};
 
 }  // namespace
 
@@ -186,10 +205,10 @@ Outcome commitFileSet(std::span<const PendingFile> files) {
                              std::to_string(++counter) + std::string(recordSuffix);
     Record record;
     record.files.assign(files.begin(), files.end());
-    std::set<fs::path> folders;
+    FolderSet folders;
     for (const PendingFile& file : files) {
         const fs::path folder = file.temporary.parent_path();
-        if (folders.insert(folder).second) record.copies.push_back(folder / name);
+        if (folders.insert(folder)) record.copies.push_back(folder / name);
     }
     const std::string text = recordText(record);
     // Every folder gets its copy before the step, so that a program that finds only the

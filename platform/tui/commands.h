@@ -24,6 +24,7 @@ inline constexpr int Copy = 21;
 inline constexpr int Paste = 22;
 inline constexpr int Undo = 23;
 inline constexpr int Clear = 24;
+inline constexpr int Redo = 25;
 inline constexpr int Save = 32;
 inline constexpr int SaveAs = 33;
 inline constexpr int Find = 82;
@@ -34,7 +35,8 @@ inline constexpr int SearchAgain = 84;
 
 namespace platform::tui {
 // The editing commands: disabled until an editor window can carry them out.
-inline constexpr int editingCommands[] = {
-    command::Cut,  command::Copy,   command::Paste, command::Undo,    command::Clear,
-    command::Save, command::SaveAs, command::Find,  command::Replace, command::SearchAgain};
+inline constexpr int editingCommands[] = {command::Cut,     command::Copy,       command::Paste,
+                                          command::Undo,    command::Redo,       command::Clear,
+                                          command::Save,    command::SaveAs,     command::Find,
+                                          command::Replace, command::SearchAgain};
 }  // namespace platform::tui

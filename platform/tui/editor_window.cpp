@@ -61,18 +61,21 @@ EditorWindow::EditorWindow(CellRect bounds, std::filesystem::path file, TextBuff
 void EditorWindow::replace(TextPosition from, TextPosition to, std::string_view inserted,
                            bool typing) {
     if (to < from) std::swap(from, to);
+    Change* last = undone_.empty() ? nullptr : &undone_.back();
     const bool continues =
-        typing && lastChange_ && lastChange_->typing && lastChange_->removed.empty() &&
-        inserted.size() == 1 && from == to && inserted != "\n" &&
-        from == TextPosition{lastChange_->from.line,
-                             lastChange_->from.column + int(lastChange_->inserted.size())} &&
-        lastChange_->inserted.find('\n') == std::string::npos;
+        typing && last && last->typing && last->removed.empty() && inserted.size() == 1 &&
+        from == to && inserted != "\n" &&
+        from == TextPosition{last->from.line, last->from.column + int(last->inserted.size())} &&
+        last->inserted.find('\n') == std::string::npos;
     std::string removed = text_.erase(from, to);
     const TextPosition end = text_.insert(from, inserted);
-    if (continues)
-        lastChange_->inserted += inserted;
-    else
-        lastChange_ = Change{from, std::move(removed), std::string(inserted), typing};
+    if (continues) {
+        last->inserted += inserted;
+    } else {
+        undone_.push_back(Change{from, std::move(removed), std::string(inserted), typing});
+        if (undone_.size() > undoSteps) undone_.erase(undone_.begin());
+    }
+    redone_.clear();  // a new change ends what could be redone
     modified_ = true;
     cursor_ = anchor_ = end;
     scrollToCursor();
@@ -89,12 +92,12 @@ void EditorWindow::type(char character) {
     replace(cursor_, to, std::string_view(&character, 1), true);
 }
 
-void EditorWindow::undo() {
-    if (!lastChange_) return;
-    Change change = *lastChange_;
-    // The end of what was inserted, counted over its lines.
-    TextPosition end = change.from;
-    for (const char character : change.inserted) {
+// Puts `wanted` where `present` stands at `from`; the cursor after it, the anchor before it.
+void EditorWindow::exchange(TextPosition from, const std::string& present,
+                            const std::string& wanted) {
+    // The end of what is there, counted over its lines.
+    TextPosition end = from;
+    for (const char character : present) {
         if (character == '\n') {
             ++end.line;
             end.column = 0;
@@ -102,13 +105,29 @@ void EditorWindow::undo() {
             ++end.column;
         }
     }
-    text_.erase(change.from, end);
-    const TextPosition restored = text_.insert(change.from, change.removed);
-    lastChange_ = Change{change.from, change.inserted, change.removed, false};  // undo again: redo
+    text_.erase(from, end);
+    const TextPosition restored = text_.insert(from, wanted);
     modified_ = true;
-    anchor_ = change.from;
+    anchor_ = from;
     cursor_ = restored;
     scrollToCursor();
+}
+
+void EditorWindow::undo() {
+    if (undone_.empty()) return;
+    Change change = std::move(undone_.back());
+    undone_.pop_back();
+    exchange(change.from, change.inserted, change.removed);
+    change.typing = false;  // a redone change is not typed on
+    redone_.push_back(std::move(change));
+}
+
+void EditorWindow::redo() {
+    if (redone_.empty()) return;
+    Change change = std::move(redone_.back());
+    redone_.pop_back();
+    exchange(change.from, change.removed, change.inserted);
+    undone_.push_back(std::move(change));
 }
 
 // --- Moving -----------------------------------------------------------------------------------
@@ -240,8 +259,17 @@ bool EditorWindow::editKey(const KeyEvent& key, Application& application) {
         case keys::Tab: type(' '); return true;
         case keys::CtrlQ: awaitingQuickKey_ = true; return true;
         case keys::CtrlL: application.perform(command::SearchAgain); return true;
-        case keys::CtrlU: application.perform(command::Undo); return true;
+        case keys::CtrlU:
+        case keys::CtrlZ: application.perform(command::Undo); return true;
+        case keys::CtrlS: application.perform(command::Save); return true;
+        case keys::CtrlF: application.perform(command::Find); return true;
         case keys::CtrlY:
+            // Right after an undo, Ctrl-Y redoes; otherwise it deletes the line, as it always
+            // has.
+            if (!redone_.empty()) {
+                application.perform(command::Redo);
+                return true;
+            }
             replace({cursor_.line, 0},
                     cursor_.line + 1 < text_.lineCount()
                         ? TextPosition{cursor_.line + 1, 0}
@@ -384,7 +412,8 @@ void EditorWindow::updateCommands(CommandSet& commands) const {
     set(command::Cut, hasSelection());
     set(command::Copy, hasSelection());
     set(command::Clear, hasSelection());
-    set(command::Undo, lastChange_.has_value());
+    set(command::Undo, !undone_.empty());
+    set(command::Redo, !redone_.empty());
     set(command::Paste, true);
     for (const int command : {command::Save, command::SaveAs, command::Find, command::Replace})
         commands.enable(command);
@@ -404,6 +433,7 @@ bool EditorWindow::handleCommand(int command, Application& application) {
         case command::Paste: paste(application); return true;
         case command::Clear: deleteSelection(); return true;
         case command::Undo: undo(); return true;
+        case command::Redo: redo(); return true;
         case command::Find: findDialog(application, false); return true;
         case command::Replace: findDialog(application, true); return true;
         case command::SearchAgain: searchAgain(application); return true;

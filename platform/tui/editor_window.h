@@ -1,8 +1,10 @@
 #pragma once
 // A window that edits a CP866 text file: cursor keys, PgUp/PgDn, Ctrl-Home/End, Ins for
 // overwriting, a selection by Shift with the arrows or by the mouse, the clipboard (Shift-Del
-// cut, Ctrl-Ins copy, Shift-Ins paste, Ctrl-Del clear), undo of the last change (Ctrl-U), find
-// (Ctrl-Q F), replace (Ctrl-Q A), search again (Ctrl-L), save (F2) and save as. Saving writes the
+// cut, Ctrl-Ins copy, Shift-Ins paste, Ctrl-Del clear), undo of the last changes (Ctrl-U or
+// Ctrl-Z, up to 100 steps) and redo (Ctrl-Y right after an undo; otherwise Ctrl-Y deletes the
+// line), find (Ctrl-Q F or Ctrl-F), replace (Ctrl-Q A), search again (Ctrl-L), save (F2 or
+// Ctrl-S) and save as. Saving writes the
 // file whole or not at all; a changed window asks whether to save before it closes, and a file
 // changed on disk by someone else since it was read or saved is written over only when the user
 // agrees ("Нет" is the default, and it offers to save the text under another name).
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform::tui {
 
@@ -76,7 +79,9 @@ private:
     HorizontalBar horizontalBar() const;
     int horizontalThumbColumn() const;
     void dragThumb(const MouseEvent& pointer);
+    void exchange(TextPosition from, const std::string& present, const std::string& wanted);
     void undo();
+    void redo();
     void cut(Application& application);
     void copy(Application& application);
     void paste(Application& application);
@@ -100,7 +105,11 @@ private:
     bool awaitingQuickKey_ = false;  // Ctrl-Q was pressed
     bool selectingWithMouse_ = false;
     enum class ScrollDrag { None, Vertical, Horizontal } scrollDrag_ = ScrollDrag::None;
-    std::optional<Change> lastChange_;
+    // The changes to undo, the last one last (typing in a row is one change), and those undone
+    // since the last change, to redo.
+    static constexpr std::size_t undoSteps = 100;
+    std::vector<Change> undone_;
+    std::vector<Change> redone_;
     std::string findText_;
     std::string replaceText_;
     FindOptions findOptions_;

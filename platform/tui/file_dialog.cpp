@@ -3,6 +3,7 @@
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/dos_path.h"
+#include "platform/text/file_failure.h"
 #include "platform/text/program_directory.h"
 #include "platform/tui/application.h"
 #include "platform/tui/button.h"
@@ -248,10 +249,10 @@ private:
         std::error_code error;
         fs::path real = fs::weakly_canonical(path, error);
         if (!error) return real;
-        messageBox(application_,
-                   "Нет доступа к папке "_cp866 + pathText(shown) + ": " +
-                       utf8ToCp866(error.message(), '?'),
-                   MessageKind::Error, Buttons::Ok);
+        messageBox(
+            application_,
+            "Нет доступа к папке "_cp866 + pathText(shown) + ": " + folderReason(error.value()),
+            MessageKind::Error, Buttons::Ok);
         return std::nullopt;
     }
 

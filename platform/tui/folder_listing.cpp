@@ -2,7 +2,12 @@
 
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
+#include "platform/text/file_failure.h"
 #include "platform/tui/hot_text.h"
+
+#ifdef __EMSCRIPTEN__
+#include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -36,11 +41,18 @@ bool matchFrom(std::string_view name, std::string_view wildcard) {
 }
 
 std::time_t modifiedTime(const fs::directory_entry& entry) {
+#ifdef __EMSCRIPTEN__
+    // The browser build's library has no file_clock::to_sys; the system's own time is the same.
+    struct stat status {};
+    if (::stat(entry.path().c_str(), &status) != 0) return 0;
+    return status.st_mtime;
+#else
     std::error_code error;
     const auto written = entry.last_write_time(error);
     if (error) return 0;
     const auto system = std::chrono::file_clock::to_sys(written);
     return std::chrono::system_clock::to_time_t(system);
+#endif
 }
 
 bool byName(const FolderEntry& a, const FolderEntry& b) {
@@ -63,7 +75,7 @@ Result<std::vector<FolderEntry>> listFolder(const fs::path& folder, std::string_
     fs::directory_iterator entries(folder, error);
     if (error) {
         return Outcome::failure("Не удается прочитать папку "_cp866 + pathText(folder) + ": " +
-                                    utf8ToCp866(error.message(), '?'),
+                                    folderReason(error.value()),
                                 pathText(folder), error.value());
     }
     std::vector<FolderEntry> folders, files;

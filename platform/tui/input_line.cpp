@@ -5,9 +5,9 @@
 #include "platform/tui/message_box.h"
 
 #include "platform/text/cp866_literal.h"
+#include "platform/text/whole_number.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace platform::tui {
 
@@ -17,14 +17,6 @@ using namespace platform::literals;
 
 constexpr char leftArrow = '\x11';
 constexpr char rightArrow = '\x10';
-
-std::optional<long> wholeNumber(const std::string& text) {
-    long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
 
 }  // namespace
 
@@ -77,7 +69,7 @@ void InputLine::focusGained() {
 bool InputLine::valid(Application& application) {
     std::string refusal;
     if (range_) {
-        const std::optional<long> value = wholeNumber(text_);
+        const std::optional<long long> value = platform::readWholeNumber(text_);
         if (!value || *value < range_->min || *value > range_->max) {
             refusal = "Введите целое число от "_cp866 + std::to_string(range_->min) + " до "_cp866 +
                       std::to_string(range_->max) + ".";

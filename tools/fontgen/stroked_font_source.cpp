@@ -53,8 +53,10 @@ void writeStrokedFontSource(std::ostream& out, const StrokedFontData& font,
             continue;
         }
         const std::size_t count = moveCount(*font.glyphs[code]);
-        out << "    {" << checkedByte(font.glyphs[code]->advance) << ", {moves + " << offset << ", "
-            << count << "}},  // " << code << '\n';
+        // The count as a size, never a bare 0 that could be taken for a null pointer (the
+        // browser build's library then finds two spans to build).
+        out << "    {" << checkedByte(font.glyphs[code]->advance) << ", {moves + " << offset
+            << ", std::size_t{" << count << "}}},  // " << code << '\n';
         offset += count;
     }
     out << "};\n\nconstexpr StrokedFont font{\"" << font.name << "\", " << font.capitalHeight

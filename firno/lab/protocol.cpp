@@ -1,4 +1,4 @@
-#include "firno/report/protocol.h"
+#include "firno/lab/protocol.h"
 
 #include <cerrno>
 

@@ -1,0 +1,114 @@
+#include "invlaplace/calc/quad_refinement.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace invlaplace {
+namespace {
+
+using Quad = __float128;
+
+struct QuadComplex {
+    Quad re = 0, im = 0;
+};
+
+QuadComplex operator+(QuadComplex a, QuadComplex b) { return {a.re + b.re, a.im + b.im}; }
+QuadComplex operator-(QuadComplex a, QuadComplex b) { return {a.re - b.re, a.im - b.im}; }
+QuadComplex operator*(QuadComplex a, QuadComplex b) {
+    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+QuadComplex operator/(QuadComplex a, QuadComplex b) {
+    const Quad norm = b.re * b.re + b.im * b.im;
+    return {(a.re * b.re + a.im * b.im) / norm, (a.im * b.re - a.re * b.im) / norm};
+}
+Quad norm(QuadComplex a) { return a.re * a.re + a.im * a.im; }
+Quad absolute(Quad x) { return x < 0 ? -x : x; }
+
+constexpr int sweepCount = 100;
+// A step this small against the root, squared, ends the iteration: below the last bit of
+// extended precision.
+constexpr Quad settled = 1e-40;
+// Roots of condition 1e17 (a crowd of twenty) are had in quadruple precision only to about
+// 1e-17: steps that stay below this, squared, for a few sweeps have settled on that noise.
+constexpr Quad noiseLevel = 1e-28;
+constexpr int noisySweeps = 3;
+// Real roots start this far off the axis, so that a pair that is really complex can form.
+constexpr Quad offAxis = 1e-8;
+// An imaginary part this small against the root is none.
+constexpr Quad onAxis = 1e-19;
+
+}  // namespace
+
+bool rootsInQuadruplePrecision(int n, std::span<const long double> poly, PolynomialRoots& roots) {
+    std::array<QuadComplex, maxDegree> z{};
+    for (int j = 0; j < n; ++j) {
+        z[j] = {roots.re[j], roots.im[j]};
+        if (roots.im[j] == 0) {
+            const Quad size = absolute(z[j].re) > 1 ? absolute(z[j].re) : Quad(1);
+            z[j].im = (j % 2 == 0 ? offAxis : -offAxis) * size;
+        }
+    }
+    bool done = false;
+    int quiet = 0;
+    for (int sweep = 0; sweep < sweepCount && !done; ++sweep) {
+        Quad largest = 0;  // the largest squared step against its root
+        for (int j = 0; j < n; ++j) {
+            QuadComplex value{poly[0], 0}, slope{};
+            for (int k = 1; k <= n; ++k) {
+                slope = slope * z[j] + value;
+                value = value * z[j] + QuadComplex{poly[k], 0};
+            }
+            if (norm(value) == 0) continue;
+            if (norm(slope) == 0) return false;
+            const QuadComplex ratio = value / slope;
+            QuadComplex others{};
+            for (int k = 0; k < n; ++k) {
+                if (k != j) others = others + QuadComplex{1, 0} / (z[j] - z[k]);
+            }
+            const QuadComplex step = ratio / (QuadComplex{1, 0} - ratio * others);
+            z[j] = z[j] - step;
+            const Quad relative = norm(step) / norm(z[j]);
+            if (!(relative <= largest)) largest = relative;  // a NaN is the largest
+        }
+        quiet = largest <= noiseLevel ? quiet + 1 : 0;
+        done = largest <= settled || quiet >= noisySweeps;
+    }
+    if (!done) return false;
+    // Closed under conjugation: a root next to the axis is real, the others are paired with
+    // their nearest conjugates and given the pair's mean.
+    std::array<bool, maxDegree> placed{};
+    PolynomialRoots result;
+    for (int j = 0; j < n; ++j) {
+        if (placed[j]) continue;
+        const Quad size = norm(z[j]);
+        if (z[j].im * z[j].im <= onAxis * onAxis * size) {
+            result.re[j] = static_cast<long double>(z[j].re);
+            result.im[j] = 0;
+            placed[j] = true;
+            continue;
+        }
+        int partner = -1;
+        for (int k = 0; k < n; ++k) {
+            if (k == j || placed[k]) continue;
+            const QuadComplex mirror{z[k].re, -z[k].im};
+            if (partner < 0 ||
+                norm(mirror - z[j]) < norm(QuadComplex{z[partner].re, -z[partner].im} - z[j]))
+                partner = k;
+        }
+        if (partner < 0) return false;
+        const Quad re = (z[j].re + z[partner].re) / 2;
+        const Quad im = absolute(z[j].im - z[partner].im) / 2;
+        result.re[j] = result.re[partner] = static_cast<long double>(re);
+        result.im[j] = static_cast<long double>(im);
+        result.im[partner] = -result.im[j];
+        placed[j] = placed[partner] = true;
+    }
+    for (int j = 0; j < n; ++j) {
+        if (!std::isfinite(result.re[j]) || !std::isfinite(result.im[j])) return false;
+    }
+    roots = result;
+    return true;
+}
+
+}  // namespace invlaplace

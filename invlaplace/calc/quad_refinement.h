@@ -1,0 +1,16 @@
+#pragma once
+// The roots of the denominator again, in quadruple precision.
+
+#include "invlaplace/calc/polynomial_roots.h"
+#include "invlaplace/calc/rational_function.h"
+
+namespace invlaplace {
+
+// Aberth's simultaneous iteration in __float128 on b0·s^n + … + bn from the roots given: where a
+// crowd of roots is so ill-conditioned that extended precision finds them only as the roots of
+// a polynomial a few ulps away (far from those of these very coefficients), quadruple precision
+// finds them to the last bit of extended precision. The roots may leave the real axis or come
+// onto it; the result is closed under conjugation. False when the iteration did not settle.
+bool rootsInQuadruplePrecision(int n, std::span<const long double> poly, PolynomialRoots& roots);
+
+}  // namespace invlaplace
