@@ -284,5 +284,39 @@ TEST(SlidingRun, APointLeavingALineAtAVertexSlidesAgainWhereItMeetsAPieceItCanHo
     EXPECT_EQ(run.end.reason, RunEndReason::Origin);
 }
 
+TEST(SlidingRun, APointSlidingToAVertexGoesOnAlongTheNextPiece) {
+    // 0.015 x'' + 0.35 x' + x = 0.5u, the line through (1.32, -3.68), (2.02, -4.5). Under +1
+    // from (-1.702, 0.834) the point meets the outer piece on the left and slides along it
+    // to the vertex (-1.32, 3.68), then along the piece through the origin: every point to
+    // the right of the vertex lies on y = -(3.68/1.32) x, none on the outer piece continued.
+    const HandLine line = *handLineThrough({{1.32, -3.68}, {2.02, -4.5}});
+    const auto above = [&](long double x, long double y) { return lineValue(line, x) - y; };
+    const Switching reach = meetsUnder(0.015L, 0.35L, 1, 0.5L, +1, -1.702L, 0.834L, above);
+    EXPECT_LT(reach.x, -1.32);
+    EXPECT_GT(reach.x, -2.02);
+    LineRun run;
+    PixelPenView view = defaultView(30);
+    NoEscape noEscape;
+    PlantModel plant{PlantKind::TwoLags};
+    plant.T1 = 0.3;
+    plant.T2 = 0.05;
+    plant.K = 0.5;
+    long double x0 = -1.702, y0 = 0.834;
+    run.end = runOptimalSystem(plant, handLineSwitching(line), x0, y0, view, noEscape, &run.events);
+    EXPECT_TRUE(run.events.switchings.empty());
+    ASSERT_EQ(run.events.slides.size(), 1u);
+    EXPECT_NEAR(double(run.events.slides[0].t), double(reach.t), 1e-9);
+    EXPECT_NEAR(double(run.events.slides[0].x), double(reach.x), 1e-9);
+    const long double inner = -3.68L / 1.32L;
+    int beyond = 0;
+    for (const Switching& p : run.events.points) {
+        if (p.x <= -1.32L) continue;
+        ++beyond;
+        EXPECT_NEAR(double(p.y), double(inner * p.x), 1e-9) << double(p.t);
+    }
+    EXPECT_GT(beyond, 10);
+    EXPECT_EQ(run.end.reason, RunEndReason::Origin);
+}
+
 }  // namespace
 }  // namespace phaseplane
