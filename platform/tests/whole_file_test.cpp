@@ -246,6 +246,20 @@ TEST_F(WholeFileTest, ASetInTwoFoldersLeavesNoRecordOrTemporary) {
     EXPECT_EQ(read("one/b.txt"), "b");
 }
 
+// One folder named in three ways in one set (from the current folder, in full, through a link)
+// gets one record, not two that meet: the set is written.
+TEST_F(WholeFileTest, ASetNamingOneFolderInSeveralWaysIsWritten) {
+    fs::create_directory_symlink(folder_, file("link"));
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_);
+    const FileContent files[] = {{"a.txt", "a"}, {file("b.txt"), "b"}, {file("link/c.txt"), "c"}};
+    const Outcome written = replaceFiles(files);
+    fs::current_path(before);
+    EXPECT_EQ(messageOf(written), "<written>");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt", "link"}));
+    EXPECT_EQ(read("a.txt") + read("b.txt") + read("c.txt"), "abc");
+}
+
 // A link beside the set's files to another file in the same folder resolves to a path spelt
 // otherwise than the folder's; the folder is still one, with one record.
 TEST_F(WholeFileTest, ASetWithALinkInsideItsFolderIsWritten) {
