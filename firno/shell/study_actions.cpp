@@ -104,6 +104,12 @@ void LabActions::leastSquares() {
                 "  Метод наименьших квадратов не сошелся:\r"
                 "  результат метода площадей не изменен"_cp866);
             break;
+        case FitStatus::TooFewOrdinates:
+            memory_.fit.reset();
+            dialogs_.showWarning("  Для уточнения нужно не менее "_cp866 +
+                                 std::to_string(leastSquaresMinimumOrdinates(memory_.kind)) +
+                                 " ординат:\r  результат метода площадей не изменен"_cp866);
+            break;
         case FitStatus::Refused:
             memory_.fit.reset();
             dialogs_.showWarning(
