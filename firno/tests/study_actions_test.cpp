@@ -14,6 +14,7 @@
 #include "platform/testing/golden_screen.h"
 #include "platform/text/cp866.h"
 #include "platform/text/number_format.h"
+#include "platform/text/whole_file.h"
 #include "platform/tui/application.h"
 
 namespace firno {
@@ -58,6 +59,23 @@ TEST_F(StudyActionsTest, WithoutAnApproximationOfThisSeriesEachStudySaysSoAndWri
     actions().leastSquares();
     EXPECT_EQ(dialogs.messages().back(), warning);
     EXPECT_FALSE(memory.approximated);
+}
+
+TEST_F(StudyActionsTest, ARecordTooShortForLeastSquaresIsToldSoAndTheAreaResultStays) {
+    ASSERT_TRUE(platform::replaceFile(file("Short.dat"), "0.5\r\n3\r\n0\r\n0.5\r\n1\r\n").ok());
+    dialogs.answer({name("Short.dat"), "Нет"});
+    actions().readDataFile();
+    dialogs.answer({name("Otchet.txt"), "="});
+    actions().approximation(ModelKind::SecondOrder);
+    dialogs.answer({"Нет"});
+    actions().leastSquares();
+    EXPECT_EQ(dialogs.messages().back(),
+              "warning:   Для уточнения нужно не менее 4 ординат:|  результат метода площадей не "
+              "изменен");
+    EXPECT_FALSE(memory.fit);
+    EXPECT_NE(protocol().find("  Для уточнения нужно не менее 4 ординат: результат метода "
+                              "площадей не изменен"),
+              std::string::npos);
 }
 
 TEST_F(StudyActionsTest, LeastSquaresWritesItsSectionAndTheViewShowsBothModelsInTheDataUnits) {
