@@ -141,6 +141,10 @@ double areaRms(const LabState& approximated) {
     return n > 0 ? std::sqrt(sum / n) : 0;
 }
 
+int leastSquaresMinimumOrdinates(ModelKind kind) {
+    return Layout{modelOrder(kind), searchesDelay(kind)}.count() + 1;
+}
+
 LeastSquaresFit fitLeastSquares(const LabState& approximated, ModelKind kind) {
     const Layout layout{modelOrder(kind), searchesDelay(kind)};
     const Record record{approximated.standardOrdinates.data(), approximated.ordinateCount,
@@ -152,7 +156,11 @@ LeastSquaresFit fitLeastSquares(const LabState& approximated, ModelKind kind) {
     keepDelayInRange(v, layout, record);
 
     std::vector<double> r;
-    if (record.n < p + 1 || !residuals(unpack(v, layout), record, r)) return fit;
+    if (record.n < p + 1) {
+        fit.status = FitStatus::TooFewOrdinates;
+        return fit;
+    }
+    if (!residuals(unpack(v, layout), record, r)) return fit;
     double cost = sumOfSquares(r);
     double lambda = 1e-3;
     std::vector<Vector> jac;
@@ -301,6 +309,13 @@ void writeLeastSquaresSection(std::ostream& out, const LabState& s, ModelKind ki
         platform::writeLine(out, "  Оценки метода площадей не дают устойчивой модели:"_cp866);
         platform::writeLine(out,
                             "  уточнение невозможно, результат метода площадей не изменен"_cp866);
+        writeClosingLine(out, approximationClosingWidth);
+        return;
+    }
+    if (fit.status == FitStatus::TooFewOrdinates) {
+        platform::writeLine(out, "  Для уточнения нужно не менее "_cp866 +
+                                     std::to_string(leastSquaresMinimumOrdinates(kind)) +
+                                     " ординат: результат метода площадей не изменен"_cp866);
         writeClosingLine(out, approximationClosingWidth);
         return;
     }

@@ -13,9 +13,14 @@ namespace firno {
 
 enum class FitStatus {
     Converged,
-    NotConverged,  // the iteration limit was reached first
-    Refused,       // the area estimates give no stable model to start from
+    NotConverged,     // the iteration limit was reached first
+    Refused,          // the area estimates give no stable model to start from
+    TooFewOrdinates,  // fewer than leastSquaresMinimumOrdinates(kind)
 };
+
+// The ordinates a fit needs: one more than the parameters it moves (the gain, the areas of the
+// order and the delay where the kind has one).
+int leastSquaresMinimumOrdinates(ModelKind kind);
 
 struct LeastSquaresFit {
     FitStatus status = FitStatus::Refused;

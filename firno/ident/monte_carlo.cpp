@@ -87,8 +87,10 @@ BothMethods identify(const LabState& record, ModelKind kind, bool leastSquares) 
     if (!leastSquares) return result;
     const LeastSquaresFit fit = fitLeastSquares(run.state, kind);
     if (fit.status != FitStatus::Converged) {
-        result.leastSquares.reason =
-            fit.status == FitStatus::Refused ? RunRefusal::NoStableStart : RunRefusal::NotConverged;
+        result.leastSquares.reason = fit.status == FitStatus::Refused ? RunRefusal::NoStableStart
+                                     : fit.status == FitStatus::TooFewOrdinates
+                                         ? RunRefusal::TooFewOrdinates
+                                         : RunRefusal::NotConverged;
         return result;
     }
     const LagModel& f = fit.model;
@@ -192,6 +194,7 @@ std::string refusalText(RunRefusal reason) {
         case RunRefusal::Inadmissible: return "площади не дают модели"_cp866;
         case RunRefusal::NoStableStart: return "нет устойчивого начального приближения"_cp866;
         case RunRefusal::NotConverged: return "итерации не сошлись"_cp866;
+        case RunRefusal::TooFewOrdinates: return "мало ординат для уточнения"_cp866;
     }
     return {};
 }
@@ -257,8 +260,9 @@ void writeBandRow(std::ostream& out, std::string name, const Band& band, int ide
 void writeRefusals(std::ostream& out, const std::vector<RefusedRun>& refused) {
     platform::writeLine(out, "    Отказов: "_cp866 + std::to_string(refused.size()));
     // Each reason with the runs it refused, ten numbers a line.
-    for (RunRefusal reason : {RunRefusal::Unusable, RunRefusal::Inadmissible,
-                              RunRefusal::NoStableStart, RunRefusal::NotConverged}) {
+    for (RunRefusal reason :
+         {RunRefusal::Unusable, RunRefusal::Inadmissible, RunRefusal::NoStableStart,
+          RunRefusal::NotConverged, RunRefusal::TooFewOrdinates}) {
         std::vector<int> runs;
         for (const RefusedRun& r : refused) {
             if (r.reason == reason) runs.push_back(r.run);

@@ -45,10 +45,11 @@ struct Band {
 Band bandOf(std::vector<double> values);
 
 enum class RunRefusal {
-    Unusable,       // the noisy record cannot be standardised
-    Inadmissible,   // the areas give no model of the kind
-    NoStableStart,  // least squares: no stable model to start from
-    NotConverged,   // least squares: the iteration limit
+    Unusable,         // the noisy record cannot be standardised
+    Inadmissible,     // the areas give no model of the kind
+    NoStableStart,    // least squares: no stable model to start from
+    NotConverged,     // least squares: the iteration limit
+    TooFewOrdinates,  // least squares: the record is shorter than the fit needs
 };
 
 struct RefusedRun {

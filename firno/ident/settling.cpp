@@ -1,5 +1,6 @@
 #include "firno/ident/settling.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "firno/ident/areas.h"
@@ -46,7 +47,9 @@ SettlingCheck checkSettling(const LabState& state) {
     const double first = state.ordinates[0];
     const double last = state.ordinates[n - 1];
     check.usable = true;
-    check.fromIndex = static_cast<int>(std::nearbyint(0.9 * (n - 1)));
+    // A short record's last 10 % hold no step of its own: its last step is compared then, or
+    // a record of five ordinates or fewer would always pass as settled.
+    check.fromIndex = std::min(static_cast<int>(std::nearbyint(0.9 * (n - 1))), n - 2);
     check.lastChange = (last - state.ordinates[check.fromIndex]) / (last - first);
     check.settled = std::abs(check.lastChange) <= settlingTolerance;
     check.cutBy10 = cutAreas(state, cutCount(n, 10));

@@ -21,8 +21,9 @@ struct CutAreas {
 
 struct SettlingCheck {
     bool usable = false;  // a record of at least 2 ordinates with a rise
-    double lastChange = 0;  // (y[N-1] − y[k]) / (y[N-1] − y[0]), k the ordinate at 90 % of the time
-    int fromIndex = 0;      // k
+    // (y[N-1] − y[k]) / (y[N-1] − y[0]), k the ordinate at 90 % of the time, at most N-2
+    double lastChange = 0;
+    int fromIndex = 0;    // k
     bool settled = true;  // |lastChange| <= settlingTolerance
     CutAreas cutBy10, cutBy20;
 };

@@ -59,7 +59,8 @@ std::string approximationValues(const ApproximationRun& run, ModelKind kind,
     switch (fit->status) {
         case FitStatus::Converged: text += "ls.status converged\n"; break;
         case FitStatus::NotConverged: return text + "ls.status notconverged\n";
-        case FitStatus::Refused: return text + "ls.status refused\n";
+        case FitStatus::Refused:
+        case FitStatus::TooFewOrdinates: return text + "ls.status refused\n";
     }
     const LagModel& f = fit->model;
     text += line("ls.gain", f.gain);

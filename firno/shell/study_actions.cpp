@@ -2,6 +2,7 @@
 // Monte-Carlo study and the view of the model over the data.
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "firno/ident/least_squares.h"
@@ -103,6 +104,12 @@ void LabActions::leastSquares() {
                 "  Метод наименьших квадратов не сошелся:\r"
                 "  результат метода площадей не изменен"_cp866);
             break;
+        case FitStatus::TooFewOrdinates:
+            memory_.fit.reset();
+            dialogs_.showWarning("  Для уточнения нужно не менее "_cp866 +
+                                 std::to_string(leastSquaresMinimumOrdinates(memory_.kind)) +
+                                 " ординат:\r  результат метода площадей не изменен"_cp866);
+            break;
         case FitStatus::Refused:
             memory_.fit.reset();
             dialogs_.showWarning(
@@ -201,18 +208,21 @@ std::optional<ModelOverData> modelOverDataOf(const StudyMemory& memory, const La
     view.sampleInterval = s.sampleInterval;
     view.record.assign(s.ordinates.begin(), s.ordinates.begin() + s.ordinateCount);
     view.areaModel = inDataUnits(s, s.computedOrdinates);
-    std::string areaLine =
-        "Метод площадей: "_cp866 + areasText(order, s.model.S1, s.model.S2, s.model.S3);
+    // The figures in the data's units, as drawn: the gain and the errors of the standardised
+    // record scaled by its rise (the protocol keeps them standardised).
+    const double rise = s.ordinates[s.ordinateCount - 1] - s.ordinates[0];
+    std::string areaLine = "Метод площадей: K="_cp866 + fixed(rise) + " " +
+                           areasText(order, s.model.S1, s.model.S2, s.model.S3);
     if (searchesDelay(kind)) areaLine += " tau=" + fixed(s.model.tau);
-    areaLine += "  макс. ошибка "_cp866 + fixed(s.errors.maxAbsError);
+    areaLine += "  макс. ошибка "_cp866 + fixed(std::abs(rise) * s.errors.maxAbsError);
     view.notes.push_back(areaLine);
     if (memory.fit) {
         const LeastSquaresFit& fit = *memory.fit;
         view.leastSquares = inDataUnits(s, fit.computedOrdinates);
-        std::string line = "Наим. квадраты: K="_cp866 + fixed(fit.model.gain) + " " +
+        std::string line = "Наим. квадраты: K="_cp866 + fixed(rise * fit.model.gain) + " " +
                            areasText(order, fit.model.S1, fit.model.S2, fit.model.S3);
         if (searchesDelay(kind)) line += " tau=" + fixed(fit.model.tau);
-        line += "  макс. ошибка "_cp866 + fixed(fit.maxAbsError);
+        line += "  макс. ошибка "_cp866 + fixed(std::abs(rise) * fit.maxAbsError);
         view.notes.push_back(line);
     }
     const SettlingCheck settling = checkSettling(s);

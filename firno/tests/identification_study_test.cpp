@@ -95,6 +95,58 @@ TEST(SettlingCheck, TheCutRecordBiasesS2AndSaysSoWhileLongerRecordsSettle) {
     EXPECT_NEAR(checkSettling(cut).lastChange, 0.00451157, 1e-7);
 }
 
+// A record too short for its last 10 % to hold a step is judged by its last step: a ramp of two
+// or three ordinates has not settled.
+TEST(SettlingCheck, AShortRecordIsJudgedByItsLastStep) {
+    struct Case {
+        std::vector<double> y;
+        int from;
+        double change;
+        bool settled;
+    };
+    for (const Case& c :
+         {Case{{0, 1}, 0, 1, false}, Case{{0, 0.5, 1}, 1, 0.5, false},
+          Case{{0, 0.9, 0.99, 0.9995, 1}, 3, 0.0005, true},
+          Case{{0, 0.9, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 1}, 8, 0.01, false}}) {
+        SCOPED_TRACE(c.y.size());
+        const SettlingCheck check = checkSettling(seriesState(0.1, c.y));
+        ASSERT_TRUE(check.usable);
+        EXPECT_EQ(check.fromIndex, c.from);
+        EXPECT_NEAR(check.lastChange, c.change, 1e-12);
+        EXPECT_EQ(check.settled, c.settled);
+    }
+}
+
+// A record shorter than the parameters the fit moves, and one more, is not fitted, and the
+// study names that reason for each run rather than a missing stable start.
+TEST(LeastSquaresFit, ARecordTooShortForTheFitSaysSo) {
+    struct Case {
+        ModelKind kind;
+        int needed;
+    };
+    for (const Case& c : {Case{ModelKind::FirstOrderWithDelay, 4}, Case{ModelKind::SecondOrder, 4},
+                          Case{ModelKind::SecondOrderWithDelay, 5}, Case{ModelKind::ThirdOrder, 5},
+                          Case{ModelKind::ThirdOrderWithDelay, 6}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        EXPECT_EQ(leastSquaresMinimumOrdinates(c.kind), c.needed);
+    }
+    const LabState shortRecord = seriesState(0.5, {0, 0.5, 1});
+    const LabState state = approximated(shortRecord, ModelKind::SecondOrder);
+    EXPECT_EQ(fitLeastSquares(state, ModelKind::SecondOrder).status, FitStatus::TooFewOrdinates);
+    const LabState four = approximated(seriesState(0.5, {0, 0.5, 0.8, 1}), ModelKind::SecondOrder);
+    EXPECT_NE(fitLeastSquares(four, ModelKind::SecondOrder).status, FitStatus::TooFewOrdinates);
+
+    MonteCarloRequest request;
+    request.kind = ModelKind::SecondOrder;
+    request.runs = 5;
+    request.noise.variance = 1e-6;
+    request.leastSquares = true;
+    const MonteCarloStudy study = runMonteCarlo(shortRecord, request);
+    ASSERT_EQ(study.leastSquares.refused.size(), 5u);
+    for (const RefusedRun& r : study.leastSquares.refused)
+        EXPECT_EQ(r.reason, RunRefusal::TooFewOrdinates);
+}
+
 TEST(SettlingCheck, ARecordWithoutRiseIsNotJudged) {
     EXPECT_FALSE(checkSettling(seriesState(0.1, {1, 2, 1})).usable);
     EXPECT_FALSE(checkSettling(seriesState(0.1, {1})).usable);

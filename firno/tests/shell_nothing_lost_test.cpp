@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "firno/tests/program_test.h"
+#include "platform/testing/temporary_folder.h"
 #include "platform/text/cp866.h"
 #include "platform/text/whole_file.h"
 
@@ -222,6 +223,23 @@ TEST_F(ProgramTest, AfterARefusedApproximationTheViewsShowNoEarlierModel) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(read("Results.grf"), "");
     EXPECT_EQ(read("Mistakes.grf"), "");
+}
+
+// The protocol typed without its folder, the graph files named in full: the four files of the
+// approximation lie in one folder named two ways, and are written together.
+TEST_F(ProgramTest, AProtocolNamedWithoutItsFolderIsWrittenWithTheGraphs) {
+    std::filesystem::copy_file(std::filesystem::path(FIRNO_SAMPLE_FOLDER) / "Delayed.dat",
+                               file("Delayed.dat"));
+    const platform::testing::CurrentFolder inside(folder_);
+    keys("F3 " + typingName("Delayed.dat") + "Enter Esc ");
+    keys("F10 Right Right Right Down Down Right Enter " + typing("Otchet.txt") + "Enter " +
+         typingName("Results.grf") + "Tab " + typingName("Mistakes.grf") + "Enter");
+    check([&] { EXPECT_TRUE(shows("Расчет закончен")) << screen(); });
+    keys("Enter Alt-X");
+    EXPECT_EQ(run(), 0);
+    EXPECT_NE(platform::cp866ToUtf8(read("Otchet.txt")).find("Delayed.dat"), std::string::npos);
+    EXPECT_NE(read("Results.grf"), "");
+    EXPECT_NE(read("Mistakes.grf"), "");
 }
 
 // A time constant of 0 divides by zero in the response: its own dialog refuses it where it is

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 
 #include "firno/shell/lab_actions.h"
 #include "firno/shell/screen_dialogs.h"
@@ -12,6 +13,8 @@
 #include "platform/testing/fake_backend.h"
 #include "platform/testing/golden_screen.h"
 #include "platform/text/cp866.h"
+#include "platform/text/number_format.h"
+#include "platform/text/whole_file.h"
 #include "platform/tui/application.h"
 
 namespace firno {
@@ -58,6 +61,23 @@ TEST_F(StudyActionsTest, WithoutAnApproximationOfThisSeriesEachStudySaysSoAndWri
     EXPECT_FALSE(memory.approximated);
 }
 
+TEST_F(StudyActionsTest, ARecordTooShortForLeastSquaresIsToldSoAndTheAreaResultStays) {
+    ASSERT_TRUE(platform::replaceFile(file("Short.dat"), "0.5\r\n3\r\n0\r\n0.5\r\n1\r\n").ok());
+    dialogs.answer({name("Short.dat"), "Нет"});
+    actions().readDataFile();
+    dialogs.answer({name("Otchet.txt"), "="});
+    actions().approximation(ModelKind::SecondOrder);
+    dialogs.answer({"Нет"});
+    actions().leastSquares();
+    EXPECT_EQ(dialogs.messages().back(),
+              "warning:   Для уточнения нужно не менее 4 ординат:|  результат метода площадей не "
+              "изменен");
+    EXPECT_FALSE(memory.fit);
+    EXPECT_NE(protocol().find("  Для уточнения нужно не менее 4 ординат: результат метода "
+                              "площадей не изменен"),
+              std::string::npos);
+}
+
 TEST_F(StudyActionsTest, LeastSquaresWritesItsSectionAndTheViewShowsBothModelsInTheDataUnits) {
     loadAndApproximate();
     dialogs.answer({"Нет"});
@@ -83,6 +103,22 @@ TEST_F(StudyActionsTest, LeastSquaresWritesItsSectionAndTheViewShowsBothModelsIn
         EXPECT_NEAR(view->record[i] - view->areaModel[i], rise * state.approximationErrors[i],
                     1e-12);
     }
+    // The figures under the plots are those of the curves drawn: the gains and the largest
+    // errors in the data's units.
+    double areaError = 0, lsError = 0;
+    for (int i = 0; i < n; ++i) {
+        areaError = std::max(areaError, std::abs(view->record[i] - view->areaModel[i]));
+        lsError = std::max(lsError, std::abs(view->record[i] - view->leastSquares[i]));
+    }
+    const auto fixed = [](double v) { return platform::formatFixed(v, 1, 3); };
+    ASSERT_GE(view->notes.size(), 2u);
+    EXPECT_EQ(platform::cp866ToUtf8(view->notes[0]), "Метод площадей: K=" + fixed(rise) +
+                                                         " S1=13.943 S2=41.614  макс. ошибка " +
+                                                         fixed(areaError));
+    EXPECT_EQ(platform::cp866ToUtf8(view->notes[1]),
+              "Наим. квадраты: K=" + fixed(rise * memory.fit->model.gain) +
+                  " S1=14.001 S2=40.008  макс. ошибка " + fixed(lsError));
+    EXPECT_EQ(fixed(rise), "2.498");
     EXPECT_TRUE(view->bandLow.empty());
 }
 

@@ -246,6 +246,34 @@ TEST_F(WholeFileTest, ASetInTwoFoldersLeavesNoRecordOrTemporary) {
     EXPECT_EQ(read("one/b.txt"), "b");
 }
 
+// One folder named in three ways in one set (from the current folder, in full, through a link)
+// gets one record, not two that meet: the set is written.
+TEST_F(WholeFileTest, ASetNamingOneFolderInSeveralWaysIsWritten) {
+    fs::create_directory_symlink(folder_, file("link"));
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_);
+    const FileContent files[] = {{"a.txt", "a"}, {file("b.txt"), "b"}, {file("link/c.txt"), "c"}};
+    const Outcome written = replaceFiles(files);
+    fs::current_path(before);
+    EXPECT_EQ(messageOf(written), "<written>");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt", "link"}));
+    EXPECT_EQ(read("a.txt") + read("b.txt") + read("c.txt"), "abc");
+}
+
+// A link beside the set's files to another file in the same folder resolves to a path spelt
+// otherwise than the folder's; the folder is still one, with one record.
+TEST_F(WholeFileTest, ASetWithALinkInsideItsFolderIsWritten) {
+    put("real.txt", "old report");
+    fs::create_symlink("real.txt", file("Otchet.txt"));
+    const FileContent files[] = {{folder_ / "." / "Model.grf", "model"},
+                                 {file("Otchet.txt"), "report"}};
+    EXPECT_EQ(messageOf(replaceFiles(files)), "<written>");
+    EXPECT_EQ(read("Model.grf"), "model");
+    EXPECT_EQ(read("real.txt"), "report");
+    EXPECT_TRUE(fs::is_symlink(file("Otchet.txt")));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Model.grf", "Otchet.txt", "real.txt"}));
+}
+
 TEST(SizeFailure, NamesTheLimitInItsUnit) {
     const std::pair<std::uintmax_t, const char*> cases[] = {{16u << 20, "16 МБ"},
                                                             {256u << 10, "256 КБ"},

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/text/file_failure.h"
@@ -178,6 +179,23 @@ void rollBack(const Record& record) {
     for (const fs::path& copy : record.copies) ::unlink(pendingName(copy).c_str());
 }
 
+// The folders of a set, each once however its path is spelt ("out", "./out", the absolute
+// path a link beside the files resolves to): by device and inode where the system tells them.
+class FolderSet {
+public:
+    bool insert(const fs::path& folder) {
+        struct stat status {};
+        if (::stat(folder.empty() ? "." : folder.c_str(), &status) == 0) {
+            return known_.insert({status.st_dev, status.st_ino}).second;
+        }
+        return unknown_.insert(folder.lexically_normal()).second;
+    }
+
+private:
+    std::set<std::pair<dev_t, ino_t>> known_;
+    std::set<fs::path> unknown_;
+};
+
 }  // namespace
 
 Outcome commitFileSet(std::span<const PendingFile> files) {
@@ -187,10 +205,10 @@ Outcome commitFileSet(std::span<const PendingFile> files) {
                              std::to_string(++counter) + std::string(recordSuffix);
     Record record;
     record.files.assign(files.begin(), files.end());
-    std::set<fs::path> folders;
+    FolderSet folders;
     for (const PendingFile& file : files) {
         const fs::path folder = file.temporary.parent_path();
-        if (folders.insert(folder).second) record.copies.push_back(folder / name);
+        if (folders.insert(folder)) record.copies.push_back(folder / name);
     }
     const std::string text = recordText(record);
     // Every folder gets its copy before the step, so that a program that finds only the

@@ -288,6 +288,30 @@ def main():
         check("firno: a file the program wrote survives a reload", kept == protocol and listed,
               f"kept {kept is not None}, listed {listed}")
 
+        # A student's own file uploaded through the bar's file field is in the folder, kept.
+        own = os.path.join(WORK, "Мой опыт.dat")
+        open(own, "wb").write(b"0.5\r\n2\r\n 0.000\r\n 0.700\r\n")
+        document = browser.call("DOM.getDocument")["root"]["nodeId"]
+        field = browser.call("DOM.querySelector", nodeId=document, selector="#upload")["nodeId"]
+        browser.call("DOM.setFileInputFiles", nodeId=field, files=[own])
+        browser.wait_for("controllab.files().indexOf('Мой опыт.dat') >= 0", 20, "the upload")
+        browser.evaluate("controllab.synced()", awaited=True)
+        firno.open()
+        uploaded = firno.read("/firno/Мой опыт.dat")
+        check("firno: a file uploaded through the bar is in the folder after a reload",
+              uploaded == open(own, "rb").read(), f"{uploaded!r}")
+
+        # "Start again with the original files", its question answered yes: the student's
+        # files are gone, the originals back, after the page has loaded again.
+        browser.evaluate("window.confirm = function () { return true; };"
+                         " document.getElementById('original').click(); true")
+        browser.wait_for("!window.controllab || controllab.frames === 0", 30, "the reload")
+        browser.wait_for("window.controllab && controllab.frames > 0", 30, "the page again")
+        files = browser.evaluate("controllab.files()")
+        check("firno: starting again with the original files leaves only those",
+              "Мой опыт.dat" not in files and name not in files and "Thermal2.dat" in files,
+              f"{files}")
+
         # A mouse click on a menu title and on its first item opens the keyboard-entry dialog.
         firno.fresh()
         firno.browser.wait_for("controllab.waiting()", 30, "firno to wait for an input")

@@ -137,7 +137,10 @@ class Browser:
     def wait_for(self, expression, timeout=60, what=None):
         deadline = time.time() + timeout
         while time.time() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError:  # the page is being replaced: ask the next one
+                value = None
             if value:
                 return value
             time.sleep(0.05)
