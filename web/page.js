@@ -151,6 +151,13 @@ var Module;
     });
   }
 
+  // Leaving the page (a reload, a closed tab) gives IndexedDB what is still waiting, as far as
+  // the browser lets it finish.
+  window.addEventListener('pagehide', function () { if (syncTimer || syncAgain) sync(); });
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden' && syncTimer) sync();
+  });
+
   function scheduleSync() {
     if (syncTimer) clearTimeout(syncTimer);
     syncTimer = setTimeout(sync, 200);
