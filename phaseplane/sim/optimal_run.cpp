@@ -273,11 +273,6 @@ std::optional<RunEndReason> OptimalRun::slideAlongLine(LinePiece piece) {
         // On the piece x' = y = m x + q: x = (x0 + q/m) e^(m t) - q/m, or x0 + q t for m = 0.
         const long double m = piece.slope, q = piece.intercept, x0 = m_.x, t0 = tp_;
         const int dir = m_.y >= 0 ? 1 : -1;
-        const auto along = [&](long double t) {
-            const long double xt = m != 0 ? (x0 + q / m) * std::exp(m * t) - q / m : x0 + q * t;
-            tp_ = t0 + t;
-            m_.tell(tp_, xt, m * xt + q);
-        };
         // When it reaches the end of the piece, and, on the piece through the origin, half a
         // pixel of the origin: both in closed form.
         long double toVertex = never;
@@ -290,6 +285,15 @@ std::optional<RunEndReason> OptimalRun::slideAlongLine(LinePiece piece) {
                 toVertex = (xb - x0) / q;
             }
         }
+        // At the vertex the point is the vertex itself: the closed form rounds about it, and a
+        // point rounded past it would find the same piece again there and slide on beyond.
+        const auto along = [&](long double t) {
+            const long double xt = t == toVertex ? xb
+                                   : m != 0      ? (x0 + q / m) * std::exp(m * t) - q / m
+                                                 : x0 + q * t;
+            tp_ = t0 + t;
+            m_.tell(tp_, xt, m * xt + q);
+        };
         long double toOrigin = never;
         if (q == 0 && m < 0) {
             const long double reach = std::min(hx_, hy_ / -m) * (1 - 1e-12L);
@@ -387,6 +391,11 @@ long double OptimalRun::findSwitchingTime(long double t0, int s0, long double h,
     m = measureOf(quadrant, m_.x, m_.y);
     int dq = *j - i;
     if (side.sign != s0) return refine(tlo, t, vlo, side.v, s0);
+    // The bracket of a later change begins at this first step, on the s0 side: a start on
+    // the line itself (where the point left a line it slid on, to rounding) is a root of
+    // its own, and one whose sign is but rounding.
+    tlo = t;
+    vlo = side.v;
 
     bool retry = false;
     while (i < quarterTurns && t < limit && !spent()) {
