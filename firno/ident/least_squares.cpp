@@ -302,7 +302,7 @@ void writeLeastSquaresSection(std::ostream& out, const LabState& s, ModelKind ki
     platform::writeLine(out);
     platform::writeLine(out, kindName(kind));
     platform::writeLine(out, "  Начальные значения - оценки метода площадей; итерации"_cp866);
-    platform::writeLine(out, "  Левенберга - Марквардта. Коэффициент усиления K свободен"_cp866);
+    platform::writeLine(out, "  Левенберга - Марквардта. Коэффициент передачи K свободен"_cp866);
     platform::writeLine(out, "  (метод площадей задает его последней ординатой: K = 1)."_cp866);
     platform::writeLine(out);
     if (fit.status == FitStatus::Refused) {

@@ -95,4 +95,12 @@ void computeModelResponse(LabState& state, int order) {
     }
 }
 
+std::vector<double> inDataUnits(const LabState& s, const Ordinates& standardised) {
+    const int n = s.ordinateCount;
+    const double first = s.ordinates[0], rise = s.ordinates[n - 1] - first;
+    std::vector<double> curve(n);
+    for (int i = 0; i < n; ++i) curve[i] = first + rise * standardised[i];
+    return curve;
+}
+
 }  // namespace firno

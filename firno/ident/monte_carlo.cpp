@@ -8,6 +8,7 @@
 #include "firno/ident/approximation_run.h"
 #include "firno/ident/least_squares.h"
 #include "firno/ident/lower_order_parameters.h"
+#include "firno/ident/model_response.h"
 #include "firno/ident/third_order_parameters.h"
 #include "firno/lab/protocol.h"
 #include "firno/prep/smoothing.h"
@@ -55,14 +56,6 @@ std::vector<double> timeConstantsOf(double S1, double S2, double S3, int order) 
         if (!std::isfinite(v)) return {};
     }
     return t;
-}
-
-std::vector<double> inDataUnits(const LabState& s, const Ordinates& standardised) {
-    const int n = s.ordinateCount;
-    const double first = s.ordinates[0], rise = s.ordinates[n - 1] - first;
-    std::vector<double> curve(n);
-    for (int i = 0; i < n; ++i) curve[i] = first + rise * standardised[i];
-    return curve;
 }
 
 struct BothMethods {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "firno/ident/least_squares.h"
+#include "firno/ident/model_response.h"
 #include "firno/ident/monte_carlo.h"
 #include "firno/ident/settling.h"
 #include "firno/shell/lab_actions.h"
@@ -34,14 +35,6 @@ std::string shortNumber(double value) {
 }
 
 std::string fixed(double value) { return platform::formatFixed(value, 1, 3); }
-
-std::vector<double> inDataUnits(const LabState& s, const Ordinates& standardised) {
-    const int n = s.ordinateCount;
-    const double first = s.ordinates[0], rise = s.ordinates[n - 1] - first;
-    std::vector<double> curve(n);
-    for (int i = 0; i < n; ++i) curve[i] = first + rise * standardised[i];
-    return curve;
-}
 
 std::string areasText(int order, double s1, double s2, double s3) {
     std::string text = "S1=" + fixed(s1);
