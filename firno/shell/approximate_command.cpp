@@ -63,6 +63,16 @@ platform::Result<Arguments> parseArguments(std::span<const std::string_view> arg
                                           platform::quotedWord(args[0]) + "\n" +
                                           std::string(usageText));
     }
+    // An option where the file belongs would otherwise be read as the file's name and the file
+    // as an unknown option; a file of that name is still reached as ./NAME.
+    for (std::string_view option : {"--out", "--values", "--least-squares", "--monte-carlo",
+                                    "--noise", "--autoregression", "--seed"}) {
+        if (args[1] == option) {
+            return platform::Outcome::failure(
+                "the options go after the file name, not before: " + platform::quotedWord(args[1]) +
+                "\n" + std::string(usageText));
+        }
+    }
     Arguments parsed{*kind, std::string(args[1]), std::nullopt, {}};
     std::vector<std::string_view> rest;
     for (std::size_t i = 2; i < args.size(); ++i) {

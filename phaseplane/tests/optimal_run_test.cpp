@@ -8,6 +8,7 @@
 #include <Eigen/Dense>
 #include <unsupported/Eigen/MatrixFunctions>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -251,6 +252,85 @@ TEST(OptimalRun, EverySwitchingIsOnTheTrueOptimalCurve) {
         if (c.lastAt > 0) {
             EXPECT_NEAR(double(t), double(c.lastAt), 1e-6) << c.name;
         }
+    }
+}
+
+// Counts the points a run evaluates and keeps its switchings.
+class CountingRecorder final : public RunListener {
+public:
+    void evaluated(long double, long double, long double) override { ++evaluations; }
+    void switched(long double t, long double x, long double y, int u) override {
+        switchings.push_back({t, x, y, u});
+    }
+    long long evaluations = 0;
+    std::vector<Switching> switchings;
+};
+
+// The time-optimal switching from (x0, y0) under u: the instant t1 at which the arc meets
+// the arc that reaches the origin under -u within t2. Newton's method on both instants.
+std::array<long double, 2> optimalInstants(const ReferencePlant& plant, long double x0,
+                                           long double y0, int u, long double t1, long double t2) {
+    const auto miss = [&](long double a, long double b) {
+        const auto z = plant.at(x0, y0, u, a);
+        return Eigen::Matrix<long double, 2, 1>(plant.at(z(0), z(1), -u, b).head<2>());
+    };
+    for (int i = 0; i < 50; ++i) {
+        const Eigen::Matrix<long double, 2, 1> f = miss(t1, t2);
+        const long double d = 1e-9L * (t1 + t2);
+        Eigen::Matrix<long double, 2, 2> J;
+        J.col(0) = (miss(t1 + d, t2) - miss(t1 - d, t2)) / (2 * d);
+        J.col(1) = (miss(t1, t2 + d) - miss(t1, t2 - d)) / (2 * d);
+        const Eigen::Matrix<long double, 2, 1> step = J.partialPivLu().solve(f);
+        t1 -= step(0);
+        t2 -= step(1);
+        if (std::fabs(step(0)) + std::fabs(step(1)) < 1e-18L * (t1 + t2)) break;
+    }
+    return {t1, t2};
+}
+
+// A large gain on an unstable plant: the origin is reached within a few milliseconds, many
+// pixels a microsecond. The run switches once onto the true curve and follows it; it used
+// to chatter on the curve until its evaluation budget (two million points) ran out and end
+// "stalled".
+TEST(OptimalRun, AFastUnstablePlantSwitchesOntoTheTrueCurveAndFollowsItToTheOrigin) {
+    const struct {
+        const char* name;
+        PlantKind kind;
+        double T1, T2, K, X, Y, T;
+        long double x0, y0;
+    } cases[] = {
+        {"NegativeDamping", PlantKind::NegativeDamping, 10, 33, -1e5, 0.1, 1, 1000, 0.0964316L,
+         0.814493L},
+        {"TwoUnstable", PlantKind::TwoUnstable, 1, 33, -1e5, 0.1, 0.1, 1, -0.074106L, 0.093303L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlantModel plant{c.kind};
+        plant.T1 = c.T1;
+        plant.T2 = c.T2;
+        plant.K = c.K;
+        const FrameGeometry phase = frameGeometry(20, 10, 620, 319, -c.X, c.X, -c.Y, c.Y);
+        PixelPenView view(phase, frameGeometry(20, 329, 620, 474, 0, c.T, -c.X, c.X));
+        NoEscape noEscape;
+        CountingRecorder recorder;
+        long double x0 = c.x0, y0 = c.y0;
+        const RunEnd end =
+            runOptimalSystem(plant, optimalCurveSwitching(), x0, y0, view, noEscape, &recorder);
+        EXPECT_EQ(end.reason, RunEndReason::Origin);
+        EXPECT_LT(recorder.evaluations, 200'000);
+        ASSERT_FALSE(recorder.switchings.empty());
+        const Switching first = recorder.switchings[0];
+        const ReferencePlant reference(plant);
+        const auto [t1, t2] =
+            optimalInstants(reference, x0, y0, -first.u, first.t, end.t - first.t);
+        const auto z = reference.at(x0, y0, -first.u, t1);
+        // The switching within a small part of a pixel of the curve.
+        const long double hx = 0.5L / phase.xScale, hy = 0.5L / phase.yScale;
+        EXPECT_NEAR(double(first.x), double(z(0)), double(hx / 32));
+        EXPECT_NEAR(double(first.y), double(z(1)), double(hy / 32));
+        // Along the curve the origin is reached when the optimal control reaches it, up to
+        // the last step (at most a tenth of the time left).
+        EXPECT_NEAR(double(end.t), double(t1 + t2), 5e-3 * double(t1 + t2));
     }
 }
 
