@@ -437,7 +437,16 @@ long double OptimalRun::findSwitchingTime(long double t0, int s0, long double h,
         if (dq >= 1 || retry) {
             side = sideHere();
             if (side.sign != s0) return refine(tlo, t, vlo, side.v, s0);
-            if (dq > 1) {
+            if (dq == 3 && h < 1e-12L * std::max<long double>(1, t)) {
+                // Back across the x axis, the control driving the point away from the
+                // origin: a quarter the other way, not three quarters in no time.
+                retry = false;
+                tlo = t;
+                mprev = 3 * m;
+                vlo = side.v;
+                i = *j > 4 ? *j - 4 : *j;
+                n = 1;
+            } else if (dq > 1) {
                 m = mprev;
                 t -= h;
                 h /= dq;

@@ -110,6 +110,30 @@ TEST(OptimalRun, AHandLineThatCanBeHeldIsFollowedToTheOriginWithoutASwitching) {
     EXPECT_NEAR(double(run.end.y), double(-0.5L * run.end.x), 1e-12);
 }
 
+TEST(OptimalRun, APointDrivenAwayAcrossTheXAxisGoesOnToTheEndOfTheRun) {
+    // 2/p^2 from (-2.213, 0.784) under -1, above the line through (1.43, -2.74),
+    // (1.62, -3.06), (1.71, -0.44), whose last piece falls steeply on the left: the point
+    // crosses the x axis away from the origin (y' = -2 at x < 0) and never meets the line.
+    // The run goes on to T on the parabola x = x0 + y0 t - t^2; the scan used to take the
+    // crossing for three quarter turns at once and halve its step there without end.
+    const HandLine line = *handLineThrough({{1.43, -2.74}, {1.62, -3.06}, {1.71, -0.44}});
+    PlantModel plant{PlantKind::DoubleIntegrator};
+    plant.K = 2;
+    PixelPenView view = defaultView(30);
+    NoEscape noEscape;
+    Recorder recorder;
+    long double x0 = -2.213, y0 = 0.784;
+    const RunEnd end =
+        runOptimalSystem(plant, handLineSwitching(line), x0, y0, view, noEscape, &recorder);
+    EXPECT_TRUE(recorder.switchings.empty());
+    EXPECT_EQ(end.reason, RunEndReason::Time);
+    // Within a pixel of the time axis (600 pixels for 30 s) of the end.
+    EXPECT_NEAR(double(end.t), 30, 0.05);
+    const long double t = end.t;
+    EXPECT_NEAR(double(end.x), double(-2.213L + 0.784L * t - t * t), 1e-9 * 900);
+    EXPECT_NEAR(double(end.y), double(0.784L - 2 * t), 1e-9 * 60);
+}
+
 TEST(OptimalRun, ADelayedSwitchingReachesThePlantTauLater) {
     PlantModel plant{PlantKind::DoubleIntegrator};
     const Outcome direct = runOptimal(plant, 1, 0);
