@@ -132,7 +132,9 @@ Outcome readPlant(Values& v, PlantModel& plant) {
 
 Outcome readRelay(Values& v, RelayCharacteristic& relay) {
     int kind = 0;
-    if (Outcome o = v.require("relay", "вид реле 1..7"); !o.ok()) return o;
+    if (Outcome o = v.require("relay", "вид реле 1.." + std::to_string(relayKindCount)); !o.ok()) {
+        return o;
+    }
     if (Outcome o = v.takeWhole("relay", 1, relayKindCount, kind); !o.ok()) return o;
     relay.kind = RelayKind(kind);
     // A threshold the kind does not ask is left out.
@@ -140,7 +142,8 @@ Outcome readRelay(Values& v, RelayCharacteristic& relay) {
     if (thresholds < 1) {
         v.byKey.erase("a");
     } else if (Outcome o =
-                   v.require("a", relay.kind == RelayKind::Lead ? "постоянная T" : "порог a");
+                   v.require("a", (switchesOnLeadLine(relay.kind) ? "постоянная " : "порог ") +
+                                      std::string(1, firstThresholdLetter(relay.kind)));
                !o.ok()) {
         return o;
     }
@@ -149,9 +152,8 @@ Outcome readRelay(Values& v, RelayCharacteristic& relay) {
     } else if (Outcome o = v.require("b", "порог b"); !o.ok()) {
         return o;
     }
-    // The screen's T field of kind 7 takes no 0: the line y = -x/T would be vertical.
-    const double aLow = relay.kind == RelayKind::Lead ? 1e-5 : 0;
-    if (Outcome o = v.take("a", aLow, 100, relay.a); !o.ok()) return o;
+    // As the screen's field takes it.
+    if (Outcome o = v.take("a", lowestFirstThreshold(relay.kind), 100, relay.a); !o.ok()) return o;
     return v.take("b", relay.a, 100, relay.b);
 }
 
