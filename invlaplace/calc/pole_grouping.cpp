@@ -13,14 +13,28 @@ long double poleToleranceAt(long double magnitude1, long double magnitude2) {
     return poleTolerance * std::min(1.0L, std::max(magnitude1, magnitude2));
 }
 
-bool samePole(std::span<const long double> re, std::span<const long double> im, int i, int j) {
+namespace {
+
+// The tolerance is never more than the absolute one: most pairs end at the first test, inline
+// in the O(n²) loops below.
+bool sameWithinTolerance(long double reI, long double imI, long double reJ, long double imJ) {
+    const long double tolerance = poleToleranceAt(magnitude({reI, imI}), magnitude({reJ, imJ}));
+    return std::fabs(reI - reJ) < tolerance && std::fabs(imI - imJ) < tolerance;
+}
+
+inline bool nearEnough(std::span<const long double> re, std::span<const long double> im, int i,
+                       int j) {
     if (re[i] == re[j] && im[i] == im[j]) return true;  // also at 0, where the tolerance is 0
-    const long double dRe = std::fabs(re[i] - re[j]), dIm = std::fabs(im[i] - im[j]);
-    // The tolerance is never more than the absolute one: most pairs end here.
-    if (dRe >= poleTolerance || dIm >= poleTolerance) return false;
-    const long double tolerance =
-        poleToleranceAt(magnitude({re[i], im[i]}), magnitude({re[j], im[j]}));
-    return dRe < tolerance && dIm < tolerance;
+    if (std::fabs(re[i] - re[j]) >= poleTolerance || std::fabs(im[i] - im[j]) >= poleTolerance) {
+        return false;
+    }
+    return sameWithinTolerance(re[i], im[i], re[j], im[j]);
+}
+
+}  // namespace
+
+bool samePole(std::span<const long double> re, std::span<const long double> im, int i, int j) {
+    return nearEnough(re, im, i, j);
 }
 
 namespace {
@@ -32,7 +46,7 @@ std::array<int, maxDegree> groupLeaders(int n, std::span<const long double> re,
     for (int j = 0; j < n; ++j) {
         leader[j] = j;
         for (int i = 0; i < j; ++i) {
-            if (samePole(re, im, i, j)) {
+            if (nearEnough(re, im, i, j)) {
                 leader[j] = leader[i];
                 break;
             }
@@ -257,7 +271,7 @@ std::array<std::int16_t, maxDegree> repeatedPolePowers(int n, std::span<const lo
     std::array<std::int16_t, maxDegree> power{};
     for (int j = 0; j < n; ++j) {
         for (int i = 0; i < j; ++i) {
-            if (samePole(re, im, i, j)) ++power[j];
+            if (nearEnough(re, im, i, j)) ++power[j];
         }
     }
     return power;
