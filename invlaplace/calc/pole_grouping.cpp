@@ -172,23 +172,34 @@ SpreadGroup spreadGroupAround(int n, const std::array<Complex, maxDegree>& z,
                               const std::array<bool, maxDegree>& grouped, int i,
                               std::span<const long double> poly, const SpreadFactors& factor,
                               std::array<int, maxDegree>& members) {
-    std::array<long double, maxDegree> squaredDistance{};
+    // The ungrouped roots by their distance from root i, nearest first: an insertion sort of
+    // the keys beside their indices (at most 20, and this runs for every root), the keys in
+    // double, whose comparisons cost a fraction of extended precision's; only the order and a
+    // first filter depend on them.
+    std::array<double, maxDegree> squaredDistance{};
     int count = 0;
     for (int j = 0; j < n; ++j) {
         if (grouped[j]) continue;
-        squaredDistance[j] = std::norm(z[j] - z[i]);
-        members[count++] = j;
+        const double key = static_cast<double>(std::norm(z[j] - z[i]));
+        int at = count++;
+        for (; at > 0 && key < squaredDistance[at - 1]; --at) {
+            squaredDistance[at] = squaredDistance[at - 1];
+            members[at] = members[at - 1];
+        }
+        squaredDistance[at] = key;
+        members[at] = j;
     }
-    std::sort(members.begin(), members.begin() + count,
-              [&](int a, int b) { return squaredDistance[a] < squaredDistance[b]; });
     std::array<Complex, maxDegree + 1> prefix{};  // prefix[k]: the sum of the k nearest
     for (int k = 1; k <= count; ++k) prefix[k] = prefix[k - 1] + z[members[k - 1]];
     for (int k = count; k >= 2; --k) {
-        const Complex mean = prefix[k] / static_cast<long double>(k);
-        // Compared squared: spread² = factor²·|mean|².
-        const long double squaredSpread = factor[k] * factor[k] * std::norm(mean);
         // Every member lies within twice the spread of root i; most candidates end here.
-        if (squaredDistance[members[k - 1]] > 4 * squaredSpread) continue;
+        // Compared squared and times k², without a division: spread² = factor²·|prefix/k|².
+        const long double kSquared = static_cast<long double>(k) * k;
+        if (squaredDistance[k - 1] * kSquared > 4 * factor[k] * factor[k] * std::norm(prefix[k])) {
+            continue;
+        }
+        const Complex mean = prefix[k] / static_cast<long double>(k);
+        const long double squaredSpread = factor[k] * factor[k] * std::norm(mean);
         long double squaredRadius = 0;
         for (int m = 0; m < k; ++m) {
             squaredRadius = std::max(squaredRadius, std::norm(z[members[m]] - mean));
