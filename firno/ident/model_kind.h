@@ -4,6 +4,7 @@
 // computation.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/text/cp866_literal.h"
@@ -56,6 +57,16 @@ constexpr bool orderHasBothDelays(int order) {
     int kinds = 0;
     for (const ModelKindRow& row : modelKinds) kinds += row.order == order ? 1 : 0;
     return kinds > 1;
+}
+
+// The protocol's line of a study that names the model: "  Модель - инерционное звено 2-го
+// порядка без запаздывания".
+inline std::string modelKindLine(ModelKind kind) {
+    using namespace platform::literals;
+    return "  Модель - инерционное звено "_cp866 + std::to_string(modelOrder(kind)) +
+           "-го порядка"_cp866 +
+           (searchesDelay(kind) ? std::string(" с запаздыванием"_cp866)
+                                : std::string(" без запаздывания"_cp866));
 }
 
 }  // namespace firno

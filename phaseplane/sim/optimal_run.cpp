@@ -668,6 +668,9 @@ std::optional<RunEndReason> OptimalRun::sliding() {
     }
     if (atOrigin()) return RunEndReason::Origin;
     if (tp_ >= tend_) return RunEndReason::Time;
+    // The halving only chose the first arc's step: the sliding starts where the point is.
+    m_.x = startX;
+    m_.y = startY;
     m_.sliding(true, tp_);
     long double step = std::max(t, eps_);
     const long double firstStep = step;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace phaseplane {
@@ -132,6 +133,41 @@ TEST(OptimalRun, APointDrivenAwayAcrossTheXAxisGoesOnToTheEndOfTheRun) {
     const long double t = end.t;
     EXPECT_NEAR(double(end.x), double(-2.213L + 0.784L * t - t * t), 1e-9 * 900);
     EXPECT_NEAR(double(end.y), double(0.784L - 2 * t), 1e-9 * 60);
+}
+
+TEST(OptimalRun, ASlidingAlongTheCurveStartsWhereThePointIs) {
+    // 1/((p - 1)(0.5p + 1)) from (0.3, 0): the sliding along the curve starts at the
+    // switching onto it, at the point the plant's motion is at then (matrix exponential).
+    PlantModel plant{PlantKind::UnstableAndLag};
+    plant.T1 = 1;
+    plant.T2 = 0.5;
+    PixelPenView view = defaultView();
+    NoEscape noEscape;
+    struct Slides final : RunListener {
+        void switched(long double t, long double x, long double y, int u) override {
+            switchings.push_back({t, x, y, u});
+        }
+        void sliding(bool starts, long double t, long double x, long double y) override {
+            if (starts && !start) start = Switching{t, x, y, 0};
+        }
+        std::vector<Switching> switchings;
+        std::optional<Switching> start;
+    } events;
+    long double x0 = 0.3, y0 = 0;
+    const RunEnd end =
+        runOptimalSystem(plant, optimalCurveSwitching(), x0, y0, view, noEscape, &events);
+    EXPECT_EQ(end.reason, RunEndReason::Origin);
+    ASSERT_TRUE(events.start);
+    ASSERT_FALSE(events.switchings.empty());
+    // 0.5 x'' + 0.5 x' - x = u under the sign before the first switching, to the slide's
+    // start; the switchings before it last less than 1e-12 s.
+    const int u = events.switchings[0].u == 1 ? -1 : 1;
+    Eigen::Matrix<long double, 3, 3> M;
+    M << 0, 1, 0, 2, -1, 2.0L * u, 0, 0, 0;
+    const Eigen::Matrix<long double, 3, 1> z =
+        (M * events.start->t).exp() * Eigen::Matrix<long double, 3, 1>(0.3L, 0, 1);
+    EXPECT_NEAR(double(events.start->x), double(z(0)), 1e-9);
+    EXPECT_NEAR(double(events.start->y), double(z(1)), 1e-9);
 }
 
 TEST(OptimalRun, ADelayedSwitchingReachesThePlantTauLater) {

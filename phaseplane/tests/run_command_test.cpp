@@ -190,6 +190,8 @@ TEST(RunCommand, EachRelayKindAsksItsThresholds) {
         {"plant=5 control=relay relay=6 a=1", "не задано b (порог b)"},
         {"plant=5 control=relay relay=7", "не задано a (постоянная T)"},
         {"plant=5 control=relay relay=7 a=0", "a=0: вне допустимого диапазона 1e-05 .. 100"},
+        {"plant=5 control=relay relay=7 a=1 describing=1",
+         "describing=1: только при control=relay с реле 1..6"},
         {"plant=5 control=relay relay=2 a=-1", "a=-1: вне допустимого диапазона 0 .. 100"},
     };
     for (const auto& [args, says] : cases) {
