@@ -1,6 +1,7 @@
 // A relay run and a time-optimal run over 100 s of process time on the program's default
-// frames, without a screen: the time per run, and the evaluations of the closed form per
-// pixel the pens moved (counters evalsPerPhasePixel, evalsPerPixel for both pens).
+// frames, and a time-optimal run of a fast unstable plant, without a screen: the time per run, and
+// the evaluations of the closed form per pixel the pens moved (counters evalsPerPhasePixel,
+// evalsPerPixel for both pens).
 //   build/bench/phaseplane_run_bench
 #include <benchmark/benchmark.h>
 
@@ -30,12 +31,12 @@ public:
 };
 
 template <class Run>
-void measure(benchmark::State& state, Run run) {
+void measure(benchmark::State& state, Run run, PixelPenView (*makeView)() = defaultView) {
     Counter counter;
     long long phasePixels = 0, timePixels = 0;
     RunEnd end;
     for (auto _ : state) {
-        PixelPenView view = defaultView();
+        PixelPenView view = makeView();
         NoEscape noEscape;
         counter = Counter();
         end = run(view, noEscape, counter);
@@ -73,5 +74,26 @@ void optimalRun(benchmark::State& state) {
     });
 }
 BENCHMARK(optimalRun)->Unit(benchmark::kMillisecond);
+
+// A gain of -1e5 on T1 p^2 - T2 p + 1 (T1 = 10, T2 = 33) in the ranges |x| < 0.1, |y| < 1:
+// the origin within 6.3 ms of process time, on the curve from its first switching on.
+void fastUnstableRun(benchmark::State& state) {
+    PlantModel plant{PlantKind::NegativeDamping};
+    plant.T1 = 10;
+    plant.T2 = 33;
+    plant.K = -1e5;
+    const SwitchingSource source = optimalCurveSwitching();
+    measure(
+        state,
+        [&](RunView& view, EscapeWatch& escape, RunListener& listener) {
+            long double x0 = 0.0964316L, y0 = 0.814493L;
+            return runOptimalSystem(plant, source, x0, y0, view, escape, &listener);
+        },
+        [] {
+            return PixelPenView(frameGeometry(20, 10, 620, 319, -0.1, 0.1, -1, 1),
+                                frameGeometry(20, 329, 620, 474, 0, 1000, -0.1, 0.1));
+        });
+}
+BENCHMARK(fastUnstableRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -61,21 +61,10 @@ bool admissible(const ModelParameters& m, ModelKind kind) {
 }
 
 void writeFirstReportHeading(std::ostream& out, ModelKind kind) {
-    switch (kind) {
-        case ModelKind::FirstOrderWithDelay:
-            platform::writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
-            platform::writeLine(out, "            модели первого порядка"_cp866);
-            break;
-        case ModelKind::SecondOrder:
-            platform::writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
-            platform::writeLine(out, "          модели второго порядка"_cp866);
-            break;
-        case ModelKind::ThirdOrder:
-            platform::writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
-            platform::writeLine(out, "            модели третьего порядка"_cp866);
-            break;
-        default: break;  // the models with a delay report without these lines
-    }
+    const std::string_view heading = modelKindRow(kind).reportHeading;
+    if (heading.empty()) return;
+    platform::writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
+    platform::writeLine(out, heading);
 }
 
 void computeParameters(ModelParameters& m, int order, std::ostream& out) {

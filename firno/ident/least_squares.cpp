@@ -253,13 +253,6 @@ namespace firno {
 
 namespace {
 
-std::string kindName(ModelKind kind) {
-    const std::string order = std::to_string(modelOrder(kind));
-    return "  Модель - инерционное звено "_cp866 + order + "-го порядка"_cp866 +
-           (searchesDelay(kind) ? std::string(" с запаздыванием"_cp866)
-                                : std::string(" без запаздывания"_cp866));
-}
-
 std::string parameterRow(std::string name, double area, double refined) {
     name.resize(14, ' ');
     return "  " + name + platform::formatFixed(area, 14, 4) +
@@ -300,9 +293,9 @@ void writeLeastSquaresSection(std::ostream& out, const LabState& s, ModelKind ki
     platform::writeLine(out);
     platform::writeLine(out, "  УТОЧНЕНИЕ МЕТОДОМ НАИМЕНЬШИХ КВАДРАТОВ :"_cp866);
     platform::writeLine(out);
-    platform::writeLine(out, kindName(kind));
+    platform::writeLine(out, modelKindLine(kind));
     platform::writeLine(out, "  Начальные значения - оценки метода площадей; итерации"_cp866);
-    platform::writeLine(out, "  Левенберга - Марквардта. Коэффициент усиления K свободен"_cp866);
+    platform::writeLine(out, "  Левенберга - Марквардта. Коэффициент передачи K свободен"_cp866);
     platform::writeLine(out, "  (метод площадей задает его последней ординатой: K = 1)."_cp866);
     platform::writeLine(out);
     if (fit.status == FitStatus::Refused) {

@@ -231,13 +231,6 @@ namespace firno {
 
 namespace {
 
-std::string kindLine(ModelKind kind) {
-    return "  Модель - инерционное звено "_cp866 + std::to_string(modelOrder(kind)) +
-           "-го порядка"_cp866 +
-           (searchesDelay(kind) ? std::string(" с запаздыванием"_cp866)
-                                : std::string(" без запаздывания"_cp866));
-}
-
 void writeBandRow(std::ostream& out, std::string name, const Band& band, int identified) {
     if (band.count == 0) return;
     name.resize(8, ' ');
@@ -300,7 +293,7 @@ void writeMonteCarloSection(std::ostream& out, const LabState& state,
     platform::writeLine(out, "  СТАТИСТИЧЕСКИЕ ИСПЫТАНИЯ (МЕТОД МОНТЕ-КАРЛО) :"_cp866);
     platform::writeLine(out);
     platform::writeLine(out, "  Исходные данные находятся в файле : "_cp866 + state.dataFileName);
-    platform::writeLine(out, kindLine(r.kind));
+    platform::writeLine(out, modelKindLine(r.kind));
     platform::writeLine(out, "  Характер шума - "_cp866 + noiseKindText(r.noise.kind));
     platform::writeLine(out, "  Дисперсия шума                    :"_cp866 +
                                  platform::formatFixed(r.noise.variance, 7, 4));

@@ -20,12 +20,18 @@ inline std::filesystem::path pathOf(std::string_view name) {
     return std::filesystem::path(std::string(name));
 }
 
-// Whether two names stand for one file (the same folder reached another way, a link).
+// Whether two names stand for one file (one named from the current folder, the other in full;
+// the same folder reached another way; a link). Made absolute first: a relative name of a file
+// not yet there stays relative through weakly_canonical.
 inline bool sameFile(std::string_view a, std::string_view b) {
     std::error_code error;
-    const std::filesystem::path first = std::filesystem::weakly_canonical(pathOf(a), error);
+    const auto whole = [&](std::string_view name) {
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(pathOf(name), error),
+                                                 error);
+    };
+    const std::filesystem::path first = whole(a);
     if (error) return a == b;
-    const std::filesystem::path second = std::filesystem::weakly_canonical(pathOf(b), error);
+    const std::filesystem::path second = whole(b);
     if (error) return a == b;
     return first == second;
 }

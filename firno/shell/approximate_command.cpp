@@ -38,8 +38,20 @@ struct Arguments {
 };
 
 std::optional<ModelKind> parseKind(std::string_view text) {
-    if (text.size() != 1 || text[0] < '1' || text[0] > '5') return std::nullopt;
-    return static_cast<ModelKind>(text[0] - '0');
+    for (const ModelKindRow& row : modelKinds) {
+        if (text == std::to_string(static_cast<int>(row.kind))) return row.kind;
+    }
+    return std::nullopt;
+}
+
+// "1, 2, 3, 4 or 5"
+std::string kindNumbers() {
+    std::string list;
+    for (std::size_t i = 0; i < modelKinds.size(); ++i) {
+        if (i > 0) list += i + 1 == modelKinds.size() ? " or " : ", ";
+        list += std::to_string(static_cast<int>(modelKinds[i].kind));
+    }
+    return list;
 }
 
 // The arguments, or what is wrong with them (for standard error).
@@ -47,9 +59,19 @@ platform::Result<Arguments> parseArguments(std::span<const std::string_view> arg
     if (args.size() < 2) return platform::Outcome::failure(std::string(usageText));
     const std::optional<ModelKind> kind = parseKind(args[0]);
     if (!kind) {
-        return platform::Outcome::failure("the model kind must be 1, 2, 3, 4 or 5, not " +
+        return platform::Outcome::failure("the model kind must be " + kindNumbers() + ", not " +
                                           platform::quotedWord(args[0]) + "\n" +
                                           std::string(usageText));
+    }
+    // An option where the file belongs would otherwise be read as the file's name and the file
+    // as an unknown option; a file of that name is still reached as ./NAME.
+    for (std::string_view option : {"--out", "--values", "--least-squares", "--monte-carlo",
+                                    "--noise", "--autoregression", "--seed"}) {
+        if (args[1] == option) {
+            return platform::Outcome::failure(
+                "the options go after the file name, not before: " + platform::quotedWord(args[1]) +
+                "\n" + std::string(usageText));
+        }
     }
     Arguments parsed{*kind, std::string(args[1]), std::nullopt, {}};
     std::vector<std::string_view> rest;

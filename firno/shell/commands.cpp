@@ -15,13 +15,21 @@ constexpr std::array<int, orders> smallestWindow = {3, 5, 5, 7, 7};
 constexpr int unusedCommand = 172;
 
 // The studies after an approximation go with the approximation commands.
-constexpr std::array<int, 10> seriesCommands = {
-    command::approximateThirdOrder,  command::approximateThirdOrderWithDelay,
-    command::approximateSecondOrder, command::approximateSecondOrderWithDelay,
-    command::approximateFirstOrder,  command::multiplicativeNoise,
-    command::additiveNoise,          command::autoregressiveNoise,
-    command::leastSquares,           command::monteCarlo,
-};
+std::vector<int> seriesCommands() {
+    std::vector<int> commands;
+    for (const ApproximationCommand& row : approximationCommands) commands.push_back(row.command);
+    commands.insert(commands.end(),
+                    {command::multiplicativeNoise, command::additiveNoise,
+                     command::autoregressiveNoise, command::leastSquares, command::monteCarlo});
+    return commands;
+}
+
+const ApproximationCommand* approximationOfCommand(int command) {
+    for (const ApproximationCommand& row : approximationCommands) {
+        if (row.command == command) return &row;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -59,13 +67,9 @@ std::optional<CommandAction> actionOfCommand(int command) {
     } else if (const std::optional<Smoothing> smoothing = smoothingOfCommand(command)) {
         action.action = LabAction::Smoothing;
         action.smoothing = *smoothing;
-    } else if (command >= command::approximateThirdOrder &&
-               command <= command::approximateFirstOrder) {
-        constexpr std::array<ModelKind, 5> kinds = {
-            ModelKind::ThirdOrder, ModelKind::ThirdOrderWithDelay, ModelKind::SecondOrder,
-            ModelKind::SecondOrderWithDelay, ModelKind::FirstOrderWithDelay};
+    } else if (const ApproximationCommand* approximation = approximationOfCommand(command)) {
         action.action = LabAction::Approximation;
-        action.model = kinds[command - command::approximateThirdOrder];
+        action.model = approximation->kind;
     } else if (command == command::modelSecondOrder || command == command::modelThirdOrder) {
         action.action = LabAction::Modelling;
         action.modelOrder = command == command::modelSecondOrder ? 2 : 3;
@@ -94,9 +98,9 @@ std::optional<CommandAction> actionOfCommand(int command) {
 CommandEnabling commandEnabling(int ordinateCount, bool buildingMenuBar) {
     CommandEnabling result;
     if (ordinateCount >= 1) {
-        result.enabled.assign(seriesCommands.begin(), seriesCommands.end());
+        result.enabled = seriesCommands();
     } else if (buildingMenuBar) {
-        result.disabled.assign(seriesCommands.begin(), seriesCommands.end());
+        result.disabled = seriesCommands();
     }
     for (int order = 1; order <= orders; ++order) {
         for (int window : smoothingWindows(order)) {

@@ -1,11 +1,13 @@
 #pragma once
 // The commands of the lab program (153..218, besides the framework's own) and what each starts.
 
+#include <array>
 #include <optional>
 #include <vector>
 
 #include "firno/ident/model_kind.h"
 #include "firno/prep/noise.h"
+#include "firno/shell/status_hints.h"
 
 namespace firno {
 
@@ -14,11 +16,7 @@ inline constexpr int quit = 1;  // the framework's command that leaves the progr
 inline constexpr int theory = 154;
 inline constexpr int showGraph = 203;
 inline constexpr int compareGraphs = 204;
-inline constexpr int approximateThirdOrder = 205;
-inline constexpr int approximateThirdOrderWithDelay = 206;
-inline constexpr int approximateSecondOrder = 207;
-inline constexpr int approximateSecondOrderWithDelay = 208;
-inline constexpr int approximateFirstOrder = 209;
+// 205..209: the approximations, `approximationCommands`.
 inline constexpr int keyboardEntry = 210;
 inline constexpr int readDataFile = 211;
 inline constexpr int modelSecondOrder = 212;
@@ -33,6 +31,22 @@ inline constexpr int leastSquares = 219;
 inline constexpr int monteCarlo = 220;
 inline constexpr int modelOverData = 221;
 }  // namespace command
+
+// The command of each model kind and the help context of its menu item; the menu, the hints,
+// the enabling and the action of the command all come from here.
+struct ApproximationCommand {
+    int command;
+    ModelKind kind;
+    int hint;
+};
+
+inline constexpr std::array<ApproximationCommand, modelKinds.size()> approximationCommands = {{
+    {205, ModelKind::ThirdOrder, hint::thirdOrderWithoutDelay},
+    {206, ModelKind::ThirdOrderWithDelay, hint::thirdOrderWithDelay},
+    {207, ModelKind::SecondOrder, hint::secondOrderWithoutDelay},
+    {208, ModelKind::SecondOrderWithDelay, hint::secondOrderWithDelay},
+    {209, ModelKind::FirstOrderWithDelay, hint::firstOrderWithDelay},
+}};
 
 // A moving polynomial of `order` over `window` points.
 struct Smoothing {

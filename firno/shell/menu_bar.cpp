@@ -52,23 +52,43 @@ MenuItem smoothingMenu() {
     return submenu("Сглаживание"_cp866, hint::smoothing, std::move(orders));
 }
 
+// The help context of an order's submenu: the same as the modelling's (a first order with and
+// without the delay would need its own).
+int orderHint(int order) { return order == 2 ? hint::secondOrder : hint::thirdOrder; }
+
+std::string orderLabel(int order) {
+    return "Моделью ин.звена "_cp866 + std::to_string(order) + "-го порядка"_cp866;
+}
+
+// One item for each order of the model kinds, lowest first; an order that comes with and
+// without the delay opens a submenu of the two.
 MenuItem approximationMenu() {
-    return submenu(
-        "Аппроксимация"_cp866, hint::approximation,
-        {item("Моделью ин.звена 1-го порядка"_cp866, command::approximateFirstOrder,
-              hint::firstOrderWithDelay),
-         submenu("Моделью ин.звена 2-го порядка"_cp866, hint::secondOrder,
-                 {item("Без запаздывания"_cp866, command::approximateSecondOrder,
-                       hint::secondOrderWithoutDelay),
-                  item("С запаздыванием"_cp866, command::approximateSecondOrderWithDelay,
-                       hint::secondOrderWithDelay)}),
-         submenu("Моделью ин.звена 3-го порядка"_cp866, hint::thirdOrder,
-                 {item("Без запаздывания"_cp866, command::approximateThirdOrder,
-                       hint::thirdOrderWithoutDelay),
-                  item("С запаздыванием"_cp866, command::approximateThirdOrderWithDelay,
-                       hint::thirdOrderWithDelay)}),
-         item("Метод наименьших квадратов"_cp866, command::leastSquares, hint::leastSquares),
-         item("Повторить M раз с шумом"_cp866, command::monteCarlo, hint::monteCarlo)});
+    std::vector<MenuItem> items;
+    for (int order = 1; order <= 3; ++order) {
+        if (!orderHasBothDelays(order)) {
+            for (const ApproximationCommand& row : approximationCommands) {
+                if (modelOrder(row.kind) == order) {
+                    items.push_back(item(orderLabel(order), row.command, row.hint));
+                }
+            }
+            continue;
+        }
+        std::vector<MenuItem> delays;
+        for (bool delay : {false, true}) {
+            for (const ApproximationCommand& row : approximationCommands) {
+                if (modelOrder(row.kind) == order && searchesDelay(row.kind) == delay) {
+                    delays.push_back(item(delay ? std::string("С запаздыванием"_cp866)
+                                                : std::string("Без запаздывания"_cp866),
+                                          row.command, row.hint));
+                }
+            }
+        }
+        items.push_back(submenu(orderLabel(order), orderHint(order), std::move(delays)));
+    }
+    items.push_back(
+        item("Метод наименьших квадратов"_cp866, command::leastSquares, hint::leastSquares));
+    items.push_back(item("Повторить M раз с шумом"_cp866, command::monteCarlo, hint::monteCarlo));
+    return submenu("Аппроксимация"_cp866, hint::approximation, std::move(items));
 }
 
 MenuItem protocolMenu() {

@@ -9,6 +9,7 @@
 #include "firno/lab/weight_file.h"
 #include "firno/tests/test_support.h"
 #include "platform/testing/case_name.h"
+#include "platform/testing/temporary_folder.h"
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
@@ -234,6 +235,21 @@ TEST_F(SeriesFilesTest, ADecimalCommaInADataFileReadsAsThePoint) {
     EXPECT_EQ(state.ordinates[1], 0.4);
     EXPECT_EQ(state.ordinates[2], -1.25);
     EXPECT_EQ(formatDataFile(state), "1.5\r\n3\r\n 0.000\r\n 0.400\r\n-1.250\r\n");
+}
+
+// Names of one file written otherwise, of files that are not there yet: one file each time.
+TEST_F(SeriesFilesTest, NamesOfOneFileWrittenOtherwiseAreTheSameFile) {
+    const platform::testing::CurrentFolder inside(folder_);
+    std::filesystem::create_directory(file("d"));
+    std::filesystem::create_directory_symlink(folder_, file("link"));
+    const std::pair<std::string, std::string> same[] = {{"Model.grf", name("Model.grf")},
+                                                        {"./Model.grf", "Model.grf"},
+                                                        {"d/../Model.grf", name("Model.grf")},
+                                                        {name("link/Model.grf"), "Model.grf"}};
+    for (const auto& [a, b] : same) EXPECT_TRUE(sameFile(a, b)) << a << " " << b;
+    const std::pair<std::string, std::string> other[] = {{"Model.grf", name("Model.dat")},
+                                                         {"d/Model.grf", name("Model.grf")}};
+    for (const auto& [a, b] : other) EXPECT_FALSE(sameFile(a, b)) << a << " " << b;
 }
 
 TEST(GraphFileTest, OnlyAFirstLineOfExactlyZeroMakesAGraphFile) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "firno/shell/commands.h"
+#include "firno/shell/menu_bar.h"
 #include "firno/shell/start_up_batch.h"
 #include "firno/shell/status_hints.h"
 #include "platform/text/cp866.h"
@@ -132,6 +133,46 @@ TEST(StatusHints, ContextsGiveTheirHintsAndOthersNone) {
     for (int none : {0, 1009, 1010, 1013, 1020, 1022, 1032, 4095}) {
         EXPECT_EQ(hintOfContext(none), "") << none;
     }
+}
+
+// The approximations' hints and menu come from the table of model kinds; written out here as
+// the program has always shown them.
+TEST(StatusHints, EachApproximationItemSaysItsModel) {
+    const std::pair<int, const char*> hints[] = {
+        {1008, "Модель - инерционное звено 1-го порядка с запаздыванием"},
+        {1011, "Модель - инерционное звено 2-го порядка без запаздывания"},
+        {1012, "Модель - инерционное звено 2-го порядка с запаздыванием"},
+        {1014, "Модель - инерционное звено 3-го порядка без запаздывания"},
+        {1015, "Модель - инерционное звено 3-го порядка с запаздыванием"},
+        {1005, "Модель - инерционное звено 2-го порядка"},
+        {1006, "Модель - инерционное звено 3-го порядка"},
+    };
+    for (const auto& [context, hint] : hints) {
+        EXPECT_EQ(platform::cp866ToUtf8(hintOfContext(context)), hint) << context;
+    }
+}
+
+std::string describe(const platform::tui::MenuItem& item, const std::string& indent = "") {
+    std::string text = indent + platform::cp866ToUtf8(item.text) + " " +
+                       std::to_string(item.command) + " " + std::to_string(item.helpContext) + "\n";
+    for (const auto& inner : item.items) text += describe(inner, indent + "  ");
+    return text;
+}
+
+TEST(MenuBar, TheApproximationMenuOffersEachModelUnderItsOrder) {
+    const std::vector<platform::tui::MenuItem> bar = labMenuBar();
+    ASSERT_GE(bar.size(), 4u);
+    EXPECT_EQ(describe(bar[3]),
+              "Аппроксимация 0 1007\n"
+              "  Моделью ин.звена 1-го порядка 209 1008\n"
+              "  Моделью ин.звена 2-го порядка 0 1005\n"
+              "    Без запаздывания 207 1011\n"
+              "    С запаздыванием 208 1012\n"
+              "  Моделью ин.звена 3-го порядка 0 1006\n"
+              "    Без запаздывания 205 1014\n"
+              "    С запаздыванием 206 1015\n"
+              "  Метод наименьших квадратов 219 1033\n"
+              "  Повторить M раз с шумом 220 1034\n");
 }
 
 class StartUpBatch : public testing::TempFolderTest {};

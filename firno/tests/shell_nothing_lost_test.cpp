@@ -185,6 +185,19 @@ TEST_F(ProgramTest, TheTwoFilesOfASaveNeverShareAName) {
     EXPECT_NE(platform::cp866ToUtf8(read("Otchet.txt")).find("клавиатуры"), std::string::npos);
 }
 
+// The graph file named in full, the data file from the current folder, both one file: refused
+// too, so that the graph never takes the data's place.
+TEST_F(ProgramTest, OneFileNamedTwoWaysInASaveIsRefused) {
+    const platform::testing::CurrentFolder inside(folder_);
+    keys("F10 Down Enter \"2\" Tab \"1\" Enter " + typingName("Otchet.txt") + "Enter ");
+    keys("\"0\" Enter \"1\" Enter Enter Home Shift-End " + typingName("Model.grf") + "Tab Home " +
+         "Shift-End " + typing("Model.grf") + "Enter");
+    check([&] { EXPECT_TRUE(shows("не могут иметь одно имя")) << screen(); });
+    keys("Enter Esc Alt-X");
+    EXPECT_EQ(run(), 0);
+    EXPECT_FALSE(std::filesystem::exists(file("Model.grf")));
+}
+
 // The result files of an approximation likewise.
 TEST_F(ProgramTest, TheResultFilesOfAnApproximationNeverShareAName) {
     std::filesystem::copy_file(std::filesystem::path(FIRNO_SAMPLE_FOLDER) / "Delayed.dat",

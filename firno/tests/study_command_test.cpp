@@ -138,6 +138,11 @@ TEST_F(StudyCommandTest, BadStudyOptionsAreRefusedBeforeAnythingIsWritten) {
         {"--monte-carlo", "10", "--noise", "0", "0.1", "--seed", "-1"},
         {"--seed", "5"},
         {"--value"},
+        {"--monte-carlo", "10", "--noise", "0", "0,1"},
+        {"--monte-carlo", "2,5", "--noise", "0", "0.1"},
+        {"--monte-carlo", "10", "--noise", "0"},
+        {"--monte-carlo", "10", "--noise", "2", "0.1", "--autoregression", "0,5"},
+        {"--monte-carlo", "10", "--noise", "0", "0.1", "--seed"},
     };
     for (const std::vector<std::string>& c : cases) {
         SCOPED_TRACE(c.front() + " " + c.back());
@@ -146,6 +151,15 @@ TEST_F(StudyCommandTest, BadStudyOptionsAreRefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(out_.str(), "");
         EXPECT_EQ(read("Otchet.txt"), "<missing>");
     }
+}
+
+TEST_F(StudyCommandTest, AnOptionBeforeTheFileNameIsToldSo) {
+    const std::vector<std::string> words = {"2", "--values", name("plant.dat")};
+    const std::vector<std::string_view> args(words.begin(), words.end());
+    EXPECT_EQ(runApproximateCommand(args, out_, err_), 2);
+    EXPECT_EQ(err_.str().substr(0, err_.str().find('\n')),
+              "the options go after the file name, not before: \"--values\"");
+    EXPECT_EQ(out_.str(), "");
 }
 
 // The sections of least squares and of the study, byte for byte: the approximation of the second

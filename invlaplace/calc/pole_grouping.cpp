@@ -13,14 +13,28 @@ long double poleToleranceAt(long double magnitude1, long double magnitude2) {
     return poleTolerance * std::min(1.0L, std::max(magnitude1, magnitude2));
 }
 
-bool samePole(std::span<const long double> re, std::span<const long double> im, int i, int j) {
+namespace {
+
+// The tolerance is never more than the absolute one: most pairs end at the first test, inline
+// in the O(n²) loops below.
+bool sameWithinTolerance(long double reI, long double imI, long double reJ, long double imJ) {
+    const long double tolerance = poleToleranceAt(magnitude({reI, imI}), magnitude({reJ, imJ}));
+    return std::fabs(reI - reJ) < tolerance && std::fabs(imI - imJ) < tolerance;
+}
+
+inline bool nearEnough(std::span<const long double> re, std::span<const long double> im, int i,
+                       int j) {
     if (re[i] == re[j] && im[i] == im[j]) return true;  // also at 0, where the tolerance is 0
-    const long double dRe = std::fabs(re[i] - re[j]), dIm = std::fabs(im[i] - im[j]);
-    // The tolerance is never more than the absolute one: most pairs end here.
-    if (dRe >= poleTolerance || dIm >= poleTolerance) return false;
-    const long double tolerance =
-        poleToleranceAt(magnitude({re[i], im[i]}), magnitude({re[j], im[j]}));
-    return dRe < tolerance && dIm < tolerance;
+    if (std::fabs(re[i] - re[j]) >= poleTolerance || std::fabs(im[i] - im[j]) >= poleTolerance) {
+        return false;
+    }
+    return sameWithinTolerance(re[i], im[i], re[j], im[j]);
+}
+
+}  // namespace
+
+bool samePole(std::span<const long double> re, std::span<const long double> im, int i, int j) {
+    return nearEnough(re, im, i, j);
 }
 
 namespace {
@@ -32,7 +46,7 @@ std::array<int, maxDegree> groupLeaders(int n, std::span<const long double> re,
     for (int j = 0; j < n; ++j) {
         leader[j] = j;
         for (int i = 0; i < j; ++i) {
-            if (samePole(re, im, i, j)) {
+            if (nearEnough(re, im, i, j)) {
                 leader[j] = leader[i];
                 break;
             }
@@ -172,23 +186,34 @@ SpreadGroup spreadGroupAround(int n, const std::array<Complex, maxDegree>& z,
                               const std::array<bool, maxDegree>& grouped, int i,
                               std::span<const long double> poly, const SpreadFactors& factor,
                               std::array<int, maxDegree>& members) {
-    std::array<long double, maxDegree> squaredDistance{};
+    // The ungrouped roots by their distance from root i, nearest first: an insertion sort of
+    // the keys beside their indices (at most 20, and this runs for every root), the keys in
+    // double, whose comparisons cost a fraction of extended precision's; only the order and a
+    // first filter depend on them.
+    std::array<double, maxDegree> squaredDistance{};
     int count = 0;
     for (int j = 0; j < n; ++j) {
         if (grouped[j]) continue;
-        squaredDistance[j] = std::norm(z[j] - z[i]);
-        members[count++] = j;
+        const double key = static_cast<double>(std::norm(z[j] - z[i]));
+        int at = count++;
+        for (; at > 0 && key < squaredDistance[at - 1]; --at) {
+            squaredDistance[at] = squaredDistance[at - 1];
+            members[at] = members[at - 1];
+        }
+        squaredDistance[at] = key;
+        members[at] = j;
     }
-    std::sort(members.begin(), members.begin() + count,
-              [&](int a, int b) { return squaredDistance[a] < squaredDistance[b]; });
     std::array<Complex, maxDegree + 1> prefix{};  // prefix[k]: the sum of the k nearest
     for (int k = 1; k <= count; ++k) prefix[k] = prefix[k - 1] + z[members[k - 1]];
     for (int k = count; k >= 2; --k) {
-        const Complex mean = prefix[k] / static_cast<long double>(k);
-        // Compared squared: spread² = factor²·|mean|².
-        const long double squaredSpread = factor[k] * factor[k] * std::norm(mean);
         // Every member lies within twice the spread of root i; most candidates end here.
-        if (squaredDistance[members[k - 1]] > 4 * squaredSpread) continue;
+        // Compared squared and times k², without a division: spread² = factor²·|prefix/k|².
+        const long double kSquared = static_cast<long double>(k) * k;
+        if (squaredDistance[k - 1] * kSquared > 4 * factor[k] * factor[k] * std::norm(prefix[k])) {
+            continue;
+        }
+        const Complex mean = prefix[k] / static_cast<long double>(k);
+        const long double squaredSpread = factor[k] * factor[k] * std::norm(mean);
         long double squaredRadius = 0;
         for (int m = 0; m < k; ++m) {
             squaredRadius = std::max(squaredRadius, std::norm(z[members[m]] - mean));
@@ -246,7 +271,7 @@ std::array<std::int16_t, maxDegree> repeatedPolePowers(int n, std::span<const lo
     std::array<std::int16_t, maxDegree> power{};
     for (int j = 0; j < n; ++j) {
         for (int i = 0; i < j; ++i) {
-            if (samePole(re, im, i, j)) ++power[j];
+            if (nearEnough(re, im, i, j)) ++power[j];
         }
     }
     return power;

@@ -41,8 +41,12 @@ Complex upperPole(const TimeFunction& function, int j) {
     return {function.re[j], std::fabs(function.im[j])};
 }
 
-// 1/z for the moderate values here, without the library's guards against extreme ones.
-Complex reciprocal(Complex z) { return std::conj(z) / std::norm(z); }
+// 1/z for the moderate values here, without the library's guards against extreme ones: one
+// division.
+Complex reciprocal(Complex z) {
+    const long double inverse = 1 / std::norm(z);
+    return {z.real() * inverse, -z.imag() * inverse};
+}
 
 // z^k by repeated multiplication (k <= 20).
 Complex power(Complex z, int k) {
@@ -52,17 +56,38 @@ Complex power(Complex z, int k) {
     return result;
 }
 
-// The Laplace transform of term j at s.
-Complex termTransform(const TimeFunction& function, int j, Complex s) {
+// (s − P)^−(k+1) and, for a complex pole, (s − conj P)^−(k+1), for term j; the cosine and the
+// sine term of a pair share them.
+struct PoleFactors {
+    Complex toP, toConjugate;
+};
+
+PoleFactors poleFactors(const TimeFunction& function, int j, Complex s) {
     const int k = function.power[j];
     const Complex p = upperPole(function, j);
-    const Complex scaled = function.coef[j] * factorial(k);
-    const Complex toP = power(reciprocal(s - p), k + 1);
-    if (function.im[j] == 0) return scaled * toP;
-    const Complex toConjugate = power(reciprocal(s - std::conj(p)), k + 1);
-    // Halving and the division by 2i are exact as products: no library division.
-    if (function.im[j] > 0) return scaled * (toP + toConjugate) * 0.5L;
-    return scaled * (toP - toConjugate) * Complex(0, -0.5L);
+    PoleFactors factors;
+    factors.toP = power(reciprocal(s - p), k + 1);
+    if (function.im[j] != 0) factors.toConjugate = power(reciprocal(s - std::conj(p)), k + 1);
+    return factors;
+}
+
+// Terms i and j have the same pole factors.
+bool sameFactors(const TimeFunction& function, int i, int j) {
+    return function.re[i] == function.re[j] &&
+           std::fabs(function.im[i]) == std::fabs(function.im[j]) &&
+           function.power[i] == function.power[j];
+}
+
+// The Laplace transform of term j at s, from its pole factors there.
+Complex termTransform(const TimeFunction& function, int j, const PoleFactors& factors) {
+    // Real factors times complex ones: no complex product, whose library form guards against
+    // infinities at several times the cost.
+    const long double scaled = function.coef[j] * factorial(function.power[j]);
+    if (function.im[j] == 0) return scaled * factors.toP;
+    // Halving and the division by 2i are exact: (x + iy)/(2i) = y/2 − ix/2.
+    if (function.im[j] > 0) return (0.5L * scaled) * (factors.toP + factors.toConjugate);
+    const Complex difference = (0.5L * scaled) * (factors.toP - factors.toConjugate);
+    return {difference.imag(), -difference.real()};
 }
 
 // What of a difference is more than the rounding of a sum of terms of this total size.
@@ -112,8 +137,10 @@ PointError errorAt(const RationalFunction& problem, const TimeFunction& function
     const Complex exact = num.value / den.value;
     Complex terms = 0;
     long double size = 0;
+    PoleFactors factors;
     for (int j = 0; j < problem.n; ++j) {
-        const Complex term = termTransform(function, j, s);
+        if (j == 0 || !sameFactors(function, j - 1, j)) factors = poleFactors(function, j, s);
+        const Complex term = termTransform(function, j, factors);
         terms += term;
         size += std::fabs(term.real()) + std::fabs(term.imag());
     }
@@ -249,21 +276,17 @@ long double plottedWindow(const TimeFunction& function, int n) {
     return window;
 }
 
-// How far simple pole j may be from a root of these very coefficients: the Newton step there,
-// with the value of D in twice the precision (the roots of a crowd are had only to their
-// condition times the roundoff, and a few ulps of the coefficients move them by as much, but f
-// is wanted for the coefficients as given). Zero for the copies of a multiple pole: their
-// centre is fixed otherwise, and f is not sensitive to their spread. `weight` is what a step of
-// 1 would move f by, over max |f|: where the plain step's bound moves f by no more than
-// `negligible`, twice the precision is not spent on it.
-long double simplePoleError(const RationalFunction& problem, const TimeFunction& function, int j,
-                            long double weight, long double negligible) {
+// The plain Newton step's bound at a simple pole and, once wanted, the step itself with D in
+// twice the precision. The members of a conjugate pair have the same: D takes conjugate values.
+struct NewtonStep {
+    bool known = false;
+    long double bound = 0;
+    long double slope = 0;     // |D'| there; 0 where the pole has no step to count
+    long double precise = -1;  // not yet found
+};
+
+NewtonStep plainNewtonStep(const RationalFunction& problem, Complex p) {
     const int n = problem.n;
-    const Complex p(function.re[j], function.im[j]);
-    if (function.power[j] != 0) return 0;
-    for (int i = 0; i < n; ++i) {
-        if (i != j && function.re[i] == p.real() && function.im[i] == p.imag()) return 0;
-    }
     // By hand: the library's complex product guards against infinities at several times the
     // cost, and nothing here is infinite.
     const long double pr = p.real(), pi = p.imag();
@@ -279,12 +302,44 @@ long double simplePoleError(const RationalFunction& problem, const TimeFunction&
         valueRe = vRe;
         terms = terms * size + std::fabs(problem.b[k]);
     }
+    NewtonStep step;
+    step.known = true;
     const Complex slope(slopeRe, slopeIm), value(valueRe, valueIm);
-    if (slope == Complex{}) return 0;
-    const long double slopeSize = magnitude(slope);
-    const long double bound = (magnitude(value) + 4 * (n + 1) * roundingUnit * terms) / slopeSize;
-    if (bound * weight <= negligible) return 0;
-    return magnitude(compensatedHorner(problem.b, n, p).value) / slopeSize;
+    if (slope == Complex{}) return step;
+    step.slope = magnitude(slope);
+    step.bound = (magnitude(value) + 4 * (n + 1) * roundingUnit * terms) / step.slope;
+    return step;
+}
+
+// How far simple pole j may be from a root of these very coefficients: the Newton step there,
+// with the value of D in twice the precision (the roots of a crowd are had only to their
+// condition times the roundoff, and a few ulps of the coefficients move them by as much, but f
+// is wanted for the coefficients as given). Zero for the copies of a multiple pole: their
+// centre is fixed otherwise, and f is not sensitive to their spread. `weight` is what a step of
+// 1 would move f by, over max |f|: where the plain step's bound moves f by no more than
+// `negligible`, twice the precision is not spent on it. `steps` keeps what was found for each
+// pole, for its conjugate.
+long double simplePoleError(const RationalFunction& problem, const TimeFunction& function, int j,
+                            long double weight, long double negligible,
+                            std::array<NewtonStep, maxDegree>& steps) {
+    const int n = problem.n;
+    const Complex p(function.re[j], function.im[j]);
+    if (function.power[j] != 0) return 0;
+    int source = j;
+    for (int i = 0; i < n; ++i) {
+        if (i != j && function.re[i] == p.real() && function.im[i] == p.imag()) return 0;
+        if (i < source && p.imag() != 0 && function.re[i] == p.real() &&
+            function.im[i] == -p.imag() && function.power[i] == 0) {
+            source = i;
+        }
+    }
+    NewtonStep& step = steps[source];
+    if (!step.known) step = plainNewtonStep(problem, p);
+    if (step.slope == 0 || step.bound * weight <= negligible) return 0;
+    if (step.precise < 0) {
+        step.precise = magnitude(compensatedHorner(problem.b, n, p).value) / step.slope;
+    }
+    return step.precise;
 }
 
 struct WindowSums {
@@ -303,6 +358,7 @@ WindowSums windowSums(const TimeFunction& function, int n) {
     const T step = static_cast<T>(window / (pointCount - 1));
     std::array<T, maxDegree> coef{}, rotationRe{}, rotationIm{}, currentRe{}, currentIm{};
     std::array<T, maxDegree> moved{};
+    std::array<bool, maxDegree> sine{};
     for (int j = 0; j < n; ++j) {
         const Complex p = upperPole(function, j);
         const T modulus = std::exp(static_cast<T>(p.real()) * step);
@@ -311,6 +367,9 @@ WindowSums windowSums(const TimeFunction& function, int n) {
         rotationIm[j] = modulus * std::sin(angle);
         currentRe[j] = 1;
         coef[j] = static_cast<T>(function.coef[j]);
+        // Read once: a comparison of extended-precision values in the loop below costs more
+        // than the rest of a term's step.
+        sine[j] = function.im[j] < 0;
     }
     T largestTerms = 0, largestValue = 0;
     for (int i = 0; i < pointCount; ++i) {
@@ -319,7 +378,7 @@ WindowSums windowSums(const TimeFunction& function, int n) {
         for (int j = 0; j < n; ++j) {
             T v = coef[j];
             for (int k = 0; k < function.power[j]; ++k) v *= t;
-            const T term = v * (function.im[j] < 0 ? currentIm[j] : currentRe[j]);
+            const T term = v * (sine[j] ? currentIm[j] : currentRe[j]);
             value += term;
             terms += std::fabs(term);
             // |e^(pt)| within a factor √2, without a root.
@@ -357,9 +416,10 @@ long double timeDomainError(const RationalFunction& problem, const TimeFunction&
     long double error = roundingUnit * sums.terms / sums.value;
     // Far below the tolerance, a pole's error does not matter to the check.
     constexpr long double negligible = checkTolerance / 1000;
+    std::array<NewtonStep, maxDegree> steps{};
     for (int j = 0; j < n; ++j) {
         const long double weight = sums.moved[j] / sums.value;
-        error += weight * simplePoleError(problem, function, j, weight, negligible);
+        error += weight * simplePoleError(problem, function, j, weight, negligible, steps);
     }
     // As elsewhere, what a well-conditioned sum loses anyway is not counted.
     return std::max(0.0L, error - sumRounding);

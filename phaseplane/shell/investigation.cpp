@@ -43,7 +43,7 @@ void drawStructure(Session& session) {
     PlantCard& plant = *session.plant;
     if (session.controller != ControllerType::Relay) {
         drawOptimalLoopWithPlant(session.pc, plant);
-    } else if (session.relay->relay.kind == RelayKind::Lead) {
+    } else if (switchesOnLeadLine(session.relay->relay.kind)) {
         drawLoopWithPlant(session.pc, plant);
     } else {
         drawRelayBesidePlant(session.pc, *session.relay->card, plant);

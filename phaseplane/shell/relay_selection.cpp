@@ -51,10 +51,9 @@ void askThresholds(platform::Pc& pc, RelayCard& card, RelayCharacteristic& relay
     const int count = thresholdCount(relay.kind);
     placeOnPanel(pc, card, count);
     card.Draw();
-    const bool lead = relay.kind == RelayKind::Lead;
-    const std::string letter = lead ? "T" : "a";
+    const std::string letter(1, firstThresholdLetter(relay.kind));
     askThreshold(pc, card, 0, "F1-Помощь    0 < "_cp866 + letter + " < 100", " " + letter + " = ",
-                 lead ? 1e-5 : 0, relay.a);
+                 lowestFirstThreshold(relay.kind), relay.a);
     if (count < 2) return;
     askThreshold(pc, card, 1,
                  "F1-Помощь    "_cp866 + platform::tidyFixed(relay.a, 10, 6) + " < b < 100",
@@ -66,7 +65,7 @@ void askThresholds(platform::Pc& pc, RelayCard& card, RelayCharacteristic& relay
 RelayCharacteristic newRelay(RelayKind kind) {
     RelayCharacteristic relay;
     relay.kind = kind;
-    if (kind == RelayKind::Lead) relay.a = 1;
+    relay.a = firstThresholdAtStart(kind);
     return relay;
 }
 

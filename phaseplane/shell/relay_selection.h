@@ -13,7 +13,7 @@
 namespace phaseplane {
 
 // The card positions 1..7 carry these kinds.
-inline constexpr RelayKind relayKindAt[7] = {
+inline constexpr RelayKind relayKindAt[relayKindCount] = {
     RelayKind::Ideal,    RelayKind::Hysteresis,         RelayKind::DeadZoneHysteresis,
     RelayKind::DeadZone, RelayKind::NegativeHysteresis, RelayKind::DeadZoneNegativeHysteresis,
     RelayKind::Lead};

@@ -1,5 +1,7 @@
 #include "phaseplane/shell/run_command_request.h"
 
+#include "phaseplane/theory/describing_function.h"
+
 #include "platform/text/cp866.h"
 #include "platform/text/number_reading.h"
 
@@ -132,7 +134,9 @@ Outcome readPlant(Values& v, PlantModel& plant) {
 
 Outcome readRelay(Values& v, RelayCharacteristic& relay) {
     int kind = 0;
-    if (Outcome o = v.require("relay", "вид реле 1..7"); !o.ok()) return o;
+    if (Outcome o = v.require("relay", "вид реле 1.." + std::to_string(relayKindCount)); !o.ok()) {
+        return o;
+    }
     if (Outcome o = v.takeWhole("relay", 1, relayKindCount, kind); !o.ok()) return o;
     relay.kind = RelayKind(kind);
     // A threshold the kind does not ask is left out.
@@ -140,7 +144,8 @@ Outcome readRelay(Values& v, RelayCharacteristic& relay) {
     if (thresholds < 1) {
         v.byKey.erase("a");
     } else if (Outcome o =
-                   v.require("a", relay.kind == RelayKind::Lead ? "постоянная T" : "порог a");
+                   v.require("a", (switchesOnLeadLine(relay.kind) ? "постоянная " : "порог ") +
+                                      std::string(1, firstThresholdLetter(relay.kind)));
                !o.ok()) {
         return o;
     }
@@ -149,9 +154,8 @@ Outcome readRelay(Values& v, RelayCharacteristic& relay) {
     } else if (Outcome o = v.require("b", "порог b"); !o.ok()) {
         return o;
     }
-    // The screen's T field of kind 7 takes no 0: the line y = -x/T would be vertical.
-    const double aLow = relay.kind == RelayKind::Lead ? 1e-5 : 0;
-    if (Outcome o = v.take("a", aLow, 100, relay.a); !o.ok()) return o;
+    // As the screen's field takes it.
+    if (Outcome o = v.take("a", lowestFirstThreshold(relay.kind), 100, relay.a); !o.ok()) return o;
     return v.take("b", relay.a, 100, relay.b);
 }
 
@@ -213,14 +217,29 @@ Outcome readInvestigation(Values& v, RunRequest& request) {
     return v.take("y0", -request.Y, request.Y, request.y0);
 }
 
-// The describing function is one of x alone: relay kinds 1..6.
+// The relay kinds that have a describing function, as "1..6" (or "1,3,5" with gaps).
+std::string describedKinds() {
+    std::vector<int> kinds;
+    for (const RelayKindRow& row : relayKinds) {
+        if (hasDescribingFunction(row.kind)) kinds.push_back(int(row.kind));
+    }
+    if (kinds.empty()) return {};
+    if (kinds.back() - kinds.front() + 1 == int(kinds.size())) {
+        return std::to_string(kinds.front()) + ".." + std::to_string(kinds.back());
+    }
+    std::string list;
+    for (int kind : kinds) list += (list.empty() ? "" : ",") + std::to_string(kind);
+    return list;
+}
+
+// The describing function is one of x alone.
 Outcome readDescribing(Values& v, RunRequest& request) {
     int describing = 0;
     if (Outcome o = v.takeWhole("describing", 0, 1, describing); !o.ok()) return o;
     request.describing = describing == 1;
     if (request.describing &&
-        (request.control != ControllerType::Relay || request.relay.kind == RelayKind::Lead)) {
-        return refusal("describing=1: только при control=relay с реле 1..6");
+        (request.control != ControllerType::Relay || !hasDescribingFunction(request.relay.kind))) {
+        return refusal("describing=1: только при control=relay с реле " + describedKinds());
     }
     return Outcome::success();
 }

@@ -19,6 +19,8 @@ constexpr long double runaway = 1e5;     // beyond this while drawing the run st
 constexpr long double overflow = 1e100;  // beyond this while searching
 constexpr long double shortSegment = 1e-6L;
 constexpr int halvings = 200;  // bound of every step halving
+// A switching found by halving lies within this part of a pixel of the crossing.
+constexpr long double bisectionPart = 1.0L / 64;
 constexpr int quarterTurns = 16;
 
 // Quarter turns clockwise: quadrant 4, 3, 2, 1, four times.
@@ -71,6 +73,9 @@ private:
     std::optional<RunEndReason> drawPoint(long double t);
     RunEnd slide();
     std::optional<RunEndReason> sliding();
+    // Along a curve that is a trajectory of the plant, within half a pixel of it; none when
+    // the point has drifted off and the switchings go on.
+    std::optional<RunEndReason> follow();
     std::optional<RunEndReason> delayedSegment(long double& ts);
     bool atOrigin() const { return std::fabs(m_.x) < hx_ && std::fabs(m_.y) < hy_; }
     bool runAway() const { return !(std::fabs(m_.x) <= runaway && std::fabs(m_.y) <= runaway); }
@@ -202,6 +207,13 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
             if (!left) switchTo(s_);
             left = false;
         }
+        if (short_ && curve_->followed()) {
+            // The curve is the plant's own trajectory into the origin: on it, the motion
+            // under the sign it needs is the sliding motion itself.
+            short_ = false;
+            if (auto reason = follow()) return end(*reason);
+            continue;
+        }
         if (short_) return slide();
         const long double limit = tend_ - tp_;
         long double ts = 0;
@@ -273,11 +285,6 @@ std::optional<RunEndReason> OptimalRun::slideAlongLine(LinePiece piece) {
         // On the piece x' = y = m x + q: x = (x0 + q/m) e^(m t) - q/m, or x0 + q t for m = 0.
         const long double m = piece.slope, q = piece.intercept, x0 = m_.x, t0 = tp_;
         const int dir = m_.y >= 0 ? 1 : -1;
-        const auto along = [&](long double t) {
-            const long double xt = m != 0 ? (x0 + q / m) * std::exp(m * t) - q / m : x0 + q * t;
-            tp_ = t0 + t;
-            m_.tell(tp_, xt, m * xt + q);
-        };
         // When it reaches the end of the piece, and, on the piece through the origin, half a
         // pixel of the origin: both in closed form.
         long double toVertex = never;
@@ -290,6 +297,15 @@ std::optional<RunEndReason> OptimalRun::slideAlongLine(LinePiece piece) {
                 toVertex = (xb - x0) / q;
             }
         }
+        // At the vertex the point is the vertex itself: the closed form rounds about it, and a
+        // point rounded past it would find the same piece again there and slide on beyond.
+        const auto along = [&](long double t) {
+            const long double xt = t == toVertex ? xb
+                                   : m != 0      ? (x0 + q / m) * std::exp(m * t) - q / m
+                                                 : x0 + q * t;
+            tp_ = t0 + t;
+            m_.tell(tp_, xt, m * xt + q);
+        };
         long double toOrigin = never;
         if (q == 0 && m < 0) {
             const long double reach = std::min(hx_, hy_ / -m) * (1 - 1e-12L);
@@ -387,6 +403,11 @@ long double OptimalRun::findSwitchingTime(long double t0, int s0, long double h,
     m = measureOf(quadrant, m_.x, m_.y);
     int dq = *j - i;
     if (side.sign != s0) return refine(tlo, t, vlo, side.v, s0);
+    // The bracket of a later change begins at this first step, on the s0 side: a start on
+    // the line itself (where the point left a line it slid on, to rounding) is a root of
+    // its own, and one whose sign is but rounding.
+    tlo = t;
+    vlo = side.v;
 
     bool retry = false;
     while (i < quarterTurns && t < limit && !spent()) {
@@ -416,7 +437,16 @@ long double OptimalRun::findSwitchingTime(long double t0, int s0, long double h,
         if (dq >= 1 || retry) {
             side = sideHere();
             if (side.sign != s0) return refine(tlo, t, vlo, side.v, s0);
-            if (dq > 1) {
+            if (dq == 3 && h < 1e-12L * std::max<long double>(1, t)) {
+                // Back across the x axis, the control driving the point away from the
+                // origin: a quarter the other way, not three quarters in no time.
+                retry = false;
+                tlo = t;
+                mprev = 3 * m;
+                vlo = side.v;
+                i = *j > 4 ? *j - 4 : *j;
+                n = 1;
+            } else if (dq > 1) {
                 m = mprev;
                 t -= h;
                 h /= dq;
@@ -457,13 +487,32 @@ long double OptimalRun::refine(long double tlo, long double thi, long double vlo
     return *r + 2 * tol;
 }
 
-// Keeps the half whose ends lie on different sides; the end on the s0 side is tlo.
+// Keeps the half whose ends lie on different sides; the end on the s0 side is tlo. A time
+// tolerance alone is no bound for a fast plant, which crosses many pixels in 1e-5: the
+// halving goes on until the ends also lie within a small part of a pixel of each other.
 long double OptimalRun::bisect(long double tlo, long double thi, int s0) {
     const long double tol = tlo < 1e-4L ? 1e-5L : 1e-10L;
-    for (int i = 0; i < halvings && thi - tlo > tol; ++i) {
+    at(tlo);
+    long double xlo = m_.x, ylo = m_.y;
+    at(thi);
+    long double xhi = m_.x, yhi = m_.y;
+    const auto apart = [&] {
+        return thi - tlo > tol || std::fabs(xhi - xlo) > hx_ * bisectionPart ||
+               std::fabs(yhi - ylo) > hy_ * bisectionPart;
+    };
+    for (int i = 0; i < halvings && apart(); ++i) {
         const long double t = (tlo + thi) / 2;
+        if (!(t > tlo && t < thi)) break;
         at(t);
-        (sideHere().sign == s0 ? tlo : thi) = t;
+        if (sideHere().sign == s0) {
+            tlo = t;
+            xlo = m_.x;
+            ylo = m_.y;
+        } else {
+            thi = t;
+            xhi = m_.x;
+            yhi = m_.y;
+        }
     }
     return thi;
 }
@@ -547,6 +596,55 @@ std::optional<RunEndReason> OptimalRun::delayedSegment(long double& ts) {
     return std::nullopt;
 }
 
+std::optional<RunEndReason> OptimalRun::follow() {
+    const long double band = std::min(hx_, hy_);
+    const long double X0 = m_.x, Y0 = m_.y;
+    // The sign whose arc keeps to the curve: under the other one the point leaves it at
+    // once. Tried on a copy of the motion, which tells no listener.
+    const auto offCurve = [&](int sign) {
+        FreeMotion probe = m_;
+        probe.fit(X0, Y0, m_.sigma() * K_ * sign);
+        probe.evaluate(h0_);
+        return std::fabs(curve_->side(probe.x, probe.y).v);
+    };
+    const int sign = offCurve(s_) <= offCurve(-s_) ? s_ : -s_;
+    m_.x = X0;
+    m_.y = Y0;
+    if (sign != s_) {
+        s_ = sign;
+        switchTo(s_);
+    }
+    fitSign(X0, Y0, 1, s_);
+    m_.sliding(true, tp_);
+    const long double entryStep = h0_;
+    for (long double t = 0;;) {
+        if (escape_.escapePressed()) return RunEndReason::Escape;
+        if (auto reason = drawPoint(t)) return reason;
+        if (atOrigin()) return RunEndReason::Origin;
+        if (tp_ >= tend_) return RunEndReason::Time;
+        if (spent()) return RunEndReason::Stalled;
+        const SwitchingSide side = sideHere();
+        if (t > 0 && !(std::fabs(side.v) < band)) {
+            m_.sliding(false, tp_);
+            s_ = side.sign;
+            // The search goes on with no longer a step than the one the curve was met with.
+            h0_ = std::min(h0_, entryStep);
+            return std::nullopt;
+        }
+        // Outside the phase frame no pixel sets the step: it grows while the point keeps
+        // to the curve, to a tenth of the time the present rate would take to the origin.
+        if (phaseOutside_ && std::fabs(side.v) < band / 8) {
+            const long double rate = std::fabs(m_.acceleration(m_.x, m_.y, m_.sigma() * K_ * s_));
+            long double most = hmaxT_;
+            if (m_.y != 0) most = std::min(most, std::fabs(m_.x / m_.y) / 10);
+            if (rate > 0) most = std::min(most, std::fabs(m_.y) / rate / 10);
+            h0_ = std::max(h0_, std::min(h0_ * 1.2L, most));
+        }
+        t += h0_;
+        tp_ += h0_;
+    }
+}
+
 RunEnd OptimalRun::slide() {
     if (auto reason = sliding()) return end(*reason);
     return end(RunEndReason::Stalled);
@@ -570,6 +668,9 @@ std::optional<RunEndReason> OptimalRun::sliding() {
     }
     if (atOrigin()) return RunEndReason::Origin;
     if (tp_ >= tend_) return RunEndReason::Time;
+    // The halving only chose the first arc's step: the sliding starts where the point is.
+    m_.x = startX;
+    m_.y = startY;
     m_.sliding(true, tp_);
     long double step = std::max(t, eps_);
     const long double firstStep = step;

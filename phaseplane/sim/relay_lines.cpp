@@ -23,8 +23,7 @@ void originColumn(RunFrame& phase, const FrameGeometry& g) {
 
 void drawRelayLines(RunFrame& phase, const RelayCharacteristic& relay) {
     const FrameGeometry g = phase.geometry();
-    const bool dashed = relay.kind == RelayKind::NegativeHysteresis ||
-                        relay.kind == RelayKind::DeadZoneNegativeHysteresis;
+    const bool dashed = relayKindRow(relay.kind).reversedLoop;
     phase.setPen(4, dashed ? LineKind::Dashed : LineKind::Solid, 1);
     const double a = relay.a, b = relay.b;
     switch (relay.kind) {

@@ -160,7 +160,7 @@ SwitchEvent RelayRun::found() const {
 }
 
 CrossedLine RelayRun::crossedLine() const {
-    if (relay_.kind == RelayKind::Lead) return {CrossedLine::Kind::Lead, relay_.a};
+    if (switchesOnLeadLine(relay_.kind)) return {CrossedLine::Kind::Lead, relay_.a};
     return {CrossedLine::Kind::Abscissa, state_.c};
 }
 
@@ -216,7 +216,7 @@ RunEnd RelayRun::loop() {
                 const CrossedLine line = crossedLine();
                 const long double since = pointTime_ - lastSwitch_;
                 if (reachedOrigin(state_.u, line, since)) return end(RunEndReason::Origin);
-                if (relay_.kind == RelayKind::Lead && holdsOnLine()) {
+                if (switchesOnLeadLine(relay_.kind) && holdsOnLine()) {
                     if (auto reason = slide()) return end(*reason);
                 } else if (auto reason = standstill()) {
                     return end(*reason);
@@ -335,7 +335,7 @@ std::optional<RunEndReason> RelayRun::slide() {
 // negative hysteresis, say): the sliding mode of that line is rest at (c, 0). The run stays
 // there to the end. None when the switching just found is an ordinary one.
 std::optional<RunEndReason> RelayRun::standstill() {
-    if (relay_.kind == RelayKind::Lead || !(std::fabs(m_.y) < hy_)) return std::nullopt;
+    if (switchesOnLeadLine(relay_.kind) || !(std::fabs(m_.y) < hy_)) return std::nullopt;
     // The switchings must come faster than a pixel of the time axis: a cycle that fits in
     // half a pixel of a wide frame keeps its period.
     if (!(pointTime_ - lastSwitch_ < timePixel_)) return std::nullopt;
@@ -366,12 +366,12 @@ std::optional<RunEndReason> RelayRun::standstill() {
 }
 
 long double RelayRun::lineValue() const {
-    if (relay_.kind == RelayKind::Lead) return rules_.leadValue(m_.x, m_.y);
+    if (switchesOnLeadLine(relay_.kind)) return rules_.leadValue(m_.x, m_.y);
     return m_.x - state_.c;
 }
 
 long double RelayRun::locate(long double lo, long double hi) {
-    return relay_.kind == RelayKind::Lead ? bracket(lo, hi) : newton(lo, hi);
+    return switchesOnLeadLine(relay_.kind) ? bracket(lo, hi) : newton(lo, hi);
 }
 
 // Newton's method on x - c from the current point. Where it cannot go on (a turning point,

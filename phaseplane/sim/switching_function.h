@@ -29,6 +29,9 @@ public:
     // sign dir (+1, -1) follows; none for a curved line.
     virtual std::optional<LinePiece> pieceAt(long double, int) const { return std::nullopt; }
     virtual SwitchingSide side(long double x, long double y) = 0;
+    // The line is a trajectory of the plant under the sign it asks for (a time-optimal
+    // curve): a point on it follows it without switching.
+    virtual bool followed() const { return false; }
     // The frame, then the line in the frame's current pen.
     virtual void draw(RunFrame& phase) = 0;
 

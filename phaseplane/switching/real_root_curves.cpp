@@ -179,6 +179,7 @@ public:
         const long double a2 = l1 * l2;
         M_ = std::fabs(K) / a2;
         E_ = -M_;
+        exact_ = l1 != l2;
         if (l1 == l2) l1 *= 1.01L;
         la_ = std::min(l1, l2);
         R_ = std::max(l1, l2) / la_;
@@ -206,6 +207,11 @@ public:
         return x > 0 ? -magnitude : magnitude;
     }
 
+    // Unless a root was moved to build it, the curve is the plant's trajectory into the
+    // origin. The run's overdrive of 1.01 makes the control chatter along it, and where the
+    // plant is fast the chattering drowns in rounding: the run follows the curve instead.
+    bool followed() const override { return exact_; }
+
     SwitchingSide sideForPositiveGain(long double x, long double y) override {
         if (x > -E_) return {-1, -200, true};
         if (x < E_) return {1, 200, true};
@@ -232,6 +238,7 @@ public:
 
 private:
     long double M_, E_, la_, R_;
+    bool exact_ = true;
     long double last_ = 0.5L;
 };
 

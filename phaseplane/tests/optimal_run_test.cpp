@@ -8,7 +8,9 @@
 #include <Eigen/Dense>
 #include <unsupported/Eigen/MatrixFunctions>
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace phaseplane {
@@ -107,6 +109,65 @@ TEST(OptimalRun, AHandLineThatCanBeHeldIsFollowedToTheOriginWithoutASwitching) {
     EXPECT_TRUE(run.end.sliding);
     EXPECT_TRUE(run.switchings.empty());
     EXPECT_NEAR(double(run.end.y), double(-0.5L * run.end.x), 1e-12);
+}
+
+TEST(OptimalRun, APointDrivenAwayAcrossTheXAxisGoesOnToTheEndOfTheRun) {
+    // 2/p^2 from (-2.213, 0.784) under -1, above the line through (1.43, -2.74),
+    // (1.62, -3.06), (1.71, -0.44), whose last piece falls steeply on the left: the point
+    // crosses the x axis away from the origin (y' = -2 at x < 0) and never meets the line.
+    // The run goes on to T on the parabola x = x0 + y0 t - t^2; the scan used to take the
+    // crossing for three quarter turns at once and halve its step there without end.
+    const HandLine line = *handLineThrough({{1.43, -2.74}, {1.62, -3.06}, {1.71, -0.44}});
+    PlantModel plant{PlantKind::DoubleIntegrator};
+    plant.K = 2;
+    PixelPenView view = defaultView(30);
+    NoEscape noEscape;
+    Recorder recorder;
+    long double x0 = -2.213, y0 = 0.784;
+    const RunEnd end =
+        runOptimalSystem(plant, handLineSwitching(line), x0, y0, view, noEscape, &recorder);
+    EXPECT_TRUE(recorder.switchings.empty());
+    EXPECT_EQ(end.reason, RunEndReason::Time);
+    // Within a pixel of the time axis (600 pixels for 30 s) of the end.
+    EXPECT_NEAR(double(end.t), 30, 0.05);
+    const long double t = end.t;
+    EXPECT_NEAR(double(end.x), double(-2.213L + 0.784L * t - t * t), 1e-9 * 900);
+    EXPECT_NEAR(double(end.y), double(0.784L - 2 * t), 1e-9 * 60);
+}
+
+TEST(OptimalRun, ASlidingAlongTheCurveStartsWhereThePointIs) {
+    // 1/((p - 1)(0.5p + 1)) from (0.3, 0): the sliding along the curve starts at the
+    // switching onto it, at the point the plant's motion is at then (matrix exponential).
+    PlantModel plant{PlantKind::UnstableAndLag};
+    plant.T1 = 1;
+    plant.T2 = 0.5;
+    PixelPenView view = defaultView();
+    NoEscape noEscape;
+    struct Slides final : RunListener {
+        void switched(long double t, long double x, long double y, int u) override {
+            switchings.push_back({t, x, y, u});
+        }
+        void sliding(bool starts, long double t, long double x, long double y) override {
+            if (starts && !start) start = Switching{t, x, y, 0};
+        }
+        std::vector<Switching> switchings;
+        std::optional<Switching> start;
+    } events;
+    long double x0 = 0.3, y0 = 0;
+    const RunEnd end =
+        runOptimalSystem(plant, optimalCurveSwitching(), x0, y0, view, noEscape, &events);
+    EXPECT_EQ(end.reason, RunEndReason::Origin);
+    ASSERT_TRUE(events.start);
+    ASSERT_FALSE(events.switchings.empty());
+    // 0.5 x'' + 0.5 x' - x = u under the sign before the first switching, to the slide's
+    // start; the switchings before it last less than 1e-12 s.
+    const int u = events.switchings[0].u == 1 ? -1 : 1;
+    Eigen::Matrix<long double, 3, 3> M;
+    M << 0, 1, 0, 2, -1, 2.0L * u, 0, 0, 0;
+    const Eigen::Matrix<long double, 3, 1> z =
+        (M * events.start->t).exp() * Eigen::Matrix<long double, 3, 1>(0.3L, 0, 1);
+    EXPECT_NEAR(double(events.start->x), double(z(0)), 1e-9);
+    EXPECT_NEAR(double(events.start->y), double(z(1)), 1e-9);
 }
 
 TEST(OptimalRun, ADelayedSwitchingReachesThePlantTauLater) {
@@ -251,6 +312,85 @@ TEST(OptimalRun, EverySwitchingIsOnTheTrueOptimalCurve) {
         if (c.lastAt > 0) {
             EXPECT_NEAR(double(t), double(c.lastAt), 1e-6) << c.name;
         }
+    }
+}
+
+// Counts the points a run evaluates and keeps its switchings.
+class CountingRecorder final : public RunListener {
+public:
+    void evaluated(long double, long double, long double) override { ++evaluations; }
+    void switched(long double t, long double x, long double y, int u) override {
+        switchings.push_back({t, x, y, u});
+    }
+    long long evaluations = 0;
+    std::vector<Switching> switchings;
+};
+
+// The time-optimal switching from (x0, y0) under u: the instant t1 at which the arc meets
+// the arc that reaches the origin under -u within t2. Newton's method on both instants.
+std::array<long double, 2> optimalInstants(const ReferencePlant& plant, long double x0,
+                                           long double y0, int u, long double t1, long double t2) {
+    const auto miss = [&](long double a, long double b) {
+        const auto z = plant.at(x0, y0, u, a);
+        return Eigen::Matrix<long double, 2, 1>(plant.at(z(0), z(1), -u, b).head<2>());
+    };
+    for (int i = 0; i < 50; ++i) {
+        const Eigen::Matrix<long double, 2, 1> f = miss(t1, t2);
+        const long double d = 1e-9L * (t1 + t2);
+        Eigen::Matrix<long double, 2, 2> J;
+        J.col(0) = (miss(t1 + d, t2) - miss(t1 - d, t2)) / (2 * d);
+        J.col(1) = (miss(t1, t2 + d) - miss(t1, t2 - d)) / (2 * d);
+        const Eigen::Matrix<long double, 2, 1> step = J.partialPivLu().solve(f);
+        t1 -= step(0);
+        t2 -= step(1);
+        if (std::fabs(step(0)) + std::fabs(step(1)) < 1e-18L * (t1 + t2)) break;
+    }
+    return {t1, t2};
+}
+
+// A large gain on an unstable plant: the origin is reached within a few milliseconds, many
+// pixels a microsecond. The run switches once onto the true curve and follows it; it used
+// to chatter on the curve until its evaluation budget (two million points) ran out and end
+// "stalled".
+TEST(OptimalRun, AFastUnstablePlantSwitchesOntoTheTrueCurveAndFollowsItToTheOrigin) {
+    const struct {
+        const char* name;
+        PlantKind kind;
+        double T1, T2, K, X, Y, T;
+        long double x0, y0;
+    } cases[] = {
+        {"NegativeDamping", PlantKind::NegativeDamping, 10, 33, -1e5, 0.1, 1, 1000, 0.0964316L,
+         0.814493L},
+        {"TwoUnstable", PlantKind::TwoUnstable, 1, 33, -1e5, 0.1, 0.1, 1, -0.074106L, 0.093303L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlantModel plant{c.kind};
+        plant.T1 = c.T1;
+        plant.T2 = c.T2;
+        plant.K = c.K;
+        const FrameGeometry phase = frameGeometry(20, 10, 620, 319, -c.X, c.X, -c.Y, c.Y);
+        PixelPenView view(phase, frameGeometry(20, 329, 620, 474, 0, c.T, -c.X, c.X));
+        NoEscape noEscape;
+        CountingRecorder recorder;
+        long double x0 = c.x0, y0 = c.y0;
+        const RunEnd end =
+            runOptimalSystem(plant, optimalCurveSwitching(), x0, y0, view, noEscape, &recorder);
+        EXPECT_EQ(end.reason, RunEndReason::Origin);
+        EXPECT_LT(recorder.evaluations, 200'000);
+        ASSERT_FALSE(recorder.switchings.empty());
+        const Switching first = recorder.switchings[0];
+        const ReferencePlant reference(plant);
+        const auto [t1, t2] =
+            optimalInstants(reference, x0, y0, -first.u, first.t, end.t - first.t);
+        const auto z = reference.at(x0, y0, -first.u, t1);
+        // The switching within a small part of a pixel of the curve.
+        const long double hx = 0.5L / phase.xScale, hy = 0.5L / phase.yScale;
+        EXPECT_NEAR(double(first.x), double(z(0)), double(hx / 32));
+        EXPECT_NEAR(double(first.y), double(z(1)), double(hy / 32));
+        // Along the curve the origin is reached when the optimal control reaches it, up to
+        // the last step (at most a tenth of the time left).
+        EXPECT_NEAR(double(end.t), double(t1 + t2), 5e-3 * double(t1 + t2));
     }
 }
 

@@ -180,6 +180,31 @@ TEST(RunCommand, BadArgumentsAreRefusedWithAReason) {
     }
 }
 
+// The relay's words come from the table of kinds: each kind asks what its card asks.
+TEST(RunCommand, EachRelayKindAsksItsThresholds) {
+    const std::pair<std::string_view, const char*> cases[] = {
+        {"plant=5 control=relay", "не задано relay (вид реле 1..7)"},
+        {"plant=5 control=relay relay=8", "relay=8: вне допустимого диапазона 1 .. 7"},
+        {"plant=5 control=relay relay=2", "не задано a (порог a)"},
+        {"plant=5 control=relay relay=4 b=1", "не задано a (порог a)"},
+        {"plant=5 control=relay relay=6 a=1", "не задано b (порог b)"},
+        {"plant=5 control=relay relay=7", "не задано a (постоянная T)"},
+        {"plant=5 control=relay relay=7 a=0", "a=0: вне допустимого диапазона 1e-05 .. 100"},
+        {"plant=5 control=relay relay=7 a=1 describing=1",
+         "describing=1: только при control=relay с реле 1..6"},
+        {"plant=5 control=relay relay=2 a=-1", "a=-1: вне допустимого диапазона 0 .. 100"},
+    };
+    for (const auto& [args, says] : cases) {
+        const Result r = run({args});
+        EXPECT_EQ(r.status, 2) << args;
+        ASSERT_FALSE(lines(r.err).empty()) << args;
+        EXPECT_EQ(lines(r.err)[0], says) << args;
+    }
+    // A threshold the kind does not ask is left out, not refused.
+    EXPECT_EQ(run({"plant=5 control=relay relay=1 a=5 b=7 x0=1 y0=0 T=1"}).status, 0);
+    EXPECT_EQ(run({"plant=5 control=relay relay=3 a=0.1 b=-7 x0=1 y0=0 T=1"}).status, 0);
+}
+
 TEST(RunCommand, RangeEndsAreAccepted) {
     for (std::string_view args :
          {"plant=1 T1=100 control=optimal x0=10 y0=-10",

@@ -228,5 +228,95 @@ TEST(SlidingRun, APointSlidingOntoAPieceTooSteepToHoldLeavesTheLineThere) {
     EXPECT_EQ(next.after, -1);
 }
 
+// A x'' + B x' + C x = K u from (x0, y0) by the matrix exponential, and the first instant in
+// (0, 20] at which g(x, y) changes sign, by a scan and bisection.
+Switching meetsUnder(long double A, long double B, long double C, long double K, int u,
+                     long double x0, long double y0,
+                     const std::function<long double(long double, long double)>& g) {
+    Eigen::Matrix<long double, 3, 3> M;
+    M << 0, 1, 0, -C / A, -B / A, K * u / A, 0, 0, 0;
+    const auto at = [&](long double t) -> Eigen::Matrix<long double, 3, 1> {
+        return (M * t).exp() * Eigen::Matrix<long double, 3, 1>(x0, y0, 1);
+    };
+    const long double dt = 1e-3L;
+    long double lo = dt;
+    const bool sign = g(at(lo)(0), at(lo)(1)) > 0;
+    while (lo < 20 && (g(at(lo + dt)(0), at(lo + dt)(1)) > 0) == sign) lo += dt;
+    long double hi = lo + dt;
+    while (hi - lo > 1e-16L) {
+        const long double mid = (lo + hi) / 2;
+        const auto z = at(mid);
+        ((g(z(0), z(1)) > 0) == sign ? lo : hi) = mid;
+    }
+    const auto z = at(hi);
+    return {hi, z(0), z(1), u};
+}
+
+TEST(SlidingRun, APointLeavingALineAtAVertexSlidesAgainWhereItMeetsAPieceItCanHold) {
+    // 0.3 x'' + x' + x = 2u, the line through (0.89, -0.73), (1.08, -2.4), (1.73, -2.25).
+    // The point slides along the outer piece to the vertex (1.08, -2.4); the piece inside
+    // would need u = 2.5: it leaves under +1, stays below that piece, and meets the gentle
+    // piece through the origin, where it slides again to the origin. No switching at all.
+    const std::vector<LinePoint> points = {{0.89, -0.73}, {1.08, -2.4}, {1.73, -2.25}};
+    const HandLine line = *handLineThrough(points);
+    const auto below = [&](long double x, long double y) { return lineValue(line, x) - y; };
+    LineRun run;
+    PixelPenView view = defaultView(30);
+    NoEscape noEscape;
+    PlantModel plant{PlantKind::SecondOrder};
+    plant.T1 = 0.3;
+    plant.T2 = 1;
+    plant.K = 2;
+    long double x0 = 2.77, y0 = 0.686;
+    run.end = runOptimalSystem(plant, handLineSwitching(line), x0, y0, view, noEscape, &run.events);
+    EXPECT_TRUE(run.events.switchings.empty());
+    ASSERT_EQ(run.events.slides.size(), 3u);
+    const auto& leave = run.events.slides[1];
+    EXPECT_FALSE(leave.starts);
+    EXPECT_NEAR(double(leave.x), 1.08, 1e-12);
+    EXPECT_NEAR(double(leave.y), -2.4, 1e-12);
+    const Switching again = meetsUnder(0.3L, 1, 1, 2, +1, leave.x, leave.y, below);
+    EXPECT_LT(again.x, 0.89);
+    EXPECT_TRUE(run.events.slides[2].starts);
+    EXPECT_NEAR(double(run.events.slides[2].t), double(leave.t + again.t), 1e-9);
+    EXPECT_NEAR(double(run.events.slides[2].x), double(again.x), 1e-9);
+    EXPECT_NEAR(double(run.events.slides[2].y), double(again.y), 1e-9);
+    EXPECT_EQ(run.end.reason, RunEndReason::Origin);
+}
+
+TEST(SlidingRun, APointSlidingToAVertexGoesOnAlongTheNextPiece) {
+    // 0.015 x'' + 0.35 x' + x = 0.5u, the line through (1.32, -3.68), (2.02, -4.5). Under +1
+    // from (-1.702, 0.834) the point meets the outer piece on the left and slides along it
+    // to the vertex (-1.32, 3.68), then along the piece through the origin: every point to
+    // the right of the vertex lies on y = -(3.68/1.32) x, none on the outer piece continued.
+    const HandLine line = *handLineThrough({{1.32, -3.68}, {2.02, -4.5}});
+    const auto above = [&](long double x, long double y) { return lineValue(line, x) - y; };
+    const Switching reach = meetsUnder(0.015L, 0.35L, 1, 0.5L, +1, -1.702L, 0.834L, above);
+    EXPECT_LT(reach.x, -1.32);
+    EXPECT_GT(reach.x, -2.02);
+    LineRun run;
+    PixelPenView view = defaultView(30);
+    NoEscape noEscape;
+    PlantModel plant{PlantKind::TwoLags};
+    plant.T1 = 0.3;
+    plant.T2 = 0.05;
+    plant.K = 0.5;
+    long double x0 = -1.702, y0 = 0.834;
+    run.end = runOptimalSystem(plant, handLineSwitching(line), x0, y0, view, noEscape, &run.events);
+    EXPECT_TRUE(run.events.switchings.empty());
+    ASSERT_EQ(run.events.slides.size(), 1u);
+    EXPECT_NEAR(double(run.events.slides[0].t), double(reach.t), 1e-9);
+    EXPECT_NEAR(double(run.events.slides[0].x), double(reach.x), 1e-9);
+    const long double inner = -3.68L / 1.32L;
+    int beyond = 0;
+    for (const Switching& p : run.events.points) {
+        if (p.x <= -1.32L) continue;
+        ++beyond;
+        EXPECT_NEAR(double(p.y), double(inner * p.x), 1e-9) << double(p.t);
+    }
+    EXPECT_GT(beyond, 10);
+    EXPECT_EQ(run.end.reason, RunEndReason::Origin);
+}
+
 }  // namespace
 }  // namespace phaseplane

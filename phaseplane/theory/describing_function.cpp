@@ -204,7 +204,8 @@ std::vector<long double> zerosOf(F f, const FrequencyRange& range, long double d
 
 }  // namespace
 
-bool hasDescribingFunction(RelayKind kind) { return kind != RelayKind::Lead; }
+// A relay on the lead line switches on x + T*y, not on a sine of x alone.
+bool hasDescribingFunction(RelayKind kind) { return !switchesOnLeadLine(kind); }
 
 Complex describingFunction(const RelayCharacteristic& relay, long double A) {
     for (const Branch& branch : branchesOf(relay)) {
