@@ -87,15 +87,20 @@ class Browser:
         flags = list(self.FLAGS)
         if os.geteuid() == 0:  # its sandbox refuses to run as root
             flags.append("--no-sandbox")
+        # Its messages go to a file: a pipe nobody reads would stop it once full.
+        self.log_path = os.path.join(self.profile, "chromium.log")
+        self.log = open(self.log_path, "wb")
         self.process = subprocess.Popen(
             [executable, *flags, f"--user-data-dir={self.profile}", "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            stdout=subprocess.DEVNULL, stderr=self.log)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
         deadline = time.time() + 30
         while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
             if self.process.poll() is not None or time.time() > deadline:
+                lines = open(self.log_path, errors="replace").read().strip().splitlines()
                 self.close()
-                raise RuntimeError("Chromium did not start")
+                raise RuntimeError("Chromium did not start" +
+                                   (": " + lines[-1] if lines else ""))
             time.sleep(0.1)
         time.sleep(0.2)
         port = open(port_file).read().split()[0]
@@ -114,6 +119,7 @@ class Browser:
                 self.process.wait(10)
             except subprocess.TimeoutExpired:
                 self.process.kill()
+        self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def call(self, method, **params):
