@@ -302,11 +302,13 @@ def main():
               uploaded == open(own, "rb").read(), f"{uploaded!r}")
 
         # "Start again with the original files", its question answered yes: the student's
-        # files are gone, the originals back, after the page has loaded again.
-        browser.evaluate("window.confirm = function () { return true; };"
+        # files are gone, the originals back, after the page has loaded again. The old page
+        # is marked: the new one can draw its first frame within one look at the page.
+        browser.evaluate("window.controllabOldPage = true;"
+                         " window.confirm = function () { return true; };"
                          " document.getElementById('original').click(); true")
-        browser.wait_for("!window.controllab || controllab.frames === 0", 30, "the reload")
-        browser.wait_for("window.controllab && controllab.frames > 0", 30, "the page again")
+        browser.wait_for("!window.controllabOldPage && window.controllab &&"
+                         " controllab.frames > 0", 30, "the page loaded again")
         files = browser.evaluate("controllab.files()")
         check("firno: starting again with the original files leaves only those",
               "Мой опыт.dat" not in files and name not in files and "Thermal2.dat" in files,
