@@ -2,8 +2,8 @@
 // records, on the step response of 1/((2p+1)(p+1)) with N = 100, Δt = 0.2. The goals: the
 // approximation with least squares under 1 ms, the study of 1000 records under 1 s.
 //   build/bench/firno_ident_bench
-// The peer named for them, scipy.optimize.least_squares on the same model and data, is not
-// importable on the build machine (python3 -c 'import scipy' fails), so no ratio is given here.
+// The peer, scipy.optimize.least_squares on the same model, records and start values, runs beside
+// it in bench/scipy_side_by_side.py.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
