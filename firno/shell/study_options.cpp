@@ -91,7 +91,7 @@ platform::Result<StudyOptions> parseStudyOptions(std::span<const std::string_vie
 }
 
 StudyTexts runStudies(const ApproximationRun& run, const LabState& state, ModelKind kind,
-                        const StudyOptions& options) {
+                      const StudyOptions& options) {
     StudyTexts results;
     std::optional<LeastSquaresFit> fit;
     std::ostringstream sections;

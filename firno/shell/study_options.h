@@ -31,6 +31,6 @@ struct StudyTexts {
 
 // Runs what the options ask on the done `run` of `state` (the loaded series).
 StudyTexts runStudies(const ApproximationRun& run, const LabState& state, ModelKind kind,
-                        const StudyOptions& options);
+                      const StudyOptions& options);
 
 }  // namespace firno
