@@ -90,14 +90,14 @@ std::vector<platform::FileContent> resultGraphs(const LabState& state,
                                                  "Ошибка"_cp866, state.approximationErrors)}};
 }
 
-ApproximationOutcome unusable(std::string message) {
+ApproximationVerdict unusable(std::string message) {
     return {ApproximationStatus::Unusable, std::move(message)};
 }
 
 // Why the series cannot be approximated at all, before anything is written.
-std::optional<ApproximationOutcome> refusal(const LabState& state) {
+std::optional<ApproximationVerdict> refusal(const LabState& state) {
     if (!state.dataReady)
-        return ApproximationOutcome{ApproximationStatus::NoData, noSourceDataMessage()};
+        return ApproximationVerdict{ApproximationStatus::NoData, noSourceDataMessage()};
     if (platform::Outcome inRange = checkSeries(state); !inRange.ok())
         return unusable(inRange.message());
     if (!canStandardise(state)) {
@@ -144,7 +144,7 @@ namespace {
 // The run, with its protocol section and graph files when `withText`.
 ApproximationRun computeRun(const LabState& state, ModelKind kind, const ResultFileNames& files,
                             bool withText) {
-    if (const std::optional<ApproximationOutcome> refused = refusal(state)) {
+    if (const std::optional<ApproximationVerdict> refused = refusal(state)) {
         return {*refused, state, {}, {}, {}};
     }
     LabState work = state;
@@ -211,7 +211,7 @@ ApproximationRun identifyByAreas(const LabState& state, ModelKind kind) {
     return computeRun(state, kind, ResultFileNames{}, false);
 }
 
-ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,
+ApproximationVerdict runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,
                                       std::ostream& protocol,
                                       std::vector<platform::FileContent>& files) {
     ApproximationRun run = computeApproximation(state, kind, names);

@@ -30,7 +30,7 @@ enum class ApproximationStatus {
                    // ends after the areas; no graph file written
 };
 
-struct ApproximationOutcome {
+struct ApproximationVerdict {
     ApproximationStatus status;
     std::string message;  // CP866, for the message box
 };
@@ -43,7 +43,7 @@ std::string cannotApproximate(int order);
 
 // One run computed, nothing written yet.
 struct ApproximationRun {
-    ApproximationOutcome outcome;
+    ApproximationVerdict outcome;
     LabState state;       // the state after the run; the caller's state when nothing ran
     std::string section;  // the protocol section, with its closing line when done
     std::vector<platform::FileContent> graphs;  // the computed curve and the errors, when done
@@ -67,7 +67,7 @@ ApproximationRun identifyByAreas(const LabState& state, ModelKind kind);
 // one's), the files the action writes with its protocol (ProtocolSession::files). When the names
 // dialog is left with "Выход", the caller passes the presets, so that the protocol names the
 // files that are written. The state keeps the last computed model.
-ApproximationOutcome runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,
+ApproximationVerdict runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,
                                       std::ostream& protocol,
                                       std::vector<platform::FileContent>& files);
 

@@ -151,7 +151,7 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
         err << platform::cp866ToUtf8(asOneLine(run.outcome.message)) << "\n";
         return 1;
     }
-    const StudyResults study = runStudies(run, state, arguments->kind, arguments->study);
+    const StudyTexts study = runStudies(run, state, arguments->kind, arguments->study);
     const std::string protocol = newProtocolText(run.section + study.sections);
     std::vector<platform::FileContent> files = run.graphs;
     files.insert(files.begin(),

@@ -311,7 +311,7 @@ void LabActions::approximation(ModelKind kind) {
         if (refusal.empty()) break;
         dialogs_.showError(refusal);
     }
-    const ApproximationOutcome run =
+    const ApproximationVerdict run =
         runApproximation(state_, kind, files, protocol.out(), protocol.files());
     memory_.forgetApproximation();
     if (!closeSession(protocol, before)) return;

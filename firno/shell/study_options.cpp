@@ -90,9 +90,9 @@ platform::Result<StudyOptions> parseStudyOptions(std::span<const std::string_vie
     return options;
 }
 
-StudyResults runStudies(const ApproximationRun& run, const LabState& state, ModelKind kind,
-                        const StudyOptions& options) {
-    StudyResults results;
+StudyTexts runStudies(const ApproximationRun& run, const LabState& state, ModelKind kind,
+                      const StudyOptions& options) {
+    StudyTexts results;
     std::optional<LeastSquaresFit> fit;
     std::ostringstream sections;
     if (options.leastSquares) {

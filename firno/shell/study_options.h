@@ -24,13 +24,13 @@ struct StudyOptions {
 // The options, or what is wrong with them (UTF-8, for standard error).
 platform::Result<StudyOptions> parseStudyOptions(std::span<const std::string_view> args);
 
-struct StudyResults {
+struct StudyTexts {
     std::string sections;  // CP866 protocol sections after the approximation's
     std::string values;    // the NAME VALUE lines, when asked for
 };
 
 // Runs what the options ask on the done `run` of `state` (the loaded series).
-StudyResults runStudies(const ApproximationRun& run, const LabState& state, ModelKind kind,
-                        const StudyOptions& options);
+StudyTexts runStudies(const ApproximationRun& run, const LabState& state, ModelKind kind,
+                      const StudyOptions& options);
 
 }  // namespace firno

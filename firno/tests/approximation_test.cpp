@@ -364,9 +364,9 @@ class ApproximationRunTest : public TempFolderTest {
 protected:
     ResultFileNames files() const { return {name("r.grf"), name("m.grf")}; }
     // The run, with the files it adds written as the protocol's closing writes them.
-    ApproximationOutcome approximate(LabState& state, ModelKind kind, std::ostream& protocol) {
+    ApproximationVerdict approximate(LabState& state, ModelKind kind, std::ostream& protocol) {
         std::vector<platform::FileContent> written;
-        const ApproximationOutcome outcome =
+        const ApproximationVerdict outcome =
             runApproximation(state, kind, files(), protocol, written);
         EXPECT_TRUE(platform::replaceFiles(written).ok());
         return outcome;
@@ -376,7 +376,7 @@ protected:
 TEST_F(ApproximationRunTest, WithoutDataNothingHappens) {
     LabState state;
     std::ostringstream protocol;
-    const ApproximationOutcome outcome = approximate(state, ModelKind::SecondOrder, protocol);
+    const ApproximationVerdict outcome = approximate(state, ModelKind::SecondOrder, protocol);
     EXPECT_EQ(outcome.status, ApproximationStatus::NoData);
     EXPECT_EQ(outcome.message, "        Нет исходных данных"_cp866);
     EXPECT_EQ(protocol.str(), "");
@@ -388,7 +388,7 @@ TEST_F(ApproximationRunTest, WithoutDataNothingHappens) {
 TEST_F(ApproximationRunTest, AnInadmissibleModelEndsTheSectionAfterTheAreas) {
     LabState state = testing::seriesState(1.0, {0, 1.5, 1, 1, 0.8, 1});
     std::ostringstream protocol;
-    const ApproximationOutcome outcome = approximate(state, ModelKind::SecondOrder, protocol);
+    const ApproximationVerdict outcome = approximate(state, ModelKind::SecondOrder, protocol);
     EXPECT_EQ(outcome.status, ApproximationStatus::Inadmissible);
     EXPECT_NE(protocol.str().find("  2. Расчет площадей S1,S2,S3\r\n"_cp866), std::string::npos);
     EXPECT_EQ(protocol.str().find("  3. "), std::string::npos);

@@ -1,6 +1,7 @@
 #pragma once
-// A rectangle of screen pixels, both corners included, and the rounding of world coordinates
-// to pixels.
+// A rectangle of screen pixels, both corners included.
+
+#include "phaseplane/sim/frame_geometry.h"  // the rounding of world coordinates to pixels
 
 #include <cstdint>
 
@@ -16,13 +17,5 @@ struct PixelRect {
         return x >= x1 && x <= x2 && y >= y1 && y <= y2;
     }
 };
-
-// Pixels farther than this from the screen are all alike: they are outside, and clipping
-// brings them back. Keeping them this close leaves room for pixel arithmetic in 32 bits.
-inline constexpr std::int32_t farPixel = 1'000'000'000;
-
-// To the nearest integer, halves to the even neighbour; held within +-farPixel (NaN goes to
-// -farPixel) so that no conversion overflows.
-std::int32_t roundPixel(double value);
 
 }  // namespace phaseplane

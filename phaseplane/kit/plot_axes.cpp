@@ -73,14 +73,8 @@ double firstMultipleFrom(double bound, double step) {
 
 void PlotAxes::setRange(const PixelRect& frame, double newXMin, double newXMax, double newYMin,
                         double newYMax) {
-    xMin = newXMin;
-    xMax = newXMax;
-    yMin = newYMin;
-    yMax = newYMax;
-    xScale = (frame.x2 - frame.x1) / (xMax - xMin);
-    yScale = (frame.y2 - frame.y1) / (yMax - yMin);
-    originX = frame.x2 - roundPixel(xScale * xMax);
-    originY = frame.y1 + roundPixel(yScale * yMax);
+    static_cast<FrameScale&>(*this) =
+        frameScale(frame.x1, frame.y1, frame.x2, frame.y2, newXMin, newXMax, newYMin, newYMax);
 }
 
 void PlotAxes::computeSteps(const PixelRect& frame, int digitHeight, int labelWidth) {
@@ -95,10 +89,6 @@ void PlotAxes::computeSteps(const PixelRect& frame, int digitHeight, int labelWi
     xStep = gridStep(xScale, xFactor);
     yStep = gridStep(yScale, yFactor);
 }
-
-std::int32_t PlotAxes::column(double x) const { return roundPixel(originX + x * xScale); }
-
-std::int32_t PlotAxes::row(double y) const { return roundPixel(originY - y * yScale); }
 
 std::vector<AxisTick> PlotAxes::gridColumns(const PixelRect& frame) const {
     std::vector<AxisTick> lines;

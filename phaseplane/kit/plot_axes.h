@@ -4,6 +4,7 @@
 // labels go, and which grid lines and labels fall inside the frame.
 
 #include "phaseplane/kit/pixel_rect.h"
+#include "phaseplane/sim/frame_geometry.h"
 
 #include <cstdint>
 #include <string>
@@ -25,15 +26,14 @@ struct AxisTick {
     std::int32_t pixel;
 };
 
-struct PlotAxes {
+// The scale (range, pixels per unit, origin) is the one a headless run computes for the
+// same rectangle.
+struct PlotAxes : FrameScale {
     static constexpr std::size_t maxNameLength = 7;
     static constexpr std::size_t maxCaptionLength = 10;
 
-    double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
-    double xScale = 1, yScale = 1;          // pixels per world unit
-    double xFactor = 1, yFactor = 1;        // decimal factor of the labels; only ever decreases
-    double xStep = 1, yStep = 1;            // world distance between grid lines
-    std::int32_t originX = 0, originY = 0;  // pixel column of x = 0, pixel row of y = 0
+    double xFactor = 1, yFactor = 1;  // decimal factor of the labels; only ever decreases
+    double xStep = 1, yStep = 1;      // world distance between grid lines
     std::string xName, yName;
     std::string xCaption, yCaption;
     std::uint8_t labelPlacement = 5;  // bits 0-1: x labels, bits 2-3: y labels
@@ -45,9 +45,6 @@ struct PlotAxes {
     // Label placement, decimal factors, captions and grid steps, with the height of a digit
     // and the width of a typical label ("888.88") in the label font.
     void computeSteps(const PixelRect& frame, int digitHeight, int labelWidth);
-
-    std::int32_t column(double x) const;  // pixel column of world x
-    std::int32_t row(double y) const;     // pixel row of world y
 
     LabelMode xLabelMode() const { return LabelMode(labelPlacement & 3); }
     LabelMode yLabelMode() const { return LabelMode((labelPlacement >> 2) & 3); }

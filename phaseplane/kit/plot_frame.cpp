@@ -35,7 +35,6 @@ PlotFrame::PlotFrame(platform::Pc& pc, int x1, int y1, int x2, int y2, double xM
     : Window(pc, x1, y1, x2, y2) {
     xFactor = 1;
     yFactor = 1;
-    outside = false;
     state = 1;
     xName = xNameText.substr(0, maxNameLength);
     yName = yNameText.substr(0, maxNameLength);
@@ -128,45 +127,34 @@ void PlotFrame::Clear() {
 }
 
 void PlotFrame::PlotPoint(double x, double y) {
-    lastX = column(x);
-    lastY = row(y);
-    if (inside(lastX, lastY)) graphics().putPixel(lastX, lastY, penColor);
+    pen.moveTo({column(x), row(y)});
+    if (inside(pen.last.x, pen.last.y)) graphics().putPixel(pen.last.x, pen.last.y, penColor);
 }
 
 void PlotFrame::LineTo(double x, double y) {
-    const std::int32_t px = column(x), py = row(y);
-    if (inside(px, py)) {
-        if (outside) {
-            drawClipped(px, py);
-            outside = false;
-        } else if (px == lastX && py == lastY) {
-            moved = false;
-        } else {
-            moved = true;
-            graphics().line(lastX, lastY, px, py);
-        }
-    } else if (!outside) {
-        drawClipped(px, py);
-        outside = true;
+    const FramePixel next{column(x), row(y)};
+    const PenStep step = pen.lineTo(next, inside(next.x, next.y));
+    if (step.kind == PenStep::Kind::Line) {
+        graphics().line(step.from.x, step.from.y, step.to.x, step.to.y);
+    } else if (step.kind == PenStep::Kind::Clipped) {
+        drawClipped(step.from, step.to);
     }
-    lastX = px;
-    lastY = py;
 }
 
-void PlotFrame::drawClipped(std::int32_t px, std::int32_t py) {
-    const std::optional<PixelSegment> part = clipSegment({px, py, lastX, lastY}, rect());
+void PlotFrame::drawClipped(FramePixel from, FramePixel to) {
+    const std::optional<PixelSegment> part = clipSegment({to.x, to.y, from.x, from.y}, rect());
     if (part) graphics().line(part->xa, part->ya, part->xb, part->yb);
 }
 
 void PlotFrame::Mark(double x, double y, int r) {
-    lastX = column(x);
-    lastY = row(y);
-    if (!inside(lastX, lastY)) return;
+    pen.moveTo({column(x), row(y)});
+    const FramePixel at = pen.last;
+    if (!inside(at.x, at.y)) return;
     platform::Graphics& g = graphics();
     const int colour = g.colour();
     g.setColour(penColor);
-    g.circle(lastX, lastY, r);
-    g.floodFill(lastX, lastY, penColor);
+    g.circle(at.x, at.y, r);
+    g.floodFill(at.x, at.y, penColor);
     g.setColour(colour);
 }
 

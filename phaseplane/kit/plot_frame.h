@@ -6,6 +6,7 @@
 
 #include "phaseplane/kit/plot_axes.h"
 #include "phaseplane/kit/window.h"
+#include "phaseplane/sim/pen_track.h"
 
 #include <optional>
 #include <string>
@@ -38,7 +39,7 @@ public:
     // Moves the pen; sets the pixel in the pen colour when it is inside.
     void PlotPoint(double x, double y);
     // Draws from the pen to the point in the current colour and line style, clipped to the
-    // frame, and moves the pen there. See `moved` and `outside`.
+    // frame, and moves the pen there. See `pen`.
     void LineTo(double x, double y);
     void ShowCursor(double x, double y);
     // Moves the crosshair by pixels; the caller keeps it inside the frame.
@@ -46,20 +47,20 @@ public:
 
     PixelRect rect() const { return {x1, y1, x2, y2}; }
     bool inside(std::int32_t px, std::int32_t py) const { return rect().contains(px, py); }
+    // What a headless run of this frame computes with.
+    FrameGeometry geometry() const { return {*this, x1, y1, x2, y2}; }
 
-    std::int32_t lastX = 0, lastY = 0;  // the pen
+    PenTrack pen;
     int penColor;
     int cursorX = 0, cursorY = 0;
     double shownX = 0, shownY = 0;              // values in the readout
     std::optional<platform::Image> cursorSave;  // the 5x5 pixels under the crosshair
     int readoutXPos = 0, readoutBottom = 0, readoutYPos = 0, readoutWidth = 0;
-    bool moved = false;    // the last LineTo between two inside points drew a segment
-    bool outside = false;  // the pen lies outside the frame
 
 private:
     void DrawGrid();
     void UpdateReadout(bool force);
-    void drawClipped(std::int32_t px, std::int32_t py);
+    void drawClipped(FramePixel from, FramePixel to);
     void drawCross();
     void saveUnderCursor();
 };

@@ -6,12 +6,6 @@
 
 namespace phaseplane {
 
-FrameGeometry PlotFrameRun::geometry() const {
-    const PlotFrame& f = frame_;
-    return {f.x1,   f.y1,   f.x2,     f.y2,     f.xMin,    f.xMax,
-            f.yMin, f.yMax, f.xScale, f.yScale, f.originX, f.originY};
-}
-
 void PlotFrameRun::drawFrame() {
     const int colour = g_.colour();
     const platform::LineSettings line = g_.lineSettings();

@@ -11,15 +11,15 @@ class PlotFrameRun final : public RunFrame {
 public:
     PlotFrameRun(platform::Graphics& graphics, PlotFrame& frame) : g_(graphics), frame_(frame) {}
 
-    FrameGeometry geometry() const override;
+    FrameGeometry geometry() const override { return frame_.geometry(); }
     // The pen set before stays for what follows.
     void drawFrame() override;
     void setPen(int colour, LineKind kind, int thickness) override;
     void plotPoint(double x, double y) override { frame_.PlotPoint(x, y); }
     void lineTo(double x, double y) override { frame_.LineTo(x, y); }
     void mark(double x, double y, int r, int colour) override;
-    bool moved() const override { return frame_.moved; }
-    bool outside() const override { return frame_.outside; }
+    bool moved() const override { return frame_.pen.moved; }
+    bool outside() const override { return frame_.pen.outside; }
     void segment(double xa, double ya, double xb, double yb) override;
     void polyline(const std::vector<FramePixel>& points) override;
     void fillBand(double yLow, double yHigh, int colour) override;

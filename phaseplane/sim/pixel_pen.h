@@ -3,6 +3,7 @@
 // flags exactly as a drawn frame of the same geometry does, so a run without a screen makes
 // the same steps and finds the same switchings.
 
+#include "phaseplane/sim/pen_track.h"
 #include "phaseplane/sim/run_view.h"
 
 namespace phaseplane {
@@ -17,8 +18,8 @@ public:
     void plotPoint(double x, double y) override;
     void lineTo(double x, double y) override;
     void mark(double x, double y, int r, int colour) override;
-    bool moved() const override { return moved_; }
-    bool outside() const override { return outside_; }
+    bool moved() const override { return pen_.moved; }
+    bool outside() const override { return pen_.outside; }
     void segment(double, double, double, double) override {}
     void polyline(const std::vector<FramePixel>&) override {}
     void fillBand(double, double, int) override {}
@@ -29,9 +30,7 @@ public:
 
 private:
     FrameGeometry geometry_;
-    FramePixel last_;
-    bool moved_ = false;
-    bool outside_ = false;
+    PenTrack pen_;
     long long pixelsMoved_ = 0;
 };
 

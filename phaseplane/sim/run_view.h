@@ -3,35 +3,12 @@
 // in the batch mode: the two plot frames (the phase plane and the time plot), the screen
 // they stand on, and the keyboard's "is Esc waiting".
 
+#include "phaseplane/sim/frame_geometry.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace phaseplane {
-
-// The pixel geometry of a plot frame: its rectangle (corners included), the world rectangle
-// it shows, pixels per world unit and the pixel of the world origin.
-struct FrameGeometry {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
-    double xScale = 1, yScale = 1;
-    std::int32_t originX = 0, originY = 0;
-
-    std::int32_t column(double x) const;  // pixel column of world x
-    std::int32_t row(double y) const;     // pixel row of world y
-    bool inside(std::int32_t px, std::int32_t py) const {
-        return px >= x1 && px <= x2 && py >= y1 && py <= y2;
-    }
-};
-
-// The geometry a frame with this rectangle and world range has (its scales and origin).
-FrameGeometry frameGeometry(int x1, int y1, int x2, int y2, double xMin, double xMax, double yMin,
-                            double yMax);
-
-struct FramePixel {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    friend bool operator==(const FramePixel&, const FramePixel&) = default;
-};
 
 enum class LineKind : std::uint8_t { Solid, Dashed };
 

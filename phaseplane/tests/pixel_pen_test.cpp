@@ -48,8 +48,8 @@ TEST_P(PixelPenTest, GeometryAndFlagsFollowTheFrame) {
         y += step(random) * size * spanY;
         frame.LineTo(x, y);
         pen.lineTo(x, y);
-        ASSERT_EQ(pen.moved(), frame.moved) << i;
-        ASSERT_EQ(pen.outside(), frame.outside) << i;
+        ASSERT_EQ(pen.moved(), frame.pen.moved) << i;
+        ASSERT_EQ(pen.outside(), frame.pen.outside) << i;
         if (i % 997 == 0) {
             frame.Mark(x, y, 3);
             pen.mark(x, y, 3, 12);

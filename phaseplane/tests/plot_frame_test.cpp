@@ -44,30 +44,30 @@ TEST_F(KitTest, AnXLabelThatWouldRunIntoTheCaptionIsLeftOut) {
 TEST_F(PlotFrameTest, SegmentLeavesAndReentersTheFrame) {
     frame.PlotPoint(0, 0);
     frame.LineTo(5, 0);  // inside to inside
-    EXPECT_TRUE(frame.moved);
-    EXPECT_FALSE(frame.outside);
+    EXPECT_TRUE(frame.pen.moved);
+    EXPECT_FALSE(frame.pen.outside);
     frame.LineTo(20, 0);  // leaves: drawn up to the border
-    EXPECT_TRUE(frame.outside);
+    EXPECT_TRUE(frame.pen.outside);
     EXPECT_EQ(pixel(300, 150), 15);
     const int whiteBefore = count(15, 0, 0, 639, 479);
     frame.LineTo(20, 20);   // outside to outside: nothing
     frame.LineTo(-20, 20);  // crosses the frame, still nothing
     EXPECT_EQ(count(15, 0, 0, 639, 479), whiteBefore);
-    EXPECT_TRUE(frame.outside);
+    EXPECT_TRUE(frame.pen.outside);
     frame.LineTo(-5, 5);  // re-enters: drawn from the border to the point
-    EXPECT_FALSE(frame.outside);
+    EXPECT_FALSE(frame.pen.outside);
     EXPECT_EQ(pixel(150, 125), 15);
     EXPECT_GT(count(15, 101, 101, 149, 149), 0);
-    EXPECT_EQ(frame.lastX, 150);
-    EXPECT_EQ(frame.lastY, 125);
+    EXPECT_EQ(frame.pen.last.x, 150);
+    EXPECT_EQ(frame.pen.last.y, 125);
 }
 
 TEST_F(PlotFrameTest, SamePixelDrawsNothingAndClearsMoved) {
     frame.PlotPoint(1, 1);
     frame.LineTo(3, 1);
-    ASSERT_TRUE(frame.moved);
+    ASSERT_TRUE(frame.pen.moved);
     frame.LineTo(3.02, 1.02);
-    EXPECT_FALSE(frame.moved);
+    EXPECT_FALSE(frame.pen.moved);
 }
 
 TEST_F(PlotFrameTest, FarAwayPointsDoNotReachTheDrawing) {
@@ -75,16 +75,16 @@ TEST_F(PlotFrameTest, FarAwayPointsDoNotReachTheDrawing) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     frame.PlotPoint(0, 0);
     frame.LineTo(far, -far);
-    EXPECT_TRUE(frame.outside);
+    EXPECT_TRUE(frame.pen.outside);
     EXPECT_EQ(pixel(300, 200), 15);
     frame.LineTo(-far, far);
     frame.LineTo(0, 0);
-    EXPECT_FALSE(frame.outside);
+    EXPECT_FALSE(frame.pen.outside);
     frame.LineTo(nan, nan);
     frame.Mark(far, far, 3);
     frame.PlotPoint(-far, nan);
     frame.LineTo(1e9, 1e9);
-    EXPECT_TRUE(frame.outside);
+    EXPECT_TRUE(frame.pen.outside);
 }
 
 TEST_F(PlotFrameTest, PointsAndMarksOnlyInside) {
@@ -97,7 +97,7 @@ TEST_F(PlotFrameTest, PointsAndMarksOnlyInside) {
     frame.Mark(-5, -5, 3);
     EXPECT_EQ(pixel(150, 175), 12);
     EXPECT_GT(count(12, 146, 171, 154, 179), 20);
-    EXPECT_EQ(frame.lastX, 150);
+    EXPECT_EQ(frame.pen.last.x, 150);
     const int before = count(12, 0, 0, 639, 479);
     frame.Mark(30, 30, 3);
     EXPECT_EQ(count(12, 0, 0, 639, 479), before);
