@@ -90,23 +90,17 @@ std::vector<platform::FileContent> resultGraphs(const LabState& state,
                                                  "Ошибка"_cp866, state.approximationErrors)}};
 }
 
-ApproximationVerdict unusable(std::string message) {
-    return {ApproximationStatus::Unusable, std::move(message)};
+ApproximationVerdict unusable(UnusableSeries check, std::string rangeFault = {}) {
+    return {ApproximationStatus::Unusable, check, std::move(rangeFault), 0, {}};
 }
 
 // Why the series cannot be approximated at all, before anything is written.
 std::optional<ApproximationVerdict> refusal(const LabState& state) {
-    if (!state.dataReady)
-        return ApproximationVerdict{ApproximationStatus::NoData, noSourceDataMessage()};
+    if (!state.dataReady) return ApproximationVerdict{};
     if (platform::Outcome inRange = checkSeries(state); !inRange.ok())
-        return unusable(inRange.message());
-    if (!canStandardise(state)) {
-        return unusable("Последняя ордината равна первой: кривую нельзя стандартизировать"_cp866);
-    }
-    if (!riseIsLargeEnough(state)) {
-        return unusable(
-            "Последняя ордината слишком мало отличается от первой: кривую нельзя стандартизировать"_cp866);
-    }
+        return unusable(UnusableSeries::OutOfRange, inRange.message());
+    if (!canStandardise(state)) return unusable(UnusableSeries::EqualEnds);
+    if (!riseIsLargeEnough(state)) return unusable(UnusableSeries::SmallRise);
     return std::nullopt;
 }
 
@@ -116,10 +110,9 @@ ApproximationRun inadmissibleRun(const LabState& state, LabState work, std::stri
     // No graph file is written: the names keep pointing at the files of the last model.
     work.computedGraphFileName = state.computedGraphFileName;
     work.errorGraphFileName = state.errorGraphFileName;
-    return {{ApproximationStatus::Inadmissible, cannotApproximate(order)},
+    return {{ApproximationStatus::Inadmissible, UnusableSeries::OutOfRange, {}, order, {}},
             std::move(work),
             std::move(section),
-            {},
             {}};
 }
 
@@ -130,22 +123,13 @@ ResultFileNames defaultResultFileNames() {
     return {folder + "Results.grf", folder + "Mistakes.grf"};
 }
 
-std::string noSourceDataMessage() { return "        Нет исходных данных"_cp866; }
-
-std::string cannotApproximate(int order) {
-    return std::string("     Переходная характеристика \r"_cp866) +
-           "  не может быть аппроксимированна  \r"_cp866 +
-           "    моделью инерционного звена\r"_cp866 + "           " + std::to_string(order) +
-           "-го порядка"_cp866;
-}
-
 namespace {
 
 // The run, with its protocol section and graph files when `withText`.
 ApproximationRun computeRun(const LabState& state, ModelKind kind, const ResultFileNames& files,
                             bool withText) {
     if (const std::optional<ApproximationVerdict> refused = refusal(state)) {
-        return {*refused, state, {}, {}, {}};
+        return {*refused, state, {}, {}};
     }
     LabState work = state;
     work.computedGraphFileName = files.computedGraph;
@@ -153,11 +137,7 @@ ApproximationRun computeRun(const LabState& state, ModelKind kind, const ResultF
     work.model.tau = 0;
     computeAreas(work);
     if (!areasAreFinite(work)) {
-        return {unusable("Площади S1, S2, S3 этой кривой не выражаются числами"_cp866),
-                state,
-                {},
-                {},
-                {}};
+        return {unusable(UnusableSeries::AreasNotNumbers), state, {}, {}};
     }
     std::ostringstream section;
     if (withText) {
@@ -183,21 +163,15 @@ ApproximationRun computeRun(const LabState& state, ModelKind kind, const ResultF
             return inadmissibleRun(state, withAreas, throughAreas, order);
         }
     }
-    if (!withText) return {{ApproximationStatus::Done, {}}, work, {}, {}, {}};
+    ApproximationVerdict done{ApproximationStatus::Done, UnusableSeries::OutOfRange, {}, order, {}};
+    if (!withText) return {done, work, {}, {}};
     writeClosingLine(section, approximationClosingWidth);
     const SettlingCheck settling = checkSettling(work);
     if (settling.usable && !settling.settled) {
         writeSettlingSection(section, settling, work.sampleInterval);
     }
-    // The student reads the box, not always the protocol: a record cut before it settled is
-    // told where the result is announced.
-    std::string message = "          Расчет закончен    "_cp866;
-    if (settling.usable && !settling.settled) message += "\r" + settlingWarning(settling);
-    return {{ApproximationStatus::Done, message},
-            work,
-            section.str(),
-            resultGraphs(work, files),
-            settling};
+    done.settling = settling;
+    return {done, work, section.str(), resultGraphs(work, files)};
 }
 
 }  // namespace

@@ -23,23 +23,32 @@ struct ResultFileNames {
 ResultFileNames defaultResultFileNames();
 
 enum class ApproximationStatus {
-    Done,          // message: "Расчет закончен" (and settlingWarning)
+    Done,          // the settling check tells whether the record had settled
     NoData,        // nothing written
     Unusable,      // the series is out of range or cannot be standardised; nothing written
     Inadmissible,  // the areas do not give a model, or its numbers overflow: the protocol section
                    // ends after the areas; no graph file written
 };
 
-struct ApproximationVerdict {
-    ApproximationStatus status;
-    std::string message;  // CP866, for the message box
+// Which check found an unusable series.
+enum class UnusableSeries {
+    OutOfRange,       // an ordinate outside the lab's range: rangeFault says which
+    EqualEnds,        // the last ordinate equals the first
+    SmallRise,        // the last ordinate differs too little from the first
+    AreasNotNumbers,  // S1, S2, S3 overflow
 };
 
-// "        Нет исходных данных"
-std::string noSourceDataMessage();
-// The four lines (separated by CR) that say the series cannot be approximated by the model of
-// `order`.
-std::string cannotApproximate(int order);
+// What the run found; the texts for the message box and standard error are made from it by the
+// shell (firno/shell/approximation_messages.h).
+struct ApproximationVerdict {
+    ApproximationStatus status = ApproximationStatus::NoData;
+    UnusableSeries unusable = UnusableSeries::OutOfRange;  // when Unusable
+    std::string rangeFault;  // when OutOfRange: the lab's reason (CP866)
+    int order = 0;           // the model's, when Inadmissible
+    // When done with its text: whether the record had settled. When it had not, the section is
+    // followed by the settling section (its own closing line after the approximation's).
+    SettlingCheck settling;
+};
 
 // One run computed, nothing written yet.
 struct ApproximationRun {
@@ -47,9 +56,6 @@ struct ApproximationRun {
     LabState state;       // the state after the run; the caller's state when nothing ran
     std::string section;  // the protocol section, with its closing line when done
     std::vector<platform::FileContent> graphs;  // the computed curve and the errors, when done
-    // Whether the record had settled. When it had not, a done run's section is followed by the
-    // settling section (its own closing line after the approximation's).
-    SettlingCheck settling;
 };
 
 // Every number of the section and the graphs is finite: a result that would overflow is refused
@@ -57,8 +63,8 @@ struct ApproximationRun {
 ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
                                       const ResultFileNames& files);
 
-// The same run without its text: the state, the outcome's status (its message empty when done),
-// no section, no graphs, no settling check. For the studies that repeat the identification.
+// The same run without its text: the state and the outcome, no section, no graphs, no settling
+// check. For the studies that repeat the identification.
 ApproximationRun identifyByAreas(const LabState& state, ModelKind kind);
 
 // The whole run: the protocol section goes to `protocol` (nothing of it when the run is refused),

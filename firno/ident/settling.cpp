@@ -36,9 +36,9 @@ int cutCount(int n, int percent) {
     return std::max(2, n - cut);
 }
 
-std::string percentText(double share) { return platform::formatFixed(100 * share, 3, 2) + " %"; }
-
 }  // namespace
+
+std::string percentText(double share) { return platform::formatFixed(100 * share, 3, 2) + " %"; }
 
 SettlingCheck checkSettling(const LabState& state) {
     SettlingCheck check;
@@ -82,12 +82,6 @@ void writeSettlingSection(std::ostream& out, const SettlingCheck& check, double 
         platform::writeLine(out, line);
     }
     writeClosingLine(out, approximationClosingWidth);
-}
-
-std::string settlingWarning(const SettlingCheck& check) {
-    return std::string("  Кривая не установилась: за последние\r"_cp866) +
-           "  10 % записи она изменилась на "_cp866 + percentText(check.lastChange) + "\r"_cp866 +
-           "  приращения; площади смещены (протокол)"_cp866;
 }
 
 }  // namespace firno

@@ -5,6 +5,7 @@
 // shows how the areas move when the record is cut further.
 
 #include <ostream>
+#include <string>
 
 #include "firno/lab/lab_state.h"
 
@@ -35,7 +36,7 @@ SettlingCheck checkSettling(const LabState& state);
 void writeSettlingSection(std::ostream& protocol, const SettlingCheck& check,
                           double sampleInterval);
 
-// The warning for the screen, lines separated by CR (CP866).
-std::string settlingWarning(const SettlingCheck& check);
+// A share as the protocol and the warnings show it: "0.35 %".
+std::string percentText(double share);
 
 }  // namespace firno

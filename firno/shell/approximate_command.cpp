@@ -13,6 +13,7 @@
 #include "firno/lab/file_names.h"
 #include "firno/lab/protocol.h"
 #include "firno/lab/series_files.h"
+#include "firno/shell/approximation_messages.h"
 #include "firno/shell/study_options.h"
 #include "platform/text/cp866.h"
 #include "platform/text/file_lock.h"
@@ -148,7 +149,7 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
                                 outputName(*arguments, "Mistakes.grf")};
     const ApproximationRun run = computeApproximation(state, arguments->kind, names);
     if (run.outcome.status != ApproximationStatus::Done) {
-        err << platform::cp866ToUtf8(asOneLine(run.outcome.message)) << "\n";
+        err << platform::cp866ToUtf8(asOneLine(approximationMessage(run.outcome))) << "\n";
         return 1;
     }
     const StudyTexts study = runStudies(run, state, arguments->kind, arguments->study);

@@ -54,7 +54,7 @@ std::string approximationValues(const ApproximationRun& run, ModelKind kind,
     const bool delay = searchesDelay(kind);
     std::string text = parameterLines("", order, delay, m.S1, m.S2, m.S3, m.tau);
     text += line("maxerror", run.state.errors.maxAbsError);
-    text += std::string("settled ") + (run.settling.settled ? "yes" : "no") + "\n";
+    text += std::string("settled ") + (run.outcome.settling.settled ? "yes" : "no") + "\n";
     if (!fit) return text;
     switch (fit->status) {
         case FitStatus::Converged: text += "ls.status converged\n"; break;

@@ -10,6 +10,7 @@
 #include "firno/prep/smoothing.h"
 #include "firno/report/printer.h"
 #include "firno/report/view_graph_file.h"
+#include "firno/shell/approximation_messages.h"
 #include "firno/shell/number_fields.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_reading.h"
@@ -319,7 +320,7 @@ void LabActions::approximation(ModelKind kind) {
         memory_.approximated = state_;
         memory_.kind = kind;
     }
-    dialogs_.showWarning(run.message);
+    dialogs_.showWarning(approximationMessage(run));
 }
 
 void LabActions::printProtocol() {

@@ -16,6 +16,7 @@
 #include "firno/ident/model_response.h"
 #include "firno/lab/graph_file.h"
 #include "firno/shell/approximate_command.h"
+#include "firno/shell/approximation_messages.h"
 #include "firno/tests/test_support.h"
 #include "platform/testing/case_name.h"
 #include "platform/text/cp866.h"
@@ -378,7 +379,7 @@ TEST_F(ApproximationRunTest, WithoutDataNothingHappens) {
     std::ostringstream protocol;
     const ApproximationVerdict outcome = approximate(state, ModelKind::SecondOrder, protocol);
     EXPECT_EQ(outcome.status, ApproximationStatus::NoData);
-    EXPECT_EQ(outcome.message, "        Нет исходных данных"_cp866);
+    EXPECT_EQ(approximationMessage(outcome), "        Нет исходных данных"_cp866);
     EXPECT_EQ(protocol.str(), "");
     EXPECT_FALSE(std::filesystem::exists(file("r.grf")));
 }
@@ -390,11 +391,39 @@ TEST_F(ApproximationRunTest, AnInadmissibleModelEndsTheSectionAfterTheAreas) {
     std::ostringstream protocol;
     const ApproximationVerdict outcome = approximate(state, ModelKind::SecondOrder, protocol);
     EXPECT_EQ(outcome.status, ApproximationStatus::Inadmissible);
+    EXPECT_EQ(approximationMessage(outcome),
+              "     Переходная характеристика \r  не может быть аппроксимированна  \r"
+              "    моделью инерционного звена\r           2-го порядка"_cp866);
     EXPECT_NE(protocol.str().find("  2. Расчет площадей S1,S2,S3\r\n"_cp866), std::string::npos);
     EXPECT_EQ(protocol.str().find("  3. "), std::string::npos);
     // Its graph files are left empty, not holding an earlier model.
     EXPECT_EQ(read("r.grf"), "");
     EXPECT_EQ(read("m.grf"), "");
+}
+
+// Each check that refuses a series is named, and its text is the one of that check.
+TEST_F(ApproximationRunTest, ARefusedSeriesNamesTheCheckThatRefusedIt) {
+    const struct {
+        std::vector<double> ordinates;
+        UnusableSeries check;
+        std::string message;
+    } cases[] = {
+        {{1, 3, 1},
+         UnusableSeries::EqualEnds,
+         "Последняя ордината равна первой: кривую нельзя стандартизировать"_cp866},
+        {{0, -1e100, 1e-100},
+         UnusableSeries::SmallRise,
+         "Последняя ордината слишком мало отличается от первой: кривую нельзя стандартизировать"_cp866},
+    };
+    for (const auto& c : cases) {
+        LabState state = testing::seriesState(1.0, c.ordinates);
+        std::ostringstream protocol;
+        const ApproximationVerdict verdict = approximate(state, ModelKind::SecondOrder, protocol);
+        EXPECT_EQ(verdict.status, ApproximationStatus::Unusable);
+        EXPECT_EQ(verdict.unusable, c.check);
+        EXPECT_EQ(approximationMessage(verdict), c.message);
+        EXPECT_EQ(protocol.str(), "");
+    }
 }
 
 TEST_F(ApproximationRunTest, TheGraphFilesAreAddedToTheActionsFiles) {
