@@ -75,16 +75,35 @@ ProtocolSession openProtocol(const LabState& state, bool renewalAnswer,
 
 namespace {
 
-// The protocol this program keeps for its lab; another program's lab leaves it alone.
-platform::FileHold& heldProtocol() {
-    static platform::FileHold hold;
-    return hold;
+// The protocol this program keeps for its lab; another program's lab leaves it alone. An
+// editor's save moves the hold to the new file before its rename and keeps the old one until the
+// next action, so that the name is held throughout, even when the rename fails.
+struct ProtocolHolds {
+    platform::FileHold current;
+    platform::FileHold previous;
+};
+
+ProtocolHolds& heldProtocol() {
+    static ProtocolHolds holds;
+    return holds;
 }
 
 }  // namespace
 
 bool protocolHeldElsewhere(std::string_view fileName) {
-    return platform::heldByAnotherProgram(pathOf(fileName), heldProtocol());
+    const std::filesystem::path file = pathOf(fileName);
+    if (heldProtocol().previous.holds(file)) return false;
+    return platform::heldByAnotherProgram(file, heldProtocol().current);
+}
+
+void protocolReplacing(const std::filesystem::path& file, const std::filesystem::path& temporary) {
+    ProtocolHolds& holds = heldProtocol();
+    const bool current = holds.current.holds(file);
+    if (!current && !holds.previous.holds(file)) return;  // not this program's protocol
+    platform::Result<platform::FileHold> taken = platform::FileHold::take(temporary);
+    if (!taken.ok()) return;
+    if (current) holds.previous = std::move(holds.current);
+    holds.current = std::move(taken).value();
 }
 
 std::string protocolHeldMessage(std::string_view fileName) {
@@ -132,7 +151,8 @@ platform::Outcome closeProtocol(LabState& state, const ProtocolSession& session,
     if (platform::Outcome written = platform::replaceFiles(files, holdNewProtocol); !written.ok()) {
         return written;
     }
-    heldProtocol() = std::move(hold);
+    heldProtocol().current = std::move(hold);
+    heldProtocol().previous = platform::FileHold();
     if (session.startsNewFile_) {
         state.protocolFileName = session.fileName_;
         state.protocolRestart = false;

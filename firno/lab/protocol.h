@@ -49,6 +49,10 @@ platform::Result<std::optional<platform::FileContent>> protocolBackup(
 bool protocolHeldElsewhere(std::string_view fileName);
 // "Протокол ... ведет другая программа"
 std::string protocolHeldMessage(std::string_view fileName);
+// Keeps the hold on this program's protocol when another writer (the editor's save) replaces
+// `file` by `temporary`: called after the temporary is written and before its rename. Any other
+// file is left alone.
+void protocolReplacing(const std::filesystem::path& file, const std::filesystem::path& temporary);
 
 // "Прежний протокол сохранен в файле" and the name on a line of its own (a box's line break),
 // what the student is told after it.

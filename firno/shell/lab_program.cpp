@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "firno/lab/file_names.h"
+#include "firno/lab/protocol.h"
 #include "firno/report/graph_comparison_view.h"
 #include "firno/report/single_graph_view.h"
 #include "firno/shell/commands.h"
@@ -51,7 +52,12 @@ std::filesystem::path deliveredFolder(std::string_view dosName) {
 // An editor window whose status line shows its keys.
 void openEditor(platform::tui::Application& application, const std::filesystem::path& file) {
     if (platform::tui::openEditorWindow(application, file)) {
-        application.windows().back()->helpContext = hint::editor;
+        platform::tui::Window& window = *application.windows().back();
+        window.helpContext = hint::editor;
+        // Saving the protocol keeps it this program's.
+        if (auto* editor = dynamic_cast<platform::tui::EditorWindow*>(&window)) {
+            editor->beforeReplace = protocolReplacing;
+        }
     }
 }
 

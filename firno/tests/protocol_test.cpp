@@ -10,6 +10,8 @@
 #include "firno/tests/test_support.h"
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
+#include "platform/text/file_lock.h"
+#include "platform/text/whole_file.h"
 
 namespace firno {
 namespace {
@@ -185,6 +187,71 @@ TEST_F(ProtocolTest, AProtocolAnotherProgramKeepsIsNotReplaced) {
     // Held by this program now, it is not "another program's".
     EXPECT_FALSE(protocolHeldElsewhere(name("Otchet.txt")));
     for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+}
+
+// The student edits the protocol and saves it (the editor writes a new file over the old one):
+// the protocol stays that program's, so another program still may not start its own under that
+// name, and the next section goes to the edited file.
+TEST_F(ProtocolTest, AProtocolSavedFromTheEditorStaysHeld) {
+    const std::filesystem::path protocol = file("Otchet.txt");
+    const std::string edited = protocolTitle + "one, signed\r\n";
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const auto section = [](LabState& state, const std::string& name, const char* text) {
+            ProtocolSession session = openProtocol(state, false, name);
+            platform::writeLine(session.out(), text);
+            return closeProtocol(state, session).ok();
+        };
+        const auto replacing = [&](std::span<const std::filesystem::path> temporaries) {
+            protocolReplacing(protocol, temporaries.front());
+        };
+        LabState state;
+        const bool saved = section(state, name("Otchet.txt"), "one") &&
+                           platform::replaceFile(protocol, edited, replacing).ok() &&
+                           !protocolHeldElsewhere(name("Otchet.txt"));
+        const char result = saved ? 'y' : 'n';
+        (void)!::write(ready[1], &result, 1);
+        char any = 0;
+        (void)!::read(done[0], &any, 1);
+        ::_exit(section(state, "", "two") ? 0 : 1);
+    }
+    char result = 0;
+    ASSERT_EQ(::read(ready[0], &result, 1), 1);
+    ASSERT_EQ(result, 'y');
+    ASSERT_EQ(read("Otchet.txt"), edited);
+
+    EXPECT_TRUE(protocolHeldElsewhere(name("Otchet.txt")));
+    LabState state;
+    ProtocolSession session = openProtocol(state, false, name("Otchet.txt"));
+    platform::writeLine(session.out(), "this lab");
+    const platform::Outcome refused = closeProtocol(state, session);
+    EXPECT_EQ(refused.message(), protocolHeldMessage(name("Otchet.txt")));
+    EXPECT_EQ(read("Otchet.txt"), edited);
+
+    (void)!::write(done[1], "x", 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(read("Otchet.txt"), edited + "two\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+}
+
+// A file that is not this program's protocol takes no hold from a save.
+TEST_F(ProtocolTest, SavingAnotherFileTakesNoHold) {
+    LabState state;
+    act(state, false, name("Otchet.txt"), "one");
+    const std::filesystem::path notes = file("Notes.txt");
+    ASSERT_TRUE(platform::replaceFile(notes, "notes",
+                                      [&](std::span<const std::filesystem::path> temporaries) {
+                                          protocolReplacing(notes, temporaries.front());
+                                      })
+                    .ok());
+    EXPECT_FALSE(platform::heldByAnotherProgram(notes, platform::FileHold()));
+    EXPECT_TRUE(platform::heldByAnotherProgram(file("Otchet.txt"), platform::FileHold()));
 }
 
 TEST(ClosingLineTest, WidthsOfTheTwoClosingLines) {

@@ -14,6 +14,7 @@
 #include "platform/testing/golden_screen.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/text/cp866.h"
+#include "platform/text/file_lock.h"
 #include "platform/text/whole_file.h"
 
 namespace firno {
@@ -192,6 +193,24 @@ TEST_F(ProgramTest, SavingAProtocolThatAnActionAppendedToAsksFirst) {
     EXPECT_NE(protocol.find("   Исходные данные вводились с клавиатуры\r\n"), std::string::npos);
     EXPECT_EQ(protocol.find("Иванов"), std::string::npos);
     EXPECT_EQ(platform::cp866ToUtf8(read("Signed.txt")), "P\r\nИванов");
+}
+
+// The protocol its lab keeps, edited and saved from the editor window (a new file under the old
+// name), is still held for this program: another program may not start its own over it.
+TEST_F(ProgramTest, AProtocolSavedFromTheEditorStaysThisProgramsProtocol) {
+    keys("F10 Down Enter \"3\" Tab \"1.5\" Enter " + typingName("Otchet.txt") + "Enter ");
+    keys("\"0\" Enter \"0.5\" Enter \"0.9\" Enter ");
+    keys("Enter Home Shift-End " + typingName("m.grf") + "Tab " + typingName("m.dat") + "Enter");
+    check([&] {
+        EXPECT_TRUE(platform::heldByAnotherProgram(file("Otchet.txt"), platform::FileHold()));
+    });
+    keys("F4 " + typingName("Otchet.txt") + "Enter Ctrl-End \"Иванов\" F2 ");
+    check([&] {
+        EXPECT_NE(platform::cp866ToUtf8(read("Otchet.txt")).find("Иванов"), std::string::npos);
+        EXPECT_TRUE(platform::heldByAnotherProgram(file("Otchet.txt"), platform::FileHold()));
+    });
+    keys("Alt-X");
+    EXPECT_EQ(run(), 0);
 }
 
 // A protocol deep in the folders, its name of 79 characters: the print dialog shows it whole, on

@@ -134,7 +134,7 @@ long double checkedError(const RationalFunction& problem, const TimeFunction& fu
 // A result the check flags, again from the roots found in quadruple precision: the poles of an
 // ill-conditioned crowd are then those of these very coefficients, and their terms follow in
 // extended precision. Taken when its check finds it better.
-void retryInQuadruplePrecision(const RationalFunction& problem, TimeFunctionResult& result,
+void retryInQuadruplePrecision(const RationalFunction& problem, InverseTransform& result,
                                FaultWatch& watch) {
     const int n = problem.n;
     PolynomialRoots roots;
@@ -162,8 +162,8 @@ void retryInQuadruplePrecision(const RationalFunction& problem, TimeFunctionResu
 
 }  // namespace
 
-TimeFunctionResult computeTimeFunction(const RationalFunction& problem) {
-    TimeFunctionResult result;
+InverseTransform computeTimeFunction(const RationalFunction& problem) {
+    InverseTransform result;
     if (inadmissible(problem)) {
         result.failed = true;
         return result;

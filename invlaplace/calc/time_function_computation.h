@@ -9,7 +9,7 @@
 
 namespace invlaplace {
 
-struct TimeFunctionResult {
+struct InverseTransform {
     TimeFunction function;
     // The problem was inadmissible; nothing in `function` is set.
     bool failed = false;
@@ -29,6 +29,6 @@ struct TimeFunctionResult {
 
 // The inverse Laplace transform of the problem as problem.n terms, in decreasing real part of
 // their poles.
-TimeFunctionResult computeTimeFunction(const RationalFunction& problem);
+InverseTransform computeTimeFunction(const RationalFunction& problem);
 
 }  // namespace invlaplace

@@ -86,7 +86,7 @@ private:
 
     // True when the result can be shown; a floating-point fault ends the program.
     bool compute(const RationalFunction& problem) {
-        TimeFunctionResult result = computeTimeFunction(problem);
+        InverseTransform result = computeTimeFunction(problem);
         if (result.fault != FloatingPointFault::None) {
             throw RunTimeError{runTimeErrorNumber(result.fault)};
         }

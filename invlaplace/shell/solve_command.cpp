@@ -177,7 +177,7 @@ int runSolveCommand(std::span<const std::string_view> args, std::ostream& out, s
     }
     const Request& request = read.value();
     const int n = request.problem.n;
-    const TimeFunctionResult result = computeTimeFunction(request.problem);
+    const InverseTransform result = computeTimeFunction(request.problem);
     if (result.fault != FloatingPointFault::None) {
         reportFault(result.fault, err);
         return computationFailed;

@@ -28,7 +28,7 @@ class Theorems : public testing::TestWithParam<TheoremCase> {};
 TEST_P(Theorems, AgreeWithTheClosedForm) {
     const TheoremCase& c = GetParam();
     const RationalFunction problem = problemOf(c.numerator, c.denominator);
-    const TimeFunctionResult result = computeTimeFunction(problem);
+    const InverseTransform result = computeTimeFunction(problem);
     ASSERT_TRUE(result.accurate());
     const TheoremValues v = theoremValues(problem, result.function);
     constexpr long double near = 1e-15L;
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Theorems,
 TEST(PoleReport, ListsGroupsWithTheirMultiplicityAndNearestOther) {
     // (s+3)/((s+1)²(s²+4))
     const RationalFunction problem = problemOf({1, 3}, {1, 2, 5, 8, 4});
-    const TimeFunctionResult result = computeTimeFunction(problem);
+    const InverseTransform result = computeTimeFunction(problem);
     const PoleReport report = poleReport(result.function, problem.n, result.separateRoots);
     ASSERT_EQ(report.groups.size(), 3u);
     EXPECT_NEAR(std::abs(report.groups[0].pole - std::complex<long double>(0, -2)), 0, 1e-17L);
@@ -77,7 +77,7 @@ TEST(PoleReport, ListsGroupsWithTheirMultiplicityAndNearestOther) {
 
 TEST(PoleReport, TellsWhichDistinctRootsWereMerged) {
     const RationalFunction close = problemOf({1}, {1, 2.0001L, 1.0001L});  // (s+1)(s+1.0001)
-    const TimeFunctionResult result = computeTimeFunction(close);
+    const InverseTransform result = computeTimeFunction(close);
     const PoleReport report = poleReport(result.function, close.n, result.separateRoots);
     ASSERT_EQ(report.groups.size(), 1u);
     EXPECT_EQ(report.groups[0].multiplicity, 2);
@@ -114,7 +114,7 @@ namespace {
 // every point they add up to the plotted f.
 TEST(TermCurves, AreTheTermsAndAddUpToThePlottedValue) {
     const RationalFunction problem = test::problemOf({1, 3}, {1, 2, 5, 8, 4});
-    const TimeFunctionResult result = computeTimeFunction(problem);
+    const InverseTransform result = computeTimeFunction(problem);
     ASSERT_TRUE(result.accurate());
     const std::array<int, maxDegree> group = termGroups(result.function, 4);
     EXPECT_EQ((std::vector<int>(group.begin(), group.begin() + 4)), (std::vector<int>{0, 0, 1, 1}));

@@ -93,7 +93,7 @@ void expectConjugateGroups(const TimeFunction& f, int n, const std::string& name
 Measured measure(const Case& c) {
     const Polynomial denominator = denominatorOf(c.poles);
     const RationalFunction problem = problemOf(c.numerator, denominator);
-    const TimeFunctionResult result = computeTimeFunction(problem);
+    const InverseTransform result = computeTimeFunction(problem);
     EXPECT_TRUE(result.ok()) << c.name;
     expectConjugateGroups(result.function, problem.n, c.name);
     std::vector<long double> times;
@@ -347,7 +347,7 @@ TEST(SelfCheck, NeitherVouchesForAWrongResultNorCondemnsARightOne) {
 TEST(SelfCheck, FlagsACorruptedCoefficient) {
     const Polynomial denominator = denominatorOf(join(realPoles({-1, -3}), repeated({-2, 5}, 1)));
     const RationalFunction problem = problemOf({1, 2}, denominator);
-    TimeFunctionResult result = computeTimeFunction(problem);
+    InverseTransform result = computeTimeFunction(problem);
     ASSERT_TRUE(result.accurate());
     EXPECT_LT(result.checkError, 1e-15L);
     long double largest = 0;

@@ -36,7 +36,7 @@ class Transforms : public testing::TestWithParam<TransformCase> {};
 
 TEST_P(Transforms, GiveTheTermsInOrder) {
     const TransformCase& c = GetParam();
-    const TimeFunctionResult result = computeTimeFunction(problemOf(c.a, c.b));
+    const InverseTransform result = computeTimeFunction(problemOf(c.a, c.b));
     ASSERT_TRUE(result.ok());
     const TimeFunction& f = result.function;
     for (std::size_t j = 0; j < c.terms.size(); ++j) {
@@ -171,7 +171,7 @@ TEST(ComputeTimeFunction, RefusesWhatIsNotStrictlyProper) {
 TEST(ComputeTimeFunction, PolesOverNineDecadesGiveTheirPartialFractions) {
     test::Polynomial b{1};
     for (int k = -4; k <= 5; ++k) b = test::multiply(b, {1, std::pow(10.0L, k)});
-    const TimeFunctionResult result = computeTimeFunction(problemOf({1}, b));
+    const InverseTransform result = computeTimeFunction(problemOf({1}, b));
     ASSERT_TRUE(result.accurate()) << result.checkError;
     for (int j = 0; j < 10; ++j) {
         const long double pole = -std::pow(10.0L, j - 4);
@@ -188,7 +188,7 @@ TEST(ComputeTimeFunction, PolesOverNineDecadesGiveTheirPartialFractions) {
 // iteration takes over, and the result comes with its check instead of a fault (a check that
 // ran: one that overflows reports the largest value).
 TEST(ComputeTimeFunction, FindsTheRootsWhereTheBairstowSearchFaults) {
-    const TimeFunctionResult result = computeTimeFunction(problemOf(
+    const InverseTransform result = computeTimeFunction(problemOf(
         {1},
         {1, -2000000010000.01000011L, 1.00000002000002000021e+24L, -1.00000100001002000021e+28L,
          1.00001000001000000035e+26L, -10000000000000000001.0L}));
@@ -223,7 +223,7 @@ TEST(ComputeTimeFunction, NoDenominatorWithRootsFromAThousandthToAThousandFaults
                 }
             }
         }
-        const TimeFunctionResult result = computeTimeFunction(problemOf({1}, b));
+        const InverseTransform result = computeTimeFunction(problemOf({1}, b));
         ASSERT_EQ(result.fault, FloatingPointFault::None) << "case " << c;
         EXPECT_TRUE(result.ok()) << "case " << c;
     }

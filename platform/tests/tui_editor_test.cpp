@@ -228,6 +228,23 @@ TEST_F(EditorTest, TheMousePlacesTheCursorSelectsAndScrolls) {
     EXPECT_TRUE(readBytes(file).starts_with("line 1\nline#"));  // row 4 is the second line
 }
 
+// Whoever keeps a lock on the file is told of a save while the new text stands complete beside
+// the old file, before it takes the name.
+TEST_F(EditorTest, ASaveTellsItsOwnerTheTemporaryBeforeItReplacesTheFile) {
+    const fs::path file = write("Otchet.txt", "old\r\n");
+    edit(file, "Ctrl-End \"new\" ");
+    std::vector<std::string> told;
+    editor().beforeReplace = [&](const fs::path& replaced, const fs::path& temporary) {
+        told.push_back(replaced.string());
+        EXPECT_TRUE(fs::equivalent(temporary.parent_path(), folder.path()));
+        EXPECT_EQ(readBytes(temporary), "old\r\nnew");
+        EXPECT_EQ(readBytes(file), "old\r\n");
+    };
+    play("F2");
+    EXPECT_EQ(told, std::vector<std::string>{file.string()});
+    EXPECT_EQ(readBytes(file), "old\r\nnew");
+}
+
 TEST_F(EditorTest, AFailedSaveSaysWhyAndLeavesTheDiskAsItWas) {
     const fs::path sub = folder / "sub";
     fs::create_directories(sub);

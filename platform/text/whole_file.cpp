@@ -164,9 +164,10 @@ Result<std::string> readWholeFile(const std::filesystem::path& file, std::uintma
     return content;
 }
 
-Outcome replaceFile(const std::filesystem::path& file, std::string_view content) {
+Outcome replaceFile(const std::filesystem::path& file, std::string_view content,
+                    const BeforeCommit& beforeCommit) {
     const FileContent one{file, std::string(content)};
-    return replaceFiles(std::span(&one, 1));
+    return replaceFiles(std::span(&one, 1), beforeCommit);
 }
 
 Outcome replaceFiles(std::span<const FileContent> files, const BeforeCommit& beforeCommit) {

@@ -28,10 +28,6 @@ inline constexpr std::uintmax_t defaultReadLimit = std::uintmax_t{16} << 20;
 Result<std::string> readWholeFile(const std::filesystem::path& file,
                                   std::uintmax_t maxBytes = defaultReadLimit);
 
-// Replaces (or creates) `file` with `content`. A symbolic link keeps pointing at its file, and a
-// replaced file keeps its permissions.
-Outcome replaceFile(const std::filesystem::path& file, std::string_view content);
-
 struct FileContent {
     std::filesystem::path file;
     std::string content;
@@ -40,6 +36,11 @@ struct FileContent {
 // Told the temporaries (in the order of the files) once all are written, before any is made
 // current: a lock taken on one of them then holds the file it becomes.
 using BeforeCommit = std::function<void(std::span<const std::filesystem::path> temporaries)>;
+
+// Replaces (or creates) `file` with `content`. A symbolic link keeps pointing at its file, and a
+// replaced file keeps its permissions.
+Outcome replaceFile(const std::filesystem::path& file, std::string_view content,
+                    const BeforeCommit& beforeCommit = {});
 
 // The files of one action, all or none: every file is checked and written to its temporary file
 // before the first one is replaced, and the set is made current as one step, which a program

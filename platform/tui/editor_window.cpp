@@ -572,7 +572,10 @@ bool EditorWindow::mayOverwrite(Application& application) const {
 
 bool EditorWindow::write(Application& application) {
     std::string bytes = text_.toBytes();
-    if (const Outcome written = replaceFile(file_, bytes); !written.ok()) {
+    const auto tell = [&](std::span<const std::filesystem::path> temporaries) {
+        if (beforeReplace) beforeReplace(file_, temporaries.front());
+    };
+    if (const Outcome written = replaceFile(file_, bytes, tell); !written.ok()) {
         messageBox(application, written.message(), MessageKind::Error, Buttons::Ok);
         return false;
     }

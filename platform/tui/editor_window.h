@@ -15,6 +15,7 @@
 #include "platform/tui/window.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,12 @@ public:
     // Writes the file; false (after telling why) when it could not, or when the file changed on
     // disk since the window read or wrote it and the user keeps it.
     bool save(Application& application);
+
+    // Told, when a save has written the new file beside the old one and before it takes the old
+    // one's name, the file and the temporary that replaces it: a program that keeps a lock on
+    // the file moves it to the temporary there, so that it stays on the file under that name.
+    std::function<void(const std::filesystem::path& file, const std::filesystem::path& temporary)>
+        beforeReplace;
 
 protected:
     void drawInterior(Console& console, bool active, const CommandSet& commands) const override;
