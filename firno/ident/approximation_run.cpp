@@ -140,11 +140,7 @@ ApproximationRun computeRun(const LabState& state, ModelKind kind, const ResultF
     ApproximationVerdict done{ApproximationStatus::Done, UnusableSeries::OutOfRange, {}, order, {}};
     if (!withText) return {done, work, {}, {}};
     writeClosingLine(section, approximationClosingWidth);
-    const SettlingCheck settling = checkSettling(work);
-    if (settling.usable && !settling.settled) {
-        writeSettlingSection(section, settling, work.sampleInterval);
-    }
-    done.settling = settling;
+    done.settling = checkSettling(work);
     return {done, work, section.str(), resultGraphs(work, files)};
 }
 

@@ -44,8 +44,8 @@ struct ApproximationVerdict {
     UnusableSeries unusable = UnusableSeries::OutOfRange;  // when Unusable
     std::string rangeFault;  // when OutOfRange: the lab's reason (CP866)
     int order = 0;           // the model's, when Inadmissible
-    // When done with its text: whether the record had settled. When it had not, the section is
-    // followed by the settling section (its own closing line after the approximation's).
+    // When done with its text: whether the record had settled. When it had not, the shell puts
+    // the settling section after the run's (its own closing line after the approximation's).
     SettlingCheck settling;
 };
 

@@ -4,14 +4,8 @@
 #include <cmath>
 
 #include "firno/ident/areas.h"
-#include "firno/lab/protocol.h"
-#include "platform/text/cp866_literal.h"
-#include "platform/text/number_format.h"
-#include "platform/text/text_lines.h"
 
 namespace firno {
-
-using namespace platform::literals;
 
 namespace {
 
@@ -38,8 +32,6 @@ int cutCount(int n, int percent) {
 
 }  // namespace
 
-std::string percentText(double share) { return platform::formatFixed(100 * share, 3, 2) + " %"; }
-
 SettlingCheck checkSettling(const LabState& state) {
     SettlingCheck check;
     const int n = state.ordinateCount;
@@ -55,33 +47,6 @@ SettlingCheck checkSettling(const LabState& state) {
     check.cutBy10 = cutAreas(state, cutCount(n, 10));
     check.cutBy20 = cutAreas(state, cutCount(n, 20));
     return check;
-}
-
-void writeSettlingSection(std::ostream& out, const SettlingCheck& check, double dt) {
-    platform::writeLine(out);
-    platform::writeLine(out, "  УСТАНОВИЛАСЬ ЛИ КРИВАЯ :"_cp866);
-    platform::writeLine(out);
-    platform::writeLine(out, "  За последние 10 % записи (от t = "_cp866 +
-                                 platform::formatFixed(check.fromIndex * dt, 3, 3) +
-                                 ") кривая изменилась на "_cp866 + percentText(check.lastChange));
-    platform::writeLine(out, "  своего приращения (допустимо 0.1 %): запись оборвана до"_cp866);
-    platform::writeLine(out, "  установления, и площади, особенно S2, смещены."_cp866);
-    platform::writeLine(out, "  Площади той же записи:"_cp866);
-    for (const CutAreas* cut : {&check.cutBy10, &check.cutBy20}) {
-        const std::string share =
-            cut == &check.cutBy10 ? std::string("на 10 %"_cp866) : std::string("на 20 %"_cp866);
-        std::string line = "    укороченной "_cp866 + share +
-                           " (N = " + std::to_string(cut->ordinateCount) + ", до t = "_cp866 +
-                           platform::formatFixed((cut->ordinateCount - 1) * dt, 3, 3) + "):";
-        if (cut->usable) {
-            line += " S1=" + platform::formatFixed(cut->S1, 6, 3) +
-                    "  S2=" + platform::formatFixed(cut->S2, 6, 3);
-        } else {
-            line += " кривую нельзя стандартизировать"_cp866;
-        }
-        platform::writeLine(out, line);
-    }
-    writeClosingLine(out, approximationClosingWidth);
 }
 
 }  // namespace firno

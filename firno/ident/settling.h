@@ -4,7 +4,6 @@
 // (most of all S2). The check compares the record's change over its last 10 % with its rise, and
 // shows how the areas move when the record is cut further.
 
-#include <ostream>
 #include <string>
 
 #include "firno/lab/lab_state.h"
@@ -31,12 +30,5 @@ struct SettlingCheck {
 
 // On `ordinates` 0..N-1 of the state, as the approximation uses them.
 SettlingCheck checkSettling(const LabState& state);
-
-// The section the approximation adds after its own when the record has not settled.
-void writeSettlingSection(std::ostream& protocol, const SettlingCheck& check,
-                          double sampleInterval);
-
-// A share as the protocol and the warnings show it: "0.35 %".
-std::string percentText(double share);
 
 }  // namespace firno

@@ -1,6 +1,7 @@
 #include "firno/shell/approximation_messages.h"
 
 #include "platform/text/cp866_literal.h"
+#include "platform/text/number_format.h"
 
 namespace firno {
 
@@ -14,6 +15,8 @@ std::string cannotApproximate(int order) {
            "    моделью инерционного звена\r"_cp866 + "           " + std::to_string(order) +
            "-го порядка"_cp866;
 }
+
+std::string percentText(double share) { return platform::formatFixed(100 * share, 3, 2) + " %"; }
 
 std::string settlingWarning(const SettlingCheck& check) {
     return std::string("  Кривая не установилась: за последние\r"_cp866) +

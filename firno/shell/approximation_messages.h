@@ -15,6 +15,9 @@ std::string noSourceDataMessage();
 // The four lines that say the series cannot be approximated by the model of `order`.
 std::string cannotApproximate(int order);
 
+// A share as the protocol and the warnings show it: "0.35 %".
+std::string percentText(double share);
+
 // The warning that the record had not settled.
 std::string settlingWarning(const SettlingCheck& check);
 

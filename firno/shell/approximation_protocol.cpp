@@ -4,9 +4,48 @@
 #include <utility>
 
 #include "firno/lab/file_names.h"
+#include "firno/lab/protocol.h"
 #include "firno/report/approximation_header.h"
+#include "firno/shell/approximation_messages.h"
+#include "platform/text/cp866_literal.h"
+#include "platform/text/number_format.h"
+#include "platform/text/text_lines.h"
 
 namespace firno {
+
+using namespace platform::literals;
+
+namespace {
+
+// The section after the approximation's when the record had not settled.
+void writeSettlingSection(std::ostream& out, const SettlingCheck& check, double dt) {
+    platform::writeLine(out);
+    platform::writeLine(out, "  УСТАНОВИЛАСЬ ЛИ КРИВАЯ :"_cp866);
+    platform::writeLine(out);
+    platform::writeLine(out, "  За последние 10 % записи (от t = "_cp866 +
+                                 platform::formatFixed(check.fromIndex * dt, 3, 3) +
+                                 ") кривая изменилась на "_cp866 + percentText(check.lastChange));
+    platform::writeLine(out, "  своего приращения (допустимо 0.1 %): запись оборвана до"_cp866);
+    platform::writeLine(out, "  установления, и площади, особенно S2, смещены."_cp866);
+    platform::writeLine(out, "  Площади той же записи:"_cp866);
+    for (const CutAreas* cut : {&check.cutBy10, &check.cutBy20}) {
+        const std::string share =
+            cut == &check.cutBy10 ? std::string("на 10 %"_cp866) : std::string("на 20 %"_cp866);
+        std::string line = "    укороченной "_cp866 + share +
+                           " (N = " + std::to_string(cut->ordinateCount) + ", до t = "_cp866 +
+                           platform::formatFixed((cut->ordinateCount - 1) * dt, 3, 3) + "):";
+        if (cut->usable) {
+            line += " S1=" + platform::formatFixed(cut->S1, 6, 3) +
+                    "  S2=" + platform::formatFixed(cut->S2, 6, 3);
+        } else {
+            line += " кривую нельзя стандартизировать"_cp866;
+        }
+        platform::writeLine(out, line);
+    }
+    writeClosingLine(out, approximationClosingWidth);
+}
+
+}  // namespace
 
 std::string approximationSection(const LabState& state, const ResultFileNames& names,
                                  const ApproximationRun& run) {
@@ -16,7 +55,14 @@ std::string approximationSection(const LabState& state, const ResultFileNames& n
     named.errorGraphFileName = names.errorGraph;
     std::ostringstream header;
     writeApproximationHeader(header, named);
-    return header.str() + run.section;
+    std::string section = header.str() + run.section;
+    const SettlingCheck& settling = run.outcome.settling;
+    if (run.outcome.status == ApproximationStatus::Done && settling.usable && !settling.settled) {
+        std::ostringstream unsettled;
+        writeSettlingSection(unsettled, settling, run.state.sampleInterval);
+        section += unsettled.str();
+    }
+    return section;
 }
 
 ApproximationVerdict runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,
