@@ -26,29 +26,6 @@ using namespace platform::literals;
 
 namespace {
 
-void writeHeader(std::ostream& out, const LabState& state) {
-    platform::writeLine(out, "  АППРОКСИМАЦИЯ : "_cp866);
-    platform::writeLine(out);
-    platform::writeLine(out, "  Аппроксимация кривых разгона с использованием "_cp866);
-    platform::writeLine(out, "          метода площадей Cимою"_cp866);
-    platform::writeLine(out);
-    platform::writeLine(
-        out, "  Исходные данные содержатся в файле "_cp866 + quotedName(state.dataFileName));
-    platform::writeLine(out);
-    platform::writeLine(out, "  Данные для построения графика экспериментальной"_cp866);
-    platform::writeLine(
-        out, "    кривой разгона в файле "_cp866 + quotedName(state.experimentalGraphFileName));
-    platform::writeLine(out);
-    platform::writeLine(out, "  Данные для построения графика расчетной "_cp866);
-    platform::writeLine(
-        out, "    кривой разгона в файле "_cp866 + quotedName(state.computedGraphFileName));
-    platform::writeLine(out);
-    platform::writeLine(out, "  Данные для построения графика ошибок аппроксимации"_cp866);
-    platform::writeLine(out,
-                        "    кривой разгона в файле "_cp866 + quotedName(state.errorGraphFileName));
-    platform::writeLine(out);
-}
-
 // The areas a model of the kind needs must be positive: S1 is its first-order time constant
 // (and with S1 <= 0 the roots lie in the right half-plane), and S2 = 0 or S3 = 0 would leave the
 // second- or third-order equation without its leading term.
@@ -140,10 +117,7 @@ ApproximationRun computeRun(const LabState& state, ModelKind kind, const ResultF
         return {unusable(UnusableSeries::AreasNotNumbers), state, {}, {}};
     }
     std::ostringstream section;
-    if (withText) {
-        writeHeader(section, work);
-        writeStandardisation(section, work, kind);
-    }
+    if (withText) writeStandardisation(section, work, kind);
     // What a refused model leaves: the areas, and the protocol through them.
     const LabState withAreas = work;
     const std::string throughAreas = section.str();
@@ -183,22 +157,6 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
 
 ApproximationRun identifyByAreas(const LabState& state, ModelKind kind) {
     return computeRun(state, kind, ResultFileNames{}, false);
-}
-
-ApproximationVerdict runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,
-                                      std::ostream& protocol,
-                                      std::vector<platform::FileContent>& files) {
-    ApproximationRun run = computeApproximation(state, kind, names);
-    files.insert(files.end(), run.graphs.begin(), run.graphs.end());
-    // A refused model leaves its graph files empty, as they were created at the start of the
-    // run: the views then say there is no model rather than show the previous one as this one.
-    if (run.outcome.status == ApproximationStatus::Inadmissible) {
-        files.push_back({pathOf(names.computedGraph), ""});
-        files.push_back({pathOf(names.errorGraph), ""});
-    }
-    protocol << run.section;
-    state = std::move(run.state);
-    return run.outcome;
 }
 
 }  // namespace firno

@@ -3,7 +3,6 @@
 // the graph files of the computed curve and of the errors, and for the models with a delay the
 // search of the delay with the smallest maximum error.
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,8 +52,10 @@ struct ApproximationVerdict {
 // One run computed, nothing written yet.
 struct ApproximationRun {
     ApproximationVerdict outcome;
-    LabState state;       // the state after the run; the caller's state when nothing ran
-    std::string section;  // the protocol section, with its closing line when done
+    LabState state;  // the state after the run; the caller's state when nothing ran
+    // The protocol section after its header (firno/report/approximation_header.h), with its
+    // closing line when done; empty when the series is refused.
+    std::string section;
     std::vector<platform::FileContent> graphs;  // the computed curve and the errors, when done
 };
 
@@ -66,15 +67,5 @@ ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
 // The same run without its text: the state and the outcome, no section, no graphs, no settling
 // check. For the studies that repeat the identification.
 ApproximationRun identifyByAreas(const LabState& state, ModelKind kind);
-
-// The whole run: the protocol section goes to `protocol` (nothing of it when the run is refused),
-// the graph files named `names`, which the state records and the protocol quotes, are added to
-// `files` (empty when the model is inadmissible, so that no view shows an earlier model as this
-// one's), the files the action writes with its protocol (ProtocolSession::files). When the names
-// dialog is left with "Выход", the caller passes the presets, so that the protocol names the
-// files that are written. The state keeps the last computed model.
-ApproximationVerdict runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,
-                                      std::ostream& protocol,
-                                      std::vector<platform::FileContent>& files);
 
 }  // namespace firno

@@ -14,6 +14,7 @@
 #include "firno/lab/protocol.h"
 #include "firno/lab/series_files.h"
 #include "firno/shell/approximation_messages.h"
+#include "firno/shell/approximation_protocol.h"
 #include "firno/shell/study_options.h"
 #include "platform/text/cp866.h"
 #include "platform/text/file_lock.h"
@@ -153,7 +154,8 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
         return 1;
     }
     const StudyTexts study = runStudies(run, state, arguments->kind, arguments->study);
-    const std::string protocol = newProtocolText(run.section + study.sections);
+    const std::string protocol =
+        newProtocolText(approximationSection(state, names, run) + study.sections);
     std::vector<platform::FileContent> files = run.graphs;
     files.insert(files.begin(),
                  {pathOf(state.experimentalGraphFileName), experimentalGraphText(state)});

@@ -11,6 +11,7 @@
 #include "firno/report/printer.h"
 #include "firno/report/view_graph_file.h"
 #include "firno/shell/approximation_messages.h"
+#include "firno/shell/approximation_protocol.h"
 #include "firno/shell/number_fields.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_reading.h"

@@ -14,9 +14,11 @@
 #include "firno/ident/delay_search.h"
 #include "firno/ident/error_statistics.h"
 #include "firno/ident/model_response.h"
+#include "firno/lab/file_names.h"
 #include "firno/lab/graph_file.h"
 #include "firno/shell/approximate_command.h"
 #include "firno/shell/approximation_messages.h"
+#include "firno/shell/approximation_protocol.h"
 #include "firno/tests/test_support.h"
 #include "platform/testing/case_name.h"
 #include "platform/text/cp866.h"
@@ -394,6 +396,10 @@ TEST_F(ApproximationRunTest, AnInadmissibleModelEndsTheSectionAfterTheAreas) {
     EXPECT_EQ(approximationMessage(outcome),
               "     Переходная характеристика \r  не может быть аппроксимированна  \r"
               "    моделью инерционного звена\r           2-го порядка"_cp866);
+    // The header names the files of this run, which are left empty.
+    EXPECT_EQ(protocol.str().rfind("  АППРОКСИМАЦИЯ : \r\n"_cp866, 0), 0u);
+    EXPECT_NE(protocol.str().find("    кривой разгона в файле "_cp866 + quotedName(name("m.grf"))),
+              std::string::npos);
     EXPECT_NE(protocol.str().find("  2. Расчет площадей S1,S2,S3\r\n"_cp866), std::string::npos);
     EXPECT_EQ(protocol.str().find("  3. "), std::string::npos);
     // Its graph files are left empty, not holding an earlier model.

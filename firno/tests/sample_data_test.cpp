@@ -9,6 +9,7 @@
 
 #include "firno/ident/approximation_run.h"
 #include "firno/lab/data_file.h"
+#include "firno/shell/approximation_protocol.h"
 #include "firno/tests/test_support.h"
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
