@@ -9,9 +9,9 @@
 
 #include "firno/shell/lab_program.h"
 #include "firno/tests/test_support.h"
-#include "platform/machine/program_exit.h"
 #include "platform/testing/fake_backend.h"
 #include "platform/testing/golden_screen.h"
+#include "platform/testing/program_run.h"
 
 namespace firno::testing {
 
@@ -19,18 +19,14 @@ class ProgramTest : public TempFolderTest {
 protected:
     // Runs the program over the keys and checks given so far; its exit status.
     int run() {
-        try {
-            return runLabProgram(pc.pc);
-        } catch (const platform::ProgramExit& exit) {
-            return exit.status;
-        }
+        return runner.run([](platform::Pc& machine) { return runLabProgram(machine); }).status;
     }
     ProgramTest& keys(const std::string& script) {
-        pc.backend.keys(script);
+        runner.keys(script);
         return *this;
     }
     ProgramTest& check(std::function<void()> check) {
-        pc.backend.check(std::move(check));
+        runner.check(std::move(check));
         return *this;
     }
     // A key-script text token that types `text`.
@@ -62,7 +58,8 @@ protected:
     }
     int pixel(int x, int y) const { return pc.display.graphics().pixel(x, y); }
 
-    platform::testing::FakePc pc;
+    platform::testing::ProgramRun runner;
+    platform::testing::FakePc& pc = runner.pc;
 };
 
 }  // namespace firno::testing

@@ -3,7 +3,6 @@
 #include "invlaplace/screen/program_font.h"
 #include "invlaplace/shell/program.h"
 #include "invlaplace/shell/start_up.h"
-#include "platform/machine/program_exit.h"
 #include "platform/text/cp866.h"
 
 #include <algorithm>
@@ -19,12 +18,12 @@ ProgramHarness::ProgramHarness() {
 }
 
 ProgramHarness& ProgramHarness::keys(std::string_view script) {
-    backend.keys(script);
+    runner.keys(script);
     return *this;
 }
 
 ProgramHarness& ProgramHarness::check(Check check) {
-    backend.check([this, check = std::move(check)] { check(*this); });
+    runner.check([this, check = std::move(check)] { check(*this); });
     return *this;
 }
 
@@ -42,11 +41,9 @@ void ProgramHarness::readSettings(bool twoColour) {
 
 int ProgramHarness::run(std::vector<std::string> args) {
     readSettings(!args.empty() && args[0] == "bw");
-    try {
-        return runInvlaplace(machine.pc, args, files, out, err);
-    } catch (const platform::ProgramExit& exit) {
-        return 100 + exit.status;
-    }
+    const platform::testing::ProgramEnd end =
+        runner.run([&](platform::Pc& pc) { return runInvlaplace(pc, args, files, out, err); });
+    return end.byHost ? 100 + end.status : end.status;
 }
 
 int ProgramHarness::runScreen(const std::function<void(Session&)>& screen, bool twoColour) {
@@ -55,13 +52,12 @@ int ProgramHarness::runScreen(const std::function<void(Session&)>& screen, bool 
     machine.graphics.start(twoColour ? platform::VideoMode::Graphics640x200x2
                                      : platform::VideoMode::Graphics640x350x16);
     Session session(machine.pc, geometry, settings_, files);
-    try {
+    const platform::testing::ProgramEnd end = runner.run([&](platform::Pc&) {
         drawFrame(session);
         screen(session);
         return 0;
-    } catch (const platform::ProgramExit& exit) {
-        return 100 + exit.status;
-    }
+    });
+    return end.byHost ? 100 + end.status : end.status;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "invlaplace/screen/text_writer.h"
 #include "platform/testing/fake_backend.h"
 #include "platform/testing/golden_screen.h"
+#include "platform/testing/program_run.h"
 #include "platform/testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,8 @@ public:
     platform::testing::TemporaryFolder temporary{"invlaplace"};
     const std::filesystem::path folder = temporary.path();
     ProgramFiles files;
-    platform::testing::FakePc machine;
+    platform::testing::ProgramRun runner;
+    platform::testing::FakePc& machine = runner.pc;
     platform::Display& display = machine.display;
     platform::testing::FakeBackend& backend = machine.backend;
     std::ostringstream out;

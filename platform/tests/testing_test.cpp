@@ -3,6 +3,7 @@
 #include "platform/testing/case_name.h"
 #include "platform/testing/fake_backend.h"
 #include "platform/testing/golden_screen.h"
+#include "platform/testing/program_run.h"
 #include "platform/testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,27 @@ TEST(FakeBackend, APollingProgramGetsTheKeyOnlyAfterAPause) {
     pc.pc.beep(440, 100);
     EXPECT_EQ(pc.backend.sounds, (std::vector<std::pair<int, int>>{{440, 100}}));
     EXPECT_EQ(pc.backend.elapsedMilliseconds(), 110);
+}
+
+// A program that returns gives its own status; one the used-up script ends gives the host's,
+// told apart, after the checks between its keys have run.
+TEST(ProgramRun, TellsTheProgramsStatusFromTheHosts) {
+    ProgramRun returning;
+    returning.keys("Enter");
+    EXPECT_EQ(returning.run([](Pc& pc) { return pc.keyboard().readKey() == 13 ? 7 : 1; }).status,
+              7);
+    EXPECT_FALSE(returning.run([](Pc&) { return 0; }).byHost);
+
+    ProgramRun endless;
+    bool checked = false;
+    endless.keys("\"a\"").check([&] { checked = true; });
+    const ProgramEnd end = endless.run([](Pc& pc) {
+        while (true) pc.keyboard().readKey();
+        return 0;
+    });
+    EXPECT_TRUE(end.byHost);
+    EXPECT_EQ(end.status, 3);
+    EXPECT_TRUE(checked);
 }
 
 TEST(TemporaryFolder, IsEmptyAndGoneAfterwards) {
