@@ -261,7 +261,7 @@ void SdlWindow::handleKeyDown(const SDL_Keysym& key) {
         printScreen();
         return;
     }
-    if (const auto pcKey = pcKeyFor(key)) inputs_.push_back(InputEvent::of(*pcKey));
+    if (const auto pcKey = pcKeyFor(key)) inputs_.push(InputEvent::of(*pcKey));
 }
 
 // Under X the system's full screen needs a window manager: without one the window keeps its
@@ -360,13 +360,7 @@ void SdlWindow::handleMouse(const SDL_Event& event) {
                           pointer_->row != mouseEvent.row;
         pointer_ = mouseEvent;
     }
-    const bool moved = mouseEvent.kind == MouseEvent::Kind::Move;
-    // Moves pile up while a program is busy; only where the pointer is now matters.
-    if (moved && !inputs_.empty() && inputs_.back().isMouse() &&
-        inputs_.back().mouse.kind == MouseEvent::Kind::Move)
-        inputs_.back().mouse = mouseEvent;
-    else
-        inputs_.push_back(InputEvent::of(mouseEvent));
+    inputs_.pushMouse(mouseEvent);
 }
 
 // In text mode the pointer is the cell under it in inverted colours, as the mouse driver drew
@@ -374,7 +368,7 @@ void SdlWindow::handleMouse(const SDL_Event& event) {
 void SdlWindow::markMouseCell() {
     const bool text = !display_.inGraphics();
     SDL_ShowCursor(text ? SDL_DISABLE : SDL_ENABLE);
-    if (!text || !mouseWanted_ || !pointer_ || rendered_.width <= 0) return;
+    if (!text || !inputs_.mouseWanted() || !pointer_ || rendered_.width <= 0) return;
     const int cellWidth = rendered_.width / TextScreen::columns;
     const int cellHeight = rendered_.height / TextScreen::rows;
     const int left = (pointer_->column - 1) * cellWidth;
@@ -387,7 +381,7 @@ void SdlWindow::markMouseCell() {
 void SdlWindow::handleText(const char* utf8) {
     for (const char code : utf8ToCp866(utf8, '\0')) {
         const auto cp866 = static_cast<std::uint8_t>(code);
-        if (cp866 >= 32) inputs_.push_back(InputEvent::of(keyTyping(cp866)));
+        if (cp866 >= 32) inputs_.push(InputEvent::of(keyTyping(cp866)));
     }
 }
 
@@ -450,23 +444,8 @@ void SdlWindow::waitForInput(int milliseconds) {
     throwIfClosed();
 }
 
-void SdlWindow::dropMouseBeforeKey() {
-    while (!inputs_.empty() && inputs_.front().isMouse()) inputs_.pop_front();
-}
+std::optional<InputEvent> SdlWindow::takeInput(bool keysOnly) { return inputs_.take(keysOnly); }
 
-std::optional<InputEvent> SdlWindow::takeInput(bool keysOnly) {
-    if (keysOnly) dropMouseBeforeKey();
-    mouseWanted_ = mouseWanted_ || !keysOnly;
-    if (inputs_.empty()) return std::nullopt;
-    const InputEvent input = inputs_.front();
-    inputs_.pop_front();
-    return input;
-}
-
-bool SdlWindow::hasInput(bool keysOnly) {
-    if (keysOnly) dropMouseBeforeKey();
-    mouseWanted_ = mouseWanted_ || !keysOnly;
-    return !inputs_.empty();
-}
+bool SdlWindow::hasInput(bool keysOnly) { return inputs_.has(keysOnly); }
 
 }  // namespace platform

@@ -7,12 +7,12 @@
 // to screenNN.png, a beep through the audio device.
 
 #include "platform/host/host_window.h"
+#include "platform/host/input_queue.h"
 #include "platform/keyboard/keys.h"
 #include "platform/text/outcome.h"
 #include "platform/video/display.h"
 
 #include <chrono>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,7 +57,6 @@ private:
     void handleMouse(const SDL_Event& event);
     void toggleFullScreen();
     void printScreen();
-    void dropMouseBeforeKey();
     void markMouseCell();
     void pumpEvents(int waitMs);
     void throwIfClosed() const;
@@ -85,9 +84,8 @@ private:
     unsigned audioDevice_ = 0;
     bool audioTried_ = false;
     std::string programName_;
-    std::deque<InputEvent> inputs_;
+    InputQueue inputs_;
     std::optional<MouseEvent> pointer_;  // where the mouse is over the picture, if it is
-    bool mouseWanted_ = false;           // the program has asked for mouse events
     struct Place {
         int x, y, w, h;
     };

@@ -143,7 +143,8 @@ void WebPage::present() {
 // In text mode the pointer is the cell under it in inverted colours, as the mouse driver drew
 // it for a program that uses the mouse.
 void WebPage::markMouseCell() {
-    if (display_.inGraphics() || !mouseWanted_ || !pointer_ || rendered_.width <= 0) return;
+    if (display_.inGraphics() || !inputs_.mouseWanted() || !pointer_ || rendered_.width <= 0)
+        return;
     const int cellWidth = rendered_.width / TextScreen::columns;
     const int cellHeight = rendered_.height / TextScreen::rows;
     const int left = (pointer_->column - 1) * cellWidth;
@@ -192,29 +193,17 @@ double WebPage::renderMicroseconds(int times) const {
 
 std::string WebPage::screenText() const { return textScreenDump(display_.text()); }
 
-void WebPage::dropMouseBeforeKey() {
-    while (!inputs_.empty() && inputs_.front().isMouse()) inputs_.pop_front();
-}
-
 std::optional<InputEvent> WebPage::takeInput(bool keysOnly) {
-    if (keysOnly) dropMouseBeforeKey();
-    mouseWanted_ = mouseWanted_ || !keysOnly;
-    if (inputs_.empty()) return std::nullopt;
-    const InputEvent input = inputs_.front();
-    inputs_.pop_front();
-    ++inputsTaken_;
+    std::optional<InputEvent> input = inputs_.take(keysOnly);
+    if (input) ++inputsTaken_;
     return input;
 }
 
-bool WebPage::hasInput(bool keysOnly) {
-    if (keysOnly) dropMouseBeforeKey();
-    mouseWanted_ = mouseWanted_ || !keysOnly;
-    return !inputs_.empty();
-}
+bool WebPage::hasInput(bool keysOnly) { return inputs_.has(keysOnly); }
 
 void WebPage::keyDown(std::string_view key, std::string_view code, int held) {
     if (const auto pcKey = pcKeyForDom(key, code, static_cast<std::uint8_t>(held)))
-        inputs_.push_back(InputEvent::of(*pcKey));
+        inputs_.push(InputEvent::of(*pcKey));
 }
 
 void WebPage::mouse(int kind, int x, int y, int button, int buttons, int clicks, int wheelSteps) {
@@ -252,13 +241,7 @@ void WebPage::mouse(int kind, int x, int y, int button, int buttons, int clicks,
             break;
     }
     if (inside) pointer_ = event;
-    const bool moved = event.kind == MouseEvent::Kind::Move;
-    // Moves pile up while a program is busy; only where the pointer is now matters.
-    if (moved && !inputs_.empty() && inputs_.back().isMouse() &&
-        inputs_.back().mouse.kind == MouseEvent::Kind::Move)
-        inputs_.back().mouse = event;
-    else
-        inputs_.push_back(InputEvent::of(event));
+    inputs_.pushMouse(event);
 }
 
 }  // namespace platform

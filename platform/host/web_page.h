@@ -7,11 +7,11 @@
 // blocking calls stay as they are. The page's script (web/page.js) sends the events in.
 
 #include "platform/host/host_window.h"
+#include "platform/host/input_queue.h"
 #include "platform/keyboard/input_event.h"
 #include "platform/video/display.h"
 
 #include <chrono>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,7 +53,7 @@ public:
     // For the browser tests.
     bool waiting() const { return waiting_; }
     int inputsTaken() const { return inputsTaken_; }
-    int inputsPending() const { return static_cast<int>(inputs_.size()); }
+    int inputsPending() const { return inputs_.size(); }
     std::string screenText() const;
     double renderMicroseconds(int times) const;
 
@@ -62,7 +62,6 @@ private:
 
     void present();
     void markMouseCell();
-    void dropMouseBeforeKey();
     bool blinkPhaseOn() const;
     bool frameDue() const;
 
@@ -71,9 +70,8 @@ private:
     Display::Picture picture_;         // as shown
     Display::Picture rendered_;        // the display now, to compare with what is shown
     std::vector<std::uint32_t> rgba_;  // what is shown, in the canvas's byte order
-    std::deque<InputEvent> inputs_;
+    InputQueue inputs_;
     std::optional<MouseEvent> pointer_;  // where the mouse is over the picture, if it is
-    bool mouseWanted_ = false;           // the program has asked for mouse events
     bool waiting_ = false;               // the program sleeps until an input comes
     int inputsTaken_ = 0;
     std::optional<std::string> copied_;
