@@ -1,13 +1,16 @@
 #pragma once
-// One approximation of the current series by a model of the area method: the protocol section,
-// the graph files of the computed curve and of the errors, and for the models with a delay the
-// search of the delay with the smallest maximum error.
+// One approximation of the current series by a model of the area method: the numbers its
+// protocol section shows (firno/report/approximation_steps.h), the graph files of the computed
+// curve and of the errors, and for the models with a delay the search of the delay with the
+// smallest maximum error.
 
 #include <string>
 #include <vector>
 
+#include "firno/ident/delay_search.h"
 #include "firno/ident/model_kind.h"
 #include "firno/ident/settling.h"
+#include "firno/ident/third_order_parameters.h"
 #include "firno/lab/lab_state.h"
 #include "platform/text/whole_file.h"
 
@@ -49,13 +52,28 @@ struct ApproximationVerdict {
     SettlingCheck settling;
 };
 
+// A model and how it fits the standardised series.
+struct ModelFit {
+    ModelParameters parameters;
+    ErrorStatistics statistics;
+    Ordinates computedOrdinates{};
+    Ordinates approximationErrors{};
+};
+
+ModelFit modelFitOf(const LabState& state);
+
 // One run computed, nothing written yet.
 struct ApproximationRun {
     ApproximationVerdict outcome;
-    LabState state;  // the state after the run; the caller's state when nothing ran
-    // The protocol section after its header (firno/report/approximation_header.h), with its
-    // closing line when done; empty when the series is refused.
-    std::string section;
+    ModelKind kind = ModelKind::SecondOrder;
+    // The state after the run; the caller's state when the series is refused. Of an inadmissible
+    // model it holds the standardised ordinates and the areas.
+    LabState state;
+    // When done: the model as computed from the roots, before the delay search (tau = 0), and
+    // which solution of the cubic gave its roots (third order).
+    ModelFit undelayed;
+    CubicCase cubic = CubicCase::ThreeReal;
+    DelaySearchEnd delaySearch = DelaySearchEnd::BestDelayKept;  // kinds that search the delay
     std::vector<platform::FileContent> graphs;  // the computed curve and the errors, when done
 };
 
@@ -64,8 +82,8 @@ struct ApproximationRun {
 ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
                                       const ResultFileNames& files);
 
-// The same run without its text: the state and the outcome, no section, no graphs, no settling
-// check. For the studies that repeat the identification.
+// The same run without its files: no graphs, no settling check. For the studies that repeat the
+// identification.
 ApproximationRun identifyByAreas(const LabState& state, ModelKind kind);
 
 }  // namespace firno

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,12 +82,5 @@ struct MonteCarloStudy {
 // done is kept.
 MonteCarloStudy runMonteCarlo(const LabState& state, const MonteCarloRequest& request,
                               const std::function<bool(int)>& goOn = {});
-
-// The protocol section of the study.
-void writeMonteCarloSection(std::ostream& protocol, const LabState& state,
-                            const MonteCarloStudy& study);
-
-// CP866 name of a refusal, for the protocol and the screen.
-std::string refusalText(RunRefusal reason);
 
 }  // namespace firno
