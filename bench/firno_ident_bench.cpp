@@ -13,6 +13,7 @@
 #include "firno/ident/least_squares.h"
 #include "firno/ident/monte_carlo.h"
 #include "firno/report/approximation_steps.h"
+#include "firno/report/result_graphs.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void approximationWithItsText(benchmark::State& bench) {
         std::ostringstream section;
         writeApproximationSteps(section, run);
         benchmark::DoNotOptimize(section.tellp());
+        benchmark::DoNotOptimize(resultGraphs(run).size());
     }
 }
 BENCHMARK(approximationWithItsText)->Unit(benchmark::kMicrosecond);

@@ -11,15 +11,9 @@
 #include "firno/ident/model_response.h"
 #include "firno/ident/third_order_parameters.h"
 #include "firno/lab/file_names.h"
-#include "firno/lab/graph_file.h"
 #include "firno/lab/series_range.h"
-#include "platform/text/cp866_literal.h"
-#include "platform/text/program_directory.h"
-#include "platform/text/whole_file.h"
 
 namespace firno {
-
-using namespace platform::literals;
 
 namespace {
 
@@ -42,21 +36,6 @@ CubicCase solveCharacteristicEquation(ModelParameters& m, int order) {
     return order == 3 ? solveThirdOrder(m) : CubicCase::ThreeReal;
 }
 
-std::string graphText(const LabState& state, std::string title, std::string valueTitle,
-                      const Ordinates& values) {
-    return formatGraphFile(sampledGraph(std::move(title), "Время"_cp866, std::move(valueTitle),
-                                        state.sampleInterval, values.data(), state.ordinateCount),
-                           NumberForm::LongExponent, NumberForm::LongExponent);
-}
-
-std::vector<platform::FileContent> resultGraphs(const LabState& state,
-                                                const ResultFileNames& files) {
-    return {{pathOf(files.computedGraph), graphText(state, "Расчетная переходная хар-ка"_cp866,
-                                                    "Y расч."_cp866, state.computedOrdinates)},
-            {pathOf(files.errorGraph), graphText(state, "Ошибки аппроксимации"_cp866,
-                                                 "Ошибка"_cp866, state.approximationErrors)}};
-}
-
 ApproximationVerdict unusable(UnusableSeries check, std::string rangeFault = {}) {
     return {ApproximationStatus::Unusable, check, std::move(rangeFault), 0, {}};
 }
@@ -76,7 +55,7 @@ ApproximationRun inadmissibleRun(const LabState& state, LabState withAreas, Mode
     // No graph file is written: the names keep pointing at the files of the last model.
     withAreas.computedGraphFileName = state.computedGraphFileName;
     withAreas.errorGraphFileName = state.errorGraphFileName;
-    ApproximationRun run{{}, kind, std::move(withAreas), {}, {}, {}, {}};
+    ApproximationRun run{{}, kind, std::move(withAreas), {}, {}, {}};
     run.outcome.status = ApproximationStatus::Inadmissible;
     run.outcome.order = modelOrder(kind);
     return run;
@@ -95,20 +74,20 @@ ResultFileNames defaultResultFileNames() {
 
 namespace {
 
-// The run, with its graph files and the settling check when `withFiles`.
+// The run, with the settling check when `withSettling`.
 ApproximationRun computeRun(const LabState& state, ModelKind kind, const ResultFileNames& files,
-                            bool withFiles) {
+                            bool withSettling) {
     if (const std::optional<ApproximationVerdict> refused = refusal(state)) {
-        return {*refused, kind, state, {}, {}, {}, {}};
+        return {*refused, kind, state, {}, {}, {}};
     }
-    ApproximationRun run{{}, kind, state, {}, {}, {}, {}};
+    ApproximationRun run{{}, kind, state, {}, {}, {}};
     LabState& work = run.state;
     work.computedGraphFileName = files.computedGraph;
     work.errorGraphFileName = files.errorGraph;
     work.model.tau = 0;
     computeAreas(work);
     if (!areasAreFinite(work)) {
-        return {unusable(UnusableSeries::AreasNotNumbers), kind, state, {}, {}, {}, {}};
+        return {unusable(UnusableSeries::AreasNotNumbers), kind, state, {}, {}, {}};
     }
     // What a refused model leaves: the areas.
     const LabState withAreas = work;
@@ -124,10 +103,7 @@ ApproximationRun computeRun(const LabState& state, ModelKind kind, const ResultF
         if (!modelIsFinite(work, order)) return inadmissibleRun(state, withAreas, kind);
     }
     run.outcome = {ApproximationStatus::Done, UnusableSeries::OutOfRange, {}, order, {}};
-    if (withFiles) {
-        run.outcome.settling = checkSettling(work);
-        run.graphs = resultGraphs(work, files);
-    }
+    if (withSettling) run.outcome.settling = checkSettling(work);
     return run;
 }
 

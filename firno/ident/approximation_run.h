@@ -1,18 +1,16 @@
 #pragma once
-// One approximation of the current series by a model of the area method: the numbers its
-// protocol section shows (firno/report/approximation_steps.h), the graph files of the computed
-// curve and of the errors, and for the models with a delay the search of the delay with the
-// smallest maximum error.
+// One approximation of the current series by a model of the area method, and for the models
+// with a delay the search of the delay with the smallest maximum error. It returns the numbers
+// its protocol section and graph files show (firno/report/approximation_steps.h,
+// result_graphs.h).
 
 #include <string>
-#include <vector>
 
 #include "firno/ident/delay_search.h"
 #include "firno/ident/model_kind.h"
 #include "firno/ident/settling.h"
 #include "firno/ident/third_order_parameters.h"
 #include "firno/lab/lab_state.h"
-#include "platform/text/whole_file.h"
 
 namespace firno {
 
@@ -74,16 +72,15 @@ struct ApproximationRun {
     ModelFit undelayed;
     CubicCase cubic = CubicCase::ThreeReal;
     DelaySearchEnd delaySearch = DelaySearchEnd::BestDelayKept;  // kinds that search the delay
-    std::vector<platform::FileContent> graphs;  // the computed curve and the errors, when done
 };
 
 // Every number of the section and the graphs is finite: a result that would overflow is refused
-// as inadmissible before anything of the model is written.
+// as inadmissible. The state records `files` as the names of the run's graph files.
 ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
                                       const ResultFileNames& files);
 
-// The same run without its files: no graphs, no settling check. For the studies that repeat the
-// identification.
+// The same run without the settling check, the names of its graph files left empty. For the
+// studies that repeat the identification.
 ApproximationRun identifyByAreas(const LabState& state, ModelKind kind);
 
 }  // namespace firno

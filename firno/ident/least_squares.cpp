@@ -141,7 +141,9 @@ LeastSquaresFit fitLeastSquares(const LabState& approximated, ModelKind kind) {
     const Record record{approximated.standardOrdinates.data(), approximated.ordinateCount,
                         approximated.sampleInterval};
     LeastSquaresFit fit;
-    fit.model = areaModel(approximated.model, kind);
+    fit.start = areaModel(approximated.model, kind);
+    fit.startRms = areaRms(approximated);
+    fit.model = fit.start;
     const int p = layout.count();
     Vector v = pack(fit.model, layout);
     keepDelayInRange(v, layout, record);

@@ -22,9 +22,11 @@ int leastSquaresMinimumOrdinates(ModelKind kind);
 
 struct LeastSquaresFit {
     FitStatus status = FitStatus::Refused;
-    LagModel model;      // the refined model (the start when refused)
-    int iterations = 0;  // accepted steps
-    double rms = 0;      // root mean square of the errors, standardised units
+    LagModel start;       // the area method's model the iteration starts from
+    double startRms = 0;  // root mean square of its errors
+    LagModel model;       // the refined model (the start when refused)
+    int iterations = 0;   // accepted steps
+    double rms = 0;       // root mean square of the errors, standardised units
     double maxAbsError = 0;
     Ordinates computedOrdinates{};  // the refined model, standardised units
     Ordinates errors{};             // standardised ordinate minus the refined model

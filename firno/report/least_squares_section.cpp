@@ -48,10 +48,7 @@ void writeComparisonTable(std::ostream& out, const LabState& s, const LeastSquar
         out, "  └───────┴─────────┴─────────┴───────────────────┴───────────────────┘"_cp866);
 }
 
-}  // namespace
-
-void writeLeastSquaresSection(std::ostream& out, const LabState& s, ModelKind kind,
-                              const LeastSquaresFit& fit) {
+void writeIntroduction(std::ostream& out, ModelKind kind) {
     platform::writeLine(out);
     platform::writeLine(out, "  УТОЧНЕНИЕ МЕТОДОМ НАИМЕНЬШИХ КВАДРАТОВ :"_cp866);
     platform::writeLine(out);
@@ -60,28 +57,33 @@ void writeLeastSquaresSection(std::ostream& out, const LabState& s, ModelKind ki
     platform::writeLine(out, "  Левенберга - Марквардта. Коэффициент передачи K свободен"_cp866);
     platform::writeLine(out, "  (метод площадей задает его последней ординатой: K = 1)."_cp866);
     platform::writeLine(out);
-    if (fit.status == FitStatus::Refused) {
-        platform::writeLine(out, "  Оценки метода площадей не дают устойчивой модели:"_cp866);
-        platform::writeLine(out,
-                            "  уточнение невозможно, результат метода площадей не изменен"_cp866);
-        writeClosingLine(out, approximationClosingWidth);
-        return;
+}
+
+// Why the area method's result stands: the fit was refused or did not converge.
+void writeUnrefined(std::ostream& out, ModelKind kind, const LeastSquaresFit& fit) {
+    switch (fit.status) {
+        case FitStatus::Refused:
+            platform::writeLine(out, "  Оценки метода площадей не дают устойчивой модели:"_cp866);
+            platform::writeLine(
+                out, "  уточнение невозможно, результат метода площадей не изменен"_cp866);
+            return;
+        case FitStatus::TooFewOrdinates:
+            platform::writeLine(out, "  Для уточнения нужно не менее "_cp866 +
+                                         std::to_string(leastSquaresMinimumOrdinates(kind)) +
+                                         " ординат: результат метода площадей не изменен"_cp866);
+            return;
+        case FitStatus::NotConverged:
+            platform::writeLine(out, "  Итерации не сошлись за "_cp866 +
+                                         std::to_string(fit.iterations) + " шагов:"_cp866);
+            platform::writeLine(out, "  результат метода площадей не изменен"_cp866);
+            return;
+        case FitStatus::Converged: return;
     }
-    if (fit.status == FitStatus::TooFewOrdinates) {
-        platform::writeLine(out, "  Для уточнения нужно не менее "_cp866 +
-                                     std::to_string(leastSquaresMinimumOrdinates(kind)) +
-                                     " ординат: результат метода площадей не изменен"_cp866);
-        writeClosingLine(out, approximationClosingWidth);
-        return;
-    }
-    if (fit.status == FitStatus::NotConverged) {
-        platform::writeLine(out, "  Итерации не сошлись за "_cp866 +
-                                     std::to_string(fit.iterations) + " шагов:"_cp866);
-        platform::writeLine(out, "  результат метода площадей не изменен"_cp866);
-        writeClosingLine(out, approximationClosingWidth);
-        return;
-    }
-    const LagModel area = areaModel(s.model, kind);
+}
+
+void writeParameterComparison(std::ostream& out, const LabState& s, ModelKind kind,
+                              const LeastSquaresFit& fit) {
+    const LagModel& area = fit.start;
     platform::writeLine(out,
                         "  Параметр        Метод площадей   Наим. квадраты      Разность"_cp866);
     platform::writeLine(out, parameterRow("K", area.gain, fit.model.gain));
@@ -89,12 +91,24 @@ void writeLeastSquaresSection(std::ostream& out, const LabState& s, ModelKind ki
     if (area.order >= 2) platform::writeLine(out, parameterRow("A2=S2", area.S2, fit.model.S2));
     if (area.order >= 3) platform::writeLine(out, parameterRow("A3=S3", area.S3, fit.model.S3));
     if (searchesDelay(kind)) platform::writeLine(out, parameterRow("tau", area.tau, fit.model.tau));
-    platform::writeLine(out, parameterRow("Ср.кв. ошибка"_cp866, areaRms(s), fit.rms));
+    platform::writeLine(out, parameterRow("Ср.кв. ошибка"_cp866, fit.startRms, fit.rms));
     platform::writeLine(out,
                         parameterRow("Макс. ошибка"_cp866, s.errors.maxAbsError, fit.maxAbsError));
     platform::writeLine(out, "  Число итераций "_cp866 + std::to_string(fit.iterations));
-    platform::writeLine(out);
-    writeComparisonTable(out, s, fit);
+}
+
+}  // namespace
+
+void writeLeastSquaresSection(std::ostream& out, const LabState& s, ModelKind kind,
+                              const LeastSquaresFit& fit) {
+    writeIntroduction(out, kind);
+    if (fit.status == FitStatus::Converged) {
+        writeParameterComparison(out, s, kind, fit);
+        platform::writeLine(out);
+        writeComparisonTable(out, s, fit);
+    } else {
+        writeUnrefined(out, kind, fit);
+    }
     writeClosingLine(out, approximationClosingWidth);
 }
 

@@ -80,14 +80,9 @@ void writeMethod(std::ostream& out, std::string_view title, const MethodBands& b
     writeRefusals(out, bands.refused);
 }
 
-}  // namespace
-
-void writeMonteCarloSection(std::ostream& out, const LabState& state,
-                            const MonteCarloStudy& study) {
+// What was asked and how much of it was done.
+void writeRequest(std::ostream& out, const LabState& state, const MonteCarloStudy& study) {
     const MonteCarloRequest& r = study.request;
-    platform::writeLine(out);
-    platform::writeLine(out, "  СТАТИСТИЧЕСКИЕ ИСПЫТАНИЯ (МЕТОД МОНТЕ-КАРЛО) :"_cp866);
-    platform::writeLine(out);
     platform::writeLine(out, "  Исходные данные находятся в файле : "_cp866 + state.dataFileName);
     platform::writeLine(out, modelKindLine(r.kind));
     platform::writeLine(out, "  Характер шума - "_cp866 + noiseKindText(r.noise.kind));
@@ -108,11 +103,22 @@ void writeMonteCarloSection(std::ostream& out, const LabState& state,
                        ", выполнено "_cp866 + std::to_string(study.done);
     if (study.stopped) runs += " (прервано)"_cp866;
     platform::writeLine(out, runs);
+}
+
+}  // namespace
+
+void writeMonteCarloSection(std::ostream& out, const LabState& state,
+                            const MonteCarloStudy& study) {
+    platform::writeLine(out);
+    platform::writeLine(out, "  СТАТИСТИЧЕСКИЕ ИСПЫТАНИЯ (МЕТОД МОНТЕ-КАРЛО) :"_cp866);
+    platform::writeLine(out);
+    writeRequest(out, state, study);
     platform::writeLine(out);
     platform::writeLine(out, "  Полосы 5 % - 95 % и средние значения"_cp866);
     writeMethod(out, "Метод площадей"_cp866, study.area, study);
-    if (r.leastSquares)
+    if (study.request.leastSquares) {
         writeMethod(out, "Метод наименьших квадратов"_cp866, study.leastSquares, study);
+    }
     if (study.noiseFreeArea.empty()) {
         platform::writeLine(out, "  Кривая без шума не дает модели"_cp866);
     }

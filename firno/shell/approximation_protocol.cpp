@@ -7,6 +7,7 @@
 #include "firno/lab/protocol.h"
 #include "firno/report/approximation_header.h"
 #include "firno/report/approximation_steps.h"
+#include "firno/report/result_graphs.h"
 #include "firno/shell/approximation_messages.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
@@ -71,7 +72,8 @@ ApproximationVerdict runApproximation(LabState& state, ModelKind kind, const Res
                                       std::ostream& protocol,
                                       std::vector<platform::FileContent>& files) {
     ApproximationRun run = computeApproximation(state, kind, names);
-    files.insert(files.end(), run.graphs.begin(), run.graphs.end());
+    const std::vector<platform::FileContent> graphs = resultGraphs(run);
+    files.insert(files.end(), graphs.begin(), graphs.end());
     // A refused model leaves its graph files empty, as they were created at the start of the
     // run: the views then say there is no model rather than show the previous one as this one.
     if (run.outcome.status == ApproximationStatus::Inadmissible) {

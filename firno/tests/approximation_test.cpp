@@ -16,6 +16,7 @@
 #include "firno/ident/model_response.h"
 #include "firno/lab/file_names.h"
 #include "firno/lab/graph_file.h"
+#include "firno/report/result_graphs.h"
 #include "firno/shell/approximate_command.h"
 #include "firno/shell/approximation_messages.h"
 #include "firno/shell/approximation_protocol.h"
@@ -350,9 +351,10 @@ TEST(ApproximationFinitenessTest, EveryWrittenNumberIsFiniteAndReadsBack) {
             EXPECT_EQ(section.find("NAN"), std::string::npos);
             if (run.outcome.status != ApproximationStatus::Done) continue;
             ++done;
-            ASSERT_EQ(run.graphs.size(), 2u);
-            const std::optional<GraphFile> computed = parseGraphFile(run.graphs[0].content);
-            const std::optional<GraphFile> errors = parseGraphFile(run.graphs[1].content);
+            const std::vector<platform::FileContent> graphs = resultGraphs(run);
+            ASSERT_EQ(graphs.size(), 2u);
+            const std::optional<GraphFile> computed = parseGraphFile(graphs[0].content);
+            const std::optional<GraphFile> errors = parseGraphFile(graphs[1].content);
             ASSERT_TRUE(computed && errors);
             for (int i = 0; i < n; ++i) {
                 EXPECT_NEAR(computed->ordinates[i], run.state.computedOrdinates[i],
