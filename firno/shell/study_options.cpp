@@ -65,7 +65,11 @@ platform::Result<StudyOptions> parseStudyOptions(std::span<const std::string_vie
             noise = true;
         } else if (option == "--autoregression" && needs(1)) {
             const std::optional<double> a = realNumber(args[++i]);
-            if (!a) return bad("the autoregression coefficient must be a number", args[i]);
+            if (!a || !(std::abs(*a) < 1)) {
+                // |a| >= 1 grows without limit instead of a stationary noise.
+                return bad("the autoregression coefficient must be a number above -1 and below 1",
+                           args[i]);
+            }
             request.noise.autoregression = *a;
             autoregression = true;
         } else if (option == "--seed" && needs(1)) {

@@ -192,6 +192,20 @@ TEST_F(WholeFileTest, ASetKilledBeforeItsStepLeavesTheOldFilesAndNoTemporary) {
     EXPECT_EQ(read("b.txt"), "old b");
 }
 
+// The text of a record a killed program left: its files (temporary, target, new content) and
+// the names of its copies.
+std::string recordOf(const std::vector<PendingFile>& files, const std::vector<fs::path>& copies) {
+    std::string text;
+    for (const PendingFile& pending : files) {
+        for (const std::string& field :
+             {std::string("F"), pending.temporary.string(), pending.target.string(),
+              std::to_string(pending.content.size), std::to_string(pending.content.hash)})
+            text += field + '\0';
+    }
+    for (const fs::path& copy : copies) text += "R" + std::string(1, '\0') + copy.string() + '\0';
+    return text;
+}
+
 // A set committed in two folders by a program killed before it renamed the temporaries: either
 // folder, found first by a later program, finishes the whole set; a set whose record was never
 // put in place is removed. The temporaries of a running program are left alone.
@@ -206,12 +220,9 @@ TEST_F(WholeFileTest, ACommittedSetIsFinishedFromEitherFolderAndAnUncommittedOne
     std::ofstream(aTemporary, std::ios::binary) << "new a";
     std::ofstream(bTemporary, std::ios::binary) << "new b";
     const std::string record = ".set." + dead + ".1.record";
-    std::string text;
-    for (const std::string& field :
-         {std::string("F"), aTemporary.string(), file("one/a.txt").string(), std::string("F"),
-          bTemporary.string(), file("two/b.txt").string(), std::string("R"),
-          file("one/" + record).string(), std::string("R"), file("two/" + record).string()})
-        text += field + '\0';
+    const std::string text = recordOf({{aTemporary, file("one/a.txt"), contentMark("new a")},
+                                       {bTemporary, file("two/b.txt"), contentMark("new b")}},
+                                      {file("one/" + record), file("two/" + record)});
     std::ofstream(file("one/" + record), std::ios::binary) << text;           // in place
     std::ofstream(file("two/" + record + ".tmp"), std::ios::binary) << text;  // not yet
     // A temporary of this (running) program stays.
@@ -234,6 +245,45 @@ TEST_F(WholeFileTest, ACommittedSetIsFinishedFromEitherFolderAndAnUncommittedOne
     EXPECT_EQ(read("two/b.txt"), "new b");
     EXPECT_EQ(std::distance(fs::directory_iterator(file("one")), {}), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(file("two")), {}), 2);
+}
+
+// A power cut may keep a record's step but lose the name of a temporary made just before it,
+// while no target was replaced yet: such a set is removed, not finished without that file. One
+// whose missing temporary already became its target is finished.
+TEST_F(WholeFileTest, ACommittedSetMissingANewContentIsRemovedAndOneFoundNewIsFinished) {
+    const std::string dead = std::to_string(endedProcess());
+    const fs::path aTemporary = file(".a.txt." + dead + ".1.tmp");
+    const fs::path bTemporary = file(".b.txt." + dead + ".2.tmp");
+    const fs::path record = file(".set." + dead + ".1.record");
+    const std::string text = recordOf({{aTemporary, file("a.txt"), contentMark("new a")},
+                                       {bTemporary, file("b.txt"), contentMark("new b")}},
+                                      {record});
+    const struct {
+        const char* b;  // b.txt when the program finds the set
+        const char* a;  // a.txt after it
+    } cases[] = {
+        {"old b", "old a"},
+        {"new c", "old a"},  // the same size is not enough
+        {"new b", "new a"},
+    };
+    for (const auto& c : cases) {
+        put("a.txt", "old a");
+        put("b.txt", c.b);
+        put(aTemporary.filename().string(), "new a");
+        put(record.filename().string(), text);
+        recoverInterruptedWrites(folder_);
+        EXPECT_EQ(read("a.txt"), c.a) << c.b;
+        EXPECT_EQ(read("b.txt"), c.b);
+        EXPECT_EQ(names(), (std::vector<std::string>{"a.txt", "b.txt"})) << c.b;
+    }
+    // b.txt new in the set, its temporary lost: the set goes.
+    put("a.txt", "old a");
+    fs::remove(file("b.txt"));
+    put(aTemporary.filename().string(), "new a");
+    put(record.filename().string(), text);
+    recoverInterruptedWrites(folder_);
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.txt"}));
+    EXPECT_EQ(read("a.txt"), "old a");
 }
 
 // Written whole, a set leaves nothing beside its files.
