@@ -2,9 +2,7 @@
 // and the graph files.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -22,6 +20,7 @@
 #include "firno/shell/approximation_protocol.h"
 #include "firno/tests/test_support.h"
 #include "platform/testing/case_name.h"
+#include "platform/testing/child_run.h"
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
@@ -292,29 +291,13 @@ TEST_F(ApproximateCommandFilesTest, AnEarlierProtocolIsKeptUnderTheFirstFreeNumb
 // and the graph files keep their old content.
 TEST_F(ApproximateCommandFilesTest, AFileSizeLimitLeavesEveryOldFileWhole) {
     ASSERT_TRUE(platform::replaceFile(file("Otchet.txt"), "old protocol").ok());
-    int channel[2];
-    ASSERT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit limit{2500, 2500};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+    const std::optional<std::string> report = platform::testing::underFileSizeLimit(2500, [&] {
         const int status = run({"2", name("series.dat"), "--out", folder_.string()});
-        const std::string report = std::to_string(status) + " " + err_.str();
-        (void)!::write(channel[1], report.data(), report.size());
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(got));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(report, "2 Не удается записать файл " + name("Otchet.txt") +
-                          ": файл превысил допустимый размер\n");
+        return std::to_string(status) + " " + err_.str();
+    });
+    ASSERT_TRUE(report) << "the child was killed by a signal";
+    EXPECT_EQ(*report, "2 Не удается записать файл " + name("Otchet.txt") +
+                           ": файл превысил допустимый размер\n");
     EXPECT_EQ(read("Otchet.txt"), "old protocol");
     for (const char* name : {"Model.grf", "Results.grf", "Mistakes.grf"}) {
         EXPECT_EQ(read(name), std::string("old ") + name);

@@ -1,7 +1,6 @@
 #include "platform/text/whole_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/child_run.h"
 #include "platform/text/cp866.h"
 #include "platform/text/file_failure.h"
 #include "platform/text/file_set.h"
@@ -86,35 +86,18 @@ TEST_F(WholeFileTest, AMissingFolderIsNamed) {
 }
 
 // Under a file size limit the write fails with EFBIG instead of the process being killed, and
-// the old files stay whole. The limit is set in a child, which reports the message through a
-// pipe.
+// the old files stay whole.
 TEST_F(WholeFileTest, AFileSizeLimitLeavesEveryOldFileWhole) {
     put("Model.grf", std::string(300, 'm'));
     put("Results.grf", std::string(300, 'r'));
-    int channel[2];
-    ASSERT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit limit{1000, 1000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+    const std::optional<std::string> message = testing::underFileSizeLimit(1000, [&] {
         const FileContent files[] = {{file("Model.grf"), std::string(900, 'M')},
                                      {file("Results.grf"), std::string(5000, 'R')}};
-        const std::string message = messageOf(replaceFiles(files));
-        (void)!::write(channel[1], message.data(), message.size());
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string message;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, static_cast<std::size_t>(got));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "the child was killed by signal " << WTERMSIG(status);
-    EXPECT_EQ(message, "Не удается записать файл " + file("Results.grf").string() +
-                           ": файл превысил допустимый размер");
+        return messageOf(replaceFiles(files));
+    });
+    ASSERT_TRUE(message) << "the child was killed by a signal";
+    EXPECT_EQ(*message, "Не удается записать файл " + file("Results.grf").string() +
+                            ": файл превысил допустимый размер");
     EXPECT_EQ(read("Model.grf"), std::string(300, 'm'));
     EXPECT_EQ(read("Results.grf"), std::string(300, 'r'));
     EXPECT_EQ(names(), (std::vector<std::string>{"Model.grf", "Results.grf"}));
