@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "firno/ident/least_squares.h"
+#include "firno/report/least_squares_section.h"
+#include "firno/report/monte_carlo_section.h"
 #include "firno/shell/identification_values.h"
 #include "platform/text/quoted_word.h"
 #include "platform/text/whole_number.h"
