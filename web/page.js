@@ -122,7 +122,8 @@ var Module;
     canvas.focus();
   });
   document.addEventListener('keydown', function (event) {
-    if (event.target === canvas || takesKeys(event.target) || selecting()) return;
+    // Once the program has ended, the page's keys are the browser's again (F5, Tab).
+    if (!running || event.target === canvas || takesKeys(event.target) || selecting()) return;
     canvas.focus();
     takeKey(event);
   });
