@@ -58,6 +58,7 @@ struct ModelFit {
     Ordinates approximationErrors{};
 };
 
+// The model of the state and its fit as they stand.
 ModelFit modelFitOf(const LabState& state);
 
 // One run computed, nothing written yet.
@@ -75,7 +76,7 @@ struct ApproximationRun {
 };
 
 // Every number of the section and the graphs is finite: a result that would overflow is refused
-// as inadmissible. The state records `files` as the names of the run's graph files.
+// as inadmissible. A done run's state records `files` as the names of its graph files.
 ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
                                       const ResultFileNames& files);
 

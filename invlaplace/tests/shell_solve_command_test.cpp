@@ -136,8 +136,27 @@ TEST(SolveCommand, PolesOverNineDecadesAreSolved) {
 }
 
 TEST(SolveCommand, SaysWhenTheResultFailsItsCheck) {
-    // (s + 50)(s + 51)…(s + 69): over the graph's window the terms are some 1e21 times f, which
-    // no sum in extended precision gives, even from exact poles.
+    // (s + 0.5)(s + 50)(s + 51)…(s + 68): over the graph's window (0..6) the crowd's terms are
+    // some 1e23 times f, and ρ·t there is far beyond the Markov series that checks the result
+    // computed again in quadruple precision: flagged.
+    const CommandOutput run =
+        solve({"1",
+               "1 1121.5 595526.5 199023879 46931363820 8296782456093 1140371755937563 "
+               "124708539544190368 11011575245536083439 792021796395609331909.5 "
+               "46598862334506136856194.5 2242850663260952628321477 87958101551488827578942008 "
+               "2786597313813726565302462016 70300716295016086480684697416 "
+               "1380933772157429986116923989776 20390179596171601267483876055232 "
+               "213564194948504940661719920943360 1426315932003264641888302841932800 "
+               "4739347242880908114268568300544000 2038557853746168724267012915200000"});
+    ASSERT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("\ncheck "), std::string::npos);
+    EXPECT_NE(run.err.find("Результат неточен"), std::string::npos) << run.err;
+}
+
+// (s + 50)(s + 51)…(s + 69): over the graph's window the terms are some 1e30 times f, which no
+// sum in extended precision gives; computed again in quadruple precision, the values come from
+// the Markov series there (f(0.06) = e^(−3)·(1 − e^(−0.06))^19/19! = 1.4144e-42).
+TEST(SolveCommand, ShowsACrowdRightFromItsQuadruplePrecisionResult) {
     const CommandOutput run =
         solve({"1",
                "1 1190 672315 239779050 60544121946 11504774498700 1707097358158630 "
@@ -146,10 +165,10 @@ TEST(SolveCommand, SaysWhenTheResultFailsItsCheck) {
                "8735700905582438836219571120 258208080495372000068444790960 "
                "6102579156265853953249945716000 112623320296901343332926658491776 "
                "1564174926935894756451644039508480 15380157919982158169321155367270400 "
-               "95465067591115089319900886710272000 281320983816971283948847782297600000"});
-    ASSERT_EQ(run.status, 1) << run.out;
-    EXPECT_NE(run.out.find("\ncheck "), std::string::npos);
-    EXPECT_NE(run.err.find("Результат неточен"), std::string::npos) << run.err;
+               "95465067591115089319900886710272000 281320983816971283948847782297600000",
+               "--at", "0.06"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\n0.06 1.41444328372"), std::string::npos) << run.out;
 }
 
 // (s − 10)(s − 11)…(s − 29): extended precision finds the roots of a polynomial a few ulps away
