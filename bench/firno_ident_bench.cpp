@@ -7,10 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "firno/ident/approximation_run.h"
 #include "firno/ident/least_squares.h"
 #include "firno/ident/monte_carlo.h"
+#include "firno/report/approximation_steps.h"
+#include "firno/report/result_graphs.h"
 
 namespace {
 
@@ -59,7 +62,10 @@ void approximationWithItsText(benchmark::State& bench) {
     for (auto _ : bench) {
         const ApproximationRun run =
             computeApproximation(record, ModelKind::SecondOrder, ResultFileNames{});
-        benchmark::DoNotOptimize(run.section.size());
+        std::ostringstream section;
+        writeApproximationSteps(section, run);
+        benchmark::DoNotOptimize(section.tellp());
+        benchmark::DoNotOptimize(resultGraphs(run).size());
     }
 }
 BENCHMARK(approximationWithItsText)->Unit(benchmark::kMicrosecond);

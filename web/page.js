@@ -88,17 +88,44 @@ var Module;
     Module._controllab_key_down(held(event));
   }
 
-  canvas.addEventListener('keydown', function (event) {
+  function takeKey(event) {
     wakeAudio();
     event.preventDefault();  // F-keys, Alt chords, Tab and Backspace are the program's
     if (event.isComposing) return;
     if (event.key === 'Enter' && event.altKey) { toggleFullScreen(); return; }
     if (event.key === 'PrintScreen') { savePicture(); return; }
     sendKey(event);
-  });
+  }
+  canvas.addEventListener('keydown', takeKey);
   // Some systems give PrtSc only on its release.
   canvas.addEventListener('keyup', function (event) {
     if (event.key === 'PrintScreen') { event.preventDefault(); savePicture(); }
+  });
+
+  // The keys belong to the program wherever the page was clicked: a click on the bar's text or
+  // blank space leaves the focus nowhere, a click on a button or a file's name leaves it there,
+  // where Enter and Space would press it again. So the focus goes back to the canvas after a
+  // click on the bar, and keys that reach no control go to the program. Text the student is
+  // selecting keeps its keys (Ctrl-C copies it).
+  function selecting() {
+    var selection = window.getSelection && window.getSelection();
+    return !!selection && !selection.isCollapsed;
+  }
+  function takesKeys(element) {
+    return !!element && element !== document.body && element !== document.documentElement &&
+           element !== canvas && !!element.closest('a, button, input, label, select, textarea');
+  }
+  var bar = document.getElementById('bar');
+  bar.addEventListener('click', function (event) {
+    // The file field's chooser gives the focus back itself (on change or cancel).
+    if (event.target.closest('label, input') || selecting()) return;
+    canvas.focus();
+  });
+  document.addEventListener('keydown', function (event) {
+    // Once the program has ended, the page's keys are the browser's again (F5, Tab).
+    if (!running || event.target === canvas || takesKeys(event.target) || selecting()) return;
+    canvas.focus();
+    takeKey(event);
   });
 
   function sendMouse(kind, event, wheelSteps) {
@@ -261,6 +288,7 @@ var Module;
     });
   }
 
+  document.getElementById('upload').addEventListener('cancel', function () { canvas.focus(); });
   document.getElementById('upload').addEventListener('change', function (event) {
     var chosen = Array.prototype.slice.call(event.target.files);
     event.target.value = '';

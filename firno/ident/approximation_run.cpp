@@ -1,7 +1,6 @@
 #include "firno/ident/approximation_run.h"
 
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "firno/ident/areas.h"
@@ -12,17 +11,9 @@
 #include "firno/ident/model_response.h"
 #include "firno/ident/third_order_parameters.h"
 #include "firno/lab/file_names.h"
-#include "firno/lab/graph_file.h"
-#include "firno/lab/protocol.h"
 #include "firno/lab/series_range.h"
-#include "platform/text/cp866_literal.h"
-#include "platform/text/program_directory.h"
-#include "platform/text/text_lines.h"
-#include "platform/text/whole_file.h"
 
 namespace firno {
-
-using namespace platform::literals;
 
 namespace {
 
@@ -37,34 +28,12 @@ bool admissible(const ModelParameters& m, ModelKind kind) {
     }
 }
 
-void writeFirstReportHeading(std::ostream& out, ModelKind kind) {
-    const std::string_view heading = modelKindRow(kind).reportHeading;
-    if (heading.empty()) return;
-    platform::writeLine(out, "  3.2 Расчетные ординаты и ошибки аппроксимации"_cp866);
-    platform::writeLine(out, heading);
-}
-
-void computeParameters(ModelParameters& m, int order, std::ostream& out) {
-    switch (order) {
-        case 1: computeFirstOrderParameters(m, out); break;
-        case 2: computeSecondOrderParameters(m, out); break;
-        default: computeThirdOrderParameters(m, out); break;
-    }
-}
-
-std::string graphText(const LabState& state, std::string title, std::string valueTitle,
-                      const Ordinates& values) {
-    return formatGraphFile(sampledGraph(std::move(title), "Время"_cp866, std::move(valueTitle),
-                                        state.sampleInterval, values.data(), state.ordinateCount),
-                           NumberForm::LongExponent, NumberForm::LongExponent);
-}
-
-std::vector<platform::FileContent> resultGraphs(const LabState& state,
-                                                const ResultFileNames& files) {
-    return {{pathOf(files.computedGraph), graphText(state, "Расчетная переходная хар-ка"_cp866,
-                                                    "Y расч."_cp866, state.computedOrdinates)},
-            {pathOf(files.errorGraph), graphText(state, "Ошибки аппроксимации"_cp866,
-                                                 "Ошибка"_cp866, state.approximationErrors)}};
+// The roots of the model's characteristic equation; for the third order, which solution gave
+// them.
+CubicCase solveCharacteristicEquation(ModelParameters& m, int order) {
+    if (order == 1) solveFirstOrder(m);
+    if (order == 2) solveSecondOrder(m);
+    return order == 3 ? solveThirdOrder(m) : CubicCase::ThreeReal;
 }
 
 ApproximationVerdict unusable(UnusableSeries check, std::string rangeFault = {}) {
@@ -82,18 +51,21 @@ std::optional<ApproximationVerdict> refusal(const LabState& state) {
 }
 
 // The run refused for the model: the protocol keeps the header and sections 1 and 2.
-ApproximationRun inadmissibleRun(const LabState& state, LabState work, std::string section,
-                                 int order) {
+ApproximationRun inadmissibleRun(const LabState& state, LabState withAreas, ModelKind kind) {
     // No graph file is written: the names keep pointing at the files of the last model.
-    work.computedGraphFileName = state.computedGraphFileName;
-    work.errorGraphFileName = state.errorGraphFileName;
-    return {{ApproximationStatus::Inadmissible, UnusableSeries::OutOfRange, {}, order, {}},
-            std::move(work),
-            std::move(section),
-            {}};
+    withAreas.computedGraphFileName = state.computedGraphFileName;
+    withAreas.errorGraphFileName = state.errorGraphFileName;
+    ApproximationRun run{{}, kind, std::move(withAreas), {}, {}, {}};
+    run.outcome.status = ApproximationStatus::Inadmissible;
+    run.outcome.order = modelOrder(kind);
+    return run;
 }
 
 }  // namespace
+
+ModelFit modelFitOf(const LabState& state) {
+    return {state.model, state.errors, state.computedOrdinates, state.approximationErrors};
+}
 
 ResultFileNames defaultResultFileNames() {
     const std::string folder = programFolderName();
@@ -102,46 +74,37 @@ ResultFileNames defaultResultFileNames() {
 
 namespace {
 
-// The run, with its protocol section and graph files when `withText`.
+// The run, with the settling check when `withSettling`.
 ApproximationRun computeRun(const LabState& state, ModelKind kind, const ResultFileNames& files,
-                            bool withText) {
+                            bool withSettling) {
     if (const std::optional<ApproximationVerdict> refused = refusal(state)) {
-        return {*refused, state, {}, {}};
+        return {*refused, kind, state, {}, {}, {}};
     }
-    LabState work = state;
+    ApproximationRun run{{}, kind, state, {}, {}, {}};
+    LabState& work = run.state;
     work.computedGraphFileName = files.computedGraph;
     work.errorGraphFileName = files.errorGraph;
     work.model.tau = 0;
     computeAreas(work);
     if (!areasAreFinite(work)) {
-        return {unusable(UnusableSeries::AreasNotNumbers), state, {}, {}};
+        return {unusable(UnusableSeries::AreasNotNumbers), kind, state, {}, {}, {}};
     }
-    std::ostringstream section;
-    if (withText) writeStandardisation(section, work, kind);
-    // What a refused model leaves: the areas, and the protocol through them.
+    // What a refused model leaves: the areas.
     const LabState withAreas = work;
-    const std::string throughAreas = section.str();
-
     const int order = modelOrder(kind);
-    if (!admissible(work.model, kind))
-        return inadmissibleRun(state, withAreas, throughAreas, order);
-    computeParameters(work.model, order, section);
-    writeFirstReportHeading(section, kind);
+    if (!admissible(work.model, kind)) return inadmissibleRun(state, withAreas, kind);
+    run.cubic = solveCharacteristicEquation(work.model, order);
     computeModelResponse(work, order);
     computeErrorStatistics(work);
-    if (!modelIsFinite(work, order)) return inadmissibleRun(state, withAreas, throughAreas, order);
-    if (withText) writeResultTable(section, work);
+    if (!modelIsFinite(work, order)) return inadmissibleRun(state, withAreas, kind);
+    run.undelayed = modelFitOf(work);
     if (searchesDelay(kind)) {
-        delaySearch(work, kind, withText ? &section : nullptr);
-        if (!modelIsFinite(work, order)) {
-            return inadmissibleRun(state, withAreas, throughAreas, order);
-        }
+        run.delaySearch = delaySearch(work, kind);
+        if (!modelIsFinite(work, order)) return inadmissibleRun(state, withAreas, kind);
     }
-    ApproximationVerdict done{ApproximationStatus::Done, UnusableSeries::OutOfRange, {}, order, {}};
-    if (!withText) return {done, work, {}, {}};
-    writeClosingLine(section, approximationClosingWidth);
-    done.settling = checkSettling(work);
-    return {done, work, section.str(), resultGraphs(work, files)};
+    run.outcome = {ApproximationStatus::Done, UnusableSeries::OutOfRange, {}, order, {}};
+    if (withSettling) run.outcome.settling = checkSettling(work);
+    return run;
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 #pragma once
-// One approximation of the current series by a model of the area method: the protocol section,
-// the graph files of the computed curve and of the errors, and for the models with a delay the
-// search of the delay with the smallest maximum error.
+// One approximation of the current series by a model of the area method, and for the models
+// with a delay the search of the delay with the smallest maximum error. It returns the numbers
+// its protocol section and graph files show (firno/report/approximation_steps.h,
+// result_graphs.h).
 
 #include <string>
-#include <vector>
 
+#include "firno/ident/delay_search.h"
 #include "firno/ident/model_kind.h"
 #include "firno/ident/settling.h"
+#include "firno/ident/third_order_parameters.h"
 #include "firno/lab/lab_state.h"
-#include "platform/text/whole_file.h"
 
 namespace firno {
 
@@ -49,23 +50,38 @@ struct ApproximationVerdict {
     SettlingCheck settling;
 };
 
+// A model and how it fits the standardised series.
+struct ModelFit {
+    ModelParameters parameters;
+    ErrorStatistics statistics;
+    Ordinates computedOrdinates{};
+    Ordinates approximationErrors{};
+};
+
+// The model of the state and its fit as they stand.
+ModelFit modelFitOf(const LabState& state);
+
 // One run computed, nothing written yet.
 struct ApproximationRun {
     ApproximationVerdict outcome;
-    LabState state;  // the state after the run; the caller's state when nothing ran
-    // The protocol section after its header (firno/report/approximation_header.h), with its
-    // closing line when done; empty when the series is refused.
-    std::string section;
-    std::vector<platform::FileContent> graphs;  // the computed curve and the errors, when done
+    ModelKind kind = ModelKind::SecondOrder;
+    // The state after the run; the caller's state when the series is refused. Of an inadmissible
+    // model it holds the standardised ordinates and the areas.
+    LabState state;
+    // When done: the model as computed from the roots, before the delay search (tau = 0), and
+    // which solution of the cubic gave its roots (third order).
+    ModelFit undelayed;
+    CubicCase cubic = CubicCase::ThreeReal;
+    DelaySearchEnd delaySearch = DelaySearchEnd::BestDelayKept;  // kinds that search the delay
 };
 
 // Every number of the section and the graphs is finite: a result that would overflow is refused
-// as inadmissible before anything of the model is written.
+// as inadmissible. A done run's state records `files` as the names of its graph files.
 ApproximationRun computeApproximation(const LabState& state, ModelKind kind,
                                       const ResultFileNames& files);
 
-// The same run without its text: the state and the outcome, no section, no graphs, no settling
-// check. For the studies that repeat the identification.
+// The same run without the settling check, the names of its graph files left empty. For the
+// studies that repeat the identification.
 ApproximationRun identifyByAreas(const LabState& state, ModelKind kind);
 
 }  // namespace firno

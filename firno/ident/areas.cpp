@@ -2,34 +2,7 @@
 
 #include <cmath>
 
-#include "firno/ident/table_cells.h"
-#include "platform/text/cp866_literal.h"
-#include "platform/text/number_format.h"
-#include "platform/text/text_lines.h"
-
 namespace firno {
-
-using namespace platform::literals;
-using platform::formatFixed;
-
-namespace {
-
-std::string standardRow(int i, double t, double h) {
-    return "    │    "_cp866 + indexCell(i) + "    │    "_cp866 + timeCell(t) + "   │    "_cp866 +
-           formatFixed(h, 4, 3) + "   │"_cp866;
-}
-
-std::string areasLine(const ModelParameters& m, ModelKind kind) {
-    switch (modelOrder(kind)) {
-        case 1: return " S1=" + formatFixed(m.S1, 6, 3);
-        case 2: return " S1=" + formatFixed(m.S1, 6, 3) + " S2=" + formatFixed(m.S2, 6, 3);
-        default:
-            return "  S1=" + formatFixed(m.S1, 6, 3) + "   S2=" + formatFixed(m.S2, 6, 3) +
-                   "   S3=" + formatFixed(m.S3, 3, 3);
-    }
-}
-
-}  // namespace
 
 bool canStandardise(const LabState& state) {
     const int n = state.ordinateCount;
@@ -67,24 +40,6 @@ void computeAreas(LabState& state) {
         sum3 += (1 - state.standardOrdinates[i]) * (m.S2 - m.S1 * t + halfSquare);
     }
     m.S3 = dt * (sum3 - 0.5 * m.S2);
-}
-
-void writeStandardisation(std::ostream& protocol, const LabState& state, ModelKind kind) {
-    platform::writeLine(protocol, "  1. Стандартизация исходной кривой"_cp866);
-    platform::writeLine(protocol);
-    platform::writeLine(protocol, "  Стандартизированные ординаты"_cp866);
-    platform::writeLine(protocol);
-    platform::writeLine(protocol, "    ┌───────────┬──────────────┬────────────┐"_cp866);
-    platform::writeLine(protocol, "    │   номер   │    время     │  ордината  │"_cp866);
-    platform::writeLine(protocol, "    ├───────────┼──────────────┼────────────┤"_cp866);
-    for (int i = 0; i < state.ordinateCount; ++i) {
-        platform::writeLine(protocol,
-                            standardRow(i, i * state.sampleInterval, state.standardOrdinates[i]));
-    }
-    platform::writeLine(protocol, "    └───────────┴──────────────┴────────────┘"_cp866);
-    platform::writeLine(protocol);
-    platform::writeLine(protocol, "  2. Расчет площадей S1,S2,S3"_cp866);
-    platform::writeLine(protocol, areasLine(state.model, kind));
 }
 
 }  // namespace firno

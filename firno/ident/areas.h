@@ -2,9 +2,6 @@
 // Standardisation of the series to a curve from 0 to 1, and the areas S1, S2, S3: the
 // coefficients of the model's characteristic equation S3·p³ + S2·p² + S1·p + 1 = 0.
 
-#include <ostream>
-
-#include "firno/ident/model_kind.h"
 #include "firno/lab/lab_state.h"
 
 namespace firno {
@@ -22,9 +19,5 @@ bool riseIsLargeEnough(const LabState& state);
 
 // Fills standardOrdinates and model.S1..S3 (needs canStandardise).
 void computeAreas(LabState& state);
-
-// Sections 1 and 2 of the approximation: the table of standardised ordinates and the areas the
-// kind uses.
-void writeStandardisation(std::ostream& protocol, const LabState& state, ModelKind kind);
 
 }  // namespace firno

@@ -1,8 +1,5 @@
 #pragma once
-// How well a model fits: mean, standard deviation and largest absolute value of the errors, and
-// the protocol table of the computed ordinates and errors.
-
-#include <ostream>
+// How well a model fits: mean, standard deviation and largest absolute value of the errors.
 
 #include "firno/lab/lab_state.h"
 
@@ -10,7 +7,5 @@ namespace firno {
 
 // From approximationErrors 0..N-1. With one ordinate the deviation is 0 (it has no spread).
 void computeErrorStatistics(LabState& state);
-
-void writeResultTable(std::ostream& protocol, const LabState& state);
 
 }  // namespace firno

@@ -3,8 +3,6 @@
 // method's estimates, over the same standardised record, with the gain free (the area method
 // fixes it by the last ordinate) and the delay free where the model kind has one.
 
-#include <ostream>
-
 #include "firno/ident/lag_model.h"
 #include "firno/ident/model_kind.h"
 #include "firno/lab/lab_state.h"
@@ -24,9 +22,11 @@ int leastSquaresMinimumOrdinates(ModelKind kind);
 
 struct LeastSquaresFit {
     FitStatus status = FitStatus::Refused;
-    LagModel model;      // the refined model (the start when refused)
-    int iterations = 0;  // accepted steps
-    double rms = 0;      // root mean square of the errors, standardised units
+    LagModel start;       // the area method's model the iteration starts from
+    double startRms = 0;  // root mean square of its errors
+    LagModel model;       // the refined model (the start when refused)
+    int iterations = 0;   // accepted steps
+    double rms = 0;       // root mean square of the errors, standardised units
     double maxAbsError = 0;
     Ordinates computedOrdinates{};  // the refined model, standardised units
     Ordinates errors{};             // standardised ordinate minus the refined model
@@ -38,10 +38,5 @@ double areaRms(const LabState& approximated);
 // Refines the model of the last approximation in `approximated` (standardOrdinates, the areas
 // and tau). Only the model's own parameters move; the record is not changed.
 LeastSquaresFit fitLeastSquares(const LabState& approximated, ModelKind kind);
-
-// The protocol section of the refinement: both parameter sets, both error tables and their
-// difference, with its closing line. A refused or non-converging fit says so instead.
-void writeLeastSquaresSection(std::ostream& protocol, const LabState& approximated, ModelKind kind,
-                              const LeastSquaresFit& fit);
 
 }  // namespace firno

@@ -1,8 +1,5 @@
 #pragma once
-// Roots of the characteristic equation for the models of the first and second order, and
-// section 3 of the protocol for them.
-
-#include <ostream>
+// Roots of the characteristic equation for the models of the first and second order.
 
 #include "firno/lab/lab_state.h"
 
@@ -13,8 +10,5 @@ void solveFirstOrder(ModelParameters& m);
 // S2·p² + S1·p + 1 = 0 (needs S2 > 0): real roots rootA, rootB (OM = 0; a double root when
 // DK2 = 0) or rootA ± j·OM.
 void solveSecondOrder(ModelParameters& m);
-
-void computeFirstOrderParameters(ModelParameters& m, std::ostream& protocol);
-void computeSecondOrderParameters(ModelParameters& m, std::ostream& protocol);
 
 }  // namespace firno

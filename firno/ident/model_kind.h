@@ -4,10 +4,6 @@
 // computation.
 
 #include <array>
-#include <string>
-#include <string_view>
-
-#include "platform/text/cp866_literal.h"
 
 namespace firno {
 
@@ -24,22 +20,19 @@ struct ModelKindRow {
     ModelKind kind;
     int order;
     bool searchesDelay;
-    // The second line of the protocol's heading "3.2" above the model's ordinates; the models
-    // with a delay report without the heading.
-    std::string_view reportHeading;
+    // Whether the protocol heads the model's first table of ordinates with "3.2" and the order;
+    // the second- and third-order models with a delay report without the heading.
+    bool headsFirstTable;
 };
 
 // In the order of the kinds' numbers.
-inline constexpr std::array<ModelKindRow, 5> modelKinds = [] {
-    using namespace platform::literals;
-    return std::array<ModelKindRow, 5>{{
-        {ModelKind::FirstOrderWithDelay, 1, true, "            модели первого порядка"_cp866},
-        {ModelKind::SecondOrder, 2, false, "          модели второго порядка"_cp866},
-        {ModelKind::ThirdOrder, 3, false, "            модели третьего порядка"_cp866},
-        {ModelKind::SecondOrderWithDelay, 2, true, {}},
-        {ModelKind::ThirdOrderWithDelay, 3, true, {}},
-    }};
-}();
+inline constexpr std::array<ModelKindRow, 5> modelKinds{{
+    {ModelKind::FirstOrderWithDelay, 1, true, true},
+    {ModelKind::SecondOrder, 2, false, true},
+    {ModelKind::ThirdOrder, 3, false, true},
+    {ModelKind::SecondOrderWithDelay, 2, true, false},
+    {ModelKind::ThirdOrderWithDelay, 3, true, false},
+}};
 
 constexpr const ModelKindRow& modelKindRow(ModelKind kind) {
     for (const ModelKindRow& row : modelKinds) {
@@ -57,16 +50,6 @@ constexpr bool orderHasBothDelays(int order) {
     int kinds = 0;
     for (const ModelKindRow& row : modelKinds) kinds += row.order == order ? 1 : 0;
     return kinds > 1;
-}
-
-// The protocol's line of a study that names the model: "  Модель - инерционное звено 2-го
-// порядка без запаздывания".
-inline std::string modelKindLine(ModelKind kind) {
-    using namespace platform::literals;
-    return "  Модель - инерционное звено "_cp866 + std::to_string(modelOrder(kind)) +
-           "-го порядка"_cp866 +
-           (searchesDelay(kind) ? std::string(" с запаздыванием"_cp866)
-                                : std::string(" без запаздывания"_cp866));
 }
 
 }  // namespace firno

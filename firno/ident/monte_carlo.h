@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <ostream>
-#include <string>
 #include <vector>
 
 #include "firno/ident/model_kind.h"
@@ -83,12 +81,5 @@ struct MonteCarloStudy {
 // done is kept.
 MonteCarloStudy runMonteCarlo(const LabState& state, const MonteCarloRequest& request,
                               const std::function<bool(int)>& goOn = {});
-
-// The protocol section of the study.
-void writeMonteCarloSection(std::ostream& protocol, const LabState& state,
-                            const MonteCarloStudy& study);
-
-// CP866 name of a refusal, for the protocol and the screen.
-std::string refusalText(RunRefusal reason);
 
 }  // namespace firno

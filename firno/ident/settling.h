@@ -4,8 +4,6 @@
 // (most of all S2). The check compares the record's change over its last 10 % with its rise, and
 // shows how the areas move when the record is cut further.
 
-#include <string>
-
 #include "firno/lab/lab_state.h"
 
 namespace firno {

@@ -2,13 +2,7 @@
 
 #include <cmath>
 
-#include "platform/text/cp866_literal.h"
-#include "platform/text/number_format.h"
-#include "platform/text/text_lines.h"
-
 namespace firno {
-
-using namespace platform::literals;
 
 namespace {
 
@@ -27,8 +21,6 @@ double arch(double x) { return std::log(x + std::sqrt(x * x - 1)); }
 double sh(double x) { return (std::exp(x) - std::exp(-x)) / 2; }
 double ch(double x) { return (std::exp(x) + std::exp(-x)) / 2; }
 double arccos(double x) { return halfPi - std::atan(x / std::sqrt(1 - x * x)); }
-
-std::string fixed(double value) { return platform::formatFixed(value, 6, 3); }
 
 void reduce(ModelParameters& m) {
     const double s1 = m.S1, s2 = m.S2, s3 = m.S3;
@@ -82,32 +74,6 @@ CubicCase solveGeneral(ModelParameters& m) {
     return CubicCase::ComplexPairPneg;
 }
 
-void writeRoots(std::ostream& protocol, const ModelParameters& m, CubicCase solution) {
-    switch (solution) {
-        case CubicCase::ThreeReal:
-        case CubicCase::Repeated:
-            platform::writeLine(protocol,
-                                "  Корни характеристического уравнения вещественные"_cp866);
-            platform::writeLine(protocol, "  AL=" + fixed(m.rootA) + "   BT=" + fixed(m.rootB) +
-                                              "   GM=" + fixed(m.rootC));
-            platform::writeLine(protocol, "  Постоянные  времени"_cp866);
-            platform::writeLine(protocol, "  T1=" + fixed(-1 / m.rootA) + "   T2=" +
-                                              fixed(-1 / m.rootB) + "   T3=" + fixed(-1 / m.rootC));
-            return;
-        case CubicCase::ComplexPairPpos:
-        case CubicCase::ComplexPairP0:
-            platform::writeLine(protocol,
-                                "  Корни характеристического уравнения комплексные "_cp866);
-            break;
-        case CubicCase::ComplexPairPneg:
-            platform::writeLine(protocol,
-                                "  Корни характеристического уравнения комплексные"_cp866);
-            break;
-    }
-    platform::writeLine(
-        protocol, "  AL=" + fixed(m.rootA) + "   OM=" + fixed(m.OM) + "   GM=" + fixed(m.rootC));
-}
-
 }  // namespace
 
 CubicCase solveThirdOrder(ModelParameters& m) {
@@ -132,21 +98,8 @@ CubicCase solveThirdOrder(ModelParameters& m) {
     return solveGeneral(m);
 }
 
-void computeThirdOrderParameters(ModelParameters& m, std::ostream& protocol) {
-    const CubicCase solution = solveThirdOrder(m);
-    platform::writeLine(protocol);
-    platform::writeLine(protocol, "  3. Расчет параметров модели 3 порядка"_cp866);
-    platform::writeLine(protocol, "  A1=S1   A2=S2  A3=S3 ");
-    platform::writeLine(protocol, "  Чистое запаздывание "_cp866 + fixed(m.tau));
-    platform::writeLine(protocol, "  3.1 Решение кубического характеристического уравнения "_cp866);
-    platform::writeLine(protocol, "  Вспомогательные переменные "_cp866);
-    platform::writeLine(protocol,
-                        "  P=" + fixed(m.P) + "   Q=" + fixed(m.Q) + "   DK3=" + fixed(m.DK3));
-    if (solution != CubicCase::Repeated && solution != CubicCase::ComplexPairP0) {
-        platform::writeLine(protocol,
-                            "  R=" + fixed(m.R) + "    U=" + fixed(m.U) + "    V=" + fixed(m.V));
-    }
-    writeRoots(protocol, m, solution);
+std::array<double, 3> realTimeConstants(const ModelParameters& m) {
+    return {-1 / m.rootA, -1 / m.rootB, -1 / m.rootC};
 }
 
 }  // namespace firno

@@ -1,8 +1,8 @@
 #pragma once
 // Roots of S3·p³ + S2·p² + S1·p + 1 = 0 in closed form (Cardano's substitution p = y - V with the
-// trigonometric or hyperbolic solution), and section 3 of the protocol for the third order.
+// trigonometric or hyperbolic solution).
 
-#include <ostream>
+#include <array>
 
 #include "firno/lab/lab_state.h"
 
@@ -20,6 +20,7 @@ enum class CubicCase {
 // rootA, rootB, rootC, or a complex pair rootA ± j·OM and the real root rootC.
 CubicCase solveThirdOrder(ModelParameters& m);
 
-void computeThirdOrderParameters(ModelParameters& m, std::ostream& protocol);
+// The time constants −1/root of the three real roots rootA, rootB, rootC, in that order.
+std::array<double, 3> realTimeConstants(const ModelParameters& m);
 
 }  // namespace firno

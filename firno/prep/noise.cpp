@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "firno/lab/file_names.h"
 #include "firno/lab/series_range.h"
@@ -62,6 +63,11 @@ void applyNoise(Ordinates& ordinates, Ordinates& noise, int n, const NoiseReques
     }
 }
 
+std::string autoregressionRangeRefusal(double autoregression) {
+    if (std::abs(autoregression) < 1) return {};
+    return "Коэффициент авторегрессии должен быть больше -1 и меньше 1"_cp866;
+}
+
 double standardNormal(std::mt19937& generator) {
     double sum = 0;
     for (int j = 0; j < 12; ++j) sum += uniform(generator) - 0.5;
@@ -72,6 +78,12 @@ platform::Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt
                            std::ostream& protocol) {
     if (!(request.variance >= 0) || !std::isfinite(request.variance)) {
         return platform::Outcome::failure("Дисперсия шума не может быть отрицательной"_cp866);
+    }
+    if (request.kind == NoiseKind::Autoregressive) {
+        if (std::string refusal = autoregressionRangeRefusal(request.autoregression);
+            !refusal.empty()) {
+            return platform::Outcome::failure(std::move(refusal));
+        }
     }
     const int n = state.ordinateCount;
     Ordinates ordinates = state.ordinates;

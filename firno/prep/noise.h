@@ -31,10 +31,14 @@ double standardNormal(std::mt19937& generator);
 void applyNoise(Ordinates& ordinates, Ordinates& noise, int n, const NoiseRequest& request,
                 std::mt19937& generator);
 
+// Empty when |a| < 1, otherwise the message (CP866) that refuses the coefficient: with |a| >= 1
+// the autoregression does not settle to a stationary noise but grows without limit.
+std::string autoregressionRangeRefusal(double autoregression);
+
 // Adds the noise to ordinates 0..N-1 (the autoregressive values go to workOrdinates), sets
 // dataReady and writes the noise lines to `protocol`. The caller seeds the generator (from the
-// clock in the program). Refused with a message and nothing changed for a negative variance, or
-// when the noisy series would not be finite.
+// clock in the program). Refused with a message and nothing changed for a negative variance, an
+// autoregressive kind whose |a| >= 1, or when the noisy series would not be finite.
 platform::Outcome addNoise(LabState& state, const NoiseRequest& request, std::mt19937& generator,
                            std::ostream& protocol);
 

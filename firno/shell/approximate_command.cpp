@@ -13,6 +13,7 @@
 #include "firno/lab/file_names.h"
 #include "firno/lab/protocol.h"
 #include "firno/lab/series_files.h"
+#include "firno/report/result_graphs.h"
 #include "firno/shell/approximation_messages.h"
 #include "firno/shell/approximation_protocol.h"
 #include "firno/shell/study_options.h"
@@ -156,7 +157,7 @@ int runApproximateCommand(std::span<const std::string_view> args, std::ostream& 
     const StudyTexts study = runStudies(run, state, arguments->kind, arguments->study);
     const std::string protocol =
         newProtocolText(approximationSection(state, names, run) + study.sections);
-    std::vector<platform::FileContent> files = run.graphs;
+    std::vector<platform::FileContent> files = resultGraphs(run);
     files.insert(files.begin(),
                  {pathOf(state.experimentalGraphFileName), experimentalGraphText(state)});
     const std::filesystem::path protocolFile = pathOf(outputName(*arguments, "Otchet.txt"));

@@ -6,6 +6,8 @@
 #include "firno/lab/file_names.h"
 #include "firno/lab/protocol.h"
 #include "firno/report/approximation_header.h"
+#include "firno/report/approximation_steps.h"
+#include "firno/report/result_graphs.h"
 #include "firno/shell/approximation_messages.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
@@ -49,27 +51,29 @@ void writeSettlingSection(std::ostream& out, const SettlingCheck& check, double 
 
 std::string approximationSection(const LabState& state, const ResultFileNames& names,
                                  const ApproximationRun& run) {
-    if (run.section.empty()) return {};
+    const ApproximationStatus status = run.outcome.status;
+    if (status != ApproximationStatus::Done && status != ApproximationStatus::Inadmissible) {
+        return {};
+    }
     LabState named = state;
     named.computedGraphFileName = names.computedGraph;
     named.errorGraphFileName = names.errorGraph;
-    std::ostringstream header;
-    writeApproximationHeader(header, named);
-    std::string section = header.str() + run.section;
+    std::ostringstream section;
+    writeApproximationHeader(section, named);
+    writeApproximationSteps(section, run);
     const SettlingCheck& settling = run.outcome.settling;
-    if (run.outcome.status == ApproximationStatus::Done && settling.usable && !settling.settled) {
-        std::ostringstream unsettled;
-        writeSettlingSection(unsettled, settling, run.state.sampleInterval);
-        section += unsettled.str();
+    if (status == ApproximationStatus::Done && settling.usable && !settling.settled) {
+        writeSettlingSection(section, settling, run.state.sampleInterval);
     }
-    return section;
+    return section.str();
 }
 
 ApproximationVerdict runApproximation(LabState& state, ModelKind kind, const ResultFileNames& names,
                                       std::ostream& protocol,
                                       std::vector<platform::FileContent>& files) {
     ApproximationRun run = computeApproximation(state, kind, names);
-    files.insert(files.end(), run.graphs.begin(), run.graphs.end());
+    const std::vector<platform::FileContent> graphs = resultGraphs(run);
+    files.insert(files.end(), graphs.begin(), graphs.end());
     // A refused model leaves its graph files empty, as they were created at the start of the
     // run: the views then say there is no model rather than show the previous one as this one.
     if (run.outcome.status == ApproximationStatus::Inadmissible) {

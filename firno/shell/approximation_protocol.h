@@ -1,6 +1,6 @@
 #pragma once
-// The approximation's protocol section whole (its header, then what the run wrote) and the run
-// of the lab action that writes it.
+// The approximation's protocol section whole (its header, the run's steps, the settling section
+// when the record had not settled) and the run of the lab action that writes it.
 
 #include <ostream>
 #include <string>

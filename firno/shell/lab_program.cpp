@@ -177,18 +177,22 @@ private:
         platform::Graphics& graphics = pc_.graphics();
         graphics.startDetected();
         drawGraphComparison(graphics, *graphs);
-        // F8 turns the comparison into the model over the data of the last approximation.
+        // F8 turns the comparison into the model over the data of the last approximation;
+        // without one, the menu item's message is shown and the comparison comes back.
         for (;;) {
             const platform::KeyEvent key = pc_.keyboard().readKeyEvent();
             if (key.is(static_cast<char>(platform::keys::Enter))) break;
-            if (key == platform::tui::functionKey(8)) {
-                if (const std::optional<ModelOverData> view = modelOverDataOf(memory_, state_)) {
-                    graphics.clearDevice();
-                    drawModelOverData(graphics, *view);
-                    waitForEnter(pc_.keyboard());
-                    break;
-                }
+            if (key != platform::tui::functionKey(8)) continue;
+            if (const std::optional<ModelOverData> view = modelOverDataOf(memory_, state_)) {
+                graphics.clearDevice();
+                drawModelOverData(graphics, *view);
+                waitForEnter(pc_.keyboard());
+                break;
             }
+            graphics.close();
+            actions.modelOverData();
+            graphics.startDetected();
+            drawGraphComparison(graphics, *graphs);
         }
         graphics.close();
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "firno/lab/series_range.h"
+#include "firno/prep/noise.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_reading.h"
 
@@ -40,7 +41,9 @@ std::string varianceRefusal(std::string_view text) {
 }
 
 std::string autoregressionRefusal(std::string_view text) {
-    return fieldNumber(text) ? std::string() : "Коэффициент авторегрессии должен быть числом"_cp866;
+    const std::optional<double> value = fieldNumber(text);
+    if (!value) return "Коэффициент авторегрессии должен быть числом"_cp866;
+    return autoregressionRangeRefusal(*value);
 }
 
 std::string timeConstantRefusal() { return "Постоянные времени должны быть от 1 до 100"_cp866; }

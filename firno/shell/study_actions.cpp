@@ -9,6 +9,8 @@
 #include "firno/ident/model_response.h"
 #include "firno/ident/monte_carlo.h"
 #include "firno/ident/settling.h"
+#include "firno/report/least_squares_section.h"
+#include "firno/report/monte_carlo_section.h"
 #include "firno/shell/lab_actions.h"
 #include "firno/shell/number_fields.h"
 #include "platform/text/cp866_literal.h"

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "firno/ident/least_squares.h"
+#include "firno/report/least_squares_section.h"
+#include "firno/report/monte_carlo_section.h"
 #include "firno/shell/identification_values.h"
 #include "platform/text/quoted_word.h"
 #include "platform/text/whole_number.h"
@@ -63,7 +65,11 @@ platform::Result<StudyOptions> parseStudyOptions(std::span<const std::string_vie
             noise = true;
         } else if (option == "--autoregression" && needs(1)) {
             const std::optional<double> a = realNumber(args[++i]);
-            if (!a) return bad("the autoregression coefficient must be a number", args[i]);
+            if (!a || !(std::abs(*a) < 1)) {
+                // |a| >= 1 grows without limit instead of a stationary noise.
+                return bad("the autoregression coefficient must be a number above -1 and below 1",
+                           args[i]);
+            }
             request.noise.autoregression = *a;
             autoregression = true;
         } else if (option == "--seed" && needs(1)) {

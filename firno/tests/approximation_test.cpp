@@ -2,9 +2,7 @@
 // and the graph files.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -16,11 +14,13 @@
 #include "firno/ident/model_response.h"
 #include "firno/lab/file_names.h"
 #include "firno/lab/graph_file.h"
+#include "firno/report/result_graphs.h"
 #include "firno/shell/approximate_command.h"
 #include "firno/shell/approximation_messages.h"
 #include "firno/shell/approximation_protocol.h"
 #include "firno/tests/test_support.h"
 #include "platform/testing/case_name.h"
+#include "platform/testing/child_run.h"
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/number_format.h"
@@ -291,29 +291,13 @@ TEST_F(ApproximateCommandFilesTest, AnEarlierProtocolIsKeptUnderTheFirstFreeNumb
 // and the graph files keep their old content.
 TEST_F(ApproximateCommandFilesTest, AFileSizeLimitLeavesEveryOldFileWhole) {
     ASSERT_TRUE(platform::replaceFile(file("Otchet.txt"), "old protocol").ok());
-    int channel[2];
-    ASSERT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit limit{2500, 2500};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+    const std::optional<std::string> report = platform::testing::underFileSizeLimit(2500, [&] {
         const int status = run({"2", name("series.dat"), "--out", folder_.string()});
-        const std::string report = std::to_string(status) + " " + err_.str();
-        (void)!::write(channel[1], report.data(), report.size());
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(got));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(report, "2 Не удается записать файл " + name("Otchet.txt") +
-                          ": файл превысил допустимый размер\n");
+        return std::to_string(status) + " " + err_.str();
+    });
+    ASSERT_TRUE(report) << "the child was killed by a signal";
+    EXPECT_EQ(*report, "2 Не удается записать файл " + name("Otchet.txt") +
+                           ": файл превысил допустимый размер\n");
     EXPECT_EQ(read("Otchet.txt"), "old protocol");
     for (const char* name : {"Model.grf", "Results.grf", "Mistakes.grf"}) {
         EXPECT_EQ(read(name), std::string("old ") + name);
@@ -341,16 +325,19 @@ TEST(ApproximationFinitenessTest, EveryWrittenNumberIsFiniteAndReadsBack) {
         }
         LabState state = testing::seriesState(intervals[series % 5], ordinates);
         for (int kind = 1; kind <= 5; ++kind) {
+            const ResultFileNames names{"r.grf", "m.grf"};
             const ApproximationRun run =
-                computeApproximation(state, static_cast<ModelKind>(kind), {"r.grf", "m.grf"});
+                computeApproximation(state, static_cast<ModelKind>(kind), names);
             SCOPED_TRACE("series " + std::to_string(series) + " kind " + std::to_string(kind));
-            EXPECT_EQ(run.section.find("INF"), std::string::npos);
-            EXPECT_EQ(run.section.find("NAN"), std::string::npos);
+            const std::string section = approximationSection(state, names, run);
+            EXPECT_EQ(section.find("INF"), std::string::npos);
+            EXPECT_EQ(section.find("NAN"), std::string::npos);
             if (run.outcome.status != ApproximationStatus::Done) continue;
             ++done;
-            ASSERT_EQ(run.graphs.size(), 2u);
-            const std::optional<GraphFile> computed = parseGraphFile(run.graphs[0].content);
-            const std::optional<GraphFile> errors = parseGraphFile(run.graphs[1].content);
+            const std::vector<platform::FileContent> graphs = resultGraphs(run);
+            ASSERT_EQ(graphs.size(), 2u);
+            const std::optional<GraphFile> computed = parseGraphFile(graphs[0].content);
+            const std::optional<GraphFile> errors = parseGraphFile(graphs[1].content);
             ASSERT_TRUE(computed && errors);
             for (int i = 0; i < n; ++i) {
                 EXPECT_NEAR(computed->ordinates[i], run.state.computedOrdinates[i],
@@ -497,11 +484,9 @@ TEST(DelaySearchTest, EndsAtTheLastSampleTime) {
     state.model.rootA = 2;  // the first-order time constant
     computeModelResponse(state, 1);
     computeErrorStatistics(state);
-    std::ostringstream protocol;
-    delaySearch(state, ModelKind::FirstOrderWithDelay, protocol);
+    EXPECT_EQ(delaySearch(state, ModelKind::FirstOrderWithDelay), DelaySearchEnd::BestDelayKept);
     EXPECT_EQ(state.model.tau, 5);
     EXPECT_DOUBLE_EQ(state.errors.maxAbsError, 5);
-    EXPECT_NE(protocol.str().find("  Чистое запаздывание  5.000\r\n"_cp866), std::string::npos);
 }
 
 // Fast roots make the model exactly 1 after the first sample; an outlier at a late sample then
@@ -522,11 +507,9 @@ TEST(DelaySearchTest, AnEqualMaximumEndsTheThirdOrderSearchAtOnce) {
         computeModelResponse(state, modelOrder(kind));
         computeErrorStatistics(state);
         ASSERT_DOUBLE_EQ(state.errors.maxAbsError, 0.5);
-        std::ostringstream protocol;
-        delaySearch(state, kind, protocol);
-        const bool reportedWorse =
-            protocol.str().find("Введение запаздывания"_cp866) != std::string::npos;
-        EXPECT_EQ(reportedWorse, kind == ModelKind::ThirdOrderWithDelay);
+        EXPECT_EQ(delaySearch(state, kind), kind == ModelKind::ThirdOrderWithDelay
+                                                ? DelaySearchEnd::FirstDelayWorse
+                                                : DelaySearchEnd::BestDelayKept);
         EXPECT_EQ(state.model.tau, 0.5);
     }
 }

@@ -192,6 +192,36 @@ TEST(NoiseTest, ANegativeVarianceIsRefused) {
     EXPECT_EQ(protocol.str(), "");
 }
 
+// With |a| >= 1 the recursion grows without limit (|a| = 1: a random walk) instead of settling to
+// a stationary noise: refused, nothing changed. Just inside, a = ±0.999 is taken.
+TEST(NoiseTest, AnAutoregressionCoefficientOfAtLeastOneIsRefused) {
+    for (double a : {1.0, -1.0, 1.0000001, -3.0, 1e300}) {
+        SCOPED_TRACE(a);
+        LabState state = rampSeries();
+        std::mt19937 generator(3);
+        std::ostringstream protocol;
+        const platform::Outcome outcome =
+            addNoise(state, {NoiseKind::Autoregressive, 0.01, a}, generator, protocol);
+        EXPECT_EQ(outcome.message(),
+                  "Коэффициент авторегрессии должен быть больше -1 и меньше 1"_cp866);
+        EXPECT_EQ(state.ordinates, rampSeries().ordinates);
+        EXPECT_EQ(protocol.str(), "");
+    }
+    for (double a : {0.999, -0.999}) {
+        LabState state = rampSeries();
+        std::mt19937 generator(3);
+        std::ostringstream protocol;
+        EXPECT_TRUE(
+            addNoise(state, {NoiseKind::Autoregressive, 0.01, a}, generator, protocol).ok());
+        EXPECT_NE(state.ordinates, rampSeries().ordinates);
+    }
+    // The coefficient matters only to its own kind.
+    LabState state = rampSeries();
+    std::mt19937 generator(3);
+    std::ostringstream protocol;
+    EXPECT_TRUE(addNoise(state, {NoiseKind::AdditiveWhite, 0.01, 5}, generator, protocol).ok());
+}
+
 TEST(NoiseTest, NoiseThatTakesAnOrdinateOutOfRangeIsRefused) {
     for (NoiseKind kind :
          {NoiseKind::AdditiveWhite, NoiseKind::MultiplicativeWhite, NoiseKind::Autoregressive}) {

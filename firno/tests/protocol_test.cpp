@@ -8,6 +8,7 @@
 #include "firno/lab/protocol.h"
 #include "firno/lab/series_files.h"
 #include "firno/tests/test_support.h"
+#include "platform/testing/child_run.h"
 #include "platform/text/cp866.h"
 #include "platform/text/cp866_literal.h"
 #include "platform/text/file_lock.h"
@@ -147,23 +148,13 @@ TEST_F(ProtocolTest, SectionsAppendedByProgramsAtOnceAllStay) {
 // the message that says so, and the file is left as it is; once that program has ended, the
 // name is free again (and the old protocol kept under a number).
 TEST_F(ProtocolTest, AProtocolAnotherProgramKeepsIsNotReplaced) {
-    int ready[2], done[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(done), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
+    platform::testing::OtherProgram other([&] {
         LabState state;
         ProtocolSession session = openProtocol(state, false, name("Otchet.txt"));
         platform::writeLine(session.out(), "the other lab");
-        const char result = closeProtocol(state, session).ok() ? 'y' : 'n';
-        (void)!::write(ready[1], &result, 1);
-        char any = 0;
-        (void)!::read(done[0], &any, 1);
-        ::_exit(0);
-    }
-    char result = 0;
-    ASSERT_EQ(::read(ready[0], &result, 1), 1);
-    ASSERT_EQ(result, 'y');
+        return closeProtocol(state, session).ok();
+    });
+    ASSERT_TRUE(other.started());
     const std::string theirs = read("Otchet.txt");
 
     EXPECT_TRUE(protocolHeldElsewhere(name("Otchet.txt")));
@@ -177,16 +168,13 @@ TEST_F(ProtocolTest, AProtocolAnotherProgramKeepsIsNotReplaced) {
     EXPECT_EQ(read("Otchet.txt"), theirs);
     EXPECT_FALSE(state.protocolStarted);
 
-    (void)!::write(done[1], "x", 1);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(other.end(), 0);
     EXPECT_FALSE(protocolHeldElsewhere(name("Otchet.txt")));
     ASSERT_TRUE(closeProtocol(state, session).ok());
     EXPECT_EQ(read("Otchet.txt"), protocolTitle + "this lab\r\n");
     EXPECT_EQ(read("Otchet01.txt"), theirs);
     // Held by this program now, it is not "another program's".
     EXPECT_FALSE(protocolHeldElsewhere(name("Otchet.txt")));
-    for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
 }
 
 // The student edits the protocol and saves it (the editor writes a new file over the old one):
@@ -195,32 +183,23 @@ TEST_F(ProtocolTest, AProtocolAnotherProgramKeepsIsNotReplaced) {
 TEST_F(ProtocolTest, AProtocolSavedFromTheEditorStaysHeld) {
     const std::filesystem::path protocol = file("Otchet.txt");
     const std::string edited = protocolTitle + "one, signed\r\n";
-    int ready[2], done[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(done), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const auto section = [](LabState& state, const std::string& name, const char* text) {
-            ProtocolSession session = openProtocol(state, false, name);
-            platform::writeLine(session.out(), text);
-            return closeProtocol(state, session).ok();
-        };
-        const auto replacing = [&](std::span<const std::filesystem::path> temporaries) {
-            protocolReplacing(protocol, temporaries.front());
-        };
-        LabState state;
-        const bool saved = section(state, name("Otchet.txt"), "one") &&
-                           platform::replaceFile(protocol, edited, replacing).ok() &&
-                           !protocolHeldElsewhere(name("Otchet.txt"));
-        const char result = saved ? 'y' : 'n';
-        (void)!::write(ready[1], &result, 1);
-        char any = 0;
-        (void)!::read(done[0], &any, 1);
-        ::_exit(section(state, "", "two") ? 0 : 1);
-    }
-    char result = 0;
-    ASSERT_EQ(::read(ready[0], &result, 1), 1);
-    ASSERT_EQ(result, 'y');
+    const auto section = [](LabState& state, const std::string& name, const char* text) {
+        ProtocolSession session = openProtocol(state, false, name);
+        platform::writeLine(session.out(), text);
+        return closeProtocol(state, session).ok();
+    };
+    LabState theirs;
+    platform::testing::OtherProgram other(
+        [&] {
+            const auto replacing = [&](std::span<const std::filesystem::path> temporaries) {
+                protocolReplacing(protocol, temporaries.front());
+            };
+            return section(theirs, name("Otchet.txt"), "one") &&
+                   platform::replaceFile(protocol, edited, replacing).ok() &&
+                   !protocolHeldElsewhere(name("Otchet.txt"));
+        },
+        [&] { return section(theirs, "", "two") ? 0 : 1; });
+    ASSERT_TRUE(other.started());
     ASSERT_EQ(read("Otchet.txt"), edited);
 
     EXPECT_TRUE(protocolHeldElsewhere(name("Otchet.txt")));
@@ -231,13 +210,9 @@ TEST_F(ProtocolTest, AProtocolSavedFromTheEditorStaysHeld) {
     EXPECT_EQ(refused.message(), protocolHeldMessage(name("Otchet.txt")));
     EXPECT_EQ(read("Otchet.txt"), edited);
 
-    (void)!::write(done[1], "x", 1);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(other.end(), 0);
     EXPECT_EQ(read("Otchet.txt"), edited + "two\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
-    for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
 }
 
 // A file that is not this program's protocol takes no hold from a save.

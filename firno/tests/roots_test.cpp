@@ -7,7 +7,6 @@
 #include "firno/ident/lower_order_parameters.h"
 #include "firno/ident/third_order_parameters.h"
 #include "platform/testing/case_name.h"
-#include "platform/text/cp866.h"
 
 namespace firno {
 namespace {
@@ -50,17 +49,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuadraticTest,
                          [](const auto& info) {
                              return platform::testing::caseName(info.index, "");
                          });  // DK2 = 0
-
-TEST(QuadraticTest, ProtocolLinesForRealAndComplexRoots) {
-    std::ostringstream real, complex;
-    ModelParameters m = areas(3, 2);
-    computeSecondOrderParameters(m, real);
-    EXPECT_NE(real.str().find("  Al=-0.500   BT=-1.000\r\n"), std::string::npos);
-    m = areas(2, 2);
-    computeSecondOrderParameters(m, complex);
-    EXPECT_NE(complex.str().find("  Al=-0.500   OM= 0.500\r\n"), std::string::npos);
-    EXPECT_NE(complex.str().find("DK2= 4.000\r\n"), std::string::npos);
-}
 
 struct CubicRoots {
     const char* name;
@@ -118,48 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
                    CubicCase::ComplexPairP0,
                    {{-0.3075942183280194, 0.621931724120688}, -1.3848115633439613}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(CubicTest, ProtocolOfThreeLags) {
-    ModelParameters m = areas(6, 11, 6);
-    std::ostringstream out;
-    computeThirdOrderParameters(m, out);
-    const std::string text = out.str();
-    EXPECT_NE(text.find("  AL=-1.000   BT=-0.333   GM=-0.500\r\n"), std::string::npos);
-    EXPECT_NE(text.find("  T1= 1.000   T2= 3.000   T3= 2.000\r\n"), std::string::npos);
-    EXPECT_NE(text.find("  R="), std::string::npos);
-}
-
-// The heading of the roots tells the solution apart, down to the trailing blank of the case P > 0.
-struct RootHeading {
-    double s1, s2, s3;
-    const char* heading;  // UTF-8
-};
-
-class CubicHeadingTest : public ::testing::TestWithParam<RootHeading> {};
-
-TEST_P(CubicHeadingTest, NamesTheKindOfRoots) {
-    const RootHeading c = GetParam();
-    ModelParameters m = areas(c.s1, c.s2, c.s3);
-    std::ostringstream out;
-    computeThirdOrderParameters(m, out);
-    const std::string line = "\r\n" + platform::utf8ToCp866(c.heading) + "\r\n  AL=";
-    EXPECT_NE(out.str().find(line), std::string::npos) << c.heading;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CubicHeadingTest,
-    ::testing::Values(RootHeading{6, 11, 6, "  Корни характеристического уравнения вещественные"},
-                      RootHeading{2, 2, 1, "  Корни характеристического уравнения комплексные "},
-                      RootHeading{17, 96, 80, "  Корни характеристического уравнения комплексные"}),
-    [](const auto& info) { return platform::testing::caseName(info.index, ""); });
-
-TEST(CubicTest, RepeatedRootsPrintNoAuxiliaryLine) {
-    ModelParameters m = areas(3, 3, 1);
-    std::ostringstream out;
-    computeThirdOrderParameters(m, out);
-    EXPECT_EQ(out.str().find("  R="), std::string::npos);
-    EXPECT_NE(out.str().find("  AL=-1.000   BT=-1.000   GM=-1.000\r\n"), std::string::npos);
-}
 
 }  // namespace
 }  // namespace firno

@@ -2,9 +2,6 @@
 // protocol's renewal, printing, the graph views' choices and a whole scripted lab compared with
 // its golden protocol.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -13,6 +10,7 @@
 #include "firno/shell/lab_actions.h"
 #include "firno/tests/scripted_dialogs.h"
 #include "firno/tests/test_support.h"
+#include "platform/testing/child_run.h"
 #include "platform/text/cp866.h"
 #include "platform/text/text_lines.h"
 #include "platform/text/whole_file.h"
@@ -142,28 +140,16 @@ TEST_F(LabActionsTest, AFolderThatCannotBeWrittenLeavesTheLabAndTheDiskAsTheyWer
 // Another program's lab keeps Otchet.txt: the first action says so and asks another name, and
 // the other lab's protocol stays as it is.
 TEST_F(LabActionsTest, AProtocolKeptByAnotherProgramIsNotReplacedAndAnotherNameAsked) {
-    int ready[2], done[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(done), 0);
-    const pid_t other = ::fork();
-    if (other == 0) {
+    platform::testing::OtherProgram other([&] {
         LabState theirs;
         ProtocolSession session = openProtocol(theirs, false, name("Otchet.txt"));
-        const char started = closeProtocol(theirs, session).ok() ? 'y' : 'n';
-        (void)!::write(ready[1], &started, 1);
-        char any = 0;
-        (void)!::read(done[0], &any, 1);
-        ::_exit(0);
-    }
-    char started = 0;
-    ASSERT_EQ(::read(ready[0], &started, 1), 1);
-    ASSERT_EQ(started, 'y');
+        return closeProtocol(theirs, session).ok();
+    });
+    ASSERT_TRUE(other.started());
     const std::string theirs = read("Otchet.txt");
     dialogs.answer({"1|1", name("Otchet.txt"), name("Mine.txt"), "0", "Нет"});
     actions().keyboardEntry();
-    (void)!::write(done[1], "x", 1);
-    ::waitpid(other, nullptr, 0);
-    for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+    other.end();
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"error: Протокол " + name("Otchet.txt") +
                                                            " ведет другая программа"});
     EXPECT_EQ(read("Otchet.txt"), theirs);

@@ -272,5 +272,33 @@ TEST_F(ProgramTest, ATimeConstantOfZeroIsRefusedInItsOwnDialog) {
     EXPECT_NE(platform::cp866ToUtf8(read("Otchet.txt")).find("T1 = 2 ,T2 = 5"), std::string::npos);
 }
 
+// An autoregression coefficient with |a| >= 1 makes a noise that grows without limit, not a
+// stationary one: the dialog refuses it where it stands, the series is left as it was.
+TEST_F(ProgramTest, AnAutoregressionCoefficientOutsideMinusOneToOneIsRefused) {
+    const std::string autoregressive = "F10 Right Down Down Down Enter ";
+    keys("F10 Down Enter \"3\" Tab \"1\" Enter " + typingName("Otchet.txt") +
+         "Enter \"0\" Enter \"0.5\" Enter \"1\" Enter ");
+    keys("Enter Home Shift-End " + typingName("m.grf") + "Tab " + typingName("m.dat") + "Enter");
+    for (const char* typed : {"1", "-1", "1,5", "-20"}) {
+        keys(autoregressive + "Esc Tab Home Shift-End " + typing(typed) + "Enter");
+        check([&] {
+            EXPECT_TRUE(shows("Коэффициент авторегрессии должен быть больше -1 и меньше 1"))
+                << typed << "\n"
+                << screen();
+        });
+        keys("Enter Esc");
+    }
+    // 0,99 is taken (with the comma); its noise is written as usual.
+    keys(autoregressive + "Esc \"0\" Tab Home Shift-End \"0,99\" Enter Esc Alt-X");
+    EXPECT_EQ(run(), 0);
+    const std::string protocol = platform::cp866ToUtf8(read("Otchet.txt"));
+    EXPECT_NE(protocol.find("   Коэффициент авторегрессии         : 0.9900"), std::string::npos)
+        << protocol;
+    // The refused runs wrote no noise section.
+    EXPECT_EQ(protocol.find("Коэффициент авторегрессии"),
+              protocol.rfind("Коэффициент авторегрессии"))
+        << protocol;
+}
+
 }  // namespace
 }  // namespace firno

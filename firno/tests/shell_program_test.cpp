@@ -447,5 +447,34 @@ TEST_F(ProgramTest, AWholeLabPlayedByKeysWritesTheGoldenProtocol) {
               testing::contentOf(std::filesystem::path(FIRNO_GOLDEN_FOLDER) / "whole_lab.txt"));
 }
 
+// F8 in the comparison without an approximation of the current series says why, as the menu's
+// "Модель и данные" does, and the comparison comes back; Enter still leaves it.
+TEST_F(ProgramTest, F8InTheComparisonWithoutAnApproximationSaysWhy) {
+    keys("F10 Down Enter \"3\" Tab \"1\" Enter " + typingName("Otchet.txt") +
+         "Enter \"0\" Enter \"0.5\" Enter \"1\" Enter ");
+    keys("Enter Home Shift-End " + typingName("m.grf") + "Tab " + typingName("m.dat") + "Enter");
+    keys("F7 \"1\" Enter " + typingName("m.grf") + "Enter Enter Enter");
+    check([&] { ASSERT_TRUE(pc.display.inGraphics()) << screen(); });
+    keys("F8");
+    check([&] {
+        EXPECT_FALSE(pc.display.inGraphics());
+        EXPECT_TRUE(shows("Сначала выполните аппроксимацию")) << screen();
+        EXPECT_TRUE(shows("этой кривой разгона")) << screen();
+    });
+    keys("Enter");
+    check([&] {
+        ASSERT_TRUE(pc.display.inGraphics()) << screen();
+        EXPECT_EQ(pc.display.graphics().height(), 480);
+        EXPECT_EQ(pixel(40, 479 - 105 + 20), 9);  // the legend's line of the one graph
+    });
+    keys("Enter");
+    check([&] {
+        EXPECT_FALSE(pc.display.inGraphics());
+        EXPECT_FALSE(shows("Сначала выполните аппроксимацию")) << screen();
+    });
+    keys("Alt-X");
+    EXPECT_EQ(run(), 0);
+}
+
 }  // namespace
 }  // namespace firno

@@ -142,6 +142,10 @@ TEST_F(StudyCommandTest, BadStudyOptionsAreRefusedBeforeAnythingIsWritten) {
         {"--monte-carlo", "2,5", "--noise", "0", "0.1"},
         {"--monte-carlo", "10", "--noise", "0"},
         {"--monte-carlo", "10", "--noise", "2", "0.1", "--autoregression", "0,5"},
+        {"--monte-carlo", "10", "--noise", "2", "0.1", "--autoregression", "1"},
+        {"--monte-carlo", "10", "--noise", "2", "0.1", "--autoregression", "-1"},
+        {"--monte-carlo", "10", "--noise", "2", "0.1", "--autoregression", "1.5"},
+        {"--monte-carlo", "10", "--noise", "2", "0.1", "--autoregression", "-1e9"},
         {"--monte-carlo", "10", "--noise", "0", "0.1", "--seed"},
     };
     for (const std::vector<std::string>& c : cases) {

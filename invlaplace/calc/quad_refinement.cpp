@@ -4,26 +4,10 @@
 #include <array>
 #include <cmath>
 
+#include "invlaplace/calc/quad_arithmetic.h"
+
 namespace invlaplace {
 namespace {
-
-using Quad = __float128;
-
-struct QuadComplex {
-    Quad re = 0, im = 0;
-};
-
-QuadComplex operator+(QuadComplex a, QuadComplex b) { return {a.re + b.re, a.im + b.im}; }
-QuadComplex operator-(QuadComplex a, QuadComplex b) { return {a.re - b.re, a.im - b.im}; }
-QuadComplex operator*(QuadComplex a, QuadComplex b) {
-    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
-}
-QuadComplex operator/(QuadComplex a, QuadComplex b) {
-    const Quad norm = b.re * b.re + b.im * b.im;
-    return {(a.re * b.re + a.im * b.im) / norm, (a.im * b.re - a.re * b.im) / norm};
-}
-Quad norm(QuadComplex a) { return a.re * a.re + a.im * a.im; }
-Quad absolute(Quad x) { return x < 0 ? -x : x; }
 
 constexpr int sweepCount = 100;
 // A step this small against the root, squared, ends the iteration: below the last bit of
@@ -40,12 +24,14 @@ constexpr Quad onAxis = 1e-19;
 
 }  // namespace
 
-bool rootsInQuadruplePrecision(int n, std::span<const long double> poly, PolynomialRoots& roots) {
+bool quadrupleRoots(int n, std::span<const long double> poly, const PolynomialRoots& start,
+                    std::array<QuadComplex, maxDegree>& found) {
     std::array<QuadComplex, maxDegree> z{};
+    const PolynomialRoots& roots = start;
     for (int j = 0; j < n; ++j) {
         z[j] = {roots.re[j], roots.im[j]};
         if (roots.im[j] == 0) {
-            const Quad size = absolute(z[j].re) > 1 ? absolute(z[j].re) : Quad(1);
+            const Quad size = quadAbs(z[j].re) > 1 ? quadAbs(z[j].re) : Quad(1);
             z[j].im = (j % 2 == 0 ? offAxis : -offAxis) * size;
         }
     }
@@ -78,13 +64,12 @@ bool rootsInQuadruplePrecision(int n, std::span<const long double> poly, Polynom
     // Closed under conjugation: a root next to the axis is real, the others are paired with
     // their nearest conjugates and given the pair's mean.
     std::array<bool, maxDegree> placed{};
-    PolynomialRoots result;
+    std::array<QuadComplex, maxDegree> result{};
     for (int j = 0; j < n; ++j) {
         if (placed[j]) continue;
         const Quad size = norm(z[j]);
         if (z[j].im * z[j].im <= onAxis * onAxis * size) {
-            result.re[j] = static_cast<long double>(z[j].re);
-            result.im[j] = 0;
+            result[j] = {z[j].re, 0};
             placed[j] = true;
             continue;
         }
@@ -98,16 +83,27 @@ bool rootsInQuadruplePrecision(int n, std::span<const long double> poly, Polynom
         }
         if (partner < 0) return false;
         const Quad re = (z[j].re + z[partner].re) / 2;
-        const Quad im = absolute(z[j].im - z[partner].im) / 2;
-        result.re[j] = result.re[partner] = static_cast<long double>(re);
-        result.im[j] = static_cast<long double>(im);
-        result.im[partner] = -result.im[j];
+        const Quad im = quadAbs(z[j].im - z[partner].im) / 2;
+        result[j] = {re, im};
+        result[partner] = {re, -im};
         placed[j] = placed[partner] = true;
     }
     for (int j = 0; j < n; ++j) {
-        if (!std::isfinite(result.re[j]) || !std::isfinite(result.im[j])) return false;
+        const long double re = static_cast<long double>(result[j].re);
+        const long double im = static_cast<long double>(result[j].im);
+        if (!std::isfinite(re) || !std::isfinite(im)) return false;
     }
-    roots = result;
+    found = result;
+    return true;
+}
+
+bool rootsInQuadruplePrecision(int n, std::span<const long double> poly, PolynomialRoots& roots) {
+    std::array<QuadComplex, maxDegree> found{};
+    if (!quadrupleRoots(n, poly, roots, found)) return false;
+    for (int j = 0; j < n; ++j) {
+        roots.re[j] = static_cast<long double>(found[j].re);
+        roots.im[j] = static_cast<long double>(found[j].im);
+    }
     return true;
 }
 

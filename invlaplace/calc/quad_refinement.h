@@ -1,7 +1,10 @@
 #pragma once
 // The roots of the denominator again, in quadruple precision.
 
+#include <array>
+
 #include "invlaplace/calc/polynomial_roots.h"
+#include "invlaplace/calc/quad_arithmetic.h"
 #include "invlaplace/calc/rational_function.h"
 
 namespace invlaplace {
@@ -12,5 +15,10 @@ namespace invlaplace {
 // finds them to the last bit of extended precision. The roots may leave the real axis or come
 // onto it; the result is closed under conjugation. False when the iteration did not settle.
 bool rootsInQuadruplePrecision(int n, std::span<const long double> poly, PolynomialRoots& roots);
+
+// The same roots kept in quadruple precision (a root next to the axis real, the others in exact
+// conjugate pairs), from the roots in `start`.
+bool quadrupleRoots(int n, std::span<const long double> poly, const PolynomialRoots& start,
+                    std::array<QuadComplex, maxDegree>& found);
 
 }  // namespace invlaplace

@@ -160,6 +160,18 @@ void retryInQuadruplePrecision(const RationalFunction& problem, InverseTransform
     }
 }
 
+// A result still flagged, whole in quadruple precision: the roots, the coefficients and the
+// values. Taken where its check finds it better.
+void computeAgainInQuadruplePrecision(const RationalFunction& problem, InverseTransform& result) {
+    std::optional<PreciseResult> precise =
+        computePreciseTimeFunction(problem, result.function, result.separateRoots);
+    if (!precise || !(precise->checkError < result.checkError)) return;
+    result.function = precise->rounded;
+    result.separateRoots = precise->separateRoots;
+    result.checkError = precise->checkError;
+    result.precise = precise->precise;
+}
+
 }  // namespace
 
 InverseTransform computeTimeFunction(const RationalFunction& problem) {
@@ -180,8 +192,17 @@ InverseTransform computeTimeFunction(const RationalFunction& problem) {
     if (result.fault == FloatingPointFault::None) {
         result.checkError = checkedError(problem, result.function, watch);
         if (result.checkError > checkTolerance) retryInQuadruplePrecision(problem, result, watch);
+        if (result.checkError > checkTolerance) computeAgainInQuadruplePrecision(problem, result);
     }
     return result;
+}
+
+CheckedValue evaluateResult(const TimeFunction& function,
+                            const std::optional<PreciseTimeFunction>& precise, int n, long double t,
+                            bool cutOff) {
+    if (precise) return evaluatePreciseTimeFunction(*precise, t, cutOff);
+    if (cutOff) return {evaluateTimeFunction(function, n, t), FloatingPointFault::None};
+    return evaluateTimeFunctionInFull(function, n, t);
 }
 
 }  // namespace invlaplace

@@ -3,6 +3,7 @@
 
 #include "invlaplace/calc/floating_point_fault.h"
 #include "invlaplace/calc/pole_report.h"
+#include "invlaplace/calc/precise_time_function.h"
 #include "invlaplace/calc/rational_function.h"
 #include "invlaplace/calc/time_function.h"
 #include "invlaplace/calc/time_function_check.h"
@@ -22,6 +23,11 @@ struct InverseTransform {
     // The roots before poles closer than the tolerance were made one (poleReport).
     SeparateRoots separateRoots{};
 
+    // Where the terms in extended precision cannot give f (they cancel by more than it holds),
+    // the result computed again in quadruple precision: `function` is then its terms rounded,
+    // for the formula, and every value of f comes from this (evaluateResult).
+    std::optional<PreciseTimeFunction> precise;
+
     bool ok() const { return !failed && fault == FloatingPointFault::None; }
     // A usable result that also passed its self-check.
     bool accurate() const { return ok() && checkError <= checkTolerance; }
@@ -30,5 +36,11 @@ struct InverseTransform {
 // The inverse Laplace transform of the problem as problem.n terms, in decreasing real part of
 // their poles.
 InverseTransform computeTimeFunction(const RationalFunction& problem);
+
+// f(t) of a result: from its quadruple-precision computation where it has one, else from its
+// terms; `cutOff` as evaluateTimeFunction's, else as evaluateTimeFunctionInFull's.
+CheckedValue evaluateResult(const TimeFunction& function,
+                            const std::optional<PreciseTimeFunction>& precise, int n, long double t,
+                            bool cutOff);
 
 }  // namespace invlaplace

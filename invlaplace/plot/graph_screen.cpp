@@ -1,6 +1,7 @@
 #include "invlaplace/plot/graph_screen.h"
 
 #include "invlaplace/calc/pole_report.h"
+#include "invlaplace/calc/precise_time_function.h"
 #include "invlaplace/calc/result_lines.h"
 #include "invlaplace/calc/time_function_grid.h"
 #include "invlaplace/plot/coordinate_cursor.h"
@@ -252,8 +253,12 @@ private:
         graphics_.rectangle(0, 0, plotWidth, height);
     }
 
+    // f from the grid of the terms, or, for a result in quadruple precision, from that (the
+    // grid still gives the terms' own curves).
     PlotPoint pointAt(double t, TimeFunctionGrid& grid) {
         CheckedValue value = grid.next();
+        if (session_.resultPrecise)
+            value = evaluatePreciseTimeFunction(*session_.resultPrecise, t, true);
         if (value.fault != FloatingPointFault::None) {
             throw RunTimeError{runTimeErrorNumber(value.fault)};
         }

@@ -23,10 +23,19 @@ namespace {
 constexpr int checkRow = 24;
 constexpr int checkColumn = 3;
 
-std::string checkCaption(long double check) {
+// A result computed in quadruple precision has terms far larger than f that cancel: the
+// formula, its coefficients rounded, does not give f, while the values and the graph, which
+// the check judges, come from the precise computation. The caption says so.
+std::string checkCaption(const Session& session) {
+    const long double check = session.resultCheck;
     const std::string error = checkErrorText(check);
-    if (check <= checkTolerance) return " Проверка: погрешность "_cp866 + error + " ";
-    return " Результат неточен! Проверка: погрешность "_cp866 + error + " ";
+    if (check > checkTolerance)
+        return " Результат неточен! Проверка: погрешность "_cp866 + error + " ";
+    if (session.resultPrecise) {
+        return " Проверка: погрешность "_cp866 + error +
+               "; формула неточна: слагаемые сокращаются "_cp866;
+    }
+    return " Проверка: погрешность "_cp866 + error + " ";
 }
 
 // A result that failed the check is marked in the highlight colours.
@@ -34,13 +43,13 @@ void writeCheckLine(Session& session) {
     const bool accurate = session.resultCheck <= checkTolerance;
     session.write(checkRow, checkColumn,
                   accurate ? session.attributes().normal : session.attributes().highlight,
-                  checkCaption(session.resultCheck));
+                  checkCaption(session));
 }
 
 // Puts the frame line back under the caption.
 void clearCheckLine(Session& session) {
     std::string line;
-    for (std::size_t i = 0; i < checkCaption(session.resultCheck).size(); ++i) {
+    for (std::size_t i = 0; i < checkCaption(session).size(); ++i) {
         line += "═"_cp866;
     }
     session.write(checkRow, checkColumn, line);

@@ -5,6 +5,7 @@
 #include "invlaplace/calc/coefficient_texts.h"
 #include "invlaplace/calc/input_rules.h"
 #include "invlaplace/calc/pole_report.h"
+#include "invlaplace/calc/precise_time_function.h"
 #include "invlaplace/calc/rational_function.h"
 #include "invlaplace/calc/time_function.h"
 #include "invlaplace/screen/common_keys.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -65,6 +67,8 @@ public:
     TimeFunction result;
     long double resultCheck = 0;  // the relative error the self-check of the result found
     SeparateRoots resultRoots{};  // the roots before the poles closer than the tolerance merged
+    // Where the terms cannot give f, the result in quadruple precision every value comes from.
+    std::optional<PreciseTimeFunction> resultPrecise;
 
 private:
     platform::Pc& pc_;

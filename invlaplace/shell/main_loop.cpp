@@ -95,6 +95,7 @@ private:
         session_.result = result.function;
         session_.resultCheck = result.checkError;
         session_.resultRoots = result.separateRoots;
+        session_.resultPrecise = result.precise;
         return true;
     }
 

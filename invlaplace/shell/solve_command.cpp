@@ -190,7 +190,7 @@ int runSolveCommand(std::span<const std::string_view> args, std::ostream& out, s
     const TimeFunction& function = result.function;
     std::vector<long double> values;
     for (long double t : request.times) {
-        const CheckedValue value = evaluateTimeFunctionInFull(function, n, t);
+        const CheckedValue value = evaluateResult(function, result.precise, n, t, false);
         if (value.fault != FloatingPointFault::None) {
             reportFault(value.fault, err);
             return computationFailed;
@@ -206,6 +206,10 @@ int runSolveCommand(std::span<const std::string_view> args, std::ostream& out, s
     out << "check " << checkText(result.checkError) << '\n';
     for (std::size_t i = 0; i < values.size(); ++i) {
         out << significant(request.times[i]) << ' ' << significant(values[i]) << '\n';
+    }
+    if (accurate && result.precise) {
+        err << "Формула неточна: слагаемые сокращаются; значения вычислены с учетверенной "
+               "точностью.\n";
     }
     if (!accurate) {
         err << "Результат неточен: проверка нашла погрешность " << checkText(result.checkError)

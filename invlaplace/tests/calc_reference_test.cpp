@@ -103,7 +103,8 @@ Measured measure(const Case& c) {
                            : test::markovReference(c.numerator, denominator, times);
     long double difference = 0, largest = 0, terms = 0;
     for (int i = 0; i < timeCount; ++i) {
-        const long double f = evaluateTimeFunction(result.function, problem.n, times[i]);
+        const long double f =
+            evaluateResult(result.function, result.precise, problem.n, times[i], true).value;
         difference = std::max(difference, std::fabs(f - reference[i]));
         largest = std::max(largest, std::fabs(reference[i]));
         long double sum = 0;
@@ -172,9 +173,10 @@ const Case hardCases[] = {
     {"(s2+s+1)^10", {1}, repeated({-0.5L, std::sqrt(0.75L)}, 10), 40, 1e-9L},
     {"(s2+2s+5)^10", {1}, repeated({-1, 2}, 10), 20, 1e-9L},
     {"(s2+1)^10", {1}, repeated({0, 1}, 10), 20, 1e-9L},
-    // Two tenfold poles: their centres need quadruple precision. Over 0..3, where the graph
-    // opens, f is the small difference of terms 1e13 times larger: flagged.
-    {"(s+1)^10(s+2)^10", {1}, join(repeated(-1, 10), repeated(-2, 10)), 3, 0, false, true},
+    // Two tenfold poles: over 0..3, where the graph opens, f is the small difference of terms
+    // 1e15 times larger, which extended precision cannot sum; computed again in quadruple
+    // precision, right and vouched for.
+    {"(s+1)^10(s+2)^10", {1}, join(repeated(-1, 10), repeated(-2, 10)), 3, 1e-12L},
     {"Wilkinson 10", {1}, wilkinson(10), 2, 0},
     // Its poles are ill-conditioned in the rounded coefficients; Newton's steps on the
     // polynomial in twice the precision give the roots of these very coefficients.
@@ -319,6 +321,12 @@ std::vector<Case> checkCases() {
     for (int k = 10; k <= 19; ++k)
         pairs = join(pairs, repeated({-static_cast<long double>(k), 1}, 1));
     cases.push_back(checkCase("pairs -k+-i, k = 10..19", {1}, pairs));
+    // The crowd beside a slow pole: over the window (0..6) ρ·t reaches 400, beyond the series
+    // that would vouch for the terms in quadruple precision; it stays flagged.
+    Case slow = checkCase("crowd -50..-68 beside -0.5", {1},
+                          join(realPoles({-0.5L}), realRange(-50, -1, 19)));
+    slow.partialFractions = true;
+    cases.push_back(slow);
     std::mt19937_64 random(20270101);
     for (int k = 0; k < 6; ++k) {
         Case c = randomCase(random, 20, 10);
@@ -339,6 +347,85 @@ TEST(SelfCheck, NeitherVouchesForAWrongResultNorCondemnsARightOne) {
         expectCheckAgrees(m, c.name);
         if (m.error <= 1e-12L) {
             EXPECT_TRUE(m.accurate) << c.name << " check " << m.check << " error " << m.error;
+        }
+    }
+}
+
+// 1/((s+1)^10·(s+2)^10) in 50 digits, in closed form: at s = −1 + x the other factor is
+// (1 + x)^−10 = Σ C(j+9, 9)·(−x)^j, at s = −2 + y it is (y − 1)^−10 = Σ C(j+9, 9)·y^j.
+std::vector<long double> twoTenfoldPoles(const std::vector<long double>& times) {
+    using test::Precise;
+    std::vector<long double> values;
+    for (long double time : times) {
+        const Precise t(time);
+        Precise first = 0, second = 0, binomial = 1, factorial = 1;  // C(j+9, 9), (9−j)!
+        for (int i = 2; i <= 9; ++i) factorial *= i;
+        for (int j = 0; j <= 9; ++j) {
+            const Precise power = pow(t, 9 - j) / factorial;
+            first += (j % 2 == 0 ? 1 : -1) * binomial * power;
+            second += binomial * power;
+            binomial = binomial * (j + 10) / (j + 1);
+            if (j < 9) factorial /= 9 - j;
+        }
+        values.push_back(static_cast<long double>(first * exp(-t) + second * exp(-2 * t)));
+    }
+    return values;
+}
+
+// max |f − reference| / max |reference| over the times.
+long double relativeError(const std::vector<long double>& f,
+                          const std::vector<long double>& reference) {
+    long double difference = 0, largest = 0;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        difference = std::max(difference, std::fabs(f[i] - reference[i]));
+        largest = std::max(largest, std::fabs(reference[i]));
+    }
+    return difference / largest;
+}
+
+// Crowds whose terms are 1e14 and more times f over the window the graph opens with: computed
+// again in quadruple precision, shown right and vouched for. Two references in 50 digits: the
+// Markov series of the very coefficients given, and, independent of it, the partial fractions
+// of the poles chosen (or the closed form); the coefficients' own rounding moves f by far less
+// than the tolerance. Over four times the window too, where the terms are summed instead.
+TEST(QuadruplePrecision, CrowdsOfPolesAreRightAndVouchedFor) {
+    std::vector<Complex> pairs;
+    for (int k = 10; k <= 19; ++k)
+        pairs = join(pairs, repeated({-static_cast<long double>(k), 1}, 1));
+    const std::vector<Case> crowds{
+        checkCase("crowd -50..-69", {1}, realRange(-50, -1, 20)),
+        checkCase("crowd -10.5..-29.5", {1}, realRange(-10.5L, -1, 20)),
+        checkCase("pairs -k+-i, k = 10..19", {1}, pairs),
+        checkCase("(s+1)^10(s+2)^10", {1}, join(repeated(-1, 10), repeated(-2, 10))),
+    };
+    for (const Case& c : crowds) {
+        const Polynomial denominator = denominatorOf(c.poles);
+        const RationalFunction problem = problemOf(c.numerator, denominator);
+        const InverseTransform result = computeTimeFunction(problem);
+        EXPECT_TRUE(result.accurate()) << c.name << " check " << result.checkError;
+        EXPECT_TRUE(result.precise.has_value()) << c.name;
+        EXPECT_LE(result.checkError, 1e-12L) << c.name;
+        const bool repeatedPoles = c.name.front() == '(';
+        for (long double span : {c.timeSpan, 4 * c.timeSpan}) {
+            std::vector<long double> times, f;
+            for (int i = 0; i < timeCount; ++i) {
+                times.push_back(span * i / (timeCount - 1));
+                const CheckedValue v =
+                    evaluateResult(result.function, result.precise, problem.n, times.back(), false);
+                EXPECT_EQ(v.fault, FloatingPointFault::None) << c.name;
+                f.push_back(v.value);
+            }
+            const long double series =
+                relativeError(f, test::markovReference(c.numerator, denominator, times));
+            const long double fractions = relativeError(
+                f, repeatedPoles ? twoTenfoldPoles(times)
+                                 : test::partialFractionReference(c.numerator, 1, c.poles, times));
+            std::cout << "[ quadruple ] " << c.name << " over " << static_cast<double>(span)
+                      << ": error " << static_cast<double>(series) << " (series), "
+                      << static_cast<double>(fractions) << " (partial fractions), check "
+                      << static_cast<double>(result.checkError) << '\n';
+            EXPECT_LE(series, 1e-12L) << c.name << " over " << span;
+            EXPECT_LE(fractions, 1e-12L) << c.name << " over " << span;
         }
     }
 }

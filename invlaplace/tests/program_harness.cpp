@@ -43,7 +43,7 @@ int ProgramHarness::run(std::vector<std::string> args) {
     readSettings(!args.empty() && args[0] == "bw");
     const platform::testing::ProgramEnd end =
         runner.run([&](platform::Pc& pc) { return runInvlaplace(pc, args, files, out, err); });
-    return end.byHost ? 100 + end.status : end.status;
+    return end.code();
 }
 
 int ProgramHarness::runScreen(const std::function<void(Session&)>& screen, bool twoColour) {
@@ -57,7 +57,7 @@ int ProgramHarness::runScreen(const std::function<void(Session&)>& screen, bool 
         screen(session);
         return 0;
     });
-    return end.byHost ? 100 + end.status : end.status;
+    return end.code();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The whole program driven by key scripts: the main road through every screen, the refusals
 // and Esc on each screen.
 
+#include "invlaplace/calc/time_function_computation.h"
 #include "invlaplace/plot/graph_screen.h"
 #include "invlaplace/screen/program_end.h"
 #include "invlaplace/screen/program_font.h"
@@ -1024,6 +1025,45 @@ TEST(Program, FormulaMarksAnInaccurateResultInTheFrameLine) {
         session.result.coef[0] = 1;
         session.result.re[0] = -1;
         session.resultCheck = 3.2e-4L;
+        showResultFormula(session);
+        session.keys().readKey();
+    }),
+              0);
+}
+
+// (s + 50)(s + 51)…(s + 69): its terms cancel by 1e30 over the graph's window, so the formula's
+// rounded coefficients do not give f; the values come from the quadruple-precision result, which
+// passes its check, and the frame line says both.
+TEST(Program, FormulaSaysWhenItsTermsCancelBeyondItsCoefficients) {
+    RationalFunction problem;
+    problem.n = 20;
+    problem.a[0] = 1;
+    problem.b[0] = 1;
+    for (int k = 0; k < 20; ++k) {
+        for (int i = k + 1; i > 0; --i) problem.b[i] += (50 + k) * problem.b[i - 1];
+    }
+    const InverseTransform result = computeTimeFunction(problem);
+    ASSERT_TRUE(result.accurate());
+    ASSERT_TRUE(result.precise.has_value());
+    const std::string caption = " Проверка: погрешность "_cp866 +
+                                checkErrorText(result.checkError) +
+                                "; формула неточна: слагаемые сокращаются "_cp866;
+    ProgramHarness h;
+    h.check([&](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(24, 3, h.attributes().normal, caption)) << h.readCells(24, 3, 75);
+    });
+    h.keys("Esc");
+    h.check([&](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(24, 3, std::string(caption.size(), '\xCD'))) << h.readCells(24, 3, 75);
+    });
+    h.keys("Esc");
+    EXPECT_EQ(h.runScreen([&](Session& session) {
+        session.degrees = {0, 20};
+        session.problem = problem;
+        session.result = result.function;
+        session.resultCheck = result.checkError;
+        session.resultRoots = result.separateRoots;
+        session.resultPrecise = result.precise;
         showResultFormula(session);
         session.keys().readKey();
     }),

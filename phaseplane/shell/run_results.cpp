@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <optional>
 
@@ -40,8 +42,9 @@ std::string output(int u) { return u > 0 ? "+1" : (u < 0 ? "-1" : " 0"); }
 
 std::string lineText(const LastRun& run, const CrossedLine& line) {
     switch (line.kind) {
-        case CrossedLine::Kind::Abscissa: return "x=" + tidy(line.c);
-        case CrossedLine::Kind::Lead: return "x+" + tidy(line.c) + "y=0";
+        // To the table's 5 decimals: "x+99.99999y=0" still leaves the row within 80 columns.
+        case CrossedLine::Kind::Abscissa: return "x=" + tidy(line.c, 5);
+        case CrossedLine::Kind::Lead: return "x+" + tidy(line.c, 5) + "y=0";
         case CrossedLine::Kind::Curve: break;
     }
     return run.controller == ControllerType::HandLine ? std::string("линия"_cp866)
@@ -65,8 +68,24 @@ std::string pad(std::string text, std::size_t width) {
     return text;
 }
 
+// A number right-aligned in its column with at least one blank before it: 5 decimals where they
+// fit, fewer for a large value (a run that diverges), the exponent form beyond, so that no value
+// runs into its neighbour or past the 80th column.
+std::string cell(long double value, int width) {
+    for (int decimals = 5; decimals >= 1; --decimals) {
+        std::string text = formatFixed(value, width, decimals);
+        if (int(text.size()) == width && text.front() == ' ') return text;
+    }
+    for (int digits = width - 7; digits >= 0; --digits) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%*.*LE", width, digits, value);
+        if (int(std::strlen(text)) == width && text[0] == ' ') return text;
+    }
+    return std::string(std::size_t(width - 1), '*') + " ";
+}
+
 std::string point(long double t, long double x, long double y) {
-    return formatFixed(t, 10, 5) + formatFixed(x, 11, 5) + formatFixed(y, 11, 5);
+    return cell(t, 10) + cell(x, 11) + cell(y, 11);
 }
 
 bool delayed(const LastRun& run) { return run.plant.tau > 0; }
@@ -98,8 +117,8 @@ std::vector<std::string> switchingTable(const LastRun& run) {
     for (const SwitchEvent& e : run.record.events) {
         std::string text = formatFixed(++n, 4, 0) + point(e.t, e.x, e.y) + "  " + output(e.before) +
                            "->" + output(e.after) + " " + pad(lineText(run, e.line), 10) +
-                           formatFixed(e.t - previous, 11, 5);
-        if (delayed(run)) text += formatFixed(e.detected, 11, 5);
+                           cell(e.t - previous, 11);
+        if (delayed(run)) text += cell(e.detected, 11);
         previous = e.t;
         rows.push_back({e.t, text});
     }

@@ -10,7 +10,7 @@
 #include "phaseplane/shell/plant_selection.h"
 #include "phaseplane/shell/program.h"
 #include "phaseplane/shell/relay_selection.h"
-#include "platform/host/program.h"
+#include "platform/testing/program_run.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/tests/png_reading.h"
 #include "platform/text/whole_file.h"
@@ -22,16 +22,29 @@
 namespace phaseplane {
 namespace {
 
-// Runs the screens of `body` on a 640x480 screen with the keys of the script; the exit status
-// (3 when the script ran out while a screen still waited). The scripts take no shots.
-int play(std::string_view script, const std::function<void(Session&)>& body) {
-    return platform::runWithScript(script, std::filesystem::current_path(), {},
-                                   [&](platform::Pc& pc, const std::vector<std::string>&) {
-                                       pc.graphics().start(platform::VideoMode::Graphics640x480x16);
-                                       Session session(pc);
-                                       body(session);
-                                       return 0;
-                                   });
+// Runs the screens of `body` on a 640x480 screen with the keys of the script; the exit status,
+// 100 + the host's when the host ended the run (103: the script ran out while a screen still
+// waited). The script's shots are written into `shots`.
+int play(std::string_view script, const std::function<void(Session&)>& body,
+         const std::filesystem::path& shots = {}) {
+    platform::testing::ProgramRun run;
+    run.keys(script);
+    if (!shots.empty()) run.shots(shots);
+    return run
+        .run([&](platform::Pc& pc) {
+            pc.graphics().start(platform::VideoMode::Graphics640x480x16);
+            Session session(pc);
+            body(session);
+            return 0;
+        })
+        .code();
+}
+
+// The whole program from its titles, with the keys of the script; the exit status as play's.
+int playProgram(std::string_view script) {
+    platform::testing::ProgramRun run;
+    run.keys(script);
+    return run.run([](platform::Pc& pc) { return runPhaseplane(pc); }).code();
 }
 
 // A session with a chosen plant of the kind and, for the relay system, an ideal relay.
@@ -211,11 +224,13 @@ TEST(ProgramFlow, TheEditorTakesAHundredPointsAndDeletesThePointUnderTheCursor) 
     std::string script = "Space ";
     for (int i = 0; i < 100; ++i) script += "Enter ";
     script += "shot hundred Enter shot refused Left shot after End Space";
-    EXPECT_EQ(play(script,
-                   [](Session& session) {
-                       buildHandLine(session);
-                       EXPECT_EQ(session.handLine.n(), maxHandLinePoints);
-                   }),
+    EXPECT_EQ(play(
+                  script,
+                  [](Session& session) {
+                      buildHandLine(session);
+                      EXPECT_EQ(session.handLine.n(), maxHandLinePoints);
+                  },
+                  folder.path()),
               0);
     const auto statusColour = [&](const char* shot) {
         platform::testing::ReadPicture picture;
@@ -253,31 +268,21 @@ TEST(ProgramFlow, AltXEndsTheProgramFromAnyScreen) {
 // The whole program from its titles: Esc on the main menu and Alt-X on a first-run screen
 // both end it with status 0.
 TEST(ProgramFlow, TheProgramEndsWithStatusZero) {
-    const auto program = [](platform::Pc& pc, const std::vector<std::string>&) {
-        return runPhaseplane(pc);
-    };
-    const std::filesystem::path here = std::filesystem::current_path();
     // Titles, structure, plant kind 5 (only the delay), relay system, ideal relay,
     // investigation left, main menu left.
-    EXPECT_EQ(
-        platform::runWithScript("Space Space  Down Enter Space Space  Enter  Enter Space  Esc  Esc",
-                                here, {}, program),
-        0);
-    EXPECT_EQ(platform::runWithScript("Space Space  Alt-X", here, {}, program), 0);
-    EXPECT_EQ(platform::runWithScript("Space Space  Enter F10", here, {}, program), 0);
+    EXPECT_EQ(playProgram("Space Space  Down Enter Space Space  Enter  Enter Space  Esc  Esc"), 0);
+    EXPECT_EQ(playProgram("Space Space  Alt-X"), 0);
+    EXPECT_EQ(playProgram("Space Space  Enter F10"), 0);
 }
 
 // With its current folder deleted under it the program starts on its built-in titles and ends
 // as usual.
 TEST(ProgramFlow, ADeletedCurrentFolderDoesNotEndTheProgram) {
-    const platform::testing::TemporaryFolder shots("pp");
-    std::filesystem::create_directory(shots / "gone");
-    const platform::testing::CurrentFolder inside(shots / "gone");
-    std::filesystem::remove(shots / "gone");
-    const auto program = [](platform::Pc& pc, const std::vector<std::string>&) {
-        return runPhaseplane(pc);
-    };
-    EXPECT_EQ(platform::runWithScript("Space Space  Alt-X", shots.path(), {}, program), 0);
+    const platform::testing::TemporaryFolder folder("pp");
+    std::filesystem::create_directory(folder / "gone");
+    const platform::testing::CurrentFolder inside(folder / "gone");
+    std::filesystem::remove(folder / "gone");
+    EXPECT_EQ(playProgram("Space Space  Alt-X"), 0);
 }
 
 TEST(LineFile, ReadsPairsAndSaysWhatIsWrong) {

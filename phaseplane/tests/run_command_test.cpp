@@ -1,4 +1,5 @@
 #include "phaseplane/shell/run_command.h"
+#include "platform/testing/command_run.h"
 #include "platform/testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,10 @@
 namespace phaseplane {
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
+using platform::testing::CommandOutput;
 
-Result run(std::vector<std::string_view> args) {
-    std::ostringstream out, err;
-    const int status = runRunCommand(args, out, err);
-    return {status, out.str(), err.str()};
+CommandOutput run(std::vector<std::string_view> args) {
+    return platform::testing::runCommand(runRunCommand, args);
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -32,7 +28,7 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 TEST(RunCommand, DoubleIntegratorSwitchesAtOneAndEndsAtTheOrigin) {
-    const Result r = run({"plant=5 control=optimal x0=1 y0=0"});
+    const CommandOutput r = run({"plant=5 control=optimal x0=1 y0=0"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> out = lines(r.out);
     ASSERT_EQ(out.size(), 2u);
@@ -47,7 +43,7 @@ TEST(RunCommand, DoubleIntegratorSwitchesAtOneAndEndsAtTheOrigin) {
 // After the four columns they always had: the output before, the line crossed, the time
 // since the previous switching and the time the switching was found (tau earlier).
 TEST(RunCommand, SwitchRowsTellTheLineTheIntervalAndTheDetection) {
-    const Result r = run({"plant=1 tau=0.2 control=relay relay=3 a=0.1 x0=1 y0=0 T=10"});
+    const CommandOutput r = run({"plant=1 tau=0.2 control=relay relay=3 a=0.1 x0=1 y0=0 T=10"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> out = lines(r.out);
     ASSERT_GT(out.size(), 3u);
@@ -76,7 +72,7 @@ TEST(RunCommand, SwitchRowsTellTheLineTheIntervalAndTheDetection) {
 // After the switchings and before the end: the cycle the run settled into, the cycles the
 // describing function predicts, the hand-built line's score.
 TEST(RunCommand, TellsTheCycleThePredictionAndTheScore) {
-    const Result relay = run({"plant=1 control=relay relay=3 a=0.1 x0=1 y0=0 describing=1"});
+    const CommandOutput relay = run({"plant=1 control=relay relay=3 a=0.1 x0=1 y0=0 describing=1"});
     ASSERT_EQ(relay.status, 0) << relay.err;
     std::vector<std::string> out = lines(relay.out);
     ASSERT_GE(out.size(), 3u);
@@ -91,13 +87,13 @@ TEST(RunCommand, TellsTheCycleThePredictionAndTheScore) {
     EXPECT_STREQ(word, "stable");
     EXPECT_EQ(out.back().rfind("end time ", 0), 0u);
 
-    const Result none = run({"plant=1 control=relay relay=1 x0=1 y0=0 describing=1"});
+    const CommandOutput none = run({"plant=1 control=relay relay=1 x0=1 y0=0 describing=1"});
     out = lines(none.out);
     ASSERT_GE(out.size(), 2u);
     EXPECT_EQ(out[out.size() - 2], "predicted none");
     EXPECT_EQ(none.out.find("cycle"), std::string::npos);
 
-    const Result line = run({"plant=5 control=line line=1,-2 x0=1 y0=0 T=10"});
+    const CommandOutput line = run({"plant=5 control=line line=1,-2 x0=1 y0=0 T=10"});
     out = lines(line.out);
     ASSERT_EQ(out.size(), 3u) << line.out;
     double lineTime, optimal, penalty, switchings, slides;
@@ -109,7 +105,7 @@ TEST(RunCommand, TellsTheCycleThePredictionAndTheScore) {
     EXPECT_EQ(switchings, 1);
     EXPECT_EQ(slides, 0);
 
-    const Result missed = run({"plant=5 control=line line=1,-2 x0=1 y0=0 T=1.5"});
+    const CommandOutput missed = run({"plant=5 control=line line=1,-2 x0=1 y0=0 T=1.5"});
     EXPECT_NE(missed.out.find("\nscore none\n"), std::string::npos) << missed.out;
 }
 
@@ -117,14 +113,15 @@ TEST(RunCommand, DescribingIsForRelaysOfXAlone) {
     for (const char* description :
          {"plant=1 control=relay relay=7 a=0.5 describing=1",
           "plant=5 control=optimal describing=1", "plant=1 control=relay relay=1 describing=2"}) {
-        const Result r = run({description});
+        const CommandOutput r = run({description});
         EXPECT_EQ(r.status, 2) << description;
         EXPECT_NE(r.err.find("describing"), std::string::npos) << r.err;
     }
 }
 
 TEST(RunCommand, TraceTellsEveryPointIn17Digits) {
-    const Result r = run({"plant=6 T1=1 T2=0.5 control=relay relay=1 x0=1 y0=1 T=5", "--trace"});
+    const CommandOutput r =
+        run({"plant=6 T1=1 T2=0.5 control=relay relay=1 x0=1 y0=1 T=5", "--trace"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> out = lines(r.out);
     ASSERT_GT(out.size(), 100u);
@@ -138,7 +135,7 @@ TEST(RunCommand, TraceTellsEveryPointIn17Digits) {
 }
 
 TEST(RunCommand, TheIssuesExampleRuns) {
-    const Result r =
+    const CommandOutput r =
         run({"plant=6 T1=1 T2=0.5 tau=0 K=1 control=relay relay=3 a=0.5 b=0 x0=1 "
              "y0=1 T=100 X=10 Y=10"});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -173,7 +170,7 @@ TEST(RunCommand, BadArgumentsAreRefusedWithAReason) {
         {{"plant=5 control=optimal K=abc"}, "K=abc"},
     };
     for (const auto& c : cases) {
-        const Result r = run(c.args);
+        const CommandOutput r = run(c.args);
         EXPECT_EQ(r.status, 2) << (c.args.empty() ? "" : c.args[0]);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty());
@@ -195,7 +192,7 @@ TEST(RunCommand, EachRelayKindAsksItsThresholds) {
         {"plant=5 control=relay relay=2 a=-1", "a=-1: вне допустимого диапазона 0 .. 100"},
     };
     for (const auto& [args, says] : cases) {
-        const Result r = run({args});
+        const CommandOutput r = run({args});
         EXPECT_EQ(r.status, 2) << args;
         ASSERT_FALSE(lines(r.err).empty()) << args;
         EXPECT_EQ(lines(r.err)[0], says) << args;
@@ -211,7 +208,7 @@ TEST(RunCommand, RangeEndsAreAccepted) {
           "plant=1 T1=0.00001 tau=0 K=-100000 control=optimal",
           "plant=5 control=relay relay=5 a=0 b=0 T=0.1 X=0.1 Y=0.1 x0=0 y0=0",
           "plant=5 control=relay relay=7 a=0.00001 T=1000 X=1000 Y=1000"}) {
-        const Result r = run({args});
+        const CommandOutput r = run({args});
         EXPECT_EQ(r.status, 0) << args << ": " << r.err;
     }
 }
@@ -224,8 +221,8 @@ TEST(RunCommand, ThePictureRunIsTheSameRun) {
          {"plant=2 T1=1 T2=0.5 control=optimal x0=5 y0=0",
           "plant=6 T1=1 T2=0.5 tau=0.3 control=relay relay=5 a=0.3 b=0.8 x0=5 y0=0",
           "plant=5 control=line line=1,-0.5 x0=5 y0=0"}) {
-        const Result headless = run({args, "--trace"});
-        const Result drawn = run({args, "--trace", "--png", png});
+        const CommandOutput headless = run({args, "--trace"});
+        const CommandOutput drawn = run({args, "--trace", "--png", png});
         ASSERT_EQ(drawn.status, 0) << drawn.err;
         EXPECT_EQ(headless.out, drawn.out) << args;
         EXPECT_GT(std::filesystem::file_size(png), 1000u);
@@ -233,7 +230,8 @@ TEST(RunCommand, ThePictureRunIsTheSameRun) {
 }
 
 TEST(RunCommand, APictureThatCannotBeWrittenIsTold) {
-    const Result r = run({"plant=5 control=optimal", "--png", "/nonexistent/folder/run.png"});
+    const CommandOutput r =
+        run({"plant=5 control=optimal", "--png", "/nonexistent/folder/run.png"});
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(r.err.empty());
 }
@@ -247,7 +245,7 @@ namespace {
 TEST(RunCommand, ASlidingModeIsASlideRowAndNoSwitchingsOffTheLine) {
     // The relay on x + y: at t = sqrt(3) - 1 both outputs drive the point back to the line,
     // and it slides along it, x = 0.7320508 e^(-(t - 0.7320508)), to the origin near 6.12.
-    const Result r = run({"plant=5 control=relay relay=7 a=1 x0=1 y0=0 T=10 X=2 Y=2"});
+    const CommandOutput r = run({"plant=5 control=relay relay=7 a=1 x0=1 y0=0 T=10 X=2 Y=2"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> out = lines(r.out);
     ASSERT_EQ(out.size(), 2u) << r.out;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -121,6 +123,67 @@ TEST(SwitchingTable, SlidingRowsStandAmongTheSwitchingsInTimeOrder) {
     EXPECT_NE(table[6].find("конец: начало координат"_cp866), std::string::npos);
     EXPECT_EQ(run.record.switchingCount(), 3);
     EXPECT_EQ(run.record.slideCount(), 1);
+}
+
+// A run that diverges reaches values far wider than the columns' 5 decimals allow: each still
+// stands in its column with a blank before it (fewer decimals, then the exponent form), the
+// longest line name included, and no row passes the 80th column, so the table reads true.
+TEST(SwitchingTable, WideValuesKeepToTheirColumns) {
+    LastRun run;
+    run.plant.tau = 0.5;  // the column of the detection times too
+    struct Case {
+        long double t, x, y, c;
+        CrossedLine::Kind kind;
+    };
+    const std::vector<Case> cases = {
+        {1.87294, -1633.772351, -3649.996739, 0, CrossedLine::Kind::Abscissa},
+        {4.215689, 5400.959094, 11935.757125, 99.999999, CrossedLine::Kind::Lead},
+        {6.580679, -17750.767096, -39098.612833, -99.99999, CrossedLine::Kind::Abscissa},
+        {8.489867, 3716.183142, 101221.463805, 12.345678, CrossedLine::Kind::Lead},
+        {999.999999, 1.2345678e12, -3.5e15, 0.00001, CrossedLine::Kind::Lead},
+    };
+    long double previous = 0;
+    for (const Case& c : cases) {
+        SwitchEvent e;
+        e.t = c.t;
+        e.x = c.x;
+        e.y = c.y;
+        e.detected = c.t - 0.5L;
+        e.before = c.x > 0 ? 1 : -1;
+        e.after = -e.before;
+        e.line = {c.kind, c.c};
+        run.record.switching(e);
+    }
+    run.end = {RunEndReason::Diverged, 1000, 50289.463897, -100370.210447};
+    const std::vector<std::string> table = switchingTable(run);
+    ASSERT_EQ(table.size(), cases.size() + 2);
+    const auto near = [](double shown, long double value) {
+        const double v = double(value);
+        return std::abs(shown - v) <= std::max(5e-6, 5e-4 * std::abs(v));
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string& text = table[i + 1];
+        SCOPED_TRACE(text);
+        EXPECT_LE(text.size(), 80u);
+        const Row r = readRow(text);
+        ASSERT_EQ(r.fields, 9);
+        EXPECT_TRUE(near(r.t, cases[i].t));
+        EXPECT_TRUE(near(r.x, cases[i].x));
+        EXPECT_TRUE(near(r.y, cases[i].y));
+        EXPECT_TRUE(near(r.dt, cases[i].t - previous));
+        EXPECT_TRUE(near(r.detected, cases[i].t - 0.5L));
+        // t, x and y each begin with a blank, where the heading's columns begin.
+        for (std::size_t at : {4u, 14u, 25u}) EXPECT_EQ(text[at], ' ');
+        previous = cases[i].t;
+    }
+    EXPECT_NE(table[2].find(" x+100y=0 "), std::string::npos);
+    EXPECT_NE(table[4].find(" x+12.34568y=0 "), std::string::npos);
+    double t = 0, x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(table.back().c_str(), "%lf %lf %lf", &t, &x, &y), 3) << table.back();
+    EXPECT_TRUE(near(t, 1000));
+    EXPECT_TRUE(near(x, 50289.463897));
+    EXPECT_TRUE(near(y, -100370.210447));
+    EXPECT_LE(table.back().size(), 80u);
 }
 
 TEST(SwitchingTable, IsWrittenWholeInCp866WithCrLf) {

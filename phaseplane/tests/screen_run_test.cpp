@@ -4,8 +4,8 @@
 #include "phaseplane/shell/screen_run.h"
 #include "phaseplane/shell/plant_selection.h"
 #include "phaseplane/shell/run_command.h"
-#include "platform/host/program.h"
 #include "platform/host/shot.h"
+#include "platform/testing/program_run.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/text/whole_file.h"
 
@@ -56,28 +56,27 @@ struct Investigated {
 void runAndLook(const Investigated& system, std::string_view afterRun,
                 const std::function<void(const Screen&, double x0, double y0)>& check,
                 const std::function<void(const platform::Display&)>& picture = {}) {
-    const int status = platform::runWithScript(
-        afterRun, std::filesystem::current_path(), {},
-        [&](platform::Pc& pc, const std::vector<std::string>&) {
-            pc.graphics().start(platform::VideoMode::Graphics640x480x16);
-            Session session(pc);
-            session.plant = makeChosenPlantCard(pc, system.kind);
-            session.plant->plant.T1 = 1;
-            session.plant->plant.T2 = 0.5;
-            session.plant->plant.tau = system.delay;
-            session.relay =
-                ChosenRelay{makeRelayCard(pc, system.relay.kind, 0, 0, 100, 100), system.relay};
-            session.controller = system.control;
-            session.handLine = system.line;
-            double x0 = system.x0, y0 = system.y0;
-            runOnScreen(session, x0, y0);
-            const platform::Display& display = pc.display();
-            check(Screen{[&display](int x, int y) { return display.graphics().pixel(x, y); }}, x0,
-                  y0);
-            if (picture) picture(display);
-            return 0;
-        });
-    EXPECT_EQ(status, 0);
+    platform::testing::ProgramRun run;
+    run.keys(afterRun);
+    const platform::testing::ProgramEnd end = run.run([&](platform::Pc& pc) {
+        pc.graphics().start(platform::VideoMode::Graphics640x480x16);
+        Session session(pc);
+        session.plant = makeChosenPlantCard(pc, system.kind);
+        session.plant->plant.T1 = 1;
+        session.plant->plant.T2 = 0.5;
+        session.plant->plant.tau = system.delay;
+        session.relay =
+            ChosenRelay{makeRelayCard(pc, system.relay.kind, 0, 0, 100, 100), system.relay};
+        session.controller = system.control;
+        session.handLine = system.line;
+        double x0 = system.x0, y0 = system.y0;
+        runOnScreen(session, x0, y0);
+        const platform::Display& display = pc.display();
+        check(Screen{[&display](int x, int y) { return display.graphics().pixel(x, y); }}, x0, y0);
+        if (picture) picture(display);
+        return 0;
+    });
+    EXPECT_EQ(end.code(), 0);
 }
 
 // A switching line in one column: its rows, and whether it is dashed.

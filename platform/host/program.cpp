@@ -130,9 +130,4 @@ int runProgram(int argc, char** argv, ProgramBody body) {
     return runProgram(argc, argv, ProgramUsage{}, std::move(body));
 }
 
-int runWithScript(std::string_view scriptText, const std::filesystem::path& shotsDirectory,
-                  const std::vector<std::string>& args, ProgramBody body) {
-    return runScript(scriptText, shotsDirectory, false, body, args, "program");
-}
-
 }  // namespace platform

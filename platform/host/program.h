@@ -30,9 +30,4 @@ int runProgram(int argc, char** argv, const ProgramUsage& usage, ProgramBody bod
 // A program with no arguments of its own.
 int runProgram(int argc, char** argv, ProgramBody body);
 
-// For tests: runs body with the keys of scriptText (key-script syntax) and no window; shots go
-// to shotsDirectory. Errors of the script are reported on standard error with status 2.
-int runWithScript(std::string_view scriptText, const std::filesystem::path& shotsDirectory,
-                  const std::vector<std::string>& args, ProgramBody body);
-
 }  // namespace platform

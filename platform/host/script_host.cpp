@@ -160,6 +160,7 @@ void ScriptHost::passTime(long long milliseconds) {
 
 void ScriptHost::scriptUsedUp() {
     std::cerr << programName_ << ": the key script is used up while the program waits for a key.\n";
+    usedUp_ = true;
     throw ProgramExit{3};
 }
 

@@ -40,6 +40,8 @@ public:
 
     // More steps after the ones left, as a test adds them.
     void append(const std::vector<ScriptStep>& steps);
+    // Whether the script ran out while the program waited: the host ended the run.
+    bool usedUp() const { return usedUp_; }
 
 protected:
     // A shot step, run when the program next waits: writes the picture. Tests look instead.
@@ -70,6 +72,7 @@ private:
     bool nextInputTyped_ = false;
     ScriptMouse pointer_{MouseEvent::Kind::Move, 1, 1, false, 0};  // where the last click was
     std::uint8_t buttons_ = 0;
+    bool usedUp_ = false;
 };
 
 }  // namespace platform

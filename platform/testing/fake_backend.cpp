@@ -1,12 +1,20 @@
 #include "platform/testing/fake_backend.h"
 
 #include "platform/host/key_script.h"
+#include "platform/host/shot.h"
 
 #include <gtest/gtest.h>
 
 namespace platform::testing {
 
-FakeBackend::FakeBackend(const Display& display) : ScriptHost({}, display, {}) {}
+namespace {
+
+// A check is a shot step under a name no script gives a shot (it holds a '/').
+const std::string checkMark = "/check ";
+
+}  // namespace
+
+FakeBackend::FakeBackend(const Display& display) : ScriptHost({}, display, {}), display_(display) {}
 
 FakeBackend& FakeBackend::keys(std::string_view script) {
     const Result<std::vector<ScriptStep>> steps = parseKeyScript(script);
@@ -38,7 +46,7 @@ FakeBackend& FakeBackend::keys(const std::vector<KeyEvent>& keys) {
 FakeBackend& FakeBackend::check(std::function<void()> check) {
     ScriptStep step;
     step.kind = ScriptStep::Kind::Shot;
-    step.shotName = std::to_string(checks_.size());
+    step.shotName = checkMark + std::to_string(checks_.size());
     checks_.push_back(std::move(check));
     append({step});
     return *this;
@@ -68,9 +76,24 @@ void FakeBackend::beep(int frequencyHz, int durationMs) {
     ScriptHost::beep(frequencyHz, durationMs);
 }
 
+FakeBackend& FakeBackend::keepShotsIn(std::filesystem::path folder) {
+    shotsFolder_ = std::move(folder);
+    return *this;
+}
+
 void FakeBackend::takeShot(const std::string& name) {
-    std::function<void()> check = std::move(checks_.at(std::stoul(name)));
-    check();
+    if (name.starts_with(checkMark)) {
+        std::function<void()> check =
+            std::move(checks_.at(std::stoul(name.substr(checkMark.size()))));
+        check();
+        return;
+    }
+    if (shotsFolder_.empty()) {
+        ADD_FAILURE() << "shot " << name << ": no folder for the shots (keepShotsIn)";
+        return;
+    }
+    const Outcome written = writeShot(display_, shotsFolder_, name);
+    if (!written.ok()) ADD_FAILURE() << "shot " << name << ": " << written.message();
 }
 
 std::vector<KeyEvent> typed(std::string_view text) {

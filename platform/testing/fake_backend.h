@@ -10,6 +10,7 @@
 #include "platform/machine/pc.h"
 #include "platform/video/display.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,10 +23,13 @@ class FakeBackend : public ScriptHost {
 public:
     explicit FakeBackend(const Display& display);
 
-    // Keys in key-script syntax: "text", Enter, F10, wait MS, busy (no shots).
+    // Keys in key-script syntax: "text", Enter, F10, wait MS, busy, and shot NAME once a
+    // folder for the shots is given.
     FakeBackend& keys(std::string_view script);
     FakeBackend& keys(const std::vector<KeyEvent>& keys);
     FakeBackend& check(std::function<void()> check);
+    // Where the script's shots are written, as a program run from a key script writes them.
+    FakeBackend& keepShotsIn(std::filesystem::path folder);
 
     KeyEvent waitKey() override;
     InputEvent waitEvent() override;
@@ -48,6 +52,8 @@ protected:
 private:
     void countInputs(const std::vector<ScriptStep>& steps);
 
+    const Display& display_;
+    std::filesystem::path shotsFolder_;
     std::vector<std::function<void()>> checks_;
     int given_ = 0;
     int taken_ = 0;

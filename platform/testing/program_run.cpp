@@ -8,7 +8,8 @@ ProgramEnd ProgramRun::run(const std::function<int(Pc&)>& program) {
     try {
         return {program(pc.pc), false};
     } catch (const ProgramExit& exit) {
-        return {exit.status, true};
+        // A program may end itself so too, from deep in its screens.
+        return {exit.status, pc.backend.usedUp()};
     }
 }
 

@@ -19,4 +19,4 @@ target_compile_definitions(platform_window_tests PRIVATE HOST_ECHO_PROGRAM="$<TA
                            TUI_DEMO_PROGRAM="$<TARGET_FILE:tui_demo>")
 add_dependencies(platform_window_tests host_echo tui_demo controllab_window)
 
-controllab_test(platform_testing_tests SOURCES ${here}/testing_test.cpp LIBS platform_testing)
+controllab_test(platform_testing_tests SOURCES ${here}/testing_test.cpp LIBS platform_testing PNG::PNG)

@@ -48,6 +48,17 @@ protected:
         return runProgram(static_cast<int>(args.size()), argv.data(), std::move(body));
     }
 
+    // The program run from a key script as `testprogram --keys FILE --shots SHOTS` runs it; the
+    // script's file lies beside the test's folder, not in it.
+    int runWithScript(const std::string& script, const fs::path& shots, ProgramBody body) {
+        const fs::path keys = folder.string() + ".keys";
+        std::ofstream(keys, std::ios::binary) << script;
+        const int status =
+            run({"--keys", keys.string(), "--shots", shots.string()}, std::move(body));
+        fs::remove(keys);
+        return status;
+    }
+
     fs::path folder;
 };
 
@@ -160,12 +171,11 @@ TEST_F(ProgramTest, WithoutADisplayOrAScriptTheProgramDoesNotStart) {
 TEST_F(ProgramTest, AUsedUpScriptUnwindsTheProgramWithStatusThree) {
     bool destroyed = false;
     ::testing::internal::CaptureStderr();
-    const int status =
-        runWithScript("Enter", folder, {}, [&](Pc& pc, const std::vector<std::string>&) {
-            Tracker tracker{&destroyed};
-            while (true) pc.keyboard().readKey();
-            return 0;
-        });
+    const int status = runWithScript("Enter", folder, [&](Pc& pc, const std::vector<std::string>&) {
+        Tracker tracker{&destroyed};
+        while (true) pc.keyboard().readKey();
+        return 0;
+    });
     const std::string message = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 3);
     EXPECT_TRUE(destroyed);
@@ -174,7 +184,7 @@ TEST_F(ProgramTest, AUsedUpScriptUnwindsTheProgramWithStatusThree) {
 
 TEST_F(ProgramTest, TheProgramSeesTheVirtualClock) {
     const int status =
-        runWithScript("wait 61000 Enter", folder, {}, [](Pc& pc, const std::vector<std::string>&) {
+        runWithScript("wait 61000 Enter", folder, [](Pc& pc, const std::vector<std::string>&) {
             EXPECT_EQ(pc.now(), (DateTime{2001, 1, 1, 0, 0, 0, 0, 1}));
             pc.keyboard().readKey();
             pc.delay(500);
@@ -189,7 +199,7 @@ TEST_F(ProgramTest, TheProgramSeesTheVirtualClock) {
 
 TEST_F(ProgramTest, TextShotsHoldThePictureAndTheCells) {
     const int status =
-        runWithScript("shot first Enter", folder, {}, [&](Pc& pc, const std::vector<std::string>&) {
+        runWithScript("shot first Enter", folder, [&](Pc& pc, const std::vector<std::string>&) {
             pc.console().writeAt(3, 2, utf8ToCp866("Привет, ░▒ x  "), 0x1E);
             pc.console().writeAt(80, 25, "!", 0x07);
             pc.keyboard().readKey();  // the shot is taken here
@@ -218,7 +228,7 @@ TEST_F(ProgramTest, TextShotsHoldThePictureAndTheCells) {
 
 TEST_F(ProgramTest, GraphicsShotsAreThePictureAtTheModesSize) {
     const int status = runWithScript(
-        "Enter shot graphic Esc", folder, {}, [&](Pc& pc, const std::vector<std::string>&) {
+        "Enter shot graphic Esc", folder, [&](Pc& pc, const std::vector<std::string>&) {
             pc.keyboard().readKey();
             pc.display().setMode(VideoMode::Graphics640x350x16);
             for (int x = 0; x < 640; ++x)
@@ -244,21 +254,21 @@ TEST_F(ProgramTest, GraphicsShotsAreThePictureAtTheModesSize) {
 TEST_F(ProgramTest, AShotThatCannotBeWrittenEndsTheRun) {
     writeFile("blocker", "a file where a folder should be");
     ::testing::internal::CaptureStderr();
-    const int status = runWithScript("shot x Enter", folder / "blocker", {},
+    const int status = runWithScript("shot x Enter", folder / "blocker",
                                      [](Pc& pc, const std::vector<std::string>&) {
                                          pc.keyboard().readKey();
                                          return 0;
                                      });
     const std::string message = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 2);
-    EXPECT_TRUE(message.starts_with("program: shot x")) << message;
+    EXPECT_TRUE(message.starts_with("testprogram: shot x")) << message;
 }
 
 TEST_F(ProgramTest, AShotNameThatLeavesTheShotsFolderIsRefusedBeforeTheProgramRuns) {
     for (const char* name : {"sub/x", "..", "..x", "a\\b", "/tmp/x"}) {
         ::testing::internal::CaptureStderr();
         bool ran = false;
-        const int status = runWithScript(std::string("shot ") + name + " Enter", folder, {},
+        const int status = runWithScript(std::string("shot ") + name + " Enter", folder,
                                          [&](Pc&, const std::vector<std::string>&) {
                                              ran = true;
                                              return 0;
@@ -266,7 +276,7 @@ TEST_F(ProgramTest, AShotNameThatLeavesTheShotsFolderIsRefusedBeforeTheProgramRu
         const std::string message = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, 2) << name;
         EXPECT_FALSE(ran) << name;
-        EXPECT_TRUE(message.starts_with("program: key script, line 1: shot name")) << message;
+        EXPECT_TRUE(message.starts_with("testprogram: key script, line 1: shot name")) << message;
     }
     EXPECT_TRUE(fs::is_empty(folder));
 }
@@ -276,7 +286,7 @@ TEST_F(ProgramTest, PrtScWritesTheScreenOfThatMomentUnderTheFirstFreeNumber) {
     const fs::path before = fs::current_path();
     fs::current_path(folder);
     long long beeped = 0;
-    const int status = runWithScript("\"a\" shot now PrtSc PrtSc Esc", folder / "shots", {},
+    const int status = runWithScript("\"a\" shot now PrtSc PrtSc Esc", folder / "shots",
                                      [&](Pc& pc, const std::vector<std::string>&) {
                                          pc.keyboard().readKey();
                                          pc.console().write("written");
@@ -305,7 +315,7 @@ TEST_F(ProgramTest, ShotsNeverWriteThroughALinkOutOfTheirFolder) {
     for (const char* name : {"s", "d"}) {
         ::testing::internal::CaptureStderr();
         const int status = runWithScript(std::string("shot ") + name + " Enter", folder / "shots",
-                                         {}, [](Pc& pc, const std::vector<std::string>&) {
+                                         [](Pc& pc, const std::vector<std::string>&) {
                                              pc.keyboard().readKey();
                                              return 0;
                                          });
@@ -319,10 +329,10 @@ TEST_F(ProgramTest, ShotsNeverWriteThroughALinkOutOfTheirFolder) {
     fs::create_symlink("nowhere.png", folder / "shots" / "screen01.png");
     const fs::path before = fs::current_path();
     fs::current_path(folder / "shots");
-    const int status = runWithScript("PrtSc Esc", folder / "shots", {},
-                                     [](Pc& pc, const std::vector<std::string>&) {
-                                         return pc.keyboard().readKey() == 27 ? 0 : 1;
-                                     });
+    const int status =
+        runWithScript("PrtSc Esc", folder / "shots", [](Pc& pc, const std::vector<std::string>&) {
+            return pc.keyboard().readKey() == 27 ? 0 : 1;
+        });
     fs::current_path(before);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(fs::exists(folder / "shots" / "nowhere.png"));

@@ -1,11 +1,14 @@
 // The test helpers every program's tests rely on: a fault here would hide faults there.
 
+#include "platform/machine/program_exit.h"
 #include "platform/testing/case_name.h"
 #include "platform/testing/fake_backend.h"
 #include "platform/testing/golden_screen.h"
 #include "platform/testing/program_run.h"
 #include "platform/testing/temporary_folder.h"
+#include "platform/tests/png_reading.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -92,6 +95,53 @@ TEST(ProgramRun, TellsTheProgramsStatusFromTheHosts) {
     EXPECT_TRUE(end.byHost);
     EXPECT_EQ(end.status, 3);
     EXPECT_TRUE(checked);
+
+    // A program that ends itself from inside a screen, as by Alt-X, gives its own status.
+    ProgramRun ending;
+    ending.keys("Enter");
+    const ProgramEnd own = ending.run([](Pc& pc) -> int {
+        pc.keyboard().readKey();
+        throw ProgramExit{0};
+    });
+    EXPECT_FALSE(own.byHost);
+    EXPECT_EQ(own.code(), 0);
+    EXPECT_EQ(end.code(), 103);
+}
+
+// The script's shots are the screen when the program next waits, written where the test says,
+// between checks that still run in their places.
+TEST(ProgramRun, WritesTheScriptsShotsIntoTheFolderItIsGiven) {
+    const TemporaryFolder folder("testing");
+    ProgramRun run;
+    std::vector<int> seen;
+    run.shots(folder.path()).keys("Enter shot first").check([&] { seen.push_back(1); });
+    run.keys("Enter shot second");
+    const auto program = [&](Pc& pc) {
+        pc.graphics().start(VideoMode::Graphics640x480x16);
+        pc.keyboard().readKey();
+        pc.display().graphics().setPixel(5, 7, 12);
+        pc.keyboard().readKey();  // "first" and the check, here
+        pc.display().graphics().setPixel(5, 7, 9);
+        pc.keyboard().readKey();  // "second", then the script is used up
+        return 0;
+    };
+    EXPECT_EQ(run.run(program).code(), 103);
+    EXPECT_EQ(seen, std::vector<int>{1});
+    const auto colourAt = [&](const char* shot) {
+        ReadPicture picture;
+        EXPECT_TRUE(readPng(folder / shot, picture)) << shot;
+        EXPECT_EQ(picture.width, 640);
+        EXPECT_EQ(picture.height, 480);
+        return picture.argb.empty() ? 0u : picture.argb[std::size_t(7) * 640 + 5];
+    };
+    EXPECT_EQ(colourAt("first.png"), 0xFFFF5555u);   // light red
+    EXPECT_EQ(colourAt("second.png"), 0xFF5555FFu);  // light blue
+
+    ProgramRun nowhere;
+    nowhere.keys("shot lost Enter");
+    EXPECT_NONFATAL_FAILURE(
+        nowhere.run([](Pc& pc) { return pc.keyboard().readKey() == 13 ? 0 : 1; }),
+        "shot lost: no folder for the shots");
 }
 
 TEST(TemporaryFolder, IsEmptyAndGoneAfterwards) {

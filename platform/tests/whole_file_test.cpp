@@ -1,7 +1,6 @@
 #include "platform/text/whole_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/child_run.h"
 #include "platform/text/cp866.h"
 #include "platform/text/file_failure.h"
 #include "platform/text/file_set.h"
@@ -86,35 +86,18 @@ TEST_F(WholeFileTest, AMissingFolderIsNamed) {
 }
 
 // Under a file size limit the write fails with EFBIG instead of the process being killed, and
-// the old files stay whole. The limit is set in a child, which reports the message through a
-// pipe.
+// the old files stay whole.
 TEST_F(WholeFileTest, AFileSizeLimitLeavesEveryOldFileWhole) {
     put("Model.grf", std::string(300, 'm'));
     put("Results.grf", std::string(300, 'r'));
-    int channel[2];
-    ASSERT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit limit{1000, 1000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+    const std::optional<std::string> message = testing::underFileSizeLimit(1000, [&] {
         const FileContent files[] = {{file("Model.grf"), std::string(900, 'M')},
                                      {file("Results.grf"), std::string(5000, 'R')}};
-        const std::string message = messageOf(replaceFiles(files));
-        (void)!::write(channel[1], message.data(), message.size());
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string message;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        message.append(buffer, static_cast<std::size_t>(got));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "the child was killed by signal " << WTERMSIG(status);
-    EXPECT_EQ(message, "Не удается записать файл " + file("Results.grf").string() +
-                           ": файл превысил допустимый размер");
+        return messageOf(replaceFiles(files));
+    });
+    ASSERT_TRUE(message) << "the child was killed by a signal";
+    EXPECT_EQ(*message, "Не удается записать файл " + file("Results.grf").string() +
+                            ": файл превысил допустимый размер");
     EXPECT_EQ(read("Model.grf"), std::string(300, 'm'));
     EXPECT_EQ(read("Results.grf"), std::string(300, 'r'));
     EXPECT_EQ(names(), (std::vector<std::string>{"Model.grf", "Results.grf"}));
@@ -192,6 +175,20 @@ TEST_F(WholeFileTest, ASetKilledBeforeItsStepLeavesTheOldFilesAndNoTemporary) {
     EXPECT_EQ(read("b.txt"), "old b");
 }
 
+// The text of a record a killed program left: its files (temporary, target, new content) and
+// the names of its copies.
+std::string recordOf(const std::vector<PendingFile>& files, const std::vector<fs::path>& copies) {
+    std::string text;
+    for (const PendingFile& pending : files) {
+        for (const std::string& field :
+             {std::string("F"), pending.temporary.string(), pending.target.string(),
+              std::to_string(pending.content.size), std::to_string(pending.content.hash)})
+            text += field + '\0';
+    }
+    for (const fs::path& copy : copies) text += "R" + std::string(1, '\0') + copy.string() + '\0';
+    return text;
+}
+
 // A set committed in two folders by a program killed before it renamed the temporaries: either
 // folder, found first by a later program, finishes the whole set; a set whose record was never
 // put in place is removed. The temporaries of a running program are left alone.
@@ -206,12 +203,9 @@ TEST_F(WholeFileTest, ACommittedSetIsFinishedFromEitherFolderAndAnUncommittedOne
     std::ofstream(aTemporary, std::ios::binary) << "new a";
     std::ofstream(bTemporary, std::ios::binary) << "new b";
     const std::string record = ".set." + dead + ".1.record";
-    std::string text;
-    for (const std::string& field :
-         {std::string("F"), aTemporary.string(), file("one/a.txt").string(), std::string("F"),
-          bTemporary.string(), file("two/b.txt").string(), std::string("R"),
-          file("one/" + record).string(), std::string("R"), file("two/" + record).string()})
-        text += field + '\0';
+    const std::string text = recordOf({{aTemporary, file("one/a.txt"), contentMark("new a")},
+                                       {bTemporary, file("two/b.txt"), contentMark("new b")}},
+                                      {file("one/" + record), file("two/" + record)});
     std::ofstream(file("one/" + record), std::ios::binary) << text;           // in place
     std::ofstream(file("two/" + record + ".tmp"), std::ios::binary) << text;  // not yet
     // A temporary of this (running) program stays.
@@ -234,6 +228,45 @@ TEST_F(WholeFileTest, ACommittedSetIsFinishedFromEitherFolderAndAnUncommittedOne
     EXPECT_EQ(read("two/b.txt"), "new b");
     EXPECT_EQ(std::distance(fs::directory_iterator(file("one")), {}), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(file("two")), {}), 2);
+}
+
+// A power cut may keep a record's step but lose the name of a temporary made just before it,
+// while no target was replaced yet: such a set is removed, not finished without that file. One
+// whose missing temporary already became its target is finished.
+TEST_F(WholeFileTest, ACommittedSetMissingANewContentIsRemovedAndOneFoundNewIsFinished) {
+    const std::string dead = std::to_string(endedProcess());
+    const fs::path aTemporary = file(".a.txt." + dead + ".1.tmp");
+    const fs::path bTemporary = file(".b.txt." + dead + ".2.tmp");
+    const fs::path record = file(".set." + dead + ".1.record");
+    const std::string text = recordOf({{aTemporary, file("a.txt"), contentMark("new a")},
+                                       {bTemporary, file("b.txt"), contentMark("new b")}},
+                                      {record});
+    const struct {
+        const char* b;  // b.txt when the program finds the set
+        const char* a;  // a.txt after it
+    } cases[] = {
+        {"old b", "old a"},
+        {"new c", "old a"},  // the same size is not enough
+        {"new b", "new a"},
+    };
+    for (const auto& c : cases) {
+        put("a.txt", "old a");
+        put("b.txt", c.b);
+        put(aTemporary.filename().string(), "new a");
+        put(record.filename().string(), text);
+        recoverInterruptedWrites(folder_);
+        EXPECT_EQ(read("a.txt"), c.a) << c.b;
+        EXPECT_EQ(read("b.txt"), c.b);
+        EXPECT_EQ(names(), (std::vector<std::string>{"a.txt", "b.txt"})) << c.b;
+    }
+    // b.txt new in the set, its temporary lost: the set goes.
+    put("a.txt", "old a");
+    fs::remove(file("b.txt"));
+    put(aTemporary.filename().string(), "new a");
+    put(record.filename().string(), text);
+    recoverInterruptedWrites(folder_);
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.txt"}));
+    EXPECT_EQ(read("a.txt"), "old a");
 }
 
 // Written whole, a set leaves nothing beside its files.

@@ -26,12 +26,23 @@ constexpr std::string_view temporarySuffix = ".tmp";
 constexpr std::string_view recordSuffix = ".record";
 constexpr std::string_view recordPrefix = ".set.";
 
-// A record: for each file "F", its temporary and its target; for each folder "R", the record's
-// committed name there. Fields end with a NUL, which no file name holds.
+// A record: for each file "F", its temporary, its target and the size and hash of its new
+// content; for each folder "R", the record's committed name there. Fields end with a NUL, which
+// no file name holds.
 struct Record {
     std::vector<PendingFile> files;
     std::vector<fs::path> copies;
 };
+
+constexpr std::uint64_t hashStart = 14695981039346656037ull;
+
+std::uint64_t hashed(std::uint64_t hash, std::string_view bytes) {
+    for (const char byte : bytes) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
 
 std::string recordText(const Record& record) {
     std::string text;
@@ -43,12 +54,24 @@ std::string recordText(const Record& record) {
         field("F");
         field(file.temporary.string());
         field(file.target.string());
+        field(std::to_string(file.content.size));
+        field(std::to_string(file.content.hash));
     }
     for (const fs::path& copy : record.copies) {
         field("R");
         field(copy.string());
     }
     return text;
+}
+
+template <typename Number>
+std::optional<Number> number(std::string_view text) {
+    Number value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 std::optional<Record> parseRecord(std::string_view text) {
@@ -61,9 +84,12 @@ std::optional<Record> parseRecord(std::string_view text) {
     }
     Record record;
     for (std::size_t i = 0; i < fields.size();) {
-        if (fields[i] == "F" && i + 2 < fields.size()) {
-            record.files.push_back({fields[i + 1], fields[i + 2]});
-            i += 3;
+        if (fields[i] == "F" && i + 4 < fields.size()) {
+            const auto size = number<std::uintmax_t>(fields[i + 3]);
+            const auto hash = number<std::uint64_t>(fields[i + 4]);
+            if (!size || !hash) return std::nullopt;
+            record.files.push_back({fields[i + 1], fields[i + 2], {*size, *hash}});
+            i += 5;
         } else if (fields[i] == "R" && i + 1 < fields.size()) {
             record.copies.emplace_back(fields[i + 1]);
             i += 2;
@@ -97,15 +123,6 @@ bool running(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-std::optional<long> number(std::string_view text) {
-    long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // The process of a name written by this layer: ".NAME.PID.N.tmp" (a temporary), ".set.PID.K.record"
 // and ".set.PID.K.record.tmp" (a record); none for any other name.
 struct OwnedName {
@@ -134,8 +151,8 @@ std::optional<OwnedName> ownedName(std::string_view name) {
     if (counterDot == std::string_view::npos || counterDot == 0) return std::nullopt;
     const std::size_t pidDot = rest.rfind('.', counterDot - 1);
     if (pidDot == std::string_view::npos || pidDot == 0) return std::nullopt;
-    const std::optional<long> pid = number(rest.substr(pidDot + 1, counterDot - pidDot - 1));
-    if (!pid || !number(rest.substr(counterDot + 1))) return std::nullopt;
+    const auto pid = number<long>(rest.substr(pidDot + 1, counterDot - pidDot - 1));
+    if (!pid || !number<long>(rest.substr(counterDot + 1))) return std::nullopt;
     return OwnedName{*kind, *pid};
 }
 
@@ -154,6 +171,40 @@ int writeRecord(const fs::path& file, const std::string& text) {
     if (::close(fd) != 0 && !error) error = errno;
     if (error) ::unlink(file.c_str());
     return error;
+}
+
+// Whether `file` is a regular file with the content the mark knows.
+bool holds(const fs::path& file, const ContentMark& mark) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat status {};
+    bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                static_cast<std::uintmax_t>(status.st_size) == mark.size;
+    std::uint64_t hash = hashStart;
+    std::uintmax_t size = 0;
+    char buffer[1 << 16];
+    while (same) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            same = got == 0;
+            break;
+        }
+        hash = hashed(hash, std::string_view(buffer, static_cast<std::size_t>(got)));
+        size += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    return same && size == mark.size && hash == mark.hash;
+}
+
+// Whether a committed set can be finished: each file still pending or already its new content.
+// A file that is neither lost its temporary's name in a crash before the step was on disk, when
+// no target had been replaced yet.
+bool whole(const Record& record) {
+    for (const PendingFile& file : record.files) {
+        if (!isThere(file.temporary) && !holds(file.target, file.content)) return false;
+    }
+    return true;
 }
 
 // The second half of a committed set: each temporary still there becomes its target, then the
@@ -198,6 +249,10 @@ private:
 
 }  // namespace
 
+ContentMark contentMark(std::string_view content) {
+    return {content.size(), hashed(hashStart, content)};
+}
+
 Outcome commitFileSet(std::span<const PendingFile> files) {
     if (files.empty()) return Outcome::success();
     static unsigned counter = 0;
@@ -221,7 +276,13 @@ Outcome commitFileSet(std::span<const PendingFile> files) {
             return writeFailure(files.front().target, error);
         }
     }
-    // The step: the first copy in place commits the set.
+    // The names made in the other folders are on disk before the step; those of the first go
+    // with the step's own sync.
+    for (std::size_t i = 1; i < record.copies.size(); ++i) {
+        syncFolder(record.copies[i].parent_path());
+    }
+    // The step: the first copy in place commits the set. Its sync puts the step on disk before
+    // any target is replaced.
     const fs::path& first = record.copies.front();
     if (::rename(pendingName(first).c_str(), first.c_str()) != 0) {
         const int error = errno;
@@ -258,7 +319,11 @@ void recoverInterruptedWrites(const fs::path& folder) {
         }
         bool committed = owned.kind == OwnedName::Kind::Record;
         for (const fs::path& copy : record->copies) committed = committed || isThere(copy);
-        committed ? finish(*record) : rollBack(*record);
+        if (committed && whole(*record)) {
+            finish(*record);
+        } else {
+            rollBack(*record);
+        }
         // Killed while it was written, a record may not yet name itself.
         ::unlink(path.c_str());
     }

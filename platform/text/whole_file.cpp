@@ -85,6 +85,7 @@ int writeAll(int fd, std::string_view content) {
 struct Temporary {
     std::filesystem::path target;
     std::filesystem::path path;
+    ContentMark content;
 };
 
 // A name in the target's folder that no file has yet; the descriptor is open for writing.
@@ -111,6 +112,7 @@ Outcome writeTemporary(const std::filesystem::path& file, std::string_view conte
                        Temporary& temporary) {
     reportFileSizeLimitAsError();
     temporary.target = targetOf(file);
+    temporary.content = contentMark(content);
     if (const int error = replaceability(temporary.target)) return writeFailure(file, error);
     Descriptor fd(createTemporary(temporary.target, temporary.path));
     if (fd.get() < 0) return writeFailure(file, errno);
@@ -201,7 +203,7 @@ Outcome replaceFiles(std::span<const FileContent> files, const BeforeCommit& bef
     }
     std::vector<PendingFile> pending;
     for (const Temporary& temporary : temporaries) {
-        pending.push_back({temporary.path, temporary.target});
+        pending.push_back({temporary.path, temporary.target, temporary.content});
     }
     if (Outcome committed = commitFileSet(pending); !committed.ok()) {
         discard(temporaries);

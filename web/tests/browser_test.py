@@ -171,6 +171,37 @@ def check(name, ok, detail=""):
     print(("PASS " if ok else "FAIL ") + name + ("" if ok else ": " + detail), flush=True)
 
 
+ROW_PIXELS = 16  # a text row of the 640x400 text screen
+
+
+def same_but_folder(desktop_png, web_png, desktop_text, web_text, folder, page_folder):
+    """For a text screen that names the program's folder (the protocol in the editor, whose
+    title and lines name the files with their folders): every row that names no folder equal
+    in text and pixel for pixel; the rows that do differ by the folder alone. None when so,
+    else what differs."""
+    desktop_rows, web_rows = desktop_text.split("\n"), web_text.split("\n")
+    if len(desktop_rows) != len(web_rows):
+        return "its text has another number of rows"
+    compared = 0
+    for row, (mine, theirs) in enumerate(zip(desktop_rows[:25], web_rows[:25])):
+        # The desktop's folder, or the start of it where the row cuts it; the page's folder.
+        if folder[:12] in mine or page_folder in theirs:
+            continue
+        if mine != theirs:
+            return f"row {row + 1} differs: {theirs!r} in the browser, {mine!r} on the desktop"
+        crops = []
+        for source in (desktop_png, web_png):
+            crop = os.path.join(WORK, f"row-{len(crops)}.png")
+            subprocess.run(["convert", source, "-crop", f"640x{ROW_PIXELS}+0+{row * ROW_PIXELS}",
+                            "+repage", crop], check=True)
+            crops.append(crop)
+        differing = differing_pixels(*crops)
+        if differing != 0:
+            return f"row {row + 1}: {differing} pixels differ"
+        compared += 1
+    return None if compared >= 12 else f"only {compared} rows name no folder"
+
+
 def script_shots(page, program, desktop):
     status, folder, shots = desktop
     script = open(SCRIPTS[program], encoding="utf-8").read()
@@ -193,7 +224,19 @@ def script_shots(page, program, desktop):
         if data is None:
             continue
         open(web_file, "wb").write(data)
-        if name.endswith(".png"):
+        text_name = name[:-4] + ".txt"
+        desktop_text = os.path.join(shots, text_name)
+        naming = (os.path.exists(desktop_text) and
+                  (folder + "/") in open(desktop_text, encoding="utf-8").read())
+        if naming:
+            if name.endswith(".png"):
+                web_text = page.read("/shots/" + text_name) or b""
+                differs = same_but_folder(os.path.join(shots, name), web_file,
+                                          open(desktop_text, encoding="utf-8").read(),
+                                          web_text.decode("utf-8"), folder, f"/{program}/")
+                if differs:
+                    problems.append(f"{name}: {differs}")
+        elif name.endswith(".png"):
             differing = differing_pixels(os.path.join(shots, name), web_file)
             if differing != 0:
                 problems.append(f"{name}: {differing} pixels differ")
@@ -322,6 +365,34 @@ def main():
         shown = firno.screen()
         check("firno: mouse clicks on a menu and its item open the dialog",
               "Число ординат (считая с 0)" in shown, shown)
+
+        # A click anywhere on the bar leaves the keys with the program: on its text, on a file's
+        # name (its download), on "Сохранить картинку", on "Начать заново…" answered no. After
+        # each, F10 Enter typed at once opens the first menu; two Esc close it.
+        firno.fresh()
+        firno.browser.wait_for("controllab.waiting()", 30, "firno to wait for a key")
+        browser.evaluate("window.confirm = function () { return false; }; true")
+        browser.wait_for("document.querySelectorAll('#files a').length > 0", 30, "the file list")
+        for what, selector in [("the bar's note", "#bar .note"), ("a file's name", "#files a"),
+                               ("the picture button", "#picture"),
+                               ("the start-again button answered no", "#original"),
+                               ("the bar's heading", "#bar h2")]:
+            point = browser.evaluate(
+                f"(function(){{var e=document.querySelector({selector!r}); e.scrollIntoView();"
+                "var r=e.getBoundingClientRect(); return [r.left + r.width / 2,"
+                " r.top + Math.min(r.height / 2, 8)];})()")
+            browser.click(*point)
+            firno.settle()
+            press(firno, "F10")
+            press(firno, "Enter")
+            opened = "Ручной ввод" in firno.screen()
+            press(firno, "Esc")
+            press(firno, "Esc")
+            closed = "Ручной ввод" not in firno.screen()
+            focused = browser.evaluate("document.activeElement === document.getElementById('screen')")
+            check(f"firno: keys typed after a click on {what} reach the program",
+                  opened and closed and focused,
+                  f"menu opened {opened}, closed {closed}, canvas focused {focused}")
 
         # phaseplane: through the selections by DOM keys to a relay run, then two clicks in the
         # phase frame start trajectories; the canvas then equals the desktop's "portrait" shot.

@@ -1,4 +1,4 @@
-#include "firno/ident/table_cells.h"
+#include "firno/report/table_cells.h"
 
 #include "platform/text/number_format.h"
 
