@@ -1,5 +1,6 @@
 #include "invlaplace/calc/compensated_horner.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -26,19 +27,47 @@ Exact twoSum(long double a, long double b) {
     return {s, (a - (s - z)) + (b - z)};
 }
 
-Exact split(long double a) {
+// A 64-bit significand in two halves of 32 bits. Each half is exact in double, and held as
+// one: a spilled double costs a fraction of a spilled extended value, and the loop below has
+// more values than the processor's eight floating-point registers.
+struct Halves {
+    double high, low;
+};
+
+Halves split(long double a) {
     const long double c = splitter * a;
     const long double high = c - (c - a);
-    return {high, a - high};
+    return {static_cast<double>(high), static_cast<double>(a - high)};
 }
 
-// A factor with its halves, split once for all the products it takes part in.
+// The rounding error of p = a·b, exactly, from the halves of a and b.
+long double productError(long double p, Halves a, Halves b) {
+    const long double ah = a.high, al = a.low, bh = b.high, bl = b.low;
+    return al * bl - (((p - ah * bh) - al * bh) - ah * bl);
+}
+
+// Halves in double need the values' exponents well inside double's range: else the products
+// are split in extended precision. Within these limits a low half that is subnormal in double
+// (a value near 2^-990, from cancellation) moves the result by far less than its bound.
+constexpr long double largestInRange = 0x1p200L;
+constexpr long double smallestInRange = 0x1p-200L;
+
+bool inDoubleRange(long double size) {
+    return size == 0 || (size >= smallestInRange && size <= largestInRange);
+}
+
 struct SplitFactor {
     long double value;
     Exact halves;
 };
 
-SplitFactor splitFactor(long double a) { return {a, split(a)}; }
+Exact splitExtended(long double a) {
+    const long double c = splitter * a;
+    const long double high = c - (c - a);
+    return {high, a - high};
+}
+
+SplitFactor splitFactor(long double a) { return {a, splitExtended(a)}; }
 
 Exact twoProduct(const SplitFactor& a, const SplitFactor& b) {
     const long double p = a.value * b.value;
@@ -71,13 +100,32 @@ ExactComplex twoProduct(const SplitComplex& x, const SplitComplex& y) {
     return {{re.value, im.value}, {ac.error - bd.error + re.error, ad.error + bc.error + im.error}};
 }
 
-}  // namespace
+using Errors = std::array<Complex, maxDegree + 1>;
 
-PolynomialValue compensatedHorner(std::span<const long double> c, int d, Complex s) {
-    // The rounding errors of the steps are summed by Horner's rule in a pass of their own, and
-    // the bound's terms in a third: together in one loop, the values outnumber the processor's
-    // eight floating-point registers and every step waits on values put aside in memory.
-    std::array<Complex, maxDegree + 1> errors{};
+// The steps of Horner's rule with the rounding error of each (errors[k]); the value returned.
+// The same operations in both forms: the halves in double or in extended precision.
+Complex stepsWithDoubleHalves(std::span<const long double> c, int d, Complex s, Errors& errors) {
+    long double re = c[0], im = 0;
+    const long double sr = s.real(), si = s.imag();
+    const Halves srHalves = split(sr), siHalves = split(si);
+    for (int k = 1; k <= d; ++k) {
+        const Halves reHalves = split(re), imHalves = split(im);
+        const long double ac = re * sr, bd = im * si, ad = re * si, bc = im * sr;
+        const long double acError = productError(ac, reHalves, srHalves);
+        const long double bdError = productError(bd, imHalves, siHalves);
+        const long double adError = productError(ad, reHalves, siHalves);
+        const long double bcError = productError(bc, imHalves, srHalves);
+        const Exact real = twoSum(ac, -bd), imaginary = twoSum(ad, bc);
+        const Exact sum = twoSum(real.value, c[k]);
+        re = sum.value;
+        im = imaginary.value;
+        errors[k] = {acError - bdError + real.error + sum.error,
+                     adError + bcError + imaginary.error};
+    }
+    return {re, im};
+}
+
+Complex stepsWithExtendedHalves(std::span<const long double> c, int d, Complex s, Errors& errors) {
     Complex value = c[0];
     const SplitComplex point = splitComplex(s);
     for (int k = 1; k <= d; ++k) {
@@ -86,11 +134,33 @@ PolynomialValue compensatedHorner(std::span<const long double> c, int d, Complex
         value = {sum.value, product.value.imag()};
         errors[k] = product.error + sum.error;
     }
-    Complex correction = 0;
-    for (int k = 1; k <= d; ++k) correction = times(correction, s) + errors[k];
+    return value;
+}
+
+}  // namespace
+
+PolynomialValue compensatedHorner(std::span<const long double> c, int d, Complex s) {
+    // The rounding errors of the steps are summed by Horner's rule in a pass of their own, and
+    // the bound's terms in a third: together in one loop, the values outnumber the processor's
+    // eight floating-point registers and every step waits on values put aside in memory.
     const long double distance = magnitude(s);
     long double terms = std::fabs(c[0]);
-    for (int k = 1; k <= d; ++k) terms = terms * distance + std::fabs(c[k]);
+    // The steps' values are at most the partial sums of the terms (and some rounding).
+    long double largest = terms;
+    bool inRange = inDoubleRange(terms);
+    for (int k = 1; k <= d; ++k) {
+        terms = terms * distance + std::fabs(c[k]);
+        largest = std::max(largest, terms);
+        inRange = inRange && inDoubleRange(std::fabs(c[k]));
+    }
+    Errors errors{};
+    const bool doubleHalves = inRange && inDoubleRange(largest) &&
+                              inDoubleRange(std::fabs(s.real())) &&
+                              inDoubleRange(std::fabs(s.imag()));
+    const Complex value = doubleHalves ? stepsWithDoubleHalves(c, d, s, errors)
+                                       : stepsWithExtendedHalves(c, d, s, errors);
+    Complex correction = 0;
+    for (int k = 1; k <= d; ++k) correction = times(correction, s) + errors[k];
     const Complex result = value + correction;
     const long double size = magnitude(result);
     if (size == 0) return {result, std::numeric_limits<long double>::max()};

@@ -203,16 +203,37 @@ SpreadGroup spreadGroupAround(int n, const std::array<Complex, maxDegree>& z,
         squaredDistance[at] = key;
         members[at] = j;
     }
-    std::array<Complex, maxDegree + 1> prefix{};  // prefix[k]: the sum of the k nearest
-    for (int k = 1; k <= count; ++k) prefix[k] = prefix[k - 1] + z[members[k - 1]];
+    // The sums of the k nearest in double first, with a bound on their rounding: the test
+    // below ends most candidates on them, and only a candidate it cannot end is summed in
+    // extended precision and tested as before.
+    std::array<double, maxDegree + 1> prefixRe{}, prefixIm{}, prefixSize{};
+    for (int k = 1; k <= count; ++k) {
+        const Complex member = z[members[k - 1]];
+        const double re = static_cast<double>(member.real());
+        const double im = static_cast<double>(member.imag());
+        prefixRe[k] = prefixRe[k - 1] + re;
+        prefixIm[k] = prefixIm[k - 1] + im;
+        prefixSize[k] = prefixSize[k - 1] + std::fabs(re) + std::fabs(im);
+    }
     for (int k = count; k >= 2; --k) {
         // Every member lies within twice the spread of root i; most candidates end here.
         // Compared squared and times k², without a division: spread² = factor²·|prefix/k|².
-        const long double kSquared = static_cast<long double>(k) * k;
-        if (squaredDistance[k - 1] * kSquared > 4 * factor[k] * factor[k] * std::norm(prefix[k])) {
+        const double kSquaredDouble = static_cast<double>(k) * k;
+        const double roundingBound = 0x1p-45 * prefixSize[k];  // k ≤ 20 roundings of 2^-53
+        const double largestNorm = prefixRe[k] * prefixRe[k] + prefixIm[k] * prefixIm[k] +
+                                   3 * roundingBound * prefixSize[k];
+        const double factorDouble = static_cast<double>(factor[k]);
+        if (squaredDistance[k - 1] * kSquaredDouble >
+            4.04 * factorDouble * factorDouble * largestNorm) {
             continue;
         }
-        const Complex mean = prefix[k] / static_cast<long double>(k);
+        Complex prefix = 0;
+        for (int m = 0; m < k; ++m) prefix += z[members[m]];
+        const long double kSquared = static_cast<long double>(k) * k;
+        if (squaredDistance[k - 1] * kSquared > 4 * factor[k] * factor[k] * std::norm(prefix)) {
+            continue;
+        }
+        const Complex mean = prefix / static_cast<long double>(k);
         const long double squaredSpread = factor[k] * factor[k] * std::norm(mean);
         long double squaredRadius = 0;
         for (int m = 0; m < k; ++m) {

@@ -159,14 +159,16 @@ private:
     }
 
     // The last two entries of b and c are carried in locals: read back from the arrays, each
-    // would wait for its own store to finish.
+    // would wait for its own store to finish. Of c only the entries the correction reads are
+    // stored: a store of an extended value costs more than the step's arithmetic.
     void divideByQuadratic() {
         long double b1 = 0, b2 = 0, c1 = 0, c2 = 0;
+        const int firstRead = top_ - 3;
         for (int k = 0; k <= top_; ++k) {
             const long double b = a_[k] - p_ * b1 - q_ * b2;
             const long double c = b - p_ * c1 - q_ * c2;
             b_[k] = b;
-            c_[k] = c;
+            if (k >= firstRead) c_[k] = c;
             b2 = b1;
             b1 = b;
             c2 = c1;
@@ -186,13 +188,14 @@ private:
                (std::fabs(b_[top_]) < eps_ || std::fabs(a_[top_] / b_[top_]) > big_);
     }
 
+    // Of v only the entry the Newton correction reads is stored.
     void divideByLinear() {
         long double u1 = 0, v1 = 0;
         for (int k = 0; k <= top_; ++k) {
             u1 = a_[k] + m_ * u1;
             v1 = u1 + m_ * v1;
             u_[k] = u1;
-            v_[k] = v1;
+            if (k == top_ - 1) v_[k] = v1;
         }
     }
 

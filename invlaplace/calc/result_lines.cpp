@@ -117,20 +117,60 @@ bool termShown(const TimeFunction& function, int n, int j) {
     return own >= largest + std::log(negligibleFraction);
 }
 
-std::optional<std::string> resultLine(const TimeFunction& function, int n, int j) {
+std::optional<std::vector<std::string>> resultLineParts(const TimeFunction& function, int n,
+                                                        int j) {
     if (!termShown(function, n, j)) return std::nullopt;
     const TermNumber coefficient = formatTermNumber(function.coef[j]);
-    std::string line = coefficient.text;
-    appendPowerOfT(line, function.power[j]);
+    std::string factor = coefficient.text;
+    appendPowerOfT(factor, function.power[j]);
     const long double poleSize =
         magnitude(std::complex<long double>(function.re[j], function.im[j]));
+    std::vector<std::string> parts;
     const TermNumber rate = formatTermNumber(shownPart(function.re[j], poleSize));
-    if (rate.present) line += "exp(" + rate.text + "t)";
-    appendOscillation(line, shownPart(function.im[j], poleSize));
+    std::string exponential = rate.present ? "exp(" + rate.text + "t)" : "";
+    std::string oscillation;
+    appendOscillation(oscillation, shownPart(function.im[j], poleSize));
     // A bare coefficient of ±1 still has to show its value.
-    if (line.empty()) line = "1";
-    if (line == "-") line = "-1";
+    if (exponential.empty() && oscillation.empty()) {
+        if (factor.empty()) factor = "1";
+        if (factor == "-") factor = "-1";
+    }
+    for (std::string* part : {&factor, &exponential, &oscillation}) {
+        if (!part->empty()) parts.push_back(std::move(*part));
+    }
+    return parts;
+}
+
+std::optional<std::string> resultLine(const TimeFunction& function, int n, int j) {
+    const std::optional<std::vector<std::string>> parts = resultLineParts(function, n, j);
+    if (!parts) return std::nullopt;
+    std::string line;
+    for (const std::string& part : *parts) line += part;
     return line;
+}
+
+std::size_t lineCells(std::string_view line) {
+    std::size_t cells = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        // A raising marker and the character it raises take one cell.
+        if (line[i] == '^' && i + 1 < line.size()) ++i;
+        ++cells;
+    }
+    return cells;
+}
+
+std::vector<std::string> wrapResultLine(const std::vector<std::string>& parts, std::size_t width) {
+    std::vector<std::string> rows;
+    std::string row;
+    for (const std::string& part : parts) {
+        if (!row.empty() && lineCells(row) + lineCells(part) > width) {
+            rows.push_back(row);
+            row.clear();
+        }
+        row += part;
+    }
+    if (!row.empty()) rows.push_back(row);
+    return rows;
 }
 
 std::vector<std::string> resultLines(const TimeFunction& function, int n) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "invlaplace/calc/time_function.h"
@@ -24,6 +25,17 @@ TermNumber formatTermNumber(long double x);
 // zero or, at its largest, rounding noise beside the largest of the n terms (the sine term of
 // s/(s²+1)); a rate or frequency that is rounding noise on its pole's magnitude is left out.
 std::optional<std::string> resultLine(const TimeFunction& function, int n, int j);
+
+// The same line in the parts it may be broken between, none of them wider than 16 cells: the
+// coefficient with its power of t, "exp(…t)", "cos(…t)" or "sin(…t)".
+std::optional<std::vector<std::string>> resultLineParts(const TimeFunction& function, int n, int j);
+
+// The cells a line takes on the screen: a "^" and the digit it raises take one.
+std::size_t lineCells(std::string_view line);
+
+// The parts of a line in rows of at most `width` cells (a part wider than that alone in its
+// row), broken only between parts: no number is cut.
+std::vector<std::string> wrapResultLine(const std::vector<std::string>& parts, std::size_t width);
 
 // The lines of the n terms that are shown, in term order.
 std::vector<std::string> resultLines(const TimeFunction& function, int n);

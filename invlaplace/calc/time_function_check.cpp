@@ -101,18 +101,42 @@ struct PointError {
     bool usable = false;
 };
 
-// c[0]·s^d + … + c[d] by Horner's rule, with a bound on its relative rounding error.
-PolynomialValue horner(std::span<const long double> c, int d, Complex s) {
-    Complex value = 0;
-    long double terms = 0;
+// c[0]·s^d + … + c[d] by Horner's rule, with a bound on its relative rounding error from the
+// coefficients (what the data's own rounding would do as well) and, where `running`, a bound
+// from the values the steps took: far smaller near a root, where the steps cancel. In a
+// step v·s + c, each part of the product is off by at most γ2 times the sum of its two
+// products' magnitudes, so the product by γ2 ≈ 2u times (|Re v| + |Im v|)·(|Re s| + |Im s|) in all;
+// the sum adds u·|Re| of the new value; and the error so far is multiplied by s.
+struct PlainValue {
+    PolynomialValue value;
+    long double runningError = 0;  // the smaller bound; the largest long double where none
+};
+
+PlainValue horner(std::span<const long double> c, int d, Complex s, bool running) {
+    long double re = 0, im = 0;
+    long double terms = 0, error = 0;
+    const long double sr = s.real(), si = s.imag();
     const long double distance = magnitude(s);
+    const long double spread = std::fabs(sr) + std::fabs(si);
     for (int k = 0; k <= d; ++k) {
-        value = value * s + c[k];
+        // By hand: the library's complex product guards against infinities at several times
+        // the cost, and nothing here is infinite.
+        const long double size = std::fabs(re) + std::fabs(im);
+        const long double nextRe = re * sr - im * si + c[k];
+        im = re * si + im * sr;
+        re = nextRe;
         terms = terms * distance + std::fabs(c[k]);
+        if (running) error = error * distance + 2 * size * spread + std::fabs(re);
     }
+    const Complex value(re, im);
     const long double size = magnitude(value);
-    if (size == 0) return {value, std::numeric_limits<long double>::max()};
-    return {value, 4 * (d + 1) * roundingUnit * terms / size};
+    constexpr long double largest = std::numeric_limits<long double>::max();
+    if (size == 0) return {{value, largest}, largest};
+    // In units of the unit roundoff (half of roundingUnit); a margin for the bound's own
+    // roundings, the distance's and the terms of second order.
+    const long double fromCoefficients = 4 * (d + 1) * roundingUnit * terms / size;
+    const long double fromSteps = running ? 1.01L * (roundingUnit / 2) * error / size : largest;
+    return {{value, fromCoefficients}, std::min(fromCoefficients, fromSteps)};
 }
 
 // How far N/D at s moves, relative to itself, when each given coefficient moves by its own
@@ -127,11 +151,12 @@ long double dataSensitivity(const PolynomialValue& num, int m, const PolynomialV
 // point where the data's own rounding moves N/D by more than the tolerance cannot judge a
 // result: a right one may differ there by more, and whether it does flips with a last bit.
 PointError errorAt(const RationalFunction& problem, const TimeFunction& function, Complex s) {
-    const PolynomialValue num = horner(problem.a, problem.m, s);
-    const PolynomialValue plainDen = horner(problem.b, problem.n, s);
-    const long double sensitivity = dataSensitivity(num, problem.m, plainDen, problem.n);
+    const PolynomialValue num = horner(problem.a, problem.m, s, false).value;
+    const PlainValue plainDen = horner(problem.b, problem.n, s, true);
+    const long double sensitivity = dataSensitivity(num, problem.m, plainDen.value, problem.n);
     if (sensitivity > judgedSensitivity) return {};
-    PolynomialValue den = plainDen;
+    // Twice the precision only where the plain value's own bound is not enough.
+    PolynomialValue den = {plainDen.value.value, plainDen.runningError};
     if (den.relativeError > plainEnough) den = compensatedHorner(problem.b, problem.n, s);
     if (num.relativeError > usablePoint || den.relativeError > usablePoint) return {};
     const Complex exact = num.value / den.value;

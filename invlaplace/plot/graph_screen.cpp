@@ -43,27 +43,6 @@ constexpr std::size_t legendWidth = 19;
 constexpr std::uint8_t termPalette[] = {14, 10, 12, 13, 11, 15, 9, 6};
 constexpr std::uint8_t restOfTerms = 7;
 
-// The lines of a legend entry: the term's formula, cut into pieces of the legend's width.
-std::vector<std::string> legendPieces(const std::string& line) {
-    std::vector<std::string> pieces;
-    std::string piece;
-    std::size_t cells = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        // A raising marker stays with the character it raises.
-        const std::size_t length = line[i] == '^' && i + 1 < line.size() ? 2 : 1;
-        if (cells == legendWidth) {
-            pieces.push_back(piece);
-            piece.clear();
-            cells = 0;
-        }
-        piece += line.substr(i, length);
-        i += length - 1;
-        ++cells;
-    }
-    if (!piece.empty()) pieces.push_back(piece);
-    return pieces;
-}
-
 std::vector<std::string> menuItems() {
     return {" Продолжить     "_cp866, " Выбор области  "_cp866, " Аналитич. ф-ла "_cp866,
             " Курсор         "_cp866, " Повторить счет "_cp866, " Выход - F10    "_cp866};
@@ -186,18 +165,19 @@ private:
         const bool twoColour = session_.geometry().twoColour;
         // Each shown term's pieces; whole terms while they fit, then how many are left out.
         struct Entry {
-            std::vector<std::string> pieces;
+            std::vector<std::string> pieces;  // the formula in rows, broken between its parts
             std::uint8_t attribute;
         };
         std::vector<Entry> entries;
         for (int j = 0; j < n; ++j) {
-            const std::optional<std::string> line = resultLine(session_.result, n, j);
-            if (!line) continue;
+            const std::optional<std::vector<std::string>> parts =
+                resultLineParts(session_.result, n, j);
+            if (!parts) continue;
             const std::uint8_t attribute =
                 twoColour ? session_.attributes().normal
                           : static_cast<std::uint8_t>(session_.settings().background() << 4 |
                                                       termColour(j));
-            entries.push_back({legendPieces(*line), attribute});
+            entries.push_back({wrapResultLine(*parts, legendWidth), attribute});
         }
         constexpr int rows = lastLegendRow - firstLegendRow + 1;
         int used = 0;

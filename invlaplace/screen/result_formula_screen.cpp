@@ -12,9 +12,37 @@ namespace invlaplace {
 
 using namespace platform::literals;
 
-FormulaPosition formulaLinePosition(int k) {
-    constexpr int linesPerColumn = 10;
-    return {14 + k % linesPerColumn, k / linesPerColumn == 0 ? 3 : 43};
+FormulaLayout formulaLayout(const std::vector<std::vector<std::string>>& terms) {
+    constexpr int firstRow = 14;
+    constexpr int rowsPerColumn = 10;
+    struct Column {
+        int column;
+        std::size_t width;
+    };
+    constexpr Column columns[] = {{3, 40}, {43, 37}};
+    FormulaLayout layout;
+    std::size_t c = 0;
+    int used = 0;
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+        std::vector<std::string> rows = wrapResultLine(terms[k], columns[c].width);
+        if (used + static_cast<int>(rows.size()) > rowsPerColumn && c == 0) {
+            c = 1;
+            used = 0;
+            rows = wrapResultLine(terms[k], columns[c].width);
+        }
+        // The last row of the second column is kept for the count of the terms left out,
+        // unless this term is the last one.
+        const int room = k + 1 == terms.size() ? rowsPerColumn : rowsPerColumn - 1;
+        if (c == 1 && used + static_cast<int>(rows.size()) > room) {
+            layout.leftOut = static_cast<int>(terms.size() - k);
+            break;
+        }
+        for (const std::string& row : rows) {
+            layout.rows.push_back({firstRow + used++, columns[c].column, row});
+        }
+        if (c == 1) layout.secondColumnRows = used;
+    }
+    return layout;
 }
 
 namespace {
@@ -62,7 +90,7 @@ namespace {
 // The theorems stand under the terms in the right column where it has room for them.
 constexpr int theoremColumn = 43;
 constexpr int theoremRows = 6;
-constexpr int mostLinesBesideTheorems = 14;
+constexpr int mostRowsBesideTheorems = 4;  // of the second column
 
 void drawFormulaScreen(Session& session) {
     session.clearTextArea();
@@ -75,12 +103,18 @@ void drawFormulaScreen(Session& session) {
     std::copy(fields.begin(), fields.end(), editor.fieldTexts().begin());
     drawCoefficientScreen(session, editor, session.degrees);
     session.write(13, 14, "Обратное преобразование Лапласа равно сумме функций"_cp866);
-    std::vector<std::string> lines = resultLines(session.result, session.degrees.n);
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        FormulaPosition at = formulaLinePosition(static_cast<int>(k));
-        session.write(at.row, at.column, lines[k]);
+    std::vector<std::vector<std::string>> terms;
+    for (int j = 0; j < session.degrees.n; ++j) {
+        if (auto parts = resultLineParts(session.result, session.degrees.n, j)) {
+            terms.push_back(std::move(*parts));
+        }
     }
-    if (static_cast<int>(lines.size()) <= mostLinesBesideTheorems) {
+    const FormulaLayout layout = formulaLayout(terms);
+    for (const FormulaPosition& at : layout.rows) session.write(at.row, at.column, at.text);
+    if (layout.leftOut > 0) {
+        session.write(23, 43, " и еще слагаемых: "_cp866 + std::to_string(layout.leftOut));
+    }
+    if (layout.secondColumnRows <= mostRowsBesideTheorems) {
         const std::vector<std::string> theorems = theoremLines(session);
         for (int i = 0; i < theoremRows && i < static_cast<int>(theorems.size()); ++i) {
             session.write(24 - theoremRows + i, theoremColumn, theorems[i]);

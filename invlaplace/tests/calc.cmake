@@ -3,7 +3,8 @@
 find_package(Boost QUIET)
 set(calc_reference_sources)
 if(Boost_FOUND)
-  set(calc_reference_sources ${CMAKE_CURRENT_LIST_DIR}/calc_reference_test.cpp)
+  set(calc_reference_sources ${CMAKE_CURRENT_LIST_DIR}/calc_reference_test.cpp
+                             ${CMAKE_CURRENT_LIST_DIR}/calc_compensated_horner_test.cpp)
 else()
   message(STATUS "libboost-dev not found: the 50-digit reference test is not built")
 endif()

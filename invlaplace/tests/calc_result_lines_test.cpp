@@ -107,5 +107,27 @@ TEST(ResultLines, MeasureATermByItsPeakNotItsCoefficient) {
     EXPECT_EQ(resultLines(f, 2), (std::vector<std::string>{"exp(-2t)"}));
 }
 
+// The widest lines (exponent forms for the coefficient, the rate and the frequency) broken
+// between their parts, never inside a number; a raised digit takes one cell with its marker.
+TEST(WrapResultLine, BreaksOnlyBetweenPartsWithinTheWidth) {
+    const TimeFunction f = oneTerm(-0.0165713L, 9, -0.012345L, -0.0121378L);
+    const auto parts = resultLineParts(f, 1, 0);
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(*parts,
+              (std::vector<std::string>{"-1.657E-02t^9", "exp(-1.235E-02t)", "sin(1.214E-02t)"}));
+    EXPECT_EQ(lineCells("-1.657E-02t^9"), 12u);
+    EXPECT_EQ(lineCells("t^1^2"), 3u);
+    EXPECT_EQ(wrapResultLine(*parts, 40),
+              (std::vector<std::string>{"-1.657E-02t^9exp(-1.235E-02t)", "sin(1.214E-02t)"}));
+    EXPECT_EQ(wrapResultLine(*parts, 19),
+              (std::vector<std::string>{"-1.657E-02t^9", "exp(-1.235E-02t)", "sin(1.214E-02t)"}));
+    EXPECT_EQ(wrapResultLine(*parts, 43),
+              (std::vector<std::string>{"-1.657E-02t^9exp(-1.235E-02t)sin(1.214E-02t)"}));
+    // A line that fits is one row, and the parts make the line.
+    const auto shortParts = resultLineParts(oneTerm(-1, 1, -0.5L, 3), 1, 0);
+    ASSERT_TRUE(shortParts);
+    EXPECT_EQ(wrapResultLine(*shortParts, 40), (std::vector<std::string>{"-t exp(-0.5t)cos(3t)"}));
+}
+
 }  // namespace
 }  // namespace invlaplace

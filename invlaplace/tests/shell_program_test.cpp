@@ -1137,9 +1137,10 @@ TEST(GraphTerms, TheLegendTellsTheTermsThatDoNotFit) {
     h.keys("F4");
     h.check([](ProgramHarness& h) {
         EXPECT_TRUE(h.shows(12, 2, " F4 - только f(t)"_cp866));
-        EXPECT_TRUE(h.shows(13, 2, "-0.1495exp(-0.5t)co"));
-        EXPECT_TRUE(h.shows(14, 2, "s(0.866t)"));
-        EXPECT_TRUE(h.shows(23, 2, " и еще 5: см. ф-лу"_cp866));
+        // Broken between its parts, no number cut.
+        EXPECT_TRUE(h.shows(13, 2, "-0.1495exp(-0.5t)  "));
+        EXPECT_TRUE(h.shows(14, 2, "cos(0.866t)"));
+        EXPECT_TRUE(h.shows(23, 2, " и еще 6: см. ф-лу"_cp866));
     });
     h.keys("F4");
     h.check([](ProgramHarness& h) {
@@ -1178,6 +1179,44 @@ TEST(ResultFormula, TwentyTermsFillBothColumns) {
             session.result.coef[j] = j == 4 ? 0 : j + 1;
             session.result.re[j] = -1;
             session.result.im[j] = 0;
+            session.result.power[j] = 0;
+        }
+        showResultFormula(session);
+    }),
+              0);
+}
+
+// A term wider than its column goes on in the next row of the same column, broken between its
+// parts (40 cells in the first column, 37 up to the frame in the second); what is left when both
+// are full is counted in the last row.
+TEST(ResultFormula, AWideTermGoesOnInTheNextRowOfItsColumn) {
+    ProgramHarness h;
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(platform::testing::sameLines(h.screenText(13, 25), h.canonical(golden(R"(
+║            Обратное преобразование Лапласа равно сумме функций               ║
+║ exp(-t)                                 0.0001exp(-1.235E-02t)cos(1.214E-02t)║
+║ 0.0001exp(-1.235E-02t)cos(1.214E-02t)   -1.657E-02exp(-1.235E-02t)           ║
+║ -1.657E-02exp(-1.235E-02t)              sin(1.214E-02t)                      ║
+║ sin(1.214E-02t)                         0.0001exp(-1.235E-02t)cos(1.214E-02t)║
+║ 0.0001exp(-1.235E-02t)cos(1.214E-02t)   -1.657E-02exp(-1.235E-02t)           ║
+║ -1.657E-02exp(-1.235E-02t)              sin(1.214E-02t)                      ║
+║ sin(1.214E-02t)                         0.0001exp(-1.235E-02t)cos(1.214E-02t)║
+║ 0.0001exp(-1.235E-02t)cos(1.214E-02t)   -1.657E-02exp(-1.235E-02t)           ║
+║ -1.657E-02exp(-1.235E-02t)              sin(1.214E-02t)                      ║
+║ sin(1.214E-02t)                          и еще слагаемых: 7                  ║
+╚═ Проверка: погрешность 0 ════════════════════════════════════════════════════╝
+   Окончание просмотра - Esc   Полюсы - F3   Выход из программы - F10)"))));
+    });
+    h.keys("Esc");
+    EXPECT_EQ(h.runScreen([](Session& session) {
+        session.degrees = {0, 20};
+        session.result.coef[0] = 1;
+        session.result.re[0] = -1;
+        for (int j = 1; j < 20; ++j) {
+            const bool sine = j % 2 == 0;
+            session.result.coef[j] = sine ? -0.0165713L : 0.0001L;
+            session.result.re[j] = -0.012345L;
+            session.result.im[j] = sine ? -0.0121378L : 0.0121378L;
             session.result.power[j] = 0;
         }
         showResultFormula(session);

@@ -71,6 +71,7 @@ private:
     // Draws the segment from local 0 to ts; a reason when the run ends in it.
     std::optional<RunEndReason> drawSegment(long double ts);
     std::optional<RunEndReason> drawPoint(long double t);
+    void divergedBetween(long double in, long double out);
     RunEnd slide();
     std::optional<RunEndReason> sliding();
     // Along a curve that is a trajectory of the plant, within half a pixel of it; none when
@@ -110,8 +111,8 @@ private:
     FrameGeometry phaseGeometry_;
     bool short_ = false, overflow_ = false;
     bool onLine_ = false;  // sliding along a hand-built line
-    // 1/w with w the larger of sqrt|a2| and |a1|: the time of a radian of the plant's free
-    // motion; none (infinite) for the double integrator.
+    // 1/sqrt(a2) for a complex pair: less than the time of a radian of its free motion; none
+    // (infinite) for real roots.
     long double timeScale_ = std::numeric_limits<long double>::infinity();
     int s_ = 1;
     long double tp_ = 0;  // process time
@@ -143,8 +144,9 @@ OptimalRun::OptimalRun(const PlantModel& plant, const SwitchingSource& source, R
     // The gain of the plant as its card shows it, in the terms of the normalised motion; the
     // switching curve is built for the same.
     K_ = (plant_.K == 0 ? 1 : plant_.K) * m_.gainScale();
-    const long double w = std::max(std::sqrt(std::fabs(m_.a2())), std::fabs(m_.a1()));
-    if (w > 0) timeScale_ = 1 / w;
+    // Only a turning motion can carry the point across the line and back within one step of
+    // the scan; a fast real mode dies out and bounds nothing.
+    if (m_.rootCase() == RootCase::Complex) timeScale_ = 1 / std::sqrt(m_.a2());
 }
 
 void OptimalRun::at(long double t) { m_.at(t); }
@@ -207,7 +209,7 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
             if (!left) switchTo(s_);
             left = false;
         }
-        if (short_ && curve_->followed()) {
+        if (short_ && curve_->followedAt(m_.x, m_.y)) {
             // The curve is the plant's own trajectory into the origin: on it, the motion
             // under the sign it needs is the sliding motion itself.
             short_ = false;
@@ -219,10 +221,30 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
         long double ts = 0;
         if (delay_ > 0) {
             if (auto reason = delayedSegment(ts)) return end(*reason);
+            if (overflow_) {
+                if (auto reason = drawSegment(ts)) return end(*reason);
+                return end(RunEndReason::Overflow);
+            }
         } else {
             ts = findSwitchingTime(0, s_, h0_, limit);
-            if (overflow_) return end(RunEndReason::Overflow);
+            if (overflow_) {
+                // The motion runs away before any switching: drawn until it leaves the
+                // bounds, where the run ends.
+                m_.x = X0;
+                m_.y = Y0;
+                if (auto reason = drawSegment(ts)) return end(*reason);
+                return end(RunEndReason::Overflow);
+            }
             if (ts == 0) ts = 1e-15L;
+            if (ts < shortSegment && curve_->followedAt(X0, Y0)) {
+                // Met the curve that leads into the origin: the crossing just found is the
+                // chattering about it, no switching of the motion.
+                m_.x = X0;
+                m_.y = Y0;
+                if (auto reason = follow()) return end(*reason);
+                left = true;
+                continue;
+            }
             if (ts < shortSegment) short_ = true;
             at(ts);
             s_ = sideHere().sign;
@@ -394,7 +416,7 @@ long double OptimalRun::findSwitchingTime(long double t0, int s0, long double h,
     at(t);
     if (!(std::fabs(m_.x) <= overflow && std::fabs(m_.y) <= overflow)) {
         overflow_ = true;
-        return limit;
+        return t;
     }
     side = sideHere();
     int quadrant = quadrantOf(m_.x, m_.y);
@@ -426,7 +448,7 @@ long double OptimalRun::findSwitchingTime(long double t0, int s0, long double h,
         at(t);
         if (!(std::fabs(m_.x) <= overflow && std::fabs(m_.y) <= overflow)) {
             overflow_ = true;
-            return limit;
+            return t;
         }
         mprev = m;
         quadrant = quadrantOf(m_.x, m_.y);
@@ -518,9 +540,17 @@ long double OptimalRun::bisect(long double tlo, long double thi, int s0) {
 }
 
 std::optional<RunEndReason> OptimalRun::drawSegment(long double ts) {
+    long double inside = 0;  // the last local time within the bounds
     for (long double t = 0; t <= ts;) {
         if (escape_.escapePressed()) return RunEndReason::Escape;
-        if (auto reason = drawPoint(t)) return reason;
+        if (auto reason = drawPoint(t)) {
+            if (*reason == RunEndReason::Diverged) divergedBetween(inside, t);
+            return reason;
+        }
+        inside = t;
+        // Outside the phase frame no pixel sets the step: it grows to half a pixel of the time
+        // axis, or a point driven far out would crawl there at the step it left with.
+        if (phaseOutside_) h0_ = std::min(h0_ * 1.2L, hmaxT_);
         if (t < ts && ts < t + h0_) {
             tp_ += ts - t;
             t = ts;
@@ -535,6 +565,18 @@ std::optional<RunEndReason> OptimalRun::drawSegment(long double ts) {
         if (spent()) return RunEndReason::Stalled;
     }
     return std::nullopt;
+}
+
+// The run ends where the motion crosses the bound, not at a step far past it: between the
+// local times `in` (within) and `out` (beyond), found by halving.
+void OptimalRun::divergedBetween(long double in, long double out) {
+    for (int i = 0; i < halvings; ++i) {
+        const long double t = (in + out) / 2;
+        if (!(t > in && t < out)) break;
+        at(t);
+        (runAway() ? out : in) = t;
+    }
+    at(out);
 }
 
 // One point of a drawn segment at local time t, the step adapted to the pixels it moved.
@@ -575,7 +617,13 @@ std::optional<RunEndReason> OptimalRun::delayedSegment(long double& ts) {
         at(t);
         const long double found =
             findSwitchingTime(t, commanded_, commands_.empty() ? 3 * h0_ : h0_, ts);
-        if (overflow_) return RunEndReason::Overflow;
+        if (overflow_) {
+            // Drawn up to where the search met the bound.
+            m_.x = X0;
+            m_.y = Y0;
+            ts = found;
+            return std::nullopt;
+        }
         if (!(found < ts) || !(found > t)) break;
         at(found);
         commanded_ = sideHere().sign;
@@ -615,6 +663,18 @@ std::optional<RunEndReason> OptimalRun::follow() {
         switchTo(s_);
     }
     fitSign(X0, Y0, 1, s_);
+    // The first step keeps to the curve and moves no more than half a pixel: the step the
+    // curve was met with may have grown far outside the frame.
+    for (int i = 0; i < halvings; ++i) {
+        at(h0_);
+        if (std::fabs(m_.x - X0) <= hx_ && std::fabs(m_.y - Y0) <= hy_ &&
+            std::fabs(sideHere().v) < band / 16) {
+            break;
+        }
+        h0_ /= 2;
+    }
+    m_.x = X0;
+    m_.y = Y0;
     m_.sliding(true, tp_);
     const long double entryStep = h0_;
     for (long double t = 0;;) {
@@ -630,6 +690,17 @@ std::optional<RunEndReason> OptimalRun::follow() {
             // The search goes on with no longer a step than the one the curve was met with.
             h0_ = std::min(h0_, entryStep);
             return std::nullopt;
+        }
+        // The motion on the curve is the plant's own, but an unstable mode makes the
+        // rounding of the fit grow away from it: past a sixteenth of the band the motion is
+        // fitted again from the curve's point beside it, which moves it by no visible amount.
+        if (t > 0 && std::fabs(side.v) > band / 16) {
+            if (const std::optional<PhasePoint> p = curve_->nearestOnLine(m_.x, m_.y)) {
+                fitSign(p->x, p->y, 1, s_);
+                m_.x = p->x;
+                m_.y = p->y;
+                t = 0;
+            }
         }
         // Outside the phase frame no pixel sets the step: it grows while the point keeps
         // to the curve, to a tenth of the time the present rate would take to the origin.

@@ -16,6 +16,10 @@ struct SwitchingSide {
     bool undefined = false;  // the curve is not defined at the point
 };
 
+struct PhasePoint {
+    long double x = 0, y = 0;
+};
+
 // A straight piece of a switching line: y = slope*x + intercept for from <= x <= to.
 struct LinePiece {
     long double slope = 0, intercept = 0;
@@ -29,9 +33,14 @@ public:
     // sign dir (+1, -1) follows; none for a curved line.
     virtual std::optional<LinePiece> pieceAt(long double, int) const { return std::nullopt; }
     virtual SwitchingSide side(long double x, long double y) = 0;
-    // The line is a trajectory of the plant under the sign it asks for (a time-optimal
-    // curve): a point on it follows it without switching.
-    virtual bool followed() const { return false; }
+    // The line near (x, y) is a trajectory of the plant under the sign it asks for (a
+    // time-optimal curve into the origin): a point on it follows it without switching.
+    virtual bool followedAt(long double, long double) { return false; }
+    // The point of such a line beside (x, y): (xc(y), y) for a curve of y, (x, yc(x)) for
+    // one of x; none where the line is not defined.
+    virtual std::optional<PhasePoint> nearestOnLine(long double, long double) {
+        return std::nullopt;
+    }
     // The frame, then the line in the frame's current pen.
     virtual void draw(RunFrame& phase) = 0;
 

@@ -6,6 +6,7 @@
 #include "phaseplane/switching/optimal_curve.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace phaseplane {
@@ -20,6 +21,9 @@ public:
     // The curve's y at x; 0 at the arc ends and beyond the last arc.
     long double yc(long double x);
     SwitchingSide sideForPositiveGain(long double x, long double y) override;
+    // The first arc only: the half turn into the origin. The others are where trajectories
+    // switch, not trajectories.
+    bool followedAt(long double x, long double) override { return std::fabs(x) <= A_[1] * xs_; }
     // Also fits the rational start values of the equation's solution.
     void draw(RunFrame& phase) override;
 

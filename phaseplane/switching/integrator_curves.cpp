@@ -20,6 +20,8 @@ public:
         return {x <= xc(y) ? 1 : -1, v};
     }
 
+    bool followedAt(long double, long double) override { return true; }
+
     // One pixel row at a time from the x axis up, until the curve leaves at the left or top.
     void draw(RunFrame& phase) override {
         phase.drawFrame();
@@ -52,6 +54,8 @@ public:
         const long double v = xc(y) - x;
         return {x <= xc(y) ? 1 : -1, v};
     }
+
+    bool followedAt(long double, long double) override { return true; }
 
     // Lines in world coordinates from the bottom of the frame to its top.
     void draw(RunFrame& phase) override {
@@ -98,6 +102,11 @@ public:
         if (y < -Kc_) return {1, 1};
         const long double v = xc(y) - x;
         return {x <= xc(y) ? 1 : -1, v};
+    }
+
+    // The branch itself, inside the strip; beyond it the sides are fixed.
+    bool followedAt(long double x, long double y) override {
+        return std::fabs(y) < Kc_ && std::fabs(x) < -L_;
     }
 
     // The strip |y| < Kc dark, then the branch below the axis, with steps that shrink

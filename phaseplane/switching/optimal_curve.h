@@ -29,6 +29,13 @@ public:
         return s;
     }
 
+    std::optional<PhasePoint> nearestOnLine(long double x, long double y) final {
+        const SwitchingSide s = sideForPositiveGain(x, y);
+        if (s.undefined) return std::nullopt;
+        const bool ofX = kind == CurveKind::UnstableReal || kind == CurveKind::Complex;
+        return ofX ? PhasePoint{x, y + s.v} : PhasePoint{x + s.v, y};
+    }
+
     const CurveKind kind;
 
 protected:

@@ -51,6 +51,8 @@ public:
         return {x <= c ? 1 : -1, c - x};
     }
 
+    bool followedAt(long double, long double) override { return true; }
+
     void draw(RunFrame& phase) override {
         phase.drawFrame();
         const FrameGeometry g = phase.geometry();
@@ -151,6 +153,8 @@ public:
         return {x <= c ? 1 : -1, c - x};
     }
 
+    bool followedAt(long double, long double) override { return true; }
+
     void draw(RunFrame& phase) override {
         phase.drawFrame();
         const FrameGeometry g = phase.geometry();
@@ -210,7 +214,7 @@ public:
     // Unless a root was moved to build it, the curve is the plant's trajectory into the
     // origin. The run's overdrive of 1.01 makes the control chatter along it, and where the
     // plant is fast the chattering drowns in rounding: the run follows the curve instead.
-    bool followed() const override { return exact_; }
+    bool followedAt(long double x, long double) override { return exact_ && std::fabs(x) <= M_; }
 
     SwitchingSide sideForPositiveGain(long double x, long double y) override {
         if (x > -E_) return {-1, -200, true};

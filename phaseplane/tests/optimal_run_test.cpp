@@ -394,5 +394,91 @@ TEST(OptimalRun, AFastUnstablePlantSwitchesOntoTheTrueCurveAndFollowsItToTheOrig
     }
 }
 
+// A saddle plant: the point switches once onto the curve, the plant's own trajectory into
+// the origin, and rides it there. The chattering about the curve used to write switching rows
+// at one instant with different points, and a very small T1 stalled.
+TEST(OptimalRun, ASaddlePlantSwitchesOnceOntoItsCurveAndRidesItToTheOrigin) {
+    const struct {
+        const char* name;
+        double T1, T2, K, X, Y, T;
+        long double x0, y0;
+    } cases[] = {
+        {"Moderate", 1, 0.5, 1, 10, 10, 100, 0.3L, 0},
+        {"FastUnstableRoot", 0.01, 1, 1, 10, 10, 100, 1, -0.5L},
+        {"LargerGain", 0.01, 1, 100, 10, 10, 100, 5, -3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlantModel plant{PlantKind::UnstableAndLag};
+        plant.T1 = c.T1;
+        plant.T2 = c.T2;
+        plant.K = c.K;
+        const FrameGeometry phase = frameGeometry(20, 10, 620, 319, -c.X, c.X, -c.Y, c.Y);
+        const FrameGeometry time = frameGeometry(20, 329, 620, 474, 0, c.T, -c.X, c.X);
+        PixelPenView view(phase, time);
+        NoEscape noEscape;
+        CountingRecorder recorder;
+        long double x0 = c.x0, y0 = c.y0;
+        const RunEnd end =
+            runOptimalSystem(plant, optimalCurveSwitching(), x0, y0, view, noEscape, &recorder);
+        EXPECT_EQ(end.reason, RunEndReason::Origin);
+        ASSERT_EQ(recorder.switchings.size(), 1u);
+        const Switching first = recorder.switchings[0];
+        const ReferencePlant reference(plant);
+        const auto [t1, t2] =
+            optimalInstants(reference, x0, y0, -first.u, first.t, end.t - first.t);
+        EXPECT_NEAR(double(first.t), double(t1), 1e-6 * double(t1 + t2));
+        const auto z = reference.at(x0, y0, -first.u, t1);
+        const long double hx = 0.5L / phase.xScale, hy = 0.5L / phase.yScale;
+        EXPECT_NEAR(double(first.x), double(z(0)), double(hx / 32));
+        EXPECT_NEAR(double(first.y), double(z(1)), double(hy / 32));
+        // Within half a pixel of the origin when the optimal motion reaches it, to half a
+        // pixel of the time axis.
+        EXPECT_NEAR(double(end.t), double(t1 + t2), 0.5 / time.xScale);
+        EXPECT_LT(std::fabs(end.x), hx);
+        EXPECT_LT(std::fabs(end.y), hy);
+    }
+}
+
+// Both roots unstable, 1 and 4 (T1 = 1, T2 = 0.25, K = 0.5): the control +-2 holds the modes
+// z1 = (4x - y)/3 and z2 = (y - x)/3 only while |z1| < 2/3 and |z2| < 1/6. From
+// (0.419, -2.206), z2 = -0.875: the motion diverges whatever the control does. The run says
+// so where it leaves the bound 1e5, on the plant's motion, not at the 1e100 of its search.
+TEST(OptimalRun, AStartTheControlCannotBringBackDivergesToTheBound) {
+    PlantModel plant{PlantKind::TwoUnstable};
+    plant.T1 = 1;
+    plant.T2 = 0.25;
+    plant.K = 0.5;
+    for (double tau : {0.0, 0.1}) {
+        SCOPED_TRACE(tau);
+        plant.tau = tau;
+        PixelPenView view = defaultView();
+        NoEscape noEscape;
+        Recorder recorder;
+        long double x0 = 0.419L, y0 = -2.206L;
+        EXPECT_GT(std::fabs((y0 - x0) / 3), 1.0L / 6);
+        const RunEnd end =
+            runOptimalSystem(plant, optimalCurveSwitching(), x0, y0, view, noEscape, &recorder);
+        EXPECT_EQ(end.reason, RunEndReason::Diverged);
+        EXPECT_NEAR(double(std::max(std::fabs(end.x), std::fabs(end.y))), 1e5, 1e-3);
+        long double t = 0, x = x0, y = y0;
+        int u = recorder.switchings.empty() ? 0 : -recorder.switchings[0].u;
+        for (const Switching& s : recorder.switchings) {
+            t = s.t;
+            x = s.x;
+            y = s.y;
+            u = s.u;
+        }
+        if (u == 0) u = 1;  // no switching: the sign of the start, found below
+        const ReferencePlant reference(plant);
+        auto z = reference.at(x, y, u, end.t - t);
+        if (recorder.switchings.empty() && std::fabs(z(0) - end.x) > 1) {
+            z = reference.at(x, y, -u, end.t - t);
+        }
+        EXPECT_NEAR(double(z(0) / end.x), 1, 1e-9);
+        EXPECT_NEAR(double(z(1) / end.y), 1, 1e-9);
+    }
+}
+
 }  // namespace
 }  // namespace phaseplane

@@ -7,7 +7,8 @@
 // A power cut may keep the step on disk but lose a temporary's name made just before it (the
 // system keeps a folder's changes in no set order until the folder is synced); the record knows
 // each new content by its size and hash, so a set whose every file is found new or still
-// pending is finished, and one missing a new content never got past the step and is removed.
+// pending is finished, and one missing a new content had replaced no target yet (that waits for
+// the step's sync), so it is removed.
 // The next program that writes there, or starts there, finishes a committed set it finds and
 // removes what a killed program left of one that was not, and any temporary of its own kind that
 // no live process owns.

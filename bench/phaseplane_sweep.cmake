@@ -1,0 +1,2 @@
+add_executable(phaseplane_sweep ${CMAKE_CURRENT_LIST_DIR}/phaseplane_sweep.cpp)
+target_link_libraries(phaseplane_sweep PRIVATE phaseplane_shell)
