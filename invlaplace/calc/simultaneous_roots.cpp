@@ -29,8 +29,8 @@ struct ValueAndSlope {
 ValueAndSlope horner(int n, std::span<const long double> poly, Complex z) {
     Complex value = poly[0], slope = 0;
     for (int k = 1; k <= n; ++k) {
-        slope = slope * z + value;
-        value = value * z + poly[k];
+        slope = product(slope, z) + value;
+        value = product(value, z) + poly[k];
     }
     return {value, slope};
 }

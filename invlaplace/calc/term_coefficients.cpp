@@ -3,6 +3,8 @@
 #include <array>
 #include <complex>
 
+#include "invlaplace/calc/complex_magnitude.h"
+
 namespace invlaplace {
 namespace {
 
@@ -45,11 +47,11 @@ Series divideSeries(const Series& numerator, const Series& denominator, int orde
 // series below to one coefficient, without their work arrays.
 Complex simpleResidue(const RationalFunction& problem, const TimeFunction& function, Complex p) {
     Complex numerator = problem.a[0];
-    for (int k = 1; k <= problem.m; ++k) numerator = numerator * p + problem.a[k];
+    for (int k = 1; k <= problem.m; ++k) numerator = product(numerator, p) + problem.a[k];
     Complex others = problem.b[0];
     for (int j = 0; j < problem.n; ++j) {
         const Complex other = poleOf(function, j);
-        if (other != p) others *= p - other;
+        if (other != p) others = product(others, p - other);
     }
     return numerator * (Complex(1) / others);
 }
