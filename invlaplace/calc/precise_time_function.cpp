@@ -260,7 +260,10 @@ bool refineGroups(const RationalFunction& problem, const TimeFunction& grouped,
     const std::span<const long double> b = std::span(problem.b).first(n + 1);
     for (int j = 0; j < n; ++j) {
         int leader = 0, k = 0;
-        while (grouped.re[leader] != grouped.re[j] || grouped.im[leader] != grouped.im[j]) ++leader;
+        while (leader < j &&
+               (grouped.re[leader] != grouped.re[j] || grouped.im[leader] != grouped.im[j])) {
+            ++leader;
+        }
         if (leader < j) {
             f.re[j] = f.re[leader];
             f.im[j] = f.im[leader];
