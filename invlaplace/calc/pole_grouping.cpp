@@ -31,6 +31,32 @@ inline bool nearEnough(std::span<const long double> re, std::span<const long dou
     return sameWithinTolerance(re[i], im[i], re[j], im[j]);
 }
 
+// The poles' parts in double, for a first answer in the O(n²) loops: comparisons of extended
+// values loaded from memory cost several times those of doubles. Rounding to double keeps the
+// order of two values, and moves a difference by at most 2^-52 of their sizes.
+struct PartsInDouble {
+    std::array<double, maxDegree> re{}, im{};
+};
+
+PartsInDouble partsInDouble(int n, std::span<const long double> re,
+                            std::span<const long double> im) {
+    PartsInDouble d;
+    for (int j = 0; j < n; ++j) {
+        d.re[j] = static_cast<double>(re[j]);
+        d.im[j] = static_cast<double>(im[j]);
+    }
+    return d;
+}
+
+// Poles i and j differ in a part by more than the tolerance whatever the rounding to double.
+inline bool clearlyApart(const PartsInDouble& d, int i, int j) {
+    constexpr double tolerance = static_cast<double>(poleTolerance);
+    const double re = std::fabs(d.re[i] - d.re[j]), im = std::fabs(d.im[i] - d.im[j]);
+    const double reMargin = 0x1p-50 * (std::fabs(d.re[i]) + std::fabs(d.re[j]));
+    const double imMargin = 0x1p-50 * (std::fabs(d.im[i]) + std::fabs(d.im[j]));
+    return re > tolerance * (1 + 0x1p-40) + reMargin || im > tolerance * (1 + 0x1p-40) + imMargin;
+}
+
 }  // namespace
 
 bool samePole(std::span<const long double> re, std::span<const long double> im, int i, int j) {
@@ -42,11 +68,12 @@ namespace {
 // The index of the first pole of each pole's group (its own for a pole met first).
 std::array<int, maxDegree> groupLeaders(int n, std::span<const long double> re,
                                         std::span<const long double> im) {
+    const PartsInDouble d = partsInDouble(n, re, im);
     std::array<int, maxDegree> leader{};
     for (int j = 0; j < n; ++j) {
         leader[j] = j;
         for (int i = 0; i < j; ++i) {
-            if (nearEnough(re, im, i, j)) {
+            if (!clearlyApart(d, i, j) && nearEnough(re, im, i, j)) {
                 leader[j] = leader[i];
                 break;
             }
@@ -292,24 +319,29 @@ void gatherSpreadCopies(int n, std::span<long double> re, std::span<long double>
 }
 
 void sortRootsByRealPart(int n, std::span<long double> re, std::span<long double> im) {
+    // Compared in double first; only equal doubles need the extended values.
+    std::array<double, maxDegree> key{};
+    for (int j = 0; j < n; ++j) key[j] = static_cast<double>(re[j]);
     for (int i = 0; i < n - 1; ++i) {
         int best = i;
         for (int j = i + 1; j < n; ++j) {
-            if (re[j] > re[best]) best = j;
+            if (key[j] > key[best] || (key[j] == key[best] && re[j] > re[best])) best = j;
         }
         if (best > i) {
             std::swap(re[i], re[best]);
             std::swap(im[i], im[best]);
+            std::swap(key[i], key[best]);
         }
     }
 }
 
 std::array<std::int16_t, maxDegree> repeatedPolePowers(int n, std::span<const long double> re,
                                                        std::span<const long double> im) {
+    const PartsInDouble d = partsInDouble(n, re, im);
     std::array<std::int16_t, maxDegree> power{};
     for (int j = 0; j < n; ++j) {
         for (int i = 0; i < j; ++i) {
-            if (nearEnough(re, im, i, j)) ++power[j];
+            if (!clearlyApart(d, i, j) && nearEnough(re, im, i, j)) ++power[j];
         }
     }
     return power;

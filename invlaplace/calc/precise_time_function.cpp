@@ -177,8 +177,13 @@ void orderPoles(int n, PreciseTimeFunction& f, TimeFunction& rounded) {
 // quadruple precision, and the powers of t. The groups are found on the roots rounded to
 // extended precision, as the extended-precision result finds them. False where a complex group
 // has no conjugate group of its size.
+QuadComplex centreOfMultipleRoot(std::span<const long double> poly, int n, QuadComplex z, int k);
+
+// With `gather`, the copies of a multiple root the iteration left spread are gathered first, and
+// each group's centre is then made precise from their mean.
 bool groupPoles(const RationalFunction& problem, const std::array<QuadComplex, maxDegree>& roots,
-                PreciseTimeFunction& f, TimeFunction& rounded, SeparateRoots& separate) {
+                bool gather, PreciseTimeFunction& f, TimeFunction& rounded,
+                SeparateRoots& separate) {
     const int n = problem.n;
     std::array<int, maxDegree> order{};
     std::iota(order.begin(), order.begin() + n, 0);
@@ -191,6 +196,7 @@ bool groupPoles(const RationalFunction& problem, const std::array<QuadComplex, m
         rounded.im[j] = static_cast<long double>(z[j].im);
         separate[j] = {rounded.re[j], rounded.im[j]};
     }
+    if (gather) gatherSpreadCopies(n, rounded.re, rounded.im, std::span(problem.b).first(n + 1));
     mergeRepeatedPoles(n, rounded.re, rounded.im);
     std::array<bool, maxDegree> placed{};
     for (int j = 0; j < n; ++j) {
@@ -203,6 +209,10 @@ bool groupPoles(const RationalFunction& problem, const std::array<QuadComplex, m
             ++count;
         }
         mean = {mean.re / count, rounded.im[j] == 0 ? Quad(0) : mean.im / count};
+        if (gather && count > 1) {
+            mean = centreOfMultipleRoot(std::span(problem.b).first(n + 1), n, mean, count);
+            if (rounded.im[j] == 0) mean.im = 0;
+        }
         for (int i = j; i < n; ++i) {
             if (rounded.re[i] != rounded.re[j] || rounded.im[i] != rounded.im[j]) continue;
             f.re[i] = mean.re;
@@ -455,7 +465,20 @@ std::optional<PreciseResult> computePreciseTimeFunction(const RationalFunction& 
         }
         std::array<QuadComplex, maxDegree> roots{};
         return quadrupleRoots(n, std::span(problem.b).first(n + 1), from, roots) &&
-               groupPoles(problem, roots, result.precise, result.rounded, result.separateRoots);
+               groupPoles(problem, roots, false, result.precise, result.rounded,
+                          result.separateRoots);
+    };
+    // The iteration's roots where it did not settle, their spread copies gathered.
+    auto fromClusters = [&] {
+        PolynomialRoots from;
+        for (int j = 0; j < n; ++j) {
+            from.re[j] = start[j].real();
+            from.im[j] = start[j].imag();
+        }
+        std::array<QuadComplex, maxDegree> roots{};
+        return quadrupleRoots(n, std::span(problem.b).first(n + 1), from, roots, false) &&
+               groupPoles(problem, roots, true, result.precise, result.rounded,
+                          result.separateRoots);
     };
     auto fromGroups = [&] {
         result.separateRoots = start;
@@ -468,8 +491,10 @@ std::optional<PreciseResult> computePreciseTimeFunction(const RationalFunction& 
         rightmost = std::max({rightmost, grouped.re[j], start[j].real()});
     }
     bool found = false;
-    for (int attempt = 0; attempt < 2 && !found; ++attempt) {
-        const bool poles = (attempt == 0) == multiple ? fromGroups() : fromRoots();
+    for (int attempt = 0; attempt < 3 && !found; ++attempt) {
+        const bool poles = attempt == 1                 ? fromClusters()
+                           : (attempt == 0) == multiple ? fromGroups()
+                                                        : fromRoots();
         // Faults of an attempt only lose that attempt.
         found = poles && finishResult(problem, rightmost, result) &&
                 watch.fault() == FloatingPointFault::None;
