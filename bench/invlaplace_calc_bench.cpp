@@ -66,4 +66,54 @@ void evaluateFourHundredGridPoints(benchmark::State& state) {
 }
 BENCHMARK(evaluateFourHundredGridPoints)->Arg(5)->Arg(10)->Arg(20);
 
+// What a result the check flags costs when it is computed again in quadruple precision: crowds
+// whose terms are 1e14 and more times f. Arg 0: poles −10.5..−29.5; 1: −50..−69; 2: pairs
+// −k ± i, k = 10..19; 3: (s+1)^10·(s+2)^10.
+RationalFunction crowd(int which) {
+    RationalFunction problem;
+    problem.n = 20;
+    problem.a[0] = 1;
+    problem.b[0] = 1;
+    int degree = 0;
+    auto multiply = [&](long double c1, long double c2) {  // by s² + c1·s + c2, or s + c1
+        const int step = c2 < 0 ? 1 : 2;
+        for (int i = degree + step; i > 0; --i) {
+            problem.b[i] +=
+                c1 * problem.b[i - 1] + (step == 2 && i >= 2 ? c2 * problem.b[i - 2] : 0);
+        }
+        degree += step;
+    };
+    for (int k = 0; k < 20 && which == 0; ++k) multiply(10.5L + k, -1);
+    for (int k = 0; k < 20 && which == 1; ++k) multiply(50 + k, -1);
+    for (int k = 10; k < 20 && which == 2; ++k) multiply(2.0L * k, k * k + 1.0L);
+    for (int k = 0; k < 20 && which == 3; ++k) multiply(k < 10 ? 1 : 2, -1);
+    return problem;
+}
+
+void computeTimeFunctionOfCrowd(benchmark::State& state) {
+    const RationalFunction problem = crowd(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(invlaplace::computeTimeFunction(problem));
+}
+BENCHMARK(computeTimeFunctionOfCrowd)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// A plot's 400 points of such a result, over the window the graph opens with.
+void evaluateFourHundredPrecisePoints(benchmark::State& state) {
+    const invlaplace::InverseTransform result =
+        invlaplace::computeTimeFunction(crowd(static_cast<int>(state.range(0))));
+    if (!result.precise) {
+        state.SkipWithError("not computed in quadruple precision");
+        return;
+    }
+    long double rightmost = result.function.re[0];
+    for (int j = 1; j < 20; ++j) rightmost = std::max(rightmost, result.function.re[j]);
+    const long double step = -3 / rightmost / 400;
+    for (auto _ : state) {
+        long double sum = 0;
+        for (int i = 0; i < 400; ++i)
+            sum += invlaplace::evaluatePreciseTimeFunction(*result.precise, i * step, true).value;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(evaluateFourHundredPrecisePoints)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -14,8 +14,12 @@ namespace {
 using Complex = std::complex<long double>;
 
 constexpr long double roundingUnit = std::numeric_limits<long double>::epsilon() / 2;
-// Splits a 64-bit significand into two halves of 32 bits.
-constexpr long double splitter = 4294967297.0L;  // 2^32 + 1
+// Splits a significand into two halves: for the x87's 64 bits, 2^32 + 1 gives two of 32 bits;
+// for the 113 bits of the browser's long double, 2^57 + 1 two of 56 and 57.
+constexpr int significandBits = std::numeric_limits<long double>::digits;
+constexpr long double splitter = (1ULL << ((significandBits + 1) / 2)) + 1.0L;
+// Halves of 32 bits are exact in double; those of a wider significand are not.
+constexpr bool halvesFitDouble = (significandBits + 1) / 2 <= 32;
 
 struct Exact {
     long double value, error;  // value + error is the exact result
@@ -154,7 +158,7 @@ PolynomialValue compensatedHorner(std::span<const long double> c, int d, Complex
         inRange = inRange && inDoubleRange(std::fabs(c[k]));
     }
     Errors errors{};
-    const bool doubleHalves = inRange && inDoubleRange(largest) &&
+    const bool doubleHalves = halvesFitDouble && inRange && inDoubleRange(largest) &&
                               inDoubleRange(std::fabs(s.real())) &&
                               inDoubleRange(std::fabs(s.imag()));
     const Complex value = doubleHalves ? stepsWithDoubleHalves(c, d, s, errors)

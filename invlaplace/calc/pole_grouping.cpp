@@ -31,6 +31,32 @@ inline bool nearEnough(std::span<const long double> re, std::span<const long dou
     return sameWithinTolerance(re[i], im[i], re[j], im[j]);
 }
 
+// The poles' parts in double, for a first answer in the O(n²) loops: comparisons of extended
+// values loaded from memory cost several times those of doubles. Rounding to double keeps the
+// order of two values, and moves a difference by at most 2^-52 of their sizes.
+struct PartsInDouble {
+    std::array<double, maxDegree> re{}, im{};
+};
+
+PartsInDouble partsInDouble(int n, std::span<const long double> re,
+                            std::span<const long double> im) {
+    PartsInDouble d;
+    for (int j = 0; j < n; ++j) {
+        d.re[j] = static_cast<double>(re[j]);
+        d.im[j] = static_cast<double>(im[j]);
+    }
+    return d;
+}
+
+// Poles i and j differ in a part by more than the tolerance whatever the rounding to double.
+inline bool clearlyApart(const PartsInDouble& d, int i, int j) {
+    constexpr double tolerance = static_cast<double>(poleTolerance);
+    const double re = std::fabs(d.re[i] - d.re[j]), im = std::fabs(d.im[i] - d.im[j]);
+    const double reMargin = 0x1p-50 * (std::fabs(d.re[i]) + std::fabs(d.re[j]));
+    const double imMargin = 0x1p-50 * (std::fabs(d.im[i]) + std::fabs(d.im[j]));
+    return re > tolerance * (1 + 0x1p-40) + reMargin || im > tolerance * (1 + 0x1p-40) + imMargin;
+}
+
 }  // namespace
 
 bool samePole(std::span<const long double> re, std::span<const long double> im, int i, int j) {
@@ -42,11 +68,12 @@ namespace {
 // The index of the first pole of each pole's group (its own for a pole met first).
 std::array<int, maxDegree> groupLeaders(int n, std::span<const long double> re,
                                         std::span<const long double> im) {
+    const PartsInDouble d = partsInDouble(n, re, im);
     std::array<int, maxDegree> leader{};
     for (int j = 0; j < n; ++j) {
         leader[j] = j;
         for (int i = 0; i < j; ++i) {
-            if (nearEnough(re, im, i, j)) {
+            if (!clearlyApart(d, i, j) && nearEnough(re, im, i, j)) {
                 leader[j] = leader[i];
                 break;
             }
@@ -180,40 +207,49 @@ const SpreadFactors& spreadFactors() {
     return factor;
 }
 
+// The roots in double, for the ordering and the first filter of the search below.
+struct RootsInDouble {
+    std::array<double, maxDegree> re{}, im{}, size{};  // size: |re| + |im|
+};
+
 // The largest group of ungrouped roots around root i that is one multiple root: i and its
 // nearest neighbours, listed first in `members`.
 SpreadGroup spreadGroupAround(int n, const std::array<Complex, maxDegree>& z,
-                              const std::array<bool, maxDegree>& grouped, int i,
-                              std::span<const long double> poly, const SpreadFactors& factor,
+                              const RootsInDouble& zd, const std::array<bool, maxDegree>& grouped,
+                              int i, std::span<const long double> poly, const SpreadFactors& factor,
                               std::array<int, maxDegree>& members) {
     // The ungrouped roots by their distance from root i, nearest first: an insertion sort of
     // the keys beside their indices (at most 20, and this runs for every root), the keys in
-    // double, whose comparisons cost a fraction of extended precision's; only the order and a
-    // first filter depend on them.
-    std::array<double, maxDegree> squaredDistance{};
+    // double, from the roots in double, whose arithmetic costs a fraction of extended
+    // precision's. Beside each key a lower bound of the exact squared distance: the roots'
+    // parts are rounded to double by at most 2^-53 of their size, their differences once more.
+    std::array<double, maxDegree> squaredDistance{}, lowestSquaredDistance{};
     int count = 0;
     for (int j = 0; j < n; ++j) {
         if (grouped[j]) continue;
-        const double key = static_cast<double>(std::norm(z[j] - z[i]));
+        const double dr = zd.re[j] - zd.re[i], di = zd.im[j] - zd.im[i];
+        const double key = dr * dr + di * di;
+        const double rounding = 0x1p-50 * (zd.size[i] + zd.size[j] + std::fabs(dr) + std::fabs(di));
+        const double lowest = key - 4 * rounding * (std::fabs(dr) + std::fabs(di));
         int at = count++;
         for (; at > 0 && key < squaredDistance[at - 1]; --at) {
             squaredDistance[at] = squaredDistance[at - 1];
+            lowestSquaredDistance[at] = lowestSquaredDistance[at - 1];
             members[at] = members[at - 1];
         }
         squaredDistance[at] = key;
+        lowestSquaredDistance[at] = lowest;
         members[at] = j;
     }
     // The sums of the k nearest in double first, with a bound on their rounding: the test
     // below ends most candidates on them, and only a candidate it cannot end is summed in
-    // extended precision and tested as before.
+    // extended precision and tested on the exact distances.
     std::array<double, maxDegree + 1> prefixRe{}, prefixIm{}, prefixSize{};
     for (int k = 1; k <= count; ++k) {
-        const Complex member = z[members[k - 1]];
-        const double re = static_cast<double>(member.real());
-        const double im = static_cast<double>(member.imag());
-        prefixRe[k] = prefixRe[k - 1] + re;
-        prefixIm[k] = prefixIm[k - 1] + im;
-        prefixSize[k] = prefixSize[k - 1] + std::fabs(re) + std::fabs(im);
+        const int member = members[k - 1];
+        prefixRe[k] = prefixRe[k - 1] + zd.re[member];
+        prefixIm[k] = prefixIm[k - 1] + zd.im[member];
+        prefixSize[k] = prefixSize[k - 1] + zd.size[member];
     }
     for (int k = count; k >= 2; --k) {
         // Every member lies within twice the spread of root i; most candidates end here.
@@ -223,16 +259,18 @@ SpreadGroup spreadGroupAround(int n, const std::array<Complex, maxDegree>& z,
         const double largestNorm = prefixRe[k] * prefixRe[k] + prefixIm[k] * prefixIm[k] +
                                    3 * roundingBound * prefixSize[k];
         const double factorDouble = static_cast<double>(factor[k]);
-        if (squaredDistance[k - 1] * kSquaredDouble >
+        if (lowestSquaredDistance[k - 1] * kSquaredDouble >
             4.04 * factorDouble * factorDouble * largestNorm) {
             continue;
         }
         Complex prefix = 0;
-        for (int m = 0; m < k; ++m) prefix += z[members[m]];
-        const long double kSquared = static_cast<long double>(k) * k;
-        if (squaredDistance[k - 1] * kSquared > 4 * factor[k] * factor[k] * std::norm(prefix)) {
-            continue;
+        long double farthest = 0;  // the largest squared distance of the k from root i
+        for (int m = 0; m < k; ++m) {
+            prefix += z[members[m]];
+            farthest = std::max(farthest, std::norm(z[members[m]] - z[i]));
         }
+        const long double kSquared = static_cast<long double>(k) * k;
+        if (farthest * kSquared > 4 * factor[k] * factor[k] * std::norm(prefix)) continue;
         const Complex mean = prefix / static_cast<long double>(k);
         const long double squaredSpread = factor[k] * factor[k] * std::norm(mean);
         long double squaredRadius = 0;
@@ -259,13 +297,19 @@ SpreadGroup spreadGroupAround(int n, const std::array<Complex, maxDegree>& z,
 void gatherSpreadCopies(int n, std::span<long double> re, std::span<long double> im,
                         std::span<const long double> poly) {
     std::array<Complex, maxDegree> z{};
-    for (int j = 0; j < n; ++j) z[j] = {re[j], im[j]};
+    RootsInDouble zd;
+    for (int j = 0; j < n; ++j) {
+        z[j] = {re[j], im[j]};
+        zd.re[j] = static_cast<double>(re[j]);
+        zd.im[j] = static_cast<double>(im[j]);
+        zd.size[j] = std::fabs(zd.re[j]) + std::fabs(zd.im[j]);
+    }
     std::array<bool, maxDegree> grouped{};
     std::array<int, maxDegree> members{};
     const SpreadFactors& factor = spreadFactors();
     for (int i = 0; i < n; ++i) {
         if (grouped[i]) continue;
-        const SpreadGroup group = spreadGroupAround(n, z, grouped, i, poly, factor, members);
+        const SpreadGroup group = spreadGroupAround(n, z, zd, grouped, i, poly, factor, members);
         for (int m = 0; m < group.size && group.size > 1; ++m) {
             grouped[members[m]] = true;
             re[members[m]] = group.centre.real();
@@ -275,24 +319,29 @@ void gatherSpreadCopies(int n, std::span<long double> re, std::span<long double>
 }
 
 void sortRootsByRealPart(int n, std::span<long double> re, std::span<long double> im) {
+    // Compared in double first; only equal doubles need the extended values.
+    std::array<double, maxDegree> key{};
+    for (int j = 0; j < n; ++j) key[j] = static_cast<double>(re[j]);
     for (int i = 0; i < n - 1; ++i) {
         int best = i;
         for (int j = i + 1; j < n; ++j) {
-            if (re[j] > re[best]) best = j;
+            if (key[j] > key[best] || (key[j] == key[best] && re[j] > re[best])) best = j;
         }
         if (best > i) {
             std::swap(re[i], re[best]);
             std::swap(im[i], im[best]);
+            std::swap(key[i], key[best]);
         }
     }
 }
 
 std::array<std::int16_t, maxDegree> repeatedPolePowers(int n, std::span<const long double> re,
                                                        std::span<const long double> im) {
+    const PartsInDouble d = partsInDouble(n, re, im);
     std::array<std::int16_t, maxDegree> power{};
     for (int j = 0; j < n; ++j) {
         for (int i = 0; i < j; ++i) {
-            if (nearEnough(re, im, i, j)) ++power[j];
+            if (!clearlyApart(d, i, j) && nearEnough(re, im, i, j)) ++power[j];
         }
     }
     return power;

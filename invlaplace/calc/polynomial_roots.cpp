@@ -163,10 +163,12 @@ private:
     // stored: a store of an extended value costs more than the step's arithmetic.
     void divideByQuadratic() {
         long double b1 = 0, b2 = 0, c1 = 0, c2 = 0;
+        // p and q in locals too: the stores into b would have them read from the finder again.
+        const long double p = p_, q = q_;
         const int firstRead = top_ - 3;
         for (int k = 0; k <= top_; ++k) {
-            const long double b = a_[k] - p_ * b1 - q_ * b2;
-            const long double c = b - p_ * c1 - q_ * c2;
+            const long double b = a_[k] - p * b1 - q * b2;
+            const long double c = b - p * c1 - q * c2;
             b_[k] = b;
             if (k >= firstRead) c_[k] = c;
             b2 = b1;
@@ -191,9 +193,10 @@ private:
     // Of v only the entry the Newton correction reads is stored.
     void divideByLinear() {
         long double u1 = 0, v1 = 0;
+        const long double m = m_;
         for (int k = 0; k <= top_; ++k) {
-            u1 = a_[k] + m_ * u1;
-            v1 = u1 + m_ * v1;
+            u1 = a_[k] + m * u1;
+            v1 = u1 + m * v1;
             u_[k] = u1;
             if (k == top_ - 1) v_[k] = v1;
         }

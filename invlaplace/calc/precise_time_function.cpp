@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "invlaplace/calc/floating_point_fault.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr long double rateCutOff = 100;
 constexpr long double overflowStandIn = 1e20L;
 constexpr long double oscillationThreshold = 0.00001L;
+// Below the last bit of a value shown in extended precision.
+constexpr long double shownPrecision = std::numeric_limits<long double>::epsilon() / 4;
 // Points of the window at which the check compares the terms with the series.
 constexpr int checkPoints = 64;
 
@@ -63,6 +66,17 @@ Estimate sumOfTerms(const PreciseTimeFunction& f, Quad t, bool cutOff, bool& cut
     return sum;
 }
 
+// 1/k for the series' t^k/k!, a multiplication in place of a division (several times dearer
+// in quadruple precision).
+const std::array<Quad, markovCount + 1>& reciprocals() {
+    static const std::array<Quad, markovCount + 1> table = [] {
+        std::array<Quad, markovCount + 1> r{};
+        for (int k = 1; k <= markovCount; ++k) r[k] = Quad(1) / k;
+        return r;
+    }();
+    return table;
+}
+
 Quad largestPoleMagnitude(const PreciseTimeFunction& f) {
     Quad rho = 0;
     for (int j = 0; j < f.n; ++j) rho = std::max(rho, roughMagnitude({f.re[j], f.im[j]}));
@@ -83,7 +97,7 @@ Estimate markovSeries(const PreciseTimeFunction& f, Quad t) {
         const Quad term = f.markov[k] * power;
         sum.value += term;
         size += quadAbs(term);
-        sum.bound += (f.markovError[k] + (k + 2) * quadRoundingUnit * quadAbs(f.markov[k])) * power;
+        sum.bound += f.markovError[k] * power;
         const bool negligible = k > peak && quadAbs(term) <= quadRoundingUnit * size;
         negligibleRun = negligible ? negligibleRun + 1 : 0;
         if (negligibleRun > f.n) {
@@ -91,7 +105,7 @@ Estimate markovSeries(const PreciseTimeFunction& f, Quad t) {
             sum.bounded = true;
             return sum;
         }
-        power *= t / (k + 1);
+        power *= t * reciprocals()[k + 1];
     }
     return {};
 }
@@ -136,14 +150,37 @@ void markovParameters(const RationalFunction& problem, PreciseTimeFunction& f) {
     for (int k = 0; k < f.markovTerms; ++k) {
         Quad error = 0;
         for (int j = 0; j <= k; ++j) error += rounding[j] * quadAbs(response[k - j]);
-        f.markovError[k] = error;
+        // With the rounding of its term in the sum: a few units of h_k·t^k/k!.
+        f.markovError[k] = error + (k + 2) * quadRoundingUnit * quadAbs(f.markov[k]);
     }
+}
+
+// Poles in decreasing real part (equal ones keep their order: a group's copies, a pair's
+// members), the powers of t from the copies before each.
+void orderPoles(int n, PreciseTimeFunction& f, TimeFunction& rounded) {
+    std::array<int, maxDegree> order{};
+    std::iota(order.begin(), order.begin() + n, 0);
+    std::stable_sort(order.begin(), order.begin() + n,
+                     [&](int a, int b) { return f.re[a] > f.re[b]; });
+    const PreciseTimeFunction unsorted = f;
+    for (int j = 0; j < n; ++j) {
+        f.re[j] = unsorted.re[order[j]];
+        f.im[j] = unsorted.im[order[j]];
+        rounded.re[j] = static_cast<long double>(f.re[j]);
+        rounded.im[j] = static_cast<long double>(f.im[j]);
+    }
+    f.power = repeatedPolePowers(n, rounded.re, rounded.im);
+    rounded.power = f.power;
 }
 
 // Poles in decreasing real part, the copies of a repeated pole given the mean of their roots in
 // quadruple precision, and the powers of t. The groups are found on the roots rounded to
 // extended precision, as the extended-precision result finds them. False where a complex group
 // has no conjugate group of its size.
+QuadComplex centreOfMultipleRoot(std::span<const long double> poly, int n, QuadComplex z, int k);
+
+// With `gather`, the copies of a multiple root the iteration left spread are gathered first, and
+// each group's centre is then made precise from their mean.
 bool groupPoles(const RationalFunction& problem, const std::array<QuadComplex, maxDegree>& roots,
                 bool gather, PreciseTimeFunction& f, TimeFunction& rounded,
                 SeparateRoots& separate) {
@@ -172,6 +209,10 @@ bool groupPoles(const RationalFunction& problem, const std::array<QuadComplex, m
             ++count;
         }
         mean = {mean.re / count, rounded.im[j] == 0 ? Quad(0) : mean.im / count};
+        if (gather && count > 1) {
+            mean = centreOfMultipleRoot(std::span(problem.b).first(n + 1), n, mean, count);
+            if (rounded.im[j] == 0) mean.im = 0;
+        }
         for (int i = j; i < n; ++i) {
             if (rounded.re[i] != rounded.re[j] || rounded.im[i] != rounded.im[j]) continue;
             f.re[i] = mean.re;
@@ -195,19 +236,7 @@ bool groupPoles(const RationalFunction& problem, const std::array<QuadComplex, m
             f.im[j] = -f.im[upper];
         }
     }
-    // The means may stand ahead of poles sorted before.
-    std::iota(order.begin(), order.begin() + n, 0);
-    std::stable_sort(order.begin(), order.begin() + n,
-                     [&](int a, int b) { return f.re[a] > f.re[b]; });
-    const PreciseTimeFunction unsorted = f;
-    for (int j = 0; j < n; ++j) {
-        f.re[j] = unsorted.re[order[j]];
-        f.im[j] = unsorted.im[order[j]];
-        rounded.re[j] = static_cast<long double>(f.re[j]);
-        rounded.im[j] = static_cast<long double>(f.im[j]);
-    }
-    f.power = repeatedPolePowers(n, rounded.re, rounded.im);
-    rounded.power = f.power;
+    orderPoles(n, f, rounded);
     return true;
 }
 
@@ -241,7 +270,10 @@ bool refineGroups(const RationalFunction& problem, const TimeFunction& grouped,
     const std::span<const long double> b = std::span(problem.b).first(n + 1);
     for (int j = 0; j < n; ++j) {
         int leader = 0, k = 0;
-        while (grouped.re[leader] != grouped.re[j] || grouped.im[leader] != grouped.im[j]) ++leader;
+        while (leader < j &&
+               (grouped.re[leader] != grouped.re[j] || grouped.im[leader] != grouped.im[j])) {
+            ++leader;
+        }
         if (leader < j) {
             f.re[j] = f.re[leader];
             f.im[j] = f.im[leader];
@@ -268,8 +300,8 @@ bool refineGroups(const RationalFunction& problem, const TimeFunction& grouped,
         }
         if (!std::isfinite(rounded.re[j]) || !std::isfinite(rounded.im[j])) return false;
     }
-    f.power = grouped.power;
-    rounded.power = grouped.power;
+    // The centres may have moved past their neighbours.
+    orderPoles(n, f, rounded);
     return true;
 }
 
@@ -329,10 +361,9 @@ void termCoefficients(const RationalFunction& problem, PreciseTimeFunction& f) {
     }
 }
 
-// The window the graph screen opens with, as the check of extended precision takes it.
-long double plottedWindow(const TimeFunction& rounded, int n) {
-    long double rightmost = rounded.re[0];
-    for (int j = 1; j < n; ++j) rightmost = std::max(rightmost, rounded.re[j]);
+// The window the graph screen opens with, as the check of extended precision takes it, for
+// the rightmost pole.
+long double plottedWindow(long double rightmost) {
     long double window = rightmost < -0.3L ? -3 / rightmost : 10;
     constexpr long double largestRate = 100;
     if (rightmost > 0) window = std::min(window, largestRate / rightmost);
@@ -365,50 +396,111 @@ std::optional<long double> windowError(const PreciseTimeFunction& f, long double
 
 }  // namespace
 
+namespace {
+
+// The coefficients from the poles that `result` holds, and the check; nothing where a
+// coefficient is not finite or the check cannot judge.
+// Whether the poles are the roots of the denominator: b0·Π(s − p_j) against D, each
+// coefficient against the same of b0·Π(s + |p_j|). The roots of a crowd are had only to some
+// 1e-17 of their size, and their product reproduces D to no more than that; a set that lost a
+// root (an iteration from a poor start that ran off into the crowd beside it) misses by far more,
+// and would have the check judge the window of the wrong rightmost pole.
+bool polesReproduceDenominator(const RationalFunction& problem, const PreciseTimeFunction& f) {
+    const int n = problem.n;
+    std::array<QuadComplex, maxDegree + 1> product{};
+    std::array<Quad, maxDegree + 1> size{};
+    product[0] = {problem.b[0], 0};
+    size[0] = quadAbs(problem.b[0]);
+    for (int j = 0; j < n; ++j) {
+        const QuadComplex p{f.re[j], f.im[j]};
+        const Quad magnitude = roughMagnitude(p);
+        for (int i = j + 1; i > 0; --i) {
+            product[i] = product[i] - p * product[i - 1];
+            size[i] = size[i] + magnitude * size[i - 1];
+        }
+    }
+    constexpr long double tolerance = 1e-12L;
+    for (int i = 0; i <= n; ++i) {
+        const Quad difference = roughMagnitude(product[i] - QuadComplex{problem.b[i], 0});
+        if (!(difference <= tolerance * size[i])) return false;
+    }
+    return true;
+}
+
+// The check judges the window of the rightmost of these poles and of the result's own.
+bool finishResult(const RationalFunction& problem, long double rightmost, PreciseResult& result) {
+    const int n = problem.n;
+    if (!polesReproduceDenominator(problem, result.precise)) return false;
+    termCoefficients(problem, result.precise);
+    for (int j = 0; j < n; ++j) {
+        result.rounded.coef[j] = static_cast<long double>(result.precise.coef[j]);
+        if (!std::isfinite(result.rounded.coef[j])) return false;
+        rightmost = std::max(rightmost, result.rounded.re[j]);
+    }
+    const std::optional<long double> error = windowError(result.precise, plottedWindow(rightmost));
+    if (!error) return false;
+    result.checkError = *error;
+    return true;
+}
+
+}  // namespace
+
 std::optional<PreciseResult> computePreciseTimeFunction(const RationalFunction& problem,
                                                         const TimeFunction& grouped,
                                                         const SeparateRoots& start) {
     const int n = problem.n;
     FaultWatch watch;
-    PolynomialRoots from;
-    for (int j = 0; j < n; ++j) {
-        from.re[j] = start[j].real();
-        from.im[j] = start[j].imag();
-    }
-    std::array<QuadComplex, maxDegree> roots{};
     PreciseResult result;
     result.precise.n = n;
-    const std::span<const long double> b = std::span(problem.b).first(n + 1);
-    // Where the coefficients' rounding leaves room for a multiple root in a crowd of simple
-    // ones, the gathering may take some members of pairs and not their conjugates: then the
-    // roots as they are.
-    bool usable =
-        quadrupleRoots(n, b, from, roots) &&
-        (groupPoles(problem, roots, true, result.precise, result.rounded, result.separateRoots) ||
-         groupPoles(problem, roots, false, result.precise, result.rounded, result.separateRoots));
-    if (!usable) {
-        result.separateRoots = start;
-        usable = refineGroups(problem, grouped, result.precise, result.rounded);
-    }
-    // A failed attempt at the roots may have raised faults; what is used is finite.
-    watch.discard();
-    if (usable) {
-        termCoefficients(problem, result.precise);
+    markovParameters(problem, result.precise);
+    // Roots the iteration settles on are simple or twofold (a threefold root is had only to
+    // 1e-11 of its size, and its steps stay larger): no copies to gather. Where extended
+    // precision found copies of a multiple root, the iteration would not settle: their centres
+    // made precise first.
+    auto fromRoots = [&] {
+        PolynomialRoots from;
         for (int j = 0; j < n; ++j) {
-            result.rounded.coef[j] = static_cast<long double>(result.precise.coef[j]);
-            usable = usable && std::isfinite(result.rounded.coef[j]);
+            from.re[j] = start[j].real();
+            from.im[j] = start[j].imag();
         }
+        std::array<QuadComplex, maxDegree> roots{};
+        return quadrupleRoots(n, std::span(problem.b).first(n + 1), from, roots) &&
+               groupPoles(problem, roots, false, result.precise, result.rounded,
+                          result.separateRoots);
+    };
+    // The iteration's roots where it did not settle, their spread copies gathered.
+    auto fromClusters = [&] {
+        PolynomialRoots from;
+        for (int j = 0; j < n; ++j) {
+            from.re[j] = start[j].real();
+            from.im[j] = start[j].imag();
+        }
+        std::array<QuadComplex, maxDegree> roots{};
+        return quadrupleRoots(n, std::span(problem.b).first(n + 1), from, roots, false) &&
+               groupPoles(problem, roots, true, result.precise, result.rounded,
+                          result.separateRoots);
+    };
+    auto fromGroups = [&] {
+        result.separateRoots = start;
+        return refineGroups(problem, grouped, result.precise, result.rounded);
+    };
+    bool multiple = false;
+    long double rightmost = grouped.re[0];
+    for (int j = 0; j < n; ++j) {
+        multiple = multiple || grouped.power[j] >= 2;
+        rightmost = std::max({rightmost, grouped.re[j], start[j].real()});
     }
-    std::optional<long double> error;
-    if (usable) {
-        markovParameters(problem, result.precise);
-        error = windowError(result.precise, plottedWindow(result.rounded, n));
+    bool found = false;
+    for (int attempt = 0; attempt < 3 && !found; ++attempt) {
+        const bool poles = attempt == 1                 ? fromClusters()
+                           : (attempt == 0) == multiple ? fromGroups()
+                                                        : fromRoots();
+        // Faults of an attempt only lose that attempt.
+        found = poles && finishResult(problem, rightmost, result) &&
+                watch.fault() == FloatingPointFault::None;
+        watch.discard();
     }
-    // Faults here only lose this second attempt.
-    const bool faulted = watch.fault() != FloatingPointFault::None;
-    watch.discard();
-    if (!error || faulted) return std::nullopt;
-    result.checkError = *error;
+    if (!found) return std::nullopt;
     return result;
 }
 
@@ -416,8 +508,20 @@ CheckedValue evaluatePreciseTimeFunction(const PreciseTimeFunction& function, lo
                                          bool cutOff) {
     const FaultWatch watch;
     bool cut = false;
-    const Estimate terms = sumOfTerms(function, t, cutOff, cut);
-    const Estimate best = cut ? terms : bestEstimate(terms, markovSeries(function, t));
+    // The series alone where it is as good as extended precision can show: it costs a fraction
+    // of the terms' exponentials.
+    bool beyondCutOff = false;
+    for (int j = 0; j < function.n && cutOff; ++j) {
+        beyondCutOff = beyondCutOff || quadAbs(function.re[j] * t) > rateCutOff;
+    }
+    const Estimate series = beyondCutOff ? Estimate{} : markovSeries(function, t);
+    const bool seriesEnough =
+        series.bounded && series.bound <= shownPrecision * quadAbs(series.value);
+    Estimate best = series;
+    if (!seriesEnough) {
+        const Estimate terms = sumOfTerms(function, t, cutOff, cut);
+        best = cut ? terms : bestEstimate(terms, series);
+    }
     CheckedValue checked{static_cast<long double>(best.value), FloatingPointFault::None};
     checked.fault = watch.fault();
     if (checked.fault == FloatingPointFault::None && !std::isfinite(checked.value)) {

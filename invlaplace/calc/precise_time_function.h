@@ -17,8 +17,9 @@ namespace invlaplace {
 inline constexpr int markovCount = 256;
 
 // The terms as TimeFunction holds them, in quadruple precision, and the Markov parameters of
-// N/D = Σ h_k·s^−(k+1) with a bound on each one's error. f(t) = Σ h_k·t^k/k! finds no poles,
-// and where the terms are far larger than f (a crowd of poles near t = 0) it is the better sum.
+// N/D = Σ h_k·s^−(k+1) with a bound on each one's error (and on its term's rounding in the
+// series). f(t) = Σ h_k·t^k/k! finds no poles, and where the terms are far larger than f (a
+// crowd of poles near t = 0) it is the better sum.
 struct PreciseTimeFunction {
     int n = 0;
     std::array<Quad, maxDegree> coef{}, re{}, im{};

@@ -19,13 +19,15 @@ constexpr Quad noiseLevel = 1e-28;
 constexpr int noisySweeps = 3;
 // Real roots start this far off the axis, so that a pair that is really complex can form.
 constexpr Quad offAxis = 1e-8;
+// How far apart, against their size, copies of a root that start at one point are put.
+constexpr Quad copySpread = 1e-6;
 // An imaginary part this small against the root is none.
 constexpr Quad onAxis = 1e-19;
 
 }  // namespace
 
 bool quadrupleRoots(int n, std::span<const long double> poly, const PolynomialRoots& start,
-                    std::array<QuadComplex, maxDegree>& found) {
+                    std::array<QuadComplex, maxDegree>& found, bool untilSettled) {
     std::array<QuadComplex, maxDegree> z{};
     const PolynomialRoots& roots = start;
     for (int j = 0; j < n; ++j) {
@@ -33,6 +35,19 @@ bool quadrupleRoots(int n, std::span<const long double> poly, const PolynomialRo
         if (roots.im[j] == 0) {
             const Quad size = quadAbs(z[j].re) > 1 ? quadAbs(z[j].re) : Quad(1);
             z[j].im = (j % 2 == 0 ? offAxis : -offAxis) * size;
+        }
+        // Copies of a multiple root may start at one point, where the iteration would divide
+        // by their distance: each later copy a little way round a circle (for the copies wanted
+        // spread; a settled iteration needs none).
+        for (int k = 0; k < j && !untilSettled; ++k) {
+            if (z[k].re != z[j].re || z[k].im != z[j].im) continue;
+            const Quad size = quadAbs(z[j].re) + quadAbs(z[j].im) > 1
+                                  ? quadAbs(z[j].re) + quadAbs(z[j].im)
+                                  : Quad(1);
+            const Quad angle = 2 * 3.14159265358979323846 * j / n;
+            z[j] = z[j] + QuadComplex{copySpread * size * quadCos(angle),
+                                      copySpread * size * quadSin(angle)};
+            k = -1;  // against every earlier one again
         }
     }
     bool done = false;
@@ -60,7 +75,7 @@ bool quadrupleRoots(int n, std::span<const long double> poly, const PolynomialRo
         quiet = largest <= noiseLevel ? quiet + 1 : 0;
         done = largest <= settled || quiet >= noisySweeps;
     }
-    if (!done) return false;
+    if (!done && untilSettled) return false;
     // Closed under conjugation: a root next to the axis is real, the others are paired with
     // their nearest conjugates and given the pair's mean.
     std::array<bool, maxDegree> placed{};

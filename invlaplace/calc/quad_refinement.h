@@ -17,8 +17,10 @@ namespace invlaplace {
 bool rootsInQuadruplePrecision(int n, std::span<const long double> poly, PolynomialRoots& roots);
 
 // The same roots kept in quadruple precision (a root next to the axis real, the others in exact
-// conjugate pairs), from the roots in `start`.
+// conjugate pairs), from the roots in `start`. Without `untilSettled`, the roots after the last
+// sweep also where the iteration did not settle: the copies of a multiple root, spread around
+// their centre, never do.
 bool quadrupleRoots(int n, std::span<const long double> poly, const PolynomialRoots& start,
-                    std::array<QuadComplex, maxDegree>& found);
+                    std::array<QuadComplex, maxDegree>& found, bool untilSettled = true);
 
 }  // namespace invlaplace

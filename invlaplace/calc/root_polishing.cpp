@@ -31,8 +31,8 @@ Slope slopeAt(int n, std::span<const long double> poly, Complex z) {
     long double terms = std::fabs(poly[0]);
     const long double size = magnitude(z);
     for (int k = 1; k <= n; ++k) {
-        slope = slope * z + value;
-        value = value * z + poly[k];
+        slope = product(slope, z) + value;
+        value = product(value, z) + poly[k];
         terms = terms * size + std::fabs(poly[k]);
     }
     const long double denominator = size * magnitude(slope);

@@ -29,8 +29,8 @@ struct ValueAndSlope {
 ValueAndSlope horner(int n, std::span<const long double> poly, Complex z) {
     Complex value = poly[0], slope = 0;
     for (int k = 1; k <= n; ++k) {
-        slope = slope * z + value;
-        value = value * z + poly[k];
+        slope = product(slope, z) + value;
+        value = product(value, z) + poly[k];
     }
     return {value, slope};
 }
@@ -145,7 +145,10 @@ long double largestRootResidual(int n, std::span<const long double> poly,
         const long double distance = magnitude(z);
         long double scale = 0;
         for (int k = 0; k <= n; ++k) scale = scale * distance + std::fabs(poly[k]);
-        const long double residual = magnitude(horner(n, poly, z).value);
+        // The value alone: the slope of horner() is not wanted here.
+        Complex value = poly[0];
+        for (int k = 1; k <= n; ++k) value = product(value, z) + poly[k];
+        const long double residual = magnitude(value);
         if (residual == 0) continue;
         largest = std::max(largest, scale > 0 ? residual / scale : residual);
     }

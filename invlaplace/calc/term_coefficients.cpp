@@ -3,6 +3,8 @@
 #include <array>
 #include <complex>
 
+#include "invlaplace/calc/complex_magnitude.h"
+
 namespace invlaplace {
 namespace {
 
@@ -45,11 +47,11 @@ Series divideSeries(const Series& numerator, const Series& denominator, int orde
 // series below to one coefficient, without their work arrays.
 Complex simpleResidue(const RationalFunction& problem, const TimeFunction& function, Complex p) {
     Complex numerator = problem.a[0];
-    for (int k = 1; k <= problem.m; ++k) numerator = numerator * p + problem.a[k];
+    for (int k = 1; k <= problem.m; ++k) numerator = product(numerator, p) + problem.a[k];
     Complex others = problem.b[0];
     for (int j = 0; j < problem.n; ++j) {
         const Complex other = poleOf(function, j);
-        if (other != p) others *= p - other;
+        if (other != p) others = product(others, p - other);
     }
     return numerator * (Complex(1) / others);
 }
@@ -70,18 +72,41 @@ Series laurentCoefficients(const RationalFunction& problem, const TimeFunction& 
     return divideSeries(numeratorSeries(problem, p, multiplicity), others, multiplicity);
 }
 
-// The first term whose pole is `pole`; −1 for none.
-int groupOf(const TimeFunction& function, int n, Complex pole) {
+// Which terms share a pole, found once: a comparison of extended values loaded from memory
+// costs more than the arithmetic around it, and the loops below would make it for every pole.
+// first[j] is the first term with the pole of term j, count[i] how many terms have the pole of
+// first term i. Rounding to double keeps equality, so unequal doubles answer most pairs.
+struct PoleGroups {
+    std::array<int, maxDegree> first{};
+    std::array<int, maxDegree> count{};
+};
+
+PoleGroups poleGroups(const TimeFunction& function, int n) {
+    std::array<double, maxDegree> re{}, im{};
     for (int j = 0; j < n; ++j) {
-        if (poleOf(function, j) == pole) return j;
+        re[j] = static_cast<double>(function.re[j]);
+        im[j] = static_cast<double>(function.im[j]);
     }
-    return -1;
+    PoleGroups groups;
+    for (int j = 0; j < n; ++j) {
+        groups.first[j] = j;
+        for (int i = 0; i < j; ++i) {
+            if (re[i] == re[j] && im[i] == im[j] && poleOf(function, i) == poleOf(function, j)) {
+                groups.first[j] = groups.first[i];
+                break;
+            }
+        }
+        ++groups.count[groups.first[j]];
+    }
+    return groups;
 }
 
-int multiplicityOf(const TimeFunction& function, int n, int leader) {
-    int count = 0;
-    for (int j = 0; j < n; ++j) count += poleOf(function, j) == poleOf(function, leader);
-    return count;
+// The first term whose pole is `pole`; −1 for none.
+int groupOf(const TimeFunction& function, const PoleGroups& groups, int n, Complex pole) {
+    for (int j = 0; j < n; ++j) {
+        if (groups.first[j] == j && poleOf(function, j) == pole) return j;
+    }
+    return -1;
 }
 
 // C·t^k·e^(pt) with C = (Laurent coefficient of (s − p)^−(k+1)) / k!; a pair of conjugate poles
@@ -100,11 +125,11 @@ Series conjugated(const Series& series, int order) {
     return result;
 }
 
-// Sets the coefficients of the group at `pole` from its Laurent coefficients.
-void setGroupCoefficients(TimeFunction& function, int n, Complex pole, const Series& laurent,
-                          int multiplicity) {
+// Sets the coefficients of the group of first term `leader` from its Laurent coefficients.
+void setGroupCoefficients(TimeFunction& function, const PoleGroups& groups, int n, int leader,
+                          const Series& laurent, int multiplicity) {
     for (int j = 0; j < n; ++j) {
-        if (poleOf(function, j) != pole) continue;
+        if (groups.first[j] != groups.first[leader]) continue;
         function.coef[j] =
             termCoefficient(laurent, multiplicity, function.power[j], function.im[j]);
     }
@@ -114,20 +139,20 @@ void setGroupCoefficients(TimeFunction& function, int n, Complex pole, const Ser
 
 void computeTermCoefficients(const RationalFunction& problem, TimeFunction& function) {
     const int n = problem.n;
+    const PoleGroups groups = poleGroups(function, n);
     for (int leader = 0; leader < n; ++leader) {
         if (function.power[leader] != 0) continue;
         const Complex pole = poleOf(function, leader);
-        const int multiplicity = multiplicityOf(function, n, leader);
+        const int multiplicity = groups.count[groups.first[leader]];
         // N and D are real: at the conjugate of a pole the Laurent coefficients are the
         // conjugates, so a pair is expanded once, from its upper pole.
-        const int partner = groupOf(function, n, std::conj(pole));
-        const bool pair = pole.imag() != 0 && partner >= 0 &&
-                          multiplicityOf(function, n, partner) == multiplicity;
+        const int partner = groupOf(function, groups, n, std::conj(pole));
+        const bool pair = pole.imag() != 0 && partner >= 0 && groups.count[partner] == multiplicity;
         if (pair && pole.imag() < 0) continue;
         const Series laurent = laurentCoefficients(problem, function, leader, multiplicity);
-        setGroupCoefficients(function, n, pole, laurent, multiplicity);
+        setGroupCoefficients(function, groups, n, leader, laurent, multiplicity);
         if (pair) {
-            setGroupCoefficients(function, n, std::conj(pole), conjugated(laurent, multiplicity),
+            setGroupCoefficients(function, groups, n, partner, conjugated(laurent, multiplicity),
                                  multiplicity);
         }
     }

@@ -65,6 +65,7 @@ struct Measured {
     long double kappa = 0;  // max Σ|term| / max |f|: the problem's own condition
     long double check = 0;
     bool accurate = false;
+    bool precise = false;  // computed again in quadruple precision
 };
 
 long double termMagnitude(const TimeFunction& f, int j, long double t) {
@@ -111,7 +112,8 @@ Measured measure(const Case& c) {
         for (int j = 0; j < problem.n; ++j) sum += termMagnitude(result.function, j, times[i]);
         terms = std::max(terms, sum);
     }
-    return {difference / largest, terms / largest, result.checkError, result.accurate()};
+    return {difference / largest, terms / largest, result.checkError, result.accurate(),
+            result.precise.has_value()};
 }
 
 long double goal(const Measured& m) { return std::max(1e-13L, 1e-16L * m.kappa); }
@@ -428,6 +430,48 @@ TEST(QuadruplePrecision, CrowdsOfPolesAreRightAndVouchedFor) {
             EXPECT_LE(fractions, 1e-12L) << c.name << " over " << span;
         }
     }
+}
+
+// Every denominator of degree 20 a student can type (no coefficient above 999999) that is a
+// product of (s+1)^a, (s+2)^b, (s²+s+1)^c or (s²+2s+2)^c and (s+3)^d: multiple poles beside
+// multiple poles, which extended precision often cannot separate. Against the 50-digit series
+// over the window the graph opens with: the check agrees with the error, and a result computed
+// again in quadruple precision is right to 1e-12.
+TEST(QuadruplePrecision, TypableProductsOfMultiplePoles) {
+    int count = 0, flagged = 0, precise = 0;
+    for (int a = 0; a <= 20; ++a) {
+        for (int b = 0; a + b <= 20; ++b) {
+            for (int c = 0; a + b + 2 * c <= 20; ++c) {
+                for (bool wide : {false, true}) {
+                    if (c == 0 && wide) continue;
+                    const Complex pair = wide ? Complex(-1, 1) : Complex(-0.5L, std::sqrt(0.75L));
+                    std::vector<Complex> poles = join(repeated(-1, a), repeated(-2, b));
+                    poles = join(join(poles, repeated(pair, c)), repeated(-3, 20 - a - b - 2 * c));
+                    const Polynomial denominator = denominatorOf(poles);
+                    if (std::fabs(*std::max_element(denominator.begin(), denominator.end())) >
+                        999999) {
+                        continue;
+                    }
+                    const Measured m = measure(checkCase("typable", {1}, poles));
+                    const std::string name =
+                        "(s+1)^" + std::to_string(a) + "(s+2)^" + std::to_string(b) +
+                        (wide ? "(s2+2s+2)^" : "(s2+s+1)^") + std::to_string(c) + "(s+3)^rest";
+                    expectCheckAgrees(m, name);
+                    if (m.error <= 1e-12L) {
+                        EXPECT_TRUE(m.accurate) << name << " check " << m.check;
+                    }
+                    if (m.precise) {
+                        EXPECT_LE(m.error, 1e-12L) << name;
+                    }
+                    ++count;
+                    flagged += !m.accurate;
+                    precise += m.precise;
+                }
+            }
+        }
+    }
+    std::cout << "[ quadruple ] typable products: " << count << " problems, " << flagged
+              << " flagged, " << precise << " computed again in quadruple precision\n";
 }
 
 // A result with one coefficient off by 1e-5 of the largest is flagged.

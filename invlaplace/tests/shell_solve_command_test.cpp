@@ -169,6 +169,10 @@ TEST(SolveCommand, ShowsACrowdRightFromItsQuadruplePrecisionResult) {
                "--at", "0.06"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\n0.06 1.41444328372"), std::string::npos) << run.out;
+    // The formula's rounded coefficients do not give these values, and the run says so.
+    EXPECT_EQ(run.err,
+              "Формула неточна: слагаемые сокращаются; значения вычислены с учетверенной "
+              "точностью.\n");
 }
 
 // (s − 10)(s − 11)…(s − 29): extended precision finds the roots of a polynomial a few ulps away

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/testing/child_run.h"
@@ -305,6 +307,97 @@ TEST_F(WholeFileTest, ASetWithALinkInsideItsFolderIsWritten) {
     EXPECT_EQ(read("real.txt"), "report");
     EXPECT_TRUE(fs::is_symlink(file("Otchet.txt")));
     EXPECT_EQ(names(), (std::vector<std::string>{"Model.grf", "Otchet.txt", "real.txt"}));
+}
+
+// A record is a file of the folder like any other: one that names files outside the set's
+// folder, or files this layer did not name, moves and removes none of them.
+TEST_F(WholeFileTest, ARecordNamingOtherFilesTouchesNone) {
+    fs::create_directory(file("other"));
+    const std::string dead = std::to_string(endedProcess());
+    const std::string record = ".set." + dead + ".1.record";
+    const fs::path ours = file(".a.txt." + dead + ".1.tmp");
+    const fs::path theirs = file("other/.notes.txt." + dead + ".1.tmp");
+    const struct {
+        const char* what;
+        std::vector<PendingFile> files;
+        std::vector<fs::path> copies;
+        bool committed;
+    } cases[] = {
+        {"a file outside, as a temporary",
+         {{file("other/notes.txt"), file("a.txt"), contentMark("x")}},
+         {file(record)},
+         false},
+        {"a file of the folder not named as a temporary, over a file outside",
+         {{file("mine.txt"), file("other/notes.txt"), contentMark("mine")}},
+         {file(record)},
+         true},
+        {"a temporary whose target is not its own",
+         {{ours, file("other/notes.txt"), contentMark("ours")}},
+         {file(record)},
+         true},
+        {"a temporary in a folder that holds no copy of the record",
+         {{theirs, file("other/notes.txt"), contentMark("theirs")}},
+         {file(record), file("other/" + record)},
+         true},
+        {"copies outside under other names",
+         {},
+         {file(record), file("other/notes.txt"), file("other/keep")},
+         false},
+    };
+    for (const auto& c : cases) {
+        put("mine.txt", "mine");
+        put("other/notes.txt", "notes");
+        put("other/keep.tmp", "keep");
+        put(ours.filename().string(), "ours");
+        std::ofstream(theirs, std::ios::binary) << "theirs";
+        put(record + (c.committed ? "" : ".tmp"), recordOf(c.files, c.copies));
+        recoverInterruptedWrites(folder_);
+        EXPECT_EQ(read("mine.txt"), "mine") << c.what;
+        EXPECT_EQ(read("other/notes.txt"), "notes") << c.what;
+        EXPECT_EQ(read("other/keep.tmp"), "keep") << c.what;
+        EXPECT_EQ(read("other/" + theirs.filename().string()), "theirs") << c.what;
+        EXPECT_EQ(names(), (std::vector<std::string>{"mine.txt", "other"})) << c.what;
+    }
+}
+
+// A program killed while it makes a set current, with the set named from its current folder:
+// the next program, started elsewhere, finishes the set.
+TEST_F(WholeFileTest, ASetNamedFromAnotherCurrentFolderIsFinished) {
+    fs::create_directory(file("out"));
+    std::vector<std::string> names;
+    for (int i = 0; i < 200; ++i) names.push_back("f" + std::to_string(1000 + i) + ".txt");
+    for (const std::string& name : names) put("out/" + name, "old");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        fs::current_path(folder_);
+        std::vector<FileContent> files;
+        for (const std::string& name : names) files.push_back({"out/" + name, "new " + name});
+        const fs::path first = file("out/" + names.front());
+        const ino_t oldFile = fs::exists(first) ? [&] {
+            struct stat status {};
+            ::stat(first.c_str(), &status);
+            return status.st_ino;
+        }() : 0;
+        // Killed once the first file is current, while the rest are still being renamed.
+        (void)replaceFiles(files, [&](auto) {
+            std::thread([first, oldFile] {
+                for (struct stat status{};
+                     ::stat(first.c_str(), &status) != 0 || status.st_ino == oldFile;) {
+                }
+                ::kill(::getpid(), SIGKILL);
+            }).detach();
+        });
+        ::pause();
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    recoverInterruptedWrites(file("out"));
+    int replaced = 0;
+    for (const std::string& name : names) replaced += read("out/" + name) == "new " + name;
+    EXPECT_EQ(replaced, 200);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file("out")), {}), 200);
 }
 
 TEST(SizeFailure, NamesTheLimitInItsUnit) {

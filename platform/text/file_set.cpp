@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -105,6 +106,13 @@ bool isThere(const fs::path& file) {
     return fs::exists(fs::symlink_status(file, error));
 }
 
+// A regular file of this user's, not a link: what this layer itself wrote.
+bool isOwnFile(const fs::path& file) {
+    struct stat status {};
+    return ::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_uid == ::geteuid();
+}
+
 fs::path pendingName(const fs::path& committed) {
     return fs::path(committed.string() + std::string(temporarySuffix));
 }
@@ -128,6 +136,7 @@ bool running(long pid) {
 struct OwnedName {
     enum class Kind { Temporary, Record, PendingRecord } kind;
     long pid;
+    std::string stem;  // NAME, or "set"
 };
 
 std::optional<OwnedName> ownedName(std::string_view name) {
@@ -153,7 +162,7 @@ std::optional<OwnedName> ownedName(std::string_view name) {
     if (pidDot == std::string_view::npos || pidDot == 0) return std::nullopt;
     const auto pid = number<long>(rest.substr(pidDot + 1, counterDot - pidDot - 1));
     if (!pid || !number<long>(rest.substr(counterDot + 1))) return std::nullopt;
-    return OwnedName{*kind, *pid};
+    return OwnedName{*kind, *pid, std::string(rest.substr(1, pidDot - 1))};
 }
 
 // A record written whole and synced, not yet in place.
@@ -197,53 +206,115 @@ bool holds(const fs::path& file, const ContentMark& mark) {
     return same && size == mark.size && hash == mark.hash;
 }
 
+// What of a record found in a folder this program may act on. A record is a file like any other
+// in the folder and may have been put there by anyone: its names count only as this layer writes
+// them (each temporary named after its target, beside it, by the record's process; each copy
+// under the record's own name), and a file is renamed or removed only in a folder that holds a
+// copy of the same record. Elsewhere a target is only read, to see whether it is new.
+struct Settlement {
+    std::set<fs::path> folders;  // where the set's files may be renamed and removed
+    bool acts(const fs::path& file) const { return folders.contains(file.parent_path()); }
+};
+
+bool confined(const Record& record, const std::string& name, long pid) {
+    if (record.copies.empty()) return false;
+    std::set<fs::path> folders;
+    for (const fs::path& copy : record.copies) {
+        if (copy.filename() != name) return false;
+        folders.insert(copy.parent_path());
+    }
+    for (const PendingFile& file : record.files) {
+        const std::optional<OwnedName> owned = ownedName(file.temporary.filename().string());
+        const std::string target = file.target.filename().string();
+        if (!owned || owned->kind != OwnedName::Kind::Temporary || owned->pid != pid ||
+            target.empty() || target == "." || target == ".." ||
+            target.substr(0, 100) != owned->stem ||
+            file.target.parent_path() != file.temporary.parent_path() ||
+            !folders.contains(file.temporary.parent_path())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool holdsText(const fs::path& file, const std::string& text) {
+    if (!isOwnFile(file)) return false;
+    const Result<std::string> found = readWholeFile(file, text.size());
+    return found.ok() && found.value() == text;
+}
+
+Settlement settlementOf(const Record& record, const std::string& text) {
+    Settlement settlement;
+    for (const fs::path& copy : record.copies) {
+        if (holdsText(copy, text) || holdsText(pendingName(copy), text)) {
+            settlement.folders.insert(copy.parent_path());
+        }
+    }
+    return settlement;
+}
+
 // Whether a committed set can be finished: each file still pending or already its new content.
 // A file that is neither lost its temporary's name in a crash before the step was on disk, when
 // no target had been replaced yet.
-bool whole(const Record& record) {
+bool whole(const Record& record, const Settlement& settlement) {
     for (const PendingFile& file : record.files) {
-        if (!isThere(file.temporary) && !holds(file.target, file.content)) return false;
+        const bool pending = settlement.acts(file.temporary) && isOwnFile(file.temporary);
+        if (!pending && !holds(file.target, file.content)) return false;
     }
     return true;
 }
 
 // The second half of a committed set: each temporary still there becomes its target, then the
 // records go.
-void finish(const Record& record) {
+void finish(const Record& record, const Settlement& settlement) {
     std::set<fs::path> folders;
     for (const PendingFile& file : record.files) {
-        if (isThere(file.temporary)) ::rename(file.temporary.c_str(), file.target.c_str());
+        if (!settlement.acts(file.temporary)) continue;
+        if (isOwnFile(file.temporary)) ::rename(file.temporary.c_str(), file.target.c_str());
         folders.insert(file.temporary.parent_path());
     }
     for (const fs::path& folder : folders) syncFolder(folder);
     // The renames are on disk now; the records' removal need not be: a record that comes back
     // after a crash names no temporary any more, and the next start removes it.
     for (const fs::path& copy : record.copies) {
+        if (!settlement.acts(copy)) continue;
         ::unlink(copy.c_str());
         ::unlink(pendingName(copy).c_str());
     }
 }
 
 // A set that was never committed: its temporaries and records go.
-void rollBack(const Record& record) {
-    for (const PendingFile& file : record.files) ::unlink(file.temporary.c_str());
-    for (const fs::path& copy : record.copies) ::unlink(pendingName(copy).c_str());
+void rollBack(const Record& record, const Settlement& settlement) {
+    for (const PendingFile& file : record.files) {
+        if (settlement.acts(file.temporary)) ::unlink(file.temporary.c_str());
+    }
+    for (const fs::path& copy : record.copies) {
+        if (settlement.acts(copy)) ::unlink(pendingName(copy).c_str());
+    }
 }
 
 // The folders of a set, each once however its path is spelt ("out", "./out", the absolute
 // path a link beside the files resolves to): by device and inode where the system tells them.
+// Each is named as it was first met, in full, so that a later program started elsewhere finds
+// the files the record names.
 class FolderSet {
 public:
-    bool insert(const fs::path& folder) {
+    // The folder's name in the set, and whether it is new to it.
+    std::pair<fs::path, bool> insert(const fs::path& folder) {
+        std::error_code error;
+        fs::path named = fs::absolute(folder.empty() ? fs::path(".") : folder, error);
+        if (error) named = folder;
         struct stat status {};
-        if (::stat(folder.empty() ? "." : folder.c_str(), &status) == 0) {
-            return known_.insert({status.st_dev, status.st_ino}).second;
+        if (::stat(named.c_str(), &status) == 0) {
+            const auto [place, added] = known_.try_emplace({status.st_dev, status.st_ino}, named);
+            return {place->second, added};
         }
-        return unknown_.insert(folder.lexically_normal()).second;
+        const auto [place, added] = unknown_.insert(named.lexically_normal());
+        return {*place, added};
     }
 
 private:
-    std::set<std::pair<dev_t, ino_t>> known_;
+    std::map<std::pair<dev_t, ino_t>, fs::path> known_;
     std::set<fs::path> unknown_;
 };
 
@@ -259,20 +330,24 @@ Outcome commitFileSet(std::span<const PendingFile> files) {
     const std::string name = std::string(recordPrefix) + std::to_string(::getpid()) + "." +
                              std::to_string(++counter) + std::string(recordSuffix);
     Record record;
-    record.files.assign(files.begin(), files.end());
     FolderSet folders;
+    Settlement all;
     for (const PendingFile& file : files) {
-        const fs::path folder = file.temporary.parent_path();
-        if (folders.insert(folder)) record.copies.push_back(folder / name);
+        const auto [folder, added] = folders.insert(file.temporary.parent_path());
+        if (added) record.copies.push_back(folder / name);
+        all.folders.insert(folder);
+        record.files.push_back(
+            {folder / file.temporary.filename(), folder / file.target.filename(), file.content});
     }
     const std::string text = recordText(record);
     // Every folder gets its copy before the step, so that a program that finds only the
     // temporaries of a folder also finds the record that says whether they count.
     for (std::size_t i = 0; i < record.copies.size(); ++i) {
         if (const int error = writeRecord(pendingName(record.copies[i]), text)) {
-            rollBack(Record{
+            const Record written{
                 {},
-                {record.copies.begin(), record.copies.begin() + static_cast<std::ptrdiff_t>(i)}});
+                {record.copies.begin(), record.copies.begin() + static_cast<std::ptrdiff_t>(i)}};
+            rollBack(written, all);
             return writeFailure(files.front().target, error);
         }
     }
@@ -286,14 +361,14 @@ Outcome commitFileSet(std::span<const PendingFile> files) {
     const fs::path& first = record.copies.front();
     if (::rename(pendingName(first).c_str(), first.c_str()) != 0) {
         const int error = errno;
-        rollBack(Record{{}, record.copies});
+        rollBack(Record{{}, record.copies}, all);
         return writeFailure(files.front().target, error);
     }
     syncFolder(first.parent_path());
     for (std::size_t i = 1; i < record.copies.size(); ++i) {
         ::rename(pendingName(record.copies[i]).c_str(), record.copies[i].c_str());
     }
-    finish(record);
+    finish(record, all);
     return Outcome::success();
 }
 
@@ -311,18 +386,25 @@ void recoverInterruptedWrites(const fs::path& folder) {
     for (const auto& [path, owned] : found) {
         if (owned.kind == OwnedName::Kind::Temporary || !isThere(path)) continue;
         const Result<std::string> text = readWholeFile(path, 1 << 20);
+        std::string name = path.filename().string();
+        if (owned.kind == OwnedName::Kind::PendingRecord) name.resize(name.size() - 4);
         const std::optional<Record> record =
             text.ok() ? parseRecord(text.value()) : std::optional<Record>();
-        if (!record) {
-            ::unlink(path.c_str());  // a record cut short was never in place
+        // A record cut short was never in place; one that names other files was not written
+        // here, and nothing it names is touched.
+        if (!record || !confined(*record, name, owned.pid)) {
+            ::unlink(path.c_str());
             continue;
         }
+        const Settlement settlement = settlementOf(*record, text.value());
         bool committed = owned.kind == OwnedName::Kind::Record;
-        for (const fs::path& copy : record->copies) committed = committed || isThere(copy);
-        if (committed && whole(*record)) {
-            finish(*record);
+        for (const fs::path& copy : record->copies) {
+            committed = committed || holdsText(copy, text.value());
+        }
+        if (committed && whole(*record, settlement)) {
+            finish(*record, settlement);
         } else {
-            rollBack(*record);
+            rollBack(*record, settlement);
         }
         // Killed while it was written, a record may not yet name itself.
         ::unlink(path.c_str());
