@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,7 +37,11 @@ void checkSolveCommand(std::string_view input) {
     require(status == 0 || status == 1 || status == 2, "the status is 0, 1 or 2");
     require(holdsNoNonFiniteNumber(out.str()), "the result holds only finite numbers");
     require(isValidUtf8(out.str()) && isValidUtf8(err.str()), "what is written is valid UTF-8");
-    require((status == 0) == err.str().empty(), "a refusal says why, a result says nothing else");
+    require(status == 0 || !err.str().empty(), "a refusal says why");
+    // A result may carry one note: that its formula's rounded terms cancel.
+    const std::string message = err.str();
+    require(status != 0 || std::count(message.begin(), message.end(), '\n') <= 1,
+            "a result says at most one note");
     for (std::size_t start = 0; start < err.str().size();) {
         const std::size_t end = err.str().find('\n', start);
         require(end != std::string::npos, "every message line ends");

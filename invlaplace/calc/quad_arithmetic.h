@@ -5,7 +5,16 @@
 #include <limits>
 
 #if !defined(__EMSCRIPTEN__)
+#if __has_include(<quadmath.h>)
 #include <quadmath.h>
+#else
+// libquadmath's header lies among GCC's own, which clang (the fuzzing build) does not search.
+extern "C" {
+__float128 expq(__float128);
+__float128 cosq(__float128);
+__float128 sinq(__float128);
+}
+#endif
 #endif
 
 namespace invlaplace {
