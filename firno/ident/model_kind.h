@@ -1,6 +1,6 @@
 #pragma once
 // The five models of the area method: order 1, 2 or 3, with the pure delay searched or 0. A new
-// kind is one row of `modelKinds` (and its command row in firno/shell/commands.cpp) plus its
+// kind is one row of `modelKinds` (and its command row in firno/shell/commands.h) plus its
 // computation.
 
 #include <array>
