@@ -2,10 +2,11 @@
 // frame ranges and the start point, each parameter at an end of its range half of the time and
 // log-uniform inside it otherwise. Every run goes through the batch mode as a user would give
 // it; the sweep reports the CPU time per run and how the runs ended, and lists the runs that
-// took more than the limit or ended stalled or overflowed, each as the command that repeats it.
+// took more than the limit, ended stalled or overflowed, or diverged from a start that the
+// control can hold (a check from the plant's modes alone), each as the command that repeats it.
 //   build/bench/phaseplane_sweep [--runs N] [--seed S] [--jobs J] [--slow SECONDS] [--tau]
-// Runs are spread over J processes (default 4). "diverged" runs are counted apart: a start
-// outside the region the control can bring back diverges whatever the control does.
+// Runs are spread over J processes (default 4). A start outside the region the control can
+// bring back diverges whatever the control does.
 #include "phaseplane/shell/run_command.h"
 
 #include <algorithm>
@@ -82,6 +83,51 @@ std::string describe(std::mt19937& random, bool tau) {
     d += " control=optimal X=" + text(X) + " Y=" + text(Y) + " x0=" + text(start(X)) +
          " y0=" + text(start(Y)) + " T=" + text(pick(random, 0.1, 1000));
     return d;
+}
+
+// The value of KEY= in a description, or the default.
+double valueOf(const std::string& description, const std::string& key, double fallback) {
+    const std::size_t at = (" " + description).find(" " + key + "=");
+    if (at == std::string::npos) return fallback;
+    return std::atof(description.c_str() + at + key.size() + 1);
+}
+
+// Whether the control +-K can bring the start back, from the plant A x'' + B x' + C x = K u
+// alone: with distinct real roots l1, l2 the modes z1 = (y - l2 x)/(l1 - l2) and
+// z2 = (y - l1 x)/(l2 - l1) move as z' = l z + u K/A/(l1 - l2) (and its negative), so an
+// unstable mode is held only while |z| < (|K|/A)/(|l1 - l2| l). "unchecked" for complex or
+// double roots and within a millionth of the bound.
+const char* controllable(const std::string& d) {
+    const int kind = int(valueOf(d, "plant", 0));
+    const double T1 = valueOf(d, "T1", 1), T2 = valueOf(d, "T2", 0);
+    double K = std::fabs(valueOf(d, "K", 1));
+    if (K == 0) K = 1;
+    const double coefficients[8][3] = {
+        {T1, 1, 0},
+        {T1, T2, 1},
+        {T1, -1, 0},
+        {T1, -T2, 1},
+        {1, 0, 0},
+        {T1 * T2, T1 + T2, 1},
+        {T1 * T2, T1 - T2, -1},
+        {T1 * T2, -(T1 + T2), 1},
+    };
+    const double A = coefficients[kind - 1][0], B = coefficients[kind - 1][1],
+                 C = coefficients[kind - 1][2];
+    const double D = B * B - 4 * A * C;
+    if (!(D > 0)) return "unchecked";
+    const double l1 = (-B - std::sqrt(D)) / (2 * A), l2 = (-B + std::sqrt(D)) / (2 * A);
+    const double x = valueOf(d, "x0", 1), y = valueOf(d, "y0", 1), U = K / A;
+    const double z[2] = {(y - l2 * x) / (l1 - l2), (y - l1 * x) / (l2 - l1)};
+    const double l[2] = {l1, l2};
+    bool inside = true;
+    for (int i = 0; i < 2; ++i) {
+        if (!(l[i] > 0)) continue;
+        const double bound = U / (std::fabs(l1 - l2) * l[i]);
+        if (std::fabs(std::fabs(z[i]) - bound) < 1e-6 * bound) return "unchecked";
+        inside = inside && std::fabs(z[i]) < bound;
+    }
+    return inside ? "inside" : "outside";
 }
 
 double cpuSeconds() {
@@ -186,11 +232,18 @@ int main(int argc, char** argv) {
     for (FILE* in : pipes) {
         char line[4096];
         while (std::fgets(line, sizeof line, in)) {
-            std::istringstream words(line);
+            // strtod's reading, which takes "inf" too.
             std::size_t i = 0;
+            char reason[64] = "";
+            int used = 0;
             Result r;
-            words >> i >> r.cpu >> r.reason >> r.t >> r.x >> r.y >> r.switchings;
-            std::getline(words >> std::ws, r.description);
+            if (std::sscanf(line, "%zu %lf %63s %lf %lf %lf %d %n", &i, &r.cpu, reason, &r.t, &r.x,
+                            &r.y, &r.switchings, &used) < 7) {
+                continue;
+            }
+            r.reason = reason;
+            r.description = line + used;
+            while (!r.description.empty() && r.description.back() == '\n') r.description.pop_back();
             if (i < results.size()) results[i] = r;
         }
         std::fclose(in);
@@ -200,11 +253,16 @@ int main(int argc, char** argv) {
     std::map<std::string, int> reasons;
     double total = 0, most = 0;
     std::vector<const Result*> listed;
+    std::map<std::string, int> diverged;
     for (const Result& r : results) {
         ++reasons[r.reason.empty() ? "lost" : r.reason];
+        const bool divergedInside =
+            r.reason == "diverged" && std::string(controllable(r.description)) == "inside";
+        if (r.reason == "diverged") ++diverged[controllable(r.description)];
         total += r.cpu;
         most = std::max(most, r.cpu);
-        if (r.cpu > o.slow || r.reason == "stalled" || r.reason == "overflow" || r.reason.empty()) {
+        if (r.cpu > o.slow || r.reason == "stalled" || r.reason == "overflow" || r.reason.empty() ||
+            divergedInside) {
             listed.push_back(&r);
         }
     }
@@ -216,14 +274,20 @@ int main(int argc, char** argv) {
                 times[times.size() * 99 / 100], most);
     for (const auto& [reason, count] : reasons)
         std::printf("  end %-9s %d\n", reason.c_str(), count);
+    for (const auto& [where, count] : diverged) {
+        std::printf("  diverged, start %s the region the control holds: %d\n", where.c_str(),
+                    count);
+    }
     int slow = 0;
     for (const Result& r : results) slow += r.cpu > o.slow;
     std::printf("  over %.3g s CPU: %d\n", o.slow, slow);
     std::sort(listed.begin(), listed.end(),
               [](const Result* a, const Result* b) { return a->cpu > b->cpu; });
     for (const Result* r : listed) {
-        std::printf("%8.3f s  %-8s t=%-12.6g sw=%-6d phaseplane --run \"%s\"\n", r->cpu,
-                    r->reason.c_str(), r->t, r->switchings, r->description.c_str());
+        const bool inside = r->reason == "diverged";
+        std::printf("%8.3f s  %-8s%s t=%-12.6g sw=%-6d phaseplane --run \"%s\"\n", r->cpu,
+                    r->reason.c_str(), inside ? " (inside)" : "", r->t, r->switchings,
+                    r->description.c_str());
     }
     return listed.empty() ? 0 : 3;
 }

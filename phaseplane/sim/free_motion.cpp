@@ -4,6 +4,18 @@
 #include <numbers>
 
 namespace phaseplane {
+namespace {
+
+// c e^(l t). Where e^(l t) alone overflows, the product may still be small (a mode the fit
+// left at rounding size on an unstable root): then it is e^(l t + ln|c|).
+long double grown(long double c, long double lt) {
+    if (c == 0) return 0;
+    const long double e = std::exp(lt);
+    if (std::isfinite(e)) return c * e;
+    return std::copysign(std::exp(lt + std::log(std::fabs(c))), c);
+}
+
+}  // namespace
 
 void FreeMotion::classify(long double A, long double B, long double C) {
     a1_ = B / A;
@@ -72,19 +84,19 @@ void FreeMotion::fit(long double x0, long double y0, long double u) {
 void FreeMotion::evaluate(long double t) {
     switch (case_) {
         case RootCase::ZeroAndReal: {
-            const long double e = c1_ * std::exp(-t / l1_);
+            const long double e = grown(c1_, -t / l1_);
             x = u_ * t + c2_ - l1_ * e;
             y = u_ + e;
             break;
         }
         case RootCase::DistinctReal: {
-            const long double e1 = c1_ * std::exp(l1_ * t), e2 = c2_ * std::exp(l2_ * t);
+            const long double e1 = grown(c1_, l1_ * t), e2 = grown(c2_, l2_ * t);
             x = e1 + e2 + xs_;
             y = l1_ * e1 + l2_ * e2;
             break;
         }
         case RootCase::Complex: {
-            const long double g = r_ * std::exp(-a1_ / 2 * t), w = d_ / 2 * t + phi_;
+            const long double g = grown(r_, -a1_ / 2 * t), w = d_ / 2 * t + phi_;
             const long double c = std::cos(w), s = std::sin(w);
             x = g * c + xs_;
             y = -g * (a1_ * c + d_ * s) / 2;
@@ -95,9 +107,9 @@ void FreeMotion::evaluate(long double t) {
             y = y0_ + u_ * t;
             break;
         case RootCase::DoubleReal: {
-            const long double e = std::exp(l1_ * t);
-            x = (c1_ + c2_ * t) * e + xs_;
-            y = c2_ * e + l1_ * (c1_ + c2_ * t) * e;
+            const long double a = c1_ + c2_ * t;
+            x = grown(a, l1_ * t) + xs_;
+            y = grown(c2_, l1_ * t) + grown(l1_ * a, l1_ * t);
             break;
         }
     }

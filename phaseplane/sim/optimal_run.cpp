@@ -19,9 +19,12 @@ constexpr long double runaway = 1e5;     // beyond this while drawing the run st
 constexpr long double overflow = 1e100;  // beyond this while searching
 constexpr long double shortSegment = 1e-6L;
 constexpr int halvings = 200;  // bound of every step halving
+// A curve that cannot be kept to within this many halvings of the step is not followed.
+constexpr int followHalvings = 60;
 // A switching found by halving lies within this part of a pixel of the crossing.
 constexpr long double bisectionPart = 1.0L / 64;
 constexpr int quarterTurns = 16;
+constexpr long long stallWork = 200'000;
 
 // Quarter turns clockwise: quadrant 4, 3, 2, 1, four times.
 int quadrantOf(long double x, long double y) {
@@ -59,7 +62,10 @@ private:
         RunEndReason reason;
     };
 
-    SwitchingSide sideHere() { return curve_->side(m_.x, m_.y); }
+    SwitchingSide sideHere() {
+        ++curveWork_;
+        return curve_->side(m_.x, m_.y);
+    }
     void at(long double t);
     void fitSign(long double x0, long double y0, long double factor, int sign);
     long double initialStep(long double x0, long double y0);
@@ -76,11 +82,29 @@ private:
     std::optional<RunEndReason> sliding();
     // Along a curve that is a trajectory of the plant, within half a pixel of it; none when
     // the point has drifted off and the switchings go on.
-    std::optional<RunEndReason> follow();
+    struct CurveStep {
+        int sign;
+        long double h;
+    };
+    std::optional<CurveStep> curveStep() const;
+    std::optional<RunEndReason> follow(CurveStep step);
     std::optional<RunEndReason> delayedSegment(long double& ts);
     bool atOrigin() const { return std::fabs(m_.x) < hx_ && std::fabs(m_.y) < hy_; }
-    bool runAway() const { return !(std::fabs(m_.x) <= runaway && std::fabs(m_.y) <= runaway); }
-    bool spent() const { return m_.budgetSpent(); }
+    bool beyondBound() const { return !(std::fabs(m_.x) <= runaway && std::fabs(m_.y) <= runaway); }
+    // Beyond the bound, and gone for good: only a plant with a root in the right half-plane
+    // runs away under a bounded control. With a large gain a stable plant's rate passes the
+    // bound on its way, and the run goes on.
+    bool runAway() const {
+        return beyondBound() && (escapes() || !std::isfinite(m_.x) || !std::isfinite(m_.y));
+    }
+    bool escapes() const;
+    // The evaluations of the motion and of the curve: what a run spends.
+    long long work() const { return m_.evaluations() + curveWork_; }
+    // A run stops when it has spent its whole budget, or this much work since its pens last
+    // moved half a pixel (or its time half a pixel of the time axis): it is converging on
+    // nothing it can draw.
+    bool spent() const { return m_.budgetSpent() || work() - workAtProgress_ > stallWork; }
+    void progress();
     // The run ends at the last point it evaluated: its time goes with its x and y.
     RunEnd end(RunEndReason reason) const { return {reason, m_.time(), m_.x, m_.y, onLine_}; }
     // The switching to `after` reaches the plant here; without delay it was found here too.
@@ -110,10 +134,16 @@ private:
     long double K_, tend_, hmaxT_, hx_ = 0, hy_ = 0, delay_;
     FrameGeometry phaseGeometry_;
     bool short_ = false, overflow_ = false;
-    bool onLine_ = false;  // sliding along a hand-built line
+    std::optional<long double> originAt_;  // the local time the search met the origin
+    bool onLine_ = false;                  // sliding along a hand-built line
     // 1/sqrt(a2) for a complex pair: less than the time of a radian of its free motion; none
     // (infinite) for real roots.
     long double timeScale_ = std::numeric_limits<long double>::infinity();
+    // 1 over the largest positive real part of the roots; infinite when there is none.
+    long double growthTime_ = std::numeric_limits<long double>::infinity();
+    long long curveWork_ = 0;
+    long long workAtProgress_ = 0;
+    long double xProgress_ = 0, yProgress_ = 0, tProgress_ = 0;
     int s_ = 1;
     long double tp_ = 0;  // process time
     long double h0_ = 0;  // drawing step
@@ -147,6 +177,9 @@ OptimalRun::OptimalRun(const PlantModel& plant, const SwitchingSource& source, R
     // Only a turning motion can carry the point across the line and back within one step of
     // the scan; a fast real mode dies out and bounds nothing.
     if (m_.rootCase() == RootCase::Complex) timeScale_ = 1 / std::sqrt(m_.a2());
+    const long double a1 = m_.a1(), D = a1 * a1 - 4 * m_.a2();
+    const long double growth = D > 0 ? (-a1 + std::sqrt(D)) / 2 : -a1 / 2;
+    if (growth > 0) growthTime_ = 1 / growth;
 }
 
 void OptimalRun::at(long double t) { m_.at(t); }
@@ -193,6 +226,8 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
     yPrevious_ = y0;
     m_.x = x0;
     m_.y = y0;
+    xProgress_ = x0;
+    yProgress_ = y0;
     s_ = sideHere().sign;
     commanded_ = s_;
     applied_ = s_;
@@ -212,9 +247,11 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
         if (short_ && curve_->followedAt(m_.x, m_.y)) {
             // The curve is the plant's own trajectory into the origin: on it, the motion
             // under the sign it needs is the sliding motion itself.
-            short_ = false;
-            if (auto reason = follow()) return end(*reason);
-            continue;
+            if (const std::optional<CurveStep> step = curveStep()) {
+                short_ = false;
+                if (auto reason = follow(*step)) return end(*reason);
+                continue;
+            }
         }
         if (short_) return slide();
         const long double limit = tend_ - tp_;
@@ -226,7 +263,16 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
                 return end(RunEndReason::Overflow);
             }
         } else {
+            originAt_.reset();
             ts = findSwitchingTime(0, s_, h0_, limit);
+            if (originAt_) {
+                // The scan met the origin, where the run ends: the drawing, whose steps grow
+                // outside the frame, must not pass it.
+                m_.x = X0;
+                m_.y = Y0;
+                if (auto reason = drawSegment(*originAt_)) return end(*reason);
+                return end(RunEndReason::Origin);
+            }
             if (overflow_) {
                 // The motion runs away before any switching: drawn until it leaves the
                 // bounds, where the run ends.
@@ -241,9 +287,11 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
                 // chattering about it, no switching of the motion.
                 m_.x = X0;
                 m_.y = Y0;
-                if (auto reason = follow()) return end(*reason);
-                left = true;
-                continue;
+                if (const std::optional<CurveStep> step = curveStep()) {
+                    if (auto reason = follow(*step)) return end(*reason);
+                    left = true;
+                    continue;
+                }
             }
             if (ts < shortSegment) short_ = true;
             at(ts);
@@ -433,7 +481,10 @@ long double OptimalRun::findSwitchingTime(long double t0, int s0, long double h,
 
     bool retry = false;
     while (i < quarterTurns && t < limit && !spent()) {
-        if (atOrigin()) return limit;
+        if (atOrigin()) {
+            originAt_ = t;
+            return limit;
+        }
         if (dq < 2) {
             long double d = std::fabs(mprev - m);
             if (m < 1e-15L) m = 1e-10L;
@@ -574,7 +625,7 @@ void OptimalRun::divergedBetween(long double in, long double out) {
         const long double t = (in + out) / 2;
         if (!(t > in && t < out)) break;
         at(t);
-        (runAway() ? out : in) = t;
+        (beyondBound() ? out : in) = t;
     }
     at(out);
 }
@@ -585,7 +636,43 @@ std::optional<RunEndReason> OptimalRun::drawPoint(long double t) {
     return drawHere();
 }
 
+// With real roots the escape is certain once an unstable mode is past what the control
+// (+-1.01 K) can hold; with a complex pair or a double root, the bound alone says so.
+bool OptimalRun::escapes() const {
+    const long double a1 = m_.a1(), a2 = m_.a2();
+    const long double U = 1.01L * std::fabs(K_);
+    const long double x = m_.x, y = m_.y;
+    switch (m_.rootCase()) {
+        case RootCase::ZeroAndReal:
+            // x'' + a1 x' = a1 u: with a1 < 0 the rate runs away from u once |y| > |u|.
+            return a1 < 0 && std::fabs(y) > U;
+        case RootCase::DoubleAtZero: return false;
+        case RootCase::Complex: return a1 < 0;
+        case RootCase::DoubleReal: return a1 < 0;
+        case RootCase::DistinctReal: {
+            const long double d = std::sqrt(a1 * a1 - 4 * a2);
+            const long double l1 = (-a1 - d) / 2, l2 = (-a1 + d) / 2;
+            // z1 = (y - l2 x)/(l1 - l2), z2 = (y - l1 x)/(l2 - l1); z' = l z +- u/|l1 - l2|.
+            const long double z1 = (y - l2 * x) / (l1 - l2), z2 = (y - l1 * x) / (l2 - l1);
+            return (l1 > 0 && std::fabs(z1) > U / (d * l1)) ||
+                   (l2 > 0 && std::fabs(z2) > U / (d * l2));
+        }
+    }
+    return true;
+}
+
+void OptimalRun::progress() {
+    if (std::fabs(m_.x - xProgress_) > hx_ || std::fabs(m_.y - yProgress_) > hy_ ||
+        tp_ - tProgress_ >= hmaxT_) {
+        xProgress_ = m_.x;
+        yProgress_ = m_.y;
+        tProgress_ = tp_;
+        workAtProgress_ = work();
+    }
+}
+
 std::optional<RunEndReason> OptimalRun::drawHere() {
+    progress();
     const FrameGeometry& g = phaseGeometry_;
     const bool inside = std::fabs(m_.x) <= g.xMax && std::fabs(m_.y) <= g.yMax;
     if (inside) {
@@ -644,37 +731,43 @@ std::optional<RunEndReason> OptimalRun::delayedSegment(long double& ts) {
     return std::nullopt;
 }
 
-std::optional<RunEndReason> OptimalRun::follow() {
+// The sign whose arc keeps to the curve from the present point, and a first step along it
+// that moves no more than half a pixel and keeps within a sixteenth of the band (the step the
+// curve was met with may have grown far outside the frame); none when neither sign's arc
+// keeps to it. Tried on copies of the motion, which tell no listener.
+std::optional<OptimalRun::CurveStep> OptimalRun::curveStep() const {
     const long double band = std::min(hx_, hy_);
     const long double X0 = m_.x, Y0 = m_.y;
-    // The sign whose arc keeps to the curve: under the other one the point leaves it at
-    // once. Tried on a copy of the motion, which tells no listener.
-    const auto offCurve = [&](int sign) {
-        FreeMotion probe = m_;
-        probe.fit(X0, Y0, m_.sigma() * K_ * sign);
-        probe.evaluate(h0_);
-        return std::fabs(curve_->side(probe.x, probe.y).v);
+    struct Probe {
+        long double off;
+        bool near;
     };
-    const int sign = offCurve(s_) <= offCurve(-s_) ? s_ : -s_;
-    m_.x = X0;
-    m_.y = Y0;
-    if (sign != s_) {
-        s_ = sign;
+    const auto probe = [&](int sign, long double h) {
+        FreeMotion motion = m_;
+        motion.fit(X0, Y0, m_.sigma() * K_ * sign);
+        motion.evaluate(h);
+        const long double off = std::fabs(curve_->side(motion.x, motion.y).v);
+        return Probe{off, std::fabs(motion.x - X0) <= hx_ && std::fabs(motion.y - Y0) <= hy_};
+    };
+    long double h = h0_;
+    for (int i = 0; i < followHalvings; ++i, h /= 2) {
+        const Probe same = probe(s_, h), other = probe(-s_, h);
+        const int sign = same.off <= other.off ? s_ : -s_;
+        const Probe& best = sign == s_ ? same : other;
+        if (best.near && best.off < band / 16) return CurveStep{sign, h};
+    }
+    return std::nullopt;
+}
+
+std::optional<RunEndReason> OptimalRun::follow(CurveStep step) {
+    const long double band = std::min(hx_, hy_);
+    const long double X0 = m_.x, Y0 = m_.y;
+    if (step.sign != s_) {
+        s_ = step.sign;
         switchTo(s_);
     }
     fitSign(X0, Y0, 1, s_);
-    // The first step keeps to the curve and moves no more than half a pixel: the step the
-    // curve was met with may have grown far outside the frame.
-    for (int i = 0; i < halvings; ++i) {
-        at(h0_);
-        if (std::fabs(m_.x - X0) <= hx_ && std::fabs(m_.y - Y0) <= hy_ &&
-            std::fabs(sideHere().v) < band / 16) {
-            break;
-        }
-        h0_ /= 2;
-    }
-    m_.x = X0;
-    m_.y = Y0;
+    h0_ = step.h;
     m_.sliding(true, tp_);
     const long double entryStep = h0_;
     for (long double t = 0;;) {
@@ -704,11 +797,16 @@ std::optional<RunEndReason> OptimalRun::follow() {
         }
         // Outside the phase frame no pixel sets the step: it grows while the point keeps
         // to the curve, to a tenth of the time the present rate would take to the origin.
+        // Outside the phase frame no pixel sets the step: it grows while the point keeps
+        // to the curve, to a tenth of the time the present rate would take to the origin.
         if (phaseOutside_ && std::fabs(side.v) < band / 8) {
             const long double rate = std::fabs(m_.acceleration(m_.x, m_.y, m_.sigma() * K_ * s_));
             long double most = hmaxT_;
             if (m_.y != 0) most = std::min(most, std::fabs(m_.x / m_.y) / 10);
             if (rate > 0) most = std::min(most, std::fabs(m_.y) / rate / 10);
+            // An unstable mode grows the rounding by e in this time: the refit from the curve
+            // keeps up with it only at steps no longer.
+            most = std::min(most, growthTime_);
             h0_ = std::max(h0_, std::min(h0_ * 1.2L, most));
         }
         t += h0_;
@@ -765,6 +863,7 @@ std::optional<RunEndReason> OptimalRun::sliding() {
                 phase_.lineTo(double(m_.x), double(m_.y));
             }
             phaseOutside_ = !inside;
+            progress();
             if (h < eps_) h = 2 * eps_;
             h = phase_.moved() ? h / 1.1L : h * 1.08L;
             time_.lineTo(double(tp_), double(m_.x));

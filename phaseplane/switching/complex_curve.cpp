@@ -70,7 +70,12 @@ long double ComplexCurve::solveArc(long double w) const {
         for (int i = 0; i < newtonSteps; ++i) {
             const long double slope = arcY(tau);
             if (slope == 0) break;
-            const long double delta = (arcX(tau) - w) / slope;
+            const long double g = arcX(tau) - w;
+            // X is 1 plus a term near -1 at the arc's ends: where g is down to the rounding of
+            // that sum, no step can better tau (near the origin, where X' = 0, Newton's steps
+            // would only wander in the rounding until both passes and the bracket ran out).
+            if (std::fabs(g) <= 4 * eps_ * (1 + w)) return tau;
+            const long double delta = g / slope;
             tau -= delta;
             if (!(tau >= low && tau <= 1)) break;
             if (std::fabs(delta) <= 2 * eps_ * std::fabs(tau) + 5e-16L) return tau;

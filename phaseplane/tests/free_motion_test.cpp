@@ -102,5 +102,23 @@ TEST(FreeMotion, MachineEpsilonIsTheExtendedUnitRoundoff) {
     EXPECT_EQ(machineEpsilon(), std::ldexp(1.0L, -64));
 }
 
+// A fast unstable mode left small by the fit: e^(l t) alone overflows long before the mode
+// does. Roots 2e4 and 1 (x'' - 20001 x' + 2e4 x = 0) from (1, 1 + 1e-10 (2e4 - 1)): the fast
+// mode is 1e-10 e^(2e4 t). At t = 0.568, e^(2e4 t) is past the largest long double but the
+// mode is not; the motion is finite there and grows by e^(2e4 dt) over a step dt.
+TEST(FreeMotion, AFastModeLeftSmallStaysFiniteWhereItsExponentialAloneOverflows) {
+    FreeMotion m;
+    m.classify(1, -20001, 20000);
+    m.fit(1, 1 + 1e-10L * 19999, 0);
+    const long double t = 0.568L, dt = 1e-3L;
+    ASSERT_FALSE(std::isfinite(std::exp(20000 * t)));
+    m.evaluate(t);
+    const long double x = m.x, y = m.y;
+    ASSERT_TRUE(std::isfinite(x) && std::isfinite(y));
+    m.evaluate(t - dt);
+    EXPECT_NEAR(double(std::log(x / m.x)), 20000 * double(dt), 1e-9);
+    EXPECT_NEAR(double(y / x), 20000, 1e-6);
+}
+
 }  // namespace
 }  // namespace phaseplane

@@ -394,6 +394,61 @@ TEST(OptimalRun, AFastUnstablePlantSwitchesOntoTheTrueCurveAndFollowsItToTheOrig
     }
 }
 
+// Runs that stalled or ran on past the origin: a fast real mode that bounded every scan step
+// (T1 = 1e-5), a rate far beyond the bound 1e5 on a stable plant (told "diverged" before) and
+// a drawing step grown outside the frame that passed the origin, a complex pair whose curve's
+// equation is degenerate at the origin. Each reaches the origin; the end lies on the plant's
+// motion from the last switching (matrix exponential), and with one switching that switching
+// is the time-optimal one.
+TEST(OptimalRun, LargeGainsAndFastModesReachTheOrigin) {
+    const struct {
+        const char* name;
+        PlantKind kind;
+        double T1, T2, K, X, Y, T;
+        long double x0, y0;
+    } cases[] = {
+        {"FastLagOfAnIntegrator", PlantKind::LagIntegrator, 1e-5, 0, 0.05428447491, 9.040475177,
+         0.1, 1000, 2.318000326L, -0.02187790039L},
+        {"FastLagOfTwo", PlantKind::TwoLags, 1e-5, 11.03025114, -0.01172494551, 1000, 0.1,
+         742.2319703, 1000, -0.1L},
+        {"RateFarBeyondTheBound", PlantKind::LagIntegrator, 2.542413622, 0, 33404.46124, 1000,
+         106.0087129, 1000, 1000, 12.01146349L},
+        {"FastComplexPair", PlantKind::SecondOrder, 1e-5, 1e-5, -15045.38259, 15.66240891, 0.1,
+         1000, 2.398050516L, 0.1L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlantModel plant{c.kind};
+        plant.T1 = c.T1;
+        plant.T2 = c.T2;
+        plant.K = c.K;
+        const FrameGeometry phase = frameGeometry(20, 10, 620, 319, -c.X, c.X, -c.Y, c.Y);
+        const FrameGeometry time = frameGeometry(20, 329, 620, 474, 0, c.T, -c.X, c.X);
+        PixelPenView view(phase, time);
+        NoEscape noEscape;
+        CountingRecorder recorder;
+        long double x0 = c.x0, y0 = c.y0;
+        const RunEnd end =
+            runOptimalSystem(plant, optimalCurveSwitching(), x0, y0, view, noEscape, &recorder);
+        ASSERT_EQ(end.reason, RunEndReason::Origin);
+        ASSERT_FALSE(recorder.switchings.empty());
+        const long double hx = 0.5L / phase.xScale, hy = 0.5L / phase.yScale;
+        EXPECT_LT(std::fabs(end.x), hx);
+        EXPECT_LT(std::fabs(end.y), hy);
+        const Switching last = recorder.switchings.back();
+        const ReferencePlant reference(plant);
+        const auto z = reference.at(last.x, last.y, last.u, end.t - last.t);
+        EXPECT_NEAR(double(end.x), double(z(0)), double(hx / 32));
+        EXPECT_NEAR(double(end.y), double(z(1)), double(hy / 32));
+        if (recorder.switchings.size() == 1) {
+            const auto [t1, t2] =
+                optimalInstants(reference, x0, y0, -last.u, last.t, end.t - last.t);
+            EXPECT_NEAR(double(last.t), double(t1), 1e-6 * double(t1 + t2));
+            EXPECT_NEAR(double(end.t), double(t1 + t2), 0.5 / time.xScale);
+        }
+    }
+}
+
 // A saddle plant: the point switches once onto the curve, the plant's own trajectory into
 // the origin, and rides it there. The chattering about the curve used to write switching rows
 // at one instant with different points, and a very small T1 stalled.
