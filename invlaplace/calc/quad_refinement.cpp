@@ -10,6 +10,9 @@ namespace invlaplace {
 namespace {
 
 constexpr int sweepCount = 100;
+// Where the copies of a multiple root are wanted spread, the lone roots beside them still have
+// to arrive: near a root of high multiplicity the iteration converges only linearly.
+constexpr int spreadSweepCount = 400;
 // A step this small against the root, squared, ends the iteration: below the last bit of
 // extended precision.
 constexpr Quad settled = 1e-40;
@@ -21,6 +24,8 @@ constexpr int noisySweeps = 3;
 constexpr Quad offAxis = 1e-8;
 // How far apart, against their size, copies of a root that start at one point are put.
 constexpr Quad copySpread = 1e-6;
+// Copies of a multiple real root spread off the axis by less than this against their size.
+constexpr Quad nearAxis = 1e-6;
 // An imaginary part this small against the root is none.
 constexpr Quad onAxis = 1e-19;
 
@@ -52,7 +57,8 @@ bool quadrupleRoots(int n, std::span<const long double> poly, const PolynomialRo
     }
     bool done = false;
     int quiet = 0;
-    for (int sweep = 0; sweep < sweepCount && !done; ++sweep) {
+    const int sweeps = untilSettled ? sweepCount : spreadSweepCount;
+    for (int sweep = 0; sweep < sweeps && !done; ++sweep) {
         Quad largest = 0;  // the largest squared step against its root
         for (int j = 0; j < n; ++j) {
             QuadComplex value{poly[0], 0}, slope{};
@@ -95,6 +101,16 @@ bool quadrupleRoots(int n, std::span<const long double> poly, const PolynomialRo
             if (partner < 0 ||
                 norm(mirror - z[j]) < norm(QuadComplex{z[partner].re, -z[partner].im} - z[j]))
                 partner = k;
+        }
+        // A root close to the axis whose nearest conjugate is further off than the axis is a
+        // copy of a multiple real root (an odd number of them spread off the axis), not a
+        // member of a pair: paired with a distant root, both would be lost.
+        if (z[j].im * z[j].im <= nearAxis * nearAxis * size &&
+            (partner < 0 ||
+             norm(QuadComplex{z[partner].re, -z[partner].im} - z[j]) > z[j].im * z[j].im)) {
+            result[j] = {z[j].re, 0};
+            placed[j] = true;
+            continue;
         }
         if (partner < 0) return false;
         const Quad re = (z[j].re + z[partner].re) / 2;
