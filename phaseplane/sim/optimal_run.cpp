@@ -143,7 +143,8 @@ private:
     long double growthTime_ = std::numeric_limits<long double>::infinity();
     long long curveWork_ = 0;
     long long workAtProgress_ = 0;
-    long double xProgress_ = 0, yProgress_ = 0, tProgress_ = 0;
+    long double nearest_ = std::numeric_limits<long double>::infinity(), farthest_ = 0;
+    long double tProgress_ = 0;
     int s_ = 1;
     long double tp_ = 0;  // process time
     long double h0_ = 0;  // drawing step
@@ -226,8 +227,6 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
     yPrevious_ = y0;
     m_.x = x0;
     m_.y = y0;
-    xProgress_ = x0;
-    yProgress_ = y0;
     s_ = sideHere().sign;
     commanded_ = s_;
     applied_ = s_;
@@ -661,11 +660,14 @@ bool OptimalRun::escapes() const {
     return true;
 }
 
+// Progress is the process time passing half a pixel of the time axis, or the point coming a
+// pixel nearer the origin, or going a pixel farther, than it has been: a chattering to and fro
+// about a line makes none.
 void OptimalRun::progress() {
-    if (std::fabs(m_.x - xProgress_) > hx_ || std::fabs(m_.y - yProgress_) > hy_ ||
-        tp_ - tProgress_ >= hmaxT_) {
-        xProgress_ = m_.x;
-        yProgress_ = m_.y;
+    const long double pixels = std::max(std::fabs(m_.x) / hx_, std::fabs(m_.y) / hy_) / 2;
+    if (pixels < nearest_ - 1 || pixels > farthest_ + 1 || tp_ - tProgress_ >= hmaxT_) {
+        nearest_ = std::min(nearest_, pixels);
+        farthest_ = std::max(farthest_, pixels);
         tProgress_ = tp_;
         workAtProgress_ = work();
     }

@@ -400,6 +400,27 @@ TEST_F(WholeFileTest, ASetNamedFromAnotherCurrentFolderIsFinished) {
     EXPECT_EQ(std::distance(fs::directory_iterator(file("out")), {}), 200);
 }
 
+// A folder moved or renamed after its program was killed part-way through a set's renames: the
+// record still names the old folder, and the set is finished where its record now lies.
+TEST_F(WholeFileTest, ASetWhoseFolderWasMovedIsFinishedWhereItLies) {
+    fs::create_directory(file("moved"));
+    const std::string dead = std::to_string(endedProcess());
+    const fs::path before = file("before");  // the folder's name when the program ran
+    const std::string temporary = ".b.txt." + dead + ".2.tmp";
+    const std::string record = ".set." + dead + ".1.record";
+    put("moved/a.txt", "new a");  // already renamed
+    put("moved/b.txt", "old b");
+    put("moved/" + temporary, "new b");
+    put("moved/" + record,
+        recordOf({{before / (".a.txt." + dead + ".1.tmp"), before / "a.txt", contentMark("new a")},
+                  {before / temporary, before / "b.txt", contentMark("new b")}},
+                 {before / record}));
+    recoverInterruptedWrites(file("moved"));
+    EXPECT_EQ(read("moved/a.txt"), "new a");
+    EXPECT_EQ(read("moved/b.txt"), "new b");
+    EXPECT_EQ(std::distance(fs::directory_iterator(file("moved")), {}), 2);
+}
+
 TEST(SizeFailure, NamesTheLimitInItsUnit) {
     const std::pair<std::uintmax_t, const char*> cases[] = {{16u << 20, "16 МБ"},
                                                             {256u << 10, "256 КБ"},

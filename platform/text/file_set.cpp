@@ -206,6 +206,27 @@ bool holds(const fs::path& file, const ContentMark& mark) {
     return same && size == mark.size && hash == mark.hash;
 }
 
+// Whether two names stand for one folder.
+bool sameFolder(const fs::path& a, const fs::path& b) {
+    struct stat first {
+    }, second{};
+    return ::stat(a.empty() ? "." : a.c_str(), &first) == 0 &&
+           ::stat(b.empty() ? "." : b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// A set of one folder, its record found in `folder`: named as `folder` now is, for the folder
+// may have been moved or renamed since the program was killed.
+void placeIn(Record& record, const fs::path& folder) {
+    if (record.copies.size() != 1 || sameFolder(record.copies[0].parent_path(), folder)) return;
+    const auto here = [&](const fs::path& file) { return folder / file.filename(); };
+    for (PendingFile& file : record.files) {
+        file.temporary = here(file.temporary);
+        file.target = here(file.target);
+    }
+    record.copies[0] = here(record.copies[0]);
+}
+
 // What of a record found in a folder this program may act on. A record is a file like any other
 // in the folder and may have been put there by anyone: its names count only as this layer writes
 // them (each temporary named after its target, beside it, by the record's process; each copy
@@ -388,8 +409,9 @@ void recoverInterruptedWrites(const fs::path& folder) {
         const Result<std::string> text = readWholeFile(path, 1 << 20);
         std::string name = path.filename().string();
         if (owned.kind == OwnedName::Kind::PendingRecord) name.resize(name.size() - 4);
-        const std::optional<Record> record =
+        std::optional<Record> record =
             text.ok() ? parseRecord(text.value()) : std::optional<Record>();
+        if (record) placeIn(*record, folder);
         // A record cut short was never in place; one that names other files was not written
         // here, and nothing it names is touched.
         if (!record || !confined(*record, name, owned.pid)) {

@@ -11,7 +11,9 @@
 // the step's sync), so it is removed.
 // The next program that writes there, or starts there, finishes a committed set it finds and
 // removes what a killed program left of one that was not, and any temporary of its own kind that
-// no live process owns.
+// no live process owns, from whichever folder it runs in (a set of one folder also where its
+// folder has been moved since). It obeys a record only as far as this layer writes one: the
+// set's own temporaries, beside their targets, in folders that hold a copy of the record.
 
 #include <cstdint>
 #include <filesystem>
