@@ -194,9 +194,10 @@ bool groupPoles(const RationalFunction& problem, const std::array<QuadComplex, m
         z[j] = roots[order[j]];
         rounded.re[j] = static_cast<long double>(z[j].re);
         rounded.im[j] = static_cast<long double>(z[j].im);
-        separate[j] = {rounded.re[j], rounded.im[j]};
     }
     if (gather) gatherSpreadCopies(n, rounded.re, rounded.im, std::span(problem.b).first(n + 1));
+    // The roots as the pole screen explains them: spread copies at their centre, not yet merged.
+    for (int j = 0; j < n; ++j) separate[j] = {rounded.re[j], rounded.im[j]};
     mergeRepeatedPoles(n, rounded.re, rounded.im);
     std::array<bool, maxDegree> placed{};
     for (int j = 0; j < n; ++j) {
