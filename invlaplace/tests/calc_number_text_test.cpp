@@ -88,6 +88,29 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{".5", 0.5L, ".5"}, TypedCase{"2.", 2, "2"}, TypedCase{"-0", 0, "-0"}),
     [](const auto& info) { return platform::testing::caseName(info.index, info.param.cells); });
 
+// Every six-cell text of these characters that is a number: the kept text fits the cells,
+// reads back to the very value typed (the sign of a zero too), and is kept as it stands when
+// the field is read again, so a screen filled from it shows and computes the same.
+TEST(TypedNumber, EverySixCellTextKeepsItsValueAndFits) {
+    constexpr std::string_view alphabet = " -.019";
+    std::string cells(6, ' ');
+    int numbers = 0;
+    for (int code = 0; code < 6 * 6 * 6 * 6 * 6 * 6; ++code) {
+        for (int i = 0, rest = code; i < 6; ++i, rest /= 6) cells[i] = alphabet[rest % 6];
+        const FieldReading field = readField(cells);
+        if (!field.valid() || field.number.length == 0) continue;
+        ++numbers;
+        const std::string kept = field.storedText.substr(0, 6);
+        ASSERT_EQ(field.storedText.substr(6), "  ") << '"' << cells << '"';
+        const NumberText reread = readNumberText(kept);
+        ASSERT_EQ(reread.errorPosition, 0) << '"' << cells << '"';
+        ASSERT_EQ(reread.value, field.number.value) << '"' << cells << '"';
+        ASSERT_EQ(std::signbit(reread.value), std::signbit(field.number.value)) << '"' << cells;
+        ASSERT_EQ(readField(kept).storedText, field.storedText) << '"' << cells << '"';
+    }
+    EXPECT_GT(numbers, 1000);
+}
+
 TEST(TypedNumber, KeepsTheSignOfMinusZero) {
     EXPECT_TRUE(std::signbit(readNumberText(readField("-.0   ").storedText).value));
 }
