@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/text/number_format.h"
 #include "platform/text/number_reading.h"
-#include "platform/text/tidy_number.h"
 
 namespace invlaplace {
 namespace {
@@ -29,11 +27,24 @@ NumberText readNumberText(std::string_view text) {
     return reading;
 }
 
-std::string normaliseNumberText(long double value) {
-    // A value wider than the field is cut; it has no blanks in front then.
-    std::string text = platform::formatFixed(value, fieldTextWidth, 4).substr(0, fieldTextWidth);
-    platform::tidyNumber(text);
-    return text;
+// Works on the digits, not on the value: a value written back rounds, and a rounded text would
+// compute with, and show, another number than the one typed.
+std::string normaliseNumberText(std::string_view number, std::size_t width) {
+    const std::string_view sign = number.starts_with('-') ? "-" : "";
+    const std::string_view digits = number.substr(sign.size());
+    const std::size_t point = digits.find('.');
+    std::string_view whole = digits.substr(0, point);
+    std::string_view fraction =
+        point == std::string_view::npos ? std::string_view{} : digits.substr(point + 1);
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    // npos + 1 is 0: a fraction of zeros only goes.
+    fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+    std::string text(sign);
+    if (fraction.empty()) return text + (whole.empty() ? "0" : std::string(whole));
+    const std::string withZero =
+        text + (whole.empty() ? "0" : std::string(whole)) + "." + std::string(fraction);
+    if (!whole.empty() || withZero.size() <= width) return withZero;
+    return text + "." + std::string(fraction);
 }
 
 FieldReading readField(std::string_view cells) {
@@ -45,7 +56,8 @@ FieldReading readField(std::string_view cells) {
     text.append(field.movedSpaces, ' ');
     field.number = readNumberText(text);
     if (field.valid() && field.number.length > 0) {
-        field.storedText = normaliseNumberText(field.number.value);
+        field.storedText =
+            normaliseNumberText(text.substr(0, field.number.length), field.cellCount);
         field.storedText.resize(std::max<std::size_t>(field.storedText.size(), fieldTextWidth),
                                 ' ');
     } else {

@@ -18,9 +18,11 @@ struct NumberText {
 // numbers, "-" and "." are not). Trailing spaces are dropped first; an empty text reads as 0.
 NumberText readNumberText(std::string_view text);
 
-// The value with at most 4 decimals and no redundant zeros: 2.5 -> "2.5", 7 -> "7",
-// 0.00001 -> "0". This is the form in which typed numbers are kept.
-std::string normaliseNumberText(long double value);
+// A number as readNumberText takes it, written without redundant zeros, digit for digit as typed:
+// "2.50" -> "2.5", "007" -> "7", ".5" -> "0.5", ".00031" -> ".00031". The "0" in front of the
+// point is written only where the text still fits in `width` cells, so that the field shows
+// every digit it computes with. This is the form in which typed numbers are kept.
+std::string normaliseNumberText(std::string_view number, std::size_t width);
 
 // Width of a stored field text (normalised texts are padded with spaces to it).
 inline constexpr int fieldTextWidth = 8;

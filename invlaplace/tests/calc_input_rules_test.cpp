@@ -68,7 +68,6 @@ TEST(AcceptCoefficients, ReadsTheFieldsAndKeepsTheirTexts) {
 TEST(AcceptCoefficients, RefusesAZeroLeadingCoefficientAndKeepsTheTexts) {
     CoefficientTexts texts;
     texts.numerator[0] = "4       ";
-    // ".00001" was stored as "0" when the field was read.
     EXPECT_FALSE(acceptCoefficients(fields({"0       ", "1       ", "1       "}), {0, 1}, texts));
     EXPECT_FALSE(acceptCoefficients(fields({"1       ", "-0.000009", "1       "}), {0, 1}, texts));
     EXPECT_EQ(texts.numerator[0], "4       ");

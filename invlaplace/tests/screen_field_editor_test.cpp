@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/cp866_literal.h"
+
 namespace invlaplace {
 namespace {
 
 using testing::Check;
 using testing::ProgramHarness;
+using namespace platform::literals;
 
 // The cell under the editor's cursor: the one cell mostly in the highlight background.
 std::pair<int, int> cursorCell(const ProgramHarness& h) {
@@ -77,6 +80,61 @@ TEST(FieldEditor, ADecimalCommaIsTypedAsThePoint) {
     // 2.5/(s + 0.5)
     h.keys("End Down Down Enter");
     h.check([](ProgramHarness& h) { EXPECT_TRUE(h.shows(14, 3, "2.5exp(-0.5t)")); });
+    h.keys("F10");
+    EXPECT_EQ(h.run(), 0);
+}
+
+// Six cells hold a fifth decimal (".00031") or a minus with four decimals ("-.0002"), but not
+// with a "0" in front of the point: the field keeps the number as typed, so that it computes
+// with, and shows, every digit, here, back on the input screen and on the formula screen.
+TEST(FieldEditor, EveryTypedDigitIsComputedAndShown) {
+    struct Field {
+        int row;
+        int column;
+        std::string text;
+    };
+    // 0.00031s^2 - 0.0002s + 0.12345 over s^3 - 0.1234s^2 + 1.2345s - 12.34
+    const std::vector<Field> fields = {
+        {3, 26, ".00031"}, {3, 41, "-.0002"}, {3, 56, ".12345"}, {8, 26, "1     "},
+        {8, 41, "-.1234"}, {8, 56, "1.2345"}, {8, 71, "-12.34"},
+    };
+    std::string typed;
+    for (const Field& field : fields) typed += field.text;
+    // On the input screen the cursor stands on a0's first cell.
+    auto showsFields = [fields](bool cursorOnA0) {
+        return [fields, cursorOnA0](ProgramHarness& h) {
+            for (const Field& field : fields) {
+                const bool underCursor = cursorOnA0 && &field == &fields.front();
+                EXPECT_TRUE(underCursor
+                                ? h.shows(field.row, field.column, h.attributes().highlight,
+                                          field.text.substr(0, 1)) &&
+                                      h.shows(field.row, field.column + 1, field.text.substr(1))
+                                : h.shows(field.row, field.column, field.text))
+                    << field.row << ", " << field.column << ": " << field.text;
+            }
+        };
+    };
+    ProgramHarness h;
+    h.keys(R"(Enter "2 3" End ")" + typed + R"(")").check(showsFields(true));
+    h.keys("End Down Down Enter").check(showsFields(false));
+    // f(0+) = a0/b0, f'(0+) = a1/b0 - a0 b1/b0^2: the fifth decimals are in both.
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(18, 43, "f(0+):    по теореме: 3.100E-04,"_cp866));
+        EXPECT_TRUE(h.shows(20, 43, "f'(0+):   по теореме: -1.617E-04,"_cp866));
+    });
+    h.keys("Esc Esc End").check(showsFields(true));
+    h.keys("F10");
+    EXPECT_EQ(h.run(), 0);
+}
+
+// The smallest magnitude six cells can hold is not zero: a0 = 0.00001 is taken.
+TEST(FieldEditor, TheSmallestTypableLeadingCoefficientIsTaken) {
+    ProgramHarness h;
+    h.keys(R"(Enter "0 1" End ".00001" "1     1" End Down Down Enter)");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(h.shows(3, 26, ".00001"));
+        EXPECT_TRUE(h.shows(14, 3, "1.000E-05exp(-t)"));
+    });
     h.keys("F10");
     EXPECT_EQ(h.run(), 0);
 }

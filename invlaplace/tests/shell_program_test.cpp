@@ -661,7 +661,7 @@ TEST(Program, DegreeKeptAfterRefusalAndTruncated) {
 
 TEST(Program, ZeroLeadingCoefficientIsRefusedWithItsMessage) {
     // Six typed cells move on to b0 by themselves.
-    for (std::string a0 : {"0", ".00001"}) {
+    for (std::string a0 : {"0", "-0.000"}) {
         ProgramHarness h;
         h.keys(R"(Enter "0 1" End ")" + a0 + (a0.size() < 6 ? "\" Down" : "\"") + R"( "1")" +
                right5 + R"("1" End)");

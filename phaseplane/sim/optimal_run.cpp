@@ -25,6 +25,7 @@ constexpr int followHalvings = 60;
 constexpr long double bisectionPart = 1.0L / 64;
 constexpr int quarterTurns = 16;
 constexpr long long stallWork = 200'000;
+constexpr long long totalWork = 1'000'000;
 
 // Quarter turns clockwise: quadrant 4, 3, 2, 1, four times.
 int quadrantOf(long double x, long double y) {
@@ -98,12 +99,13 @@ private:
         return beyondBound() && (escapes() || !std::isfinite(m_.x) || !std::isfinite(m_.y));
     }
     bool escapes() const;
-    // The evaluations of the motion and of the curve: what a run spends.
-    long long work() const { return m_.evaluations() + curveWork_; }
-    // A run stops when it has spent its whole budget, or this much work since its pens last
-    // moved half a pixel (or its time half a pixel of the time axis): it is converging on
-    // nothing it can draw.
-    bool spent() const { return m_.budgetSpent() || work() - workAtProgress_ > stallWork; }
+    // The evaluations of the motion and of the curve, and the curve's solver steps: what a
+    // run spends.
+    long long work() const { return m_.evaluations() + curveWork_ + curve_->iterations; }
+    // A run stops when it has spent a million evaluations of the motion and the curve (a
+    // run that draws its 600 time pixels at half a pixel a step needs a few thousand), or
+    // 200 000 without progress: it is converging on nothing it can draw.
+    bool spent() const { return work() > totalWork || work() - workAtProgress_ > stallWork; }
     void progress();
     // The run ends at the last point it evaluated: its time goes with its x and y.
     RunEnd end(RunEndReason reason) const { return {reason, m_.time(), m_.x, m_.y, onLine_}; }
@@ -772,6 +774,7 @@ std::optional<RunEndReason> OptimalRun::follow(CurveStep step) {
     h0_ = step.h;
     m_.sliding(true, tp_);
     const long double entryStep = h0_;
+    long double xFit = X0, yFit = Y0;  // where the motion was last fitted
     for (long double t = 0;;) {
         if (escape_.escapePressed()) return RunEndReason::Escape;
         if (auto reason = drawPoint(t)) return reason;
@@ -789,13 +792,24 @@ std::optional<RunEndReason> OptimalRun::follow(CurveStep step) {
         // The motion on the curve is the plant's own, but an unstable mode makes the
         // rounding of the fit grow away from it: past a sixteenth of the band the motion is
         // fitted again from the curve's point beside it, which moves it by no visible amount.
-        if (t > 0 && std::fabs(side.v) > band / 16) {
-            if (const std::optional<PhasePoint> p = curve_->nearestOnLine(m_.x, m_.y)) {
-                fitSign(p->x, p->y, 1, s_);
-                m_.x = p->x;
-                m_.y = p->y;
-                t = 0;
+        // A stable plant's motion needs no such help.
+        // A point whose own motion carries it off as fast as along the curve is not on the
+        // trajectory: it leaves, and the refit would only hold it in place.
+        if (t > 0 && std::isfinite(growthTime_) && std::fabs(side.v) > band / 16) {
+            const std::optional<PhasePoint> p = curve_->nearestOnLine(m_.x, m_.y);
+            const auto pixels = [&](long double dx, long double dy) {
+                return std::max(std::fabs(dx) / hx_, std::fabs(dy) / hy_);
+            };
+            if (!p || 4 * pixels(p->x - m_.x, p->y - m_.y) > pixels(m_.x - xFit, m_.y - yFit)) {
+                m_.sliding(false, tp_);
+                s_ = side.sign;
+                h0_ = std::min(h0_, entryStep);
+                return std::nullopt;
             }
+            fitSign(p->x, p->y, 1, s_);
+            m_.x = xFit = p->x;
+            m_.y = yFit = p->y;
+            t = 0;
         }
         // Outside the phase frame no pixel sets the step: it grows while the point keeps
         // to the curve, to a tenth of the time the present rate would take to the origin.

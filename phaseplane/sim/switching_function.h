@@ -48,6 +48,8 @@ public:
     bool unstable = false;
     // The switching instants are found by bisection, not Brent's method.
     bool bisection = false;
+    // The steps its equation solvers have taken: a run counts them in what it spends.
+    mutable long long iterations = 0;
 };
 
 // Makes the switching function of a run from the plant's normalised coefficients a1, a2

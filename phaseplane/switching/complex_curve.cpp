@@ -68,6 +68,7 @@ long double ComplexCurve::solveArc(long double w) const {
     }
     for (int pass = 1; pass <= 2; ++pass) {
         for (int i = 0; i < newtonSteps; ++i) {
+            ++iterations;
             const long double slope = arcY(tau);
             if (slope == 0) break;
             const long double g = arcX(tau) - w;
@@ -91,6 +92,7 @@ long double ComplexCurve::bracketArc(long double w) const {
     long double gLo = arcX(lo) - w, gHi = arcX(hi) - w;
     long double tau = (lo + hi) / 2;
     for (int i = 0; i < bracketSteps; ++i) {
+        ++iterations;
         const bool bisect = hi - lo >= 1e-4L;
         const long double next = bisect ? (lo + hi) / 2 : lo - gLo * (hi - lo) / (gHi - gLo);
         const long double g = arcX(next) - w;

@@ -81,11 +81,13 @@ private:
         const auto f = [&](long double g) { return std::exp(R_ * g) - std::exp(g) - target; };
         long double lo = 0, hi = 1 / R_;
         for (int i = 0; i < newtonSteps && f(hi) < 0; ++i) {
+            ++iterations;
             lo = hi;
             hi *= 2;
         }
         long double g = (lo + hi) / 2;
         for (int i = 0; i < newtonSteps; ++i) {
+            ++iterations;
             const long double value = f(g);
             (value < 0 ? lo : hi) = g;
             const long double slope = R_ * std::exp(R_ * g) - std::exp(g);
@@ -128,11 +130,13 @@ public:
         const auto f = [&](long double g) { return std::exp(r_ * g) - std::exp(-g) - target; };
         long double lo = 0, hi = last_ > 0 ? 2 * last_ : 1;
         for (int i = 0; i < newtonSteps && f(hi) < 0; ++i) {
+            ++iterations;
             lo = hi;
             hi *= 2;
         }
         long double g = (lo + hi) / 2;
         for (int i = 0; i < newtonSteps; ++i) {
+            ++iterations;
             const long double value = f(g);
             (value < 0 ? lo : hi) = g;
             const long double slope = r_ * std::exp(r_ * g) + std::exp(-g);
@@ -197,6 +201,7 @@ public:
         const long double p = (M_ - std::fabs(x)) / M_;  // h(s)
         long double s = last_, lo = 0, hi = 1;
         for (int i = 0; i < unstableSteps; ++i) {
+            ++iterations;
             const long double h = (R_ * s - std::pow(s, R_)) / (R_ - 1);
             (h < p ? lo : hi) = s;
             const long double slope = R_ * (1 - std::pow(s, R_ - 1)) / (R_ - 1);
