@@ -161,15 +161,15 @@ def check_run(args):
         return mp.mpf(s)
 
     # Segments: an anchor (t, x, y), its sign and gain; every row in order.
-    anchor = None
+    # The run starts at process time 0 (the start step's trial evaluations come first).
+    first = min(points, key=lambda r: mp.mpf(r[1]))
+    anchor = (mp.mpf(first[1]), mp.mpf(first[2]), mp.mpf(first[3]))
     riding = False
     seg_points = []
     segments = []
     for r in rows:
         if r[0] == "point":
             t, x, y = num(r[1]), num(r[2]), num(r[3])
-            if anchor is None:
-                anchor = (t, x, y)
             seg_points.append((t, x, y, riding))
         elif r[0] in ("switch", "slide", "leave"):
             t, x, y = num(r[1]), num(r[2]), num(r[3])
