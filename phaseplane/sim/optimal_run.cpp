@@ -289,8 +289,9 @@ RunEnd OptimalRun::run(long double& x0, long double& y0) {
                 m_.x = X0;
                 m_.y = Y0;
                 if (const std::optional<CurveStep> step = curveStep()) {
+                    // Left with the sign of the side it drifted to: a switching when that
+                    // differs from the sign it rode with.
                     if (auto reason = follow(*step)) return end(*reason);
-                    left = true;
                     continue;
                 }
             }
@@ -813,10 +814,13 @@ std::optional<RunEndReason> OptimalRun::follow(CurveStep step) {
         }
         // Outside the phase frame no pixel sets the step: it grows while the point keeps
         // to the curve, to a tenth of the time the present rate would take to the origin.
-        // Outside the phase frame no pixel sets the step: it grows while the point keeps
-        // to the curve, to a tenth of the time the present rate would take to the origin.
-        if (phaseOutside_ && std::fabs(side.v) < band / 8) {
-            const long double rate = std::fabs(m_.acceleration(m_.x, m_.y, m_.sigma() * K_ * s_));
+        const long double rate = std::fabs(m_.acceleration(m_.x, m_.y, m_.sigma() * K_ * s_));
+        if (!phaseOutside_) {
+            // Back inside, the step grown outside would carry the point past the origin's
+            // pixel: no step moves it more than a pixel.
+            if (m_.y != 0) h0_ = std::min(h0_, 2 * hx_ / std::fabs(m_.y));
+            if (rate > 0) h0_ = std::min(h0_, 2 * hy_ / rate);
+        } else if (std::fabs(side.v) < band / 8) {
             long double most = hmaxT_;
             if (m_.y != 0) most = std::min(most, std::fabs(m_.x / m_.y) / 10);
             if (rate > 0) most = std::min(most, std::fabs(m_.y) / rate / 10);

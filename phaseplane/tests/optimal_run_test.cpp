@@ -535,5 +535,67 @@ TEST(OptimalRun, AStartTheControlCannotBringBackDivergesToTheBound) {
     }
 }
 
+// Every sign the plant is driven by is a switching in the record: after the point leaves a
+// curve it rode, the motion is the plant's under the last sign written, at the gain +-1.01 K
+// an unstable plant's run uses. Here (two unstable roots, a large gain, a narrow frame) the
+// ride ends twice and the second time the sign turns: the record once missed that switching.
+TEST(OptimalRun, TheSignAfterARideIsTheLastSwitchingWritten) {
+    PlantModel plant{PlantKind::TwoUnstable};
+    plant.T1 = 100;
+    plant.T2 = 0.014784213246723726;
+    plant.K = -1e5;
+    const double X = 17.787074301221224, Y = 0.1368064152059889;
+    const FrameGeometry phase = frameGeometry(20, 10, 620, 319, -X, X, -Y, Y);
+    const FrameGeometry time = frameGeometry(20, 329, 620, 474, 0, 1000, -X, X);
+    PixelPenView view(phase, time);
+    struct Event {
+        enum class Kind { Point, Switch, Ride, Leave } kind;
+        long double t, x, y;
+        int u;
+    };
+    class Events final : public RunListener {
+    public:
+        void evaluated(long double t, long double x, long double y) override {
+            events.push_back({Event::Kind::Point, t, x, y, 0});
+        }
+        void switched(long double t, long double x, long double y, int u) override {
+            events.push_back({Event::Kind::Switch, t, x, y, u});
+        }
+        void sliding(bool starts, long double t, long double x, long double y) override {
+            events.push_back({starts ? Event::Kind::Ride : Event::Kind::Leave, t, x, y, 0});
+        }
+        std::vector<Event> events;
+    } record;
+    NoEscape noEscape;
+    long double x0 = X, y0 = -0.12684761970357347L;
+    const RunEnd end =
+        runOptimalSystem(plant, optimalCurveSwitching(), x0, y0, view, noEscape, &record);
+    EXPECT_EQ(end.reason, RunEndReason::Origin);
+    PlantModel driven = plant;
+    driven.K *= 1.01;
+    const ReferencePlant reference(driven);
+    const long double hx = 0.5L / phase.xScale, hy = 0.5L / phase.yScale;
+    int u = 0, leaves = 0;
+    Event from{};  // the last leave or switching, while the point is off the curve
+    bool off = false;
+    for (const Event& e : record.events) {
+        if (e.kind == Event::Kind::Switch) {
+            u = e.u;
+            from = e;
+        }
+        if (e.kind == Event::Kind::Ride) off = false;
+        if (e.kind == Event::Kind::Leave) {
+            from = e;
+            off = true;
+            ++leaves;
+        }
+        if (e.kind != Event::Kind::Point || !off || !(e.t > from.t)) continue;
+        const auto z = reference.at(from.x, from.y, u, e.t - from.t);
+        ASSERT_LT(std::fabs(z(0) - e.x), 2 * hx) << "t " << double(e.t);
+        ASSERT_LT(std::fabs(z(1) - e.y), 2 * hy) << "t " << double(e.t);
+    }
+    EXPECT_EQ(leaves, 2);
+}
+
 }  // namespace
 }  // namespace phaseplane
