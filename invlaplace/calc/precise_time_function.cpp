@@ -9,6 +9,7 @@
 #include "invlaplace/calc/pole_grouping.h"
 #include "invlaplace/calc/polynomial_roots.h"
 #include "invlaplace/calc/quad_refinement.h"
+#include "invlaplace/calc/time_function_check.h"
 
 namespace invlaplace {
 namespace {
@@ -440,7 +441,12 @@ bool finishResult(const RationalFunction& problem, long double rightmost, Precis
     }
     const std::optional<long double> error = windowError(result.precise, plottedWindow(rightmost));
     if (!error) return false;
-    result.checkError = *error;
+    // Towards the end of a long window the series may lose more than the terms (ρ·t of 40 and
+    // more): the terms rounded to extended precision are then judged as a result in extended
+    // precision is, and the precise terms shown differ from them by no more than their rounding,
+    // which that check counts.
+    const long double extended = checkTimeFunction(problem, result.rounded);
+    result.checkError = std::isfinite(extended) ? std::min(*error, extended) : *error;
     return true;
 }
 
