@@ -66,7 +66,14 @@ private:
         return line.c == 0 && since < timePixel_;
     }
     bool runAway() const { return !(std::fabs(m_.x) <= runaway && std::fabs(m_.y) <= runaway); }
-    RunEnd end(RunEndReason reason) const { return {reason, pointTime_, m_.x, m_.y, sliding_}; }
+    RunEnd end(RunEndReason reason) const {
+        RunEnd e{reason, pointTime_, m_.x, m_.y, sliding_, {}};
+        if (reason == RunEndReason::Stalled) {
+            e.stall = stallOf(m_.evaluations(), false, m_.a1(), m_.a2(),
+                              std::fabs(relayInput(m_, plant_, 1)), 2 * hy_, timePixel_);
+        }
+        return e;
+    }
 
     PlantModel plant_;
     RelayCharacteristic relay_;
