@@ -460,6 +460,11 @@ void drawTheory(platform::Pc& pc, const LastRun& run) {
 // made the run spend its work before its time was drawn. Short enough for the status line.
 std::string stallText(const RunStall& stall) {
     constexpr long double far = 100;
+    if (stall.switchings > 0) {
+        return std::to_string(stall.switchings) + " переключений за "_cp866 +
+               shortNumber(stall.time) + " с, пиксель t "_cp866 + shortNumber(stall.pixel) +
+               " с"_cp866;
+    }
     const bool mode = stall.fastest <= stall.control;
     const long double shortest = mode ? stall.fastest : stall.control;
     if (std::isfinite(shortest) && shortest > 0 && stall.pixel > far * shortest) {

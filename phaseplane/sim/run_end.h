@@ -24,6 +24,9 @@ struct RunStall {
     long double fastest = 0;       // 1/|root| of the plant's fastest mode, s; infinite: none
     long double control = 0;       // a pixel of the rate over the control's acceleration, s
     long double pixel = 0;         // a pixel of the time axis, s
+    // A relay run that spent its work on switchings: how many, over how much process time.
+    long long switchings = 0;
+    long double time = 0;
 };
 
 // The facts of a stall of the motion x'' + a1 x' + a2 x = u under |u| = acceleration, drawn
