@@ -5,6 +5,8 @@
 // took more than the limit, ended stalled or overflowed, or diverged from a start that the
 // control can hold (a check from the plant's modes alone), each as the command that repeats it.
 //   build/bench/phaseplane_sweep [--runs N] [--seed S] [--jobs J] [--slow SECONDS] [--tau]
+//                                [--relay]
+// --relay sweeps relay runs of the seven kinds in place of time-optimal ones.
 // Runs are spread over J processes (default 4). A start outside the region the control can
 // bring back diverges whatever the control does.
 #include "phaseplane/shell/run_command.h"
@@ -33,7 +35,8 @@ struct Options {
     unsigned seed = 1;
     int jobs = 4;
     double slow = 1;
-    bool tau = false;  // also delays
+    bool tau = false;    // also delays
+    bool relay = false;  // relay control in place of the time-optimal one
 };
 
 struct Result {
@@ -63,7 +66,19 @@ double signed_(std::mt19937& random, double value) {
     return std::uniform_int_distribution<int>(0, 1)(random) ? value : -value;
 }
 
-std::string describe(std::mt19937& random, bool tau) {
+// A relay of one of the seven kinds with the thresholds it asks (0..100, b >= a; the lead
+// relay's T from 1e-5), each at an end of its range half of the time.
+std::string relayOf(std::mt19937& random) {
+    const int kind = std::uniform_int_distribution<int>(1, 7)(random);
+    std::string d = " control=relay relay=" + std::to_string(kind);
+    if (kind == 1) return d;
+    const double a = kind == 7 ? pick(random, 1e-5, 100) : pick(random, 1e-3, 100);
+    d += " a=" + text(a);
+    if (kind == 5 || kind == 6) d += " b=" + text(pick(random, a, 100));
+    return d;
+}
+
+std::string describe(std::mt19937& random, bool tau, bool relay) {
     const int plant = std::uniform_int_distribution<int>(1, 8)(random);
     std::string d = "plant=" + std::to_string(plant);
     if (plant != 5) d += " T1=" + text(pick(random, 1e-5, 100));
@@ -80,8 +95,9 @@ std::string describe(std::mt19937& random, bool tau) {
         if (end == 1) return -range;
         return range * within(random);
     };
-    d += " control=optimal X=" + text(X) + " Y=" + text(Y) + " x0=" + text(start(X)) +
-         " y0=" + text(start(Y)) + " T=" + text(pick(random, 0.1, 1000));
+    d += (relay ? relayOf(random) : std::string(" control=optimal")) + " X=" + text(X) +
+         " Y=" + text(Y) + " x0=" + text(start(X)) + " y0=" + text(start(Y)) +
+         " T=" + text(pick(random, 0.1, 1000));
     return d;
 }
 
@@ -190,6 +206,8 @@ bool readOptions(int argc, char** argv, Options& o) {
             o.slow = std::atof(argv[++i]);
         } else if (a == "--tau") {
             o.tau = true;
+        } else if (a == "--relay") {
+            o.relay = true;
         } else {
             return false;
         }
@@ -204,12 +222,12 @@ int main(int argc, char** argv) {
     if (!readOptions(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: phaseplane_sweep [--runs N] [--seed S] [--jobs J] [--slow SECONDS] "
-                     "[--tau]\n");
+                     "[--tau] [--relay]\n");
         return 2;
     }
     std::mt19937 random(o.seed);
     std::vector<std::string> descriptions;
-    for (int i = 0; i < o.runs; ++i) descriptions.push_back(describe(random, o.tau));
+    for (int i = 0; i < o.runs; ++i) descriptions.push_back(describe(random, o.tau, o.relay));
 
     std::vector<Result> results(descriptions.size());
     std::vector<pid_t> workers;
@@ -256,8 +274,9 @@ int main(int argc, char** argv) {
     std::map<std::string, int> diverged;
     for (const Result& r : results) {
         ++reasons[r.reason.empty() ? "lost" : r.reason];
-        const bool divergedInside =
-            r.reason == "diverged" && std::string(controllable(r.description)) == "inside";
+        // A relay's dead zone or hysteresis may let a start the control could hold run away.
+        const bool divergedInside = !o.relay && r.reason == "diverged" &&
+                                    std::string(controllable(r.description)) == "inside";
         if (r.reason == "diverged") ++diverged[controllable(r.description)];
         total += r.cpu;
         most = std::max(most, r.cpu);
@@ -269,9 +288,10 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     for (const Result& r : results) times.push_back(r.cpu);
     std::sort(times.begin(), times.end());
-    std::printf("runs %zu, seed %u%s: CPU total %.2f s, median %.4f s, 99th %.3f s, most %.3f s\n",
-                results.size(), o.seed, o.tau ? ", delays" : "", total, times[times.size() / 2],
-                times[times.size() * 99 / 100], most);
+    std::printf(
+        "runs %zu, seed %u%s%s: CPU total %.2f s, median %.4f s, 99th %.3f s, most %.3f s\n",
+        results.size(), o.seed, o.tau ? ", delays" : "", o.relay ? ", relay" : "", total,
+        times[times.size() / 2], times[times.size() * 99 / 100], most);
     for (const auto& [reason, count] : reasons)
         std::printf("  end %-9s %d\n", reason.c_str(), count);
     for (const auto& [where, count] : diverged) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "invlaplace/calc/complex_magnitude.h"
+#include "invlaplace/calc/quad_multiple_root.h"
 
 namespace invlaplace {
 
@@ -141,39 +142,12 @@ Centre centreOfMultipleRoot(int n, std::span<const long double> poly, Complex c,
     return {c, false};
 }
 
-// A complex number in quadruple precision, for the few steps below.
-struct QuadComplex {
-    __float128 re = 0, im = 0;
-};
-
-QuadComplex operator*(QuadComplex a, QuadComplex b) {
-    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
-}
-QuadComplex operator+(QuadComplex a, QuadComplex b) { return {a.re + b.re, a.im + b.im}; }
-
-// The same Newton steps with the Taylor coefficients in quadruple precision. Where two
-// multiple roots lie close, as in (s+1)^10·(s+2)^10, the derivative's value near the centre is
-// the small difference of terms some 1e10 times larger, and extended precision leaves the
-// centre 1e-10 off; the steps here put it right to the last bit of extended precision.
+// The same Newton steps in quadruple precision. Where two multiple roots lie close, as in
+// (s+1)^10·(s+2)^10, the derivative's value near the centre is the small difference of terms
+// some 1e10 times larger, and extended precision leaves the centre 1e-10 off; the steps there
+// put it right to the last bit of extended precision.
 Complex preciseCentreOfMultipleRoot(int n, std::span<const long double> poly, Complex c, int k) {
-    constexpr int stepCount = 3;
-    QuadComplex z{c.real(), c.imag()};
-    for (int step = 0; step < stepCount; ++step) {
-        std::array<QuadComplex, maxDegree + 1> work{};
-        for (int i = 0; i <= n; ++i) work[i] = {poly[i], 0};
-        QuadComplex below, at;  // the Taylor coefficients of order k − 1 and k
-        for (int j = 0; j <= k && j <= n; ++j) {
-            for (int i = 1; i <= n - j; ++i) work[i] = work[i] + z * work[i - 1];
-            if (j == k - 1) below = work[n - j];
-            if (j == k) at = work[n - j];
-        }
-        // correction = below / (k·at)
-        const __float128 norm = at.re * at.re + at.im * at.im;
-        if (norm == 0) break;
-        const QuadComplex inverse{at.re / (norm * k), -at.im / (norm * k)};
-        const QuadComplex correction = below * inverse;
-        z = {z.re - correction.re, z.im - correction.im};
-    }
+    const QuadComplex z = quadCentreOfMultipleRoot(poly, n, {c.real(), c.imag()}, k);
     const Complex result(static_cast<long double>(z.re), static_cast<long double>(z.im));
     return std::isfinite(result.real()) && std::isfinite(result.imag()) ? result : c;
 }

@@ -8,7 +8,9 @@
 #include "invlaplace/calc/floating_point_fault.h"
 #include "invlaplace/calc/pole_grouping.h"
 #include "invlaplace/calc/polynomial_roots.h"
+#include "invlaplace/calc/quad_multiple_root.h"
 #include "invlaplace/calc/quad_refinement.h"
+#include "invlaplace/calc/time_function_check.h"
 
 namespace invlaplace {
 namespace {
@@ -177,7 +179,6 @@ void orderPoles(int n, PreciseTimeFunction& f, TimeFunction& rounded) {
 // quadruple precision, and the powers of t. The groups are found on the roots rounded to
 // extended precision, as the extended-precision result finds them. False where a complex group
 // has no conjugate group of its size.
-QuadComplex centreOfMultipleRoot(std::span<const long double> poly, int n, QuadComplex z, int k);
 
 // With `gather`, the copies of a multiple root the iteration left spread are gathered first, and
 // each group's centre is then made precise from their mean.
@@ -211,7 +212,7 @@ bool groupPoles(const RationalFunction& problem, const std::array<QuadComplex, m
         }
         mean = {mean.re / count, rounded.im[j] == 0 ? Quad(0) : mean.im / count};
         if (gather && count > 1) {
-            mean = centreOfMultipleRoot(std::span(problem.b).first(n + 1), n, mean, count);
+            mean = quadCentreOfMultipleRoot(std::span(problem.b).first(n + 1), n, mean, count);
             if (rounded.im[j] == 0) mean.im = 0;
         }
         for (int i = j; i < n; ++i) {
@@ -241,29 +242,6 @@ bool groupPoles(const RationalFunction& problem, const std::array<QuadComplex, m
     return true;
 }
 
-// A k-fold root is a simple root of the (k−1)-th derivative: Newton's steps on it in quadruple
-// precision from the centre extended precision found. For the copies of multiple poles that
-// the simultaneous iteration cannot settle (in quadruple precision a tenfold root is still only
-// had to 1e-3.4 of its size), whose centres are well-conditioned.
-QuadComplex centreOfMultipleRoot(std::span<const long double> poly, int n, QuadComplex z, int k) {
-    constexpr int stepCount = 8;
-    for (int step = 0; step < stepCount; ++step) {
-        std::array<QuadComplex, maxDegree + 1> work{};
-        for (int i = 0; i <= n; ++i) work[i] = {poly[i], 0};
-        QuadComplex below, at;  // the Taylor coefficients of order k − 1 and k
-        for (int j = 0; j <= k && j <= n; ++j) {
-            for (int i = 1; i <= n - j; ++i) work[i] = work[i] + z * work[i - 1];
-            if (j == k - 1) below = work[n - j];
-            if (j == k) at = work[n - j];
-        }
-        if (norm(at) == 0) break;
-        const QuadComplex correction = below / (Quad(k) * at);
-        z = z - correction;
-        if (norm(correction) <= quadRoundingUnit * quadRoundingUnit * norm(z)) break;
-    }
-    return z;
-}
-
 // The poles and powers of the result in extended precision, each group's centre made precise.
 bool refineGroups(const RationalFunction& problem, const TimeFunction& grouped,
                   PreciseTimeFunction& f, TimeFunction& rounded) {
@@ -285,7 +263,7 @@ bool refineGroups(const RationalFunction& problem, const TimeFunction& grouped,
         }
         const bool lower = grouped.im[j] < 0;
         const QuadComplex start{grouped.re[j], lower ? -grouped.im[j] : grouped.im[j]};
-        QuadComplex z = centreOfMultipleRoot(b, n, start, k);
+        QuadComplex z = quadCentreOfMultipleRoot(b, n, start, k);
         if (grouped.im[j] == 0) z.im = 0;
         if (lower) z.im = -z.im;
         f.re[j] = z.re;
@@ -440,7 +418,12 @@ bool finishResult(const RationalFunction& problem, long double rightmost, Precis
     }
     const std::optional<long double> error = windowError(result.precise, plottedWindow(rightmost));
     if (!error) return false;
-    result.checkError = *error;
+    // Towards the end of a long window the series may lose more than the terms (ρ·t of 40 and
+    // more): the terms rounded to extended precision are then judged as a result in extended
+    // precision is, and the precise terms shown differ from them by no more than their rounding,
+    // which that check counts.
+    const long double extended = checkTimeFunction(problem, result.rounded);
+    result.checkError = std::isfinite(extended) ? std::min(*error, extended) : *error;
     return true;
 }
 

@@ -87,6 +87,13 @@ void groupPoles(const RationalFunction& problem, const PolynomialRoots& roots, b
     function.power = repeatedPolePowers(n, function.re, function.im);
 }
 
+bool polesFinite(int n, const TimeFunction& function) {
+    for (int j = 0; j < n; ++j) {
+        if (!std::isfinite(function.re[j]) || !std::isfinite(function.im[j])) return false;
+    }
+    return true;
+}
+
 // Where the grouping of the roots found leaves a complex group without its conjugate (copies
 // of a multiple root spread unevenly over the two half planes), the roots of the simultaneous
 // iteration are grouped instead, then the roots found without gathering spread copies, whose
@@ -96,12 +103,12 @@ FloatingPointFault findPoles(const RationalFunction& problem, TimeFunction& func
     const int n = problem.n;
     const PolynomialRoots roots = denominatorRoots(problem);
     groupPoles(problem, roots, true, function, separate);
-    if (closedUnderConjugation(n, function)) return roots.fault;
+    if (closedUnderConjugation(n, function) && polesFinite(n, function)) return roots.fault;
     const PolynomialRoots fresh = simultaneousRoots(n, std::span(problem.b).first(n + 1));
     TimeFunction regrouped;
     SeparateRoots regroupedRoots{};
     groupPoles(problem, fresh, true, regrouped, regroupedRoots);
-    if (closedUnderConjugation(n, regrouped)) {
+    if (closedUnderConjugation(n, regrouped) && polesFinite(n, regrouped)) {
         function = regrouped;
         separate = regroupedRoots;
         return fresh.fault;

@@ -1,5 +1,8 @@
 #include "invlaplace/screen/pole_screen.h"
 
+#include <string>
+#include <vector>
+
 #include "invlaplace/calc/pole_report.h"
 #include "platform/keyboard/keys.h"
 #include "platform/text/cp866_literal.h"
@@ -16,6 +19,20 @@ constexpr int lastRow = 23;
 constexpr int poleColumn = 3;
 constexpr int multiplicityColumn = 36;
 constexpr int distanceColumn = 50;
+// The last column a line may reach: one blank before the frame, as on its left.
+constexpr int lastColumn = 78;
+constexpr int continuationIndent = 2;
+
+// "полюса A и B объединены (расстояние d < tol)" in one row where it fits; complex poles in
+// exponent form make it wider than the frame, and then the reason goes on in the next row.
+std::vector<std::string> mergeLines(const MergedRoots& m) {
+    const auto [distance, tolerance] = distanceTexts(m.distance, m.tolerance);
+    const std::string poles = "полюса "_cp866 + poleText(m.first) + " и "_cp866 + poleText(m.last);
+    const std::string reason = "объединены (расстояние "_cp866 + distance + " < " + tolerance + ")";
+    const std::size_t width = lastColumn - poleColumn + 1;
+    if (poles.size() + 1 + reason.size() <= width) return {poles + " " + reason};
+    return {poles, reason};
+}
 
 }  // namespace
 
@@ -55,11 +72,11 @@ void showPoleScreen(Session& session) {
     }
     if (!report.merged.empty() && row < lastRow) ++row;
     for (const MergedRoots& m : report.merged) {
-        if (row > lastRow) break;
-        const auto [distance, tolerance] = distanceTexts(m.distance, m.tolerance);
-        session.write(row++, poleColumn,
-                      "полюса "_cp866 + poleText(m.first) + " и "_cp866 + poleText(m.last) +
-                          " объединены (расстояние "_cp866 + distance + " < " + tolerance + ")");
+        const std::vector<std::string> lines = mergeLines(m);
+        if (row + static_cast<int>(lines.size()) - 1 > lastRow) break;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            session.write(row++, poleColumn + (i == 0 ? 0 : continuationIndent), lines[i]);
+        }
     }
     const std::vector<std::string> theorems = theoremLines(session);
     if (row + 1 + static_cast<int>(theorems.size()) / 2 <= lastRow) {

@@ -474,6 +474,38 @@ TEST(QuadruplePrecision, TypableProductsOfMultiplePoles) {
               << " flagged, " << precise << " computed again in quadruple precision\n";
 }
 
+// A slowly growing term beside a triple pole and a fourfold pair, the coefficients as typed
+// (rounded): extended precision finds the poles poorly, quadruple precision finds them well.
+// Its terms stay right to the end of the window, where the series that judges them has lost
+// its own accuracy (ρ·t = 38): there the terms are judged as in extended precision, and the
+// result is not flagged.
+TEST(QuadruplePrecision, TermsRightWhereTheSeriesCannotJudgeThemAreNotFlagged) {
+    const Polynomial numerator{-1.49L, 0.213L, -0.0326L, -2.83L, -0.263L};
+    const Polynomial denominator{1.0L,
+                                 27.5475L,
+                                 359.917381499999999989L,
+                                 2901.26893339049999998L,
+                                 15880.5426906660795003L,
+                                 61402.4183787852666008L,
+                                 169386.265538942648988L,
+                                 328989.474285169552644L,
+                                 432919.047129405200820L,
+                                 357605.562258825491426L,
+                                 160392.315383045038601L,
+                                 25344.0155829432573462L,
+                                 -2666.84671561012049779L};
+    const RationalFunction problem = problemOf(numerator, denominator);
+    const InverseTransform result = computeTimeFunction(problem);
+    EXPECT_TRUE(result.accurate()) << "check " << result.checkError;
+    std::vector<long double> times, f;
+    for (int i = 0; i < timeCount; ++i) {
+        times.push_back(10.0L * i / (timeCount - 1));
+        f.push_back(
+            evaluateResult(result.function, result.precise, problem.n, times.back(), false).value);
+    }
+    EXPECT_LE(relativeError(f, test::markovReference(numerator, denominator, times)), 1e-12L);
+}
+
 // A result with one coefficient off by 1e-5 of the largest is flagged.
 TEST(SelfCheck, FlagsACorruptedCoefficient) {
     const Polynomial denominator = denominatorOf(join(realPoles({-1, -3}), repeated({-2, 5}, 1)));

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <complex>
 #include <fstream>
 
 namespace invlaplace {
@@ -1125,6 +1127,64 @@ TEST(PoleScreen, ExplainsAMergeAndTheTheorems) {
     h.check([](ProgramHarness& h) { EXPECT_TRUE(h.shows(14, 3, "t exp(-1.0001t)")); });
     h.keys("Esc F10");
     EXPECT_EQ(h.run(), 0);
+}
+
+// Complex poles in exponent form make the merge line wider than the frame: the reason goes on
+// in the next row, whole. Two pairs 3e-6 of their size apart, merged by the relative rule.
+TEST(PoleScreen, AMergeOfComplexPolesInExponentFormFitsTheFrame) {
+    const std::complex<long double> p(-0.012345L, 0.034567L), q = p * (1 + 3e-6L);
+    RationalFunction problem;
+    problem.n = 4;
+    problem.a[0] = 1;
+    const std::array<long double, 3> first{1, -2 * p.real(), std::norm(p)};
+    const std::array<long double, 3> second{1, -2 * q.real(), std::norm(q)};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) problem.b[i + j] += first[i] * second[j];
+    }
+    const InverseTransform result = computeTimeFunction(problem);
+    ASSERT_TRUE(result.accurate());
+    ProgramHarness h;
+    h.keys("F3");
+    h.check([](ProgramHarness& h) {
+        EXPECT_TRUE(platform::testing::sameLines(h.screenText(), h.canonical(golden(R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║                          ПОЛЮСЫ ФУНКЦИИ W(s)                                 ║
+║ Полюс                            Кратность     До ближайшего полюса          ║
+║ -1.235E-02 - 3.457E-02i              2         6.913E-02                     ║
+║ -1.235E-02 + 3.457E-02i              2         6.913E-02                     ║
+║                                                                              ║
+║ полюса -1.234E-02 - 3.457E-02i и -1.235E-02 - 3.457E-02i                     ║
+║   объединены (расстояние 1.1e-7 < 3.7e-6)                                    ║
+║ полюса -1.234E-02 + 3.457E-02i и -1.235E-02 + 3.457E-02i                     ║
+║   объединены (расстояние 1.1e-7 < 3.7e-6)                                    ║
+║                                                                              ║
+║ f(0+):    по теореме: 0,                f(беск.): по теореме: 0,             ║
+║           по формуле: 0                           по формуле: 0              ║
+║ f'(0+):   по теореме: 0,                                                     ║
+║           по формуле: 2.776E-17                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+   Возврат к формуле - Esc                   Выход из программы - F10)"))));
+    });
+    h.keys("Esc Esc Esc");
+    EXPECT_EQ(h.runScreen([&](Session& session) {
+        session.degrees = {0, 4};
+        session.problem = problem;
+        session.result = result.function;
+        session.resultCheck = result.checkError;
+        session.resultRoots = result.separateRoots;
+        session.resultPrecise = result.precise;
+        showResultFormula(session);
+        session.keys().readKey();
+    }),
+              0);
 }
 
 // F4 on the graph menu lists the terms under it, whole, as far as they fit, and tells how many

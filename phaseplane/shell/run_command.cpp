@@ -3,6 +3,7 @@
 #include "phaseplane/shell/plot_frame_view.h"
 #include "phaseplane/shell/program_frames.h"
 #include "phaseplane/shell/run_command_request.h"
+#include "phaseplane/shell/run_results.h"
 #include "phaseplane/sim/optimal_run.h"
 #include "phaseplane/sim/pixel_pen.h"
 #include "phaseplane/sim/relay_run.h"
@@ -19,6 +20,7 @@
 #include "platform/machine/pc.h"
 #include "platform/machine/program_exit.h"
 #include "platform/text/cp866.h"
+#include "platform/text/cp866_literal.h"
 
 #include <cmath>
 #include <optional>
@@ -26,6 +28,8 @@
 
 namespace phaseplane {
 namespace {
+
+using namespace platform::literals;
 
 constexpr int badArguments = 2;
 constexpr int pictureFailed = 1;
@@ -110,8 +114,14 @@ public:
         write("score", {s->lineTime, s->optimalTime, s->penalty, (long double)s->switchings,
                         (long double)s->slides});
     }
+    // A stalled run says after its numbers what stopped it, as the status line does.
     void ended(const RunEnd& end) {
-        write(std::string("end ") + reasonText(end.reason), {end.t, end.x, end.y});
+        write(std::string("end ") + reasonText(end.reason), {end.t, end.x, end.y}, false);
+        if (end.reason == RunEndReason::Stalled) {
+            out_ << ' '
+                 << platform::cp866ToUtf8("расчет остановлен: "_cp866 + stallText(end.stall));
+        }
+        out_ << '\n';
     }
 
 private:

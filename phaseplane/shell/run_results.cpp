@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 #include <optional>
@@ -49,6 +50,13 @@ std::string lineText(const LastRun& run, const CrossedLine& line) {
     }
     return run.controller == ControllerType::HandLine ? std::string("линия"_cp866)
                                                       : std::string("кривая"_cp866);
+}
+
+// A time to two digits, as "1.2e-05" or "0.93".
+std::string shortNumber(long double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2g", double(value));
+    return text;
 }
 
 std::string endText(RunEndReason reason) {
@@ -446,6 +454,28 @@ void drawTheory(platform::Pc& pc, const LastRun& run) {
     }
     g.setColour(pen);
     g.setLineStyle(line);
+}
+
+// A step is at most the faster of the two times; far below the time pixel, it is the one that
+// made the run spend its work before its time was drawn. Short enough for the status line.
+std::string stallText(const RunStall& stall) {
+    constexpr long double far = 100;
+    if (stall.switchings > 0) {
+        return std::to_string(stall.switchings) + " переключений за "_cp866 +
+               shortNumber(stall.time) + " с, пиксель t "_cp866 + shortNumber(stall.pixel) +
+               " с"_cp866;
+    }
+    const bool mode = stall.fastest <= stall.control;
+    const long double shortest = mode ? stall.fastest : stall.control;
+    if (std::isfinite(shortest) && shortest > 0 && stall.pixel > far * shortest) {
+        const std::string pixel = ", пиксель t "_cp866 + shortNumber(stall.pixel) + " с"_cp866;
+        if (mode) return "постоянная времени "_cp866 + shortNumber(shortest) + " с"_cp866 + pixel;
+        return "K/A: пиксель скорости за "_cp866 + shortNumber(shortest) + " с"_cp866 + pixel;
+    }
+    return std::to_string(stall.work) +
+           (stall.withoutProgress ? std::string(" шагов на месте"_cp866)
+                                  : std::string(" шагов расчета"_cp866)) +
+           ", переключения не удается найти"_cp866;
 }
 
 }  // namespace phaseplane

@@ -31,6 +31,11 @@ void showSwitchingTable(platform::Pc& pc, const LastRun& run);
 // predicted with their difference, or the hand-built line's score.
 std::vector<std::string> theoryLines(const LastRun& run);
 
+// What stopped a stalled run (CP866, at most 58 characters), after "Расчет остановлен: ": the
+// plant's time constant or the control's time of a rate pixel, whichever is shorter, beside
+// the time pixel when it lies more than a hundred times below it; else the work spent.
+std::string stallText(const RunStall& stall);
+
 // The status line while the finished run waits: its keys, or for a relay run that settled into
 // a cycle the cycle with the keys of the table and the theory.
 std::string waitingHint(const LastRun& run);

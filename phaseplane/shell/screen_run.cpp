@@ -62,13 +62,14 @@ RunEnd runSystem(Session& session, RunView& view, double& x0, double& y0) {
 }
 
 // Why a run stopped before its time, for the status line; none for the ordinary ends.
-std::optional<std::string_view> stopReason(RunEndReason reason) {
-    switch (reason) {
+std::optional<std::string> stopReason(const RunEnd& end) {
+    switch (end.reason) {
         case RunEndReason::Overflow:
         case RunEndReason::Diverged:
             return "Расчет остановлен: траектория уходит в бесконечность. Нажмите клавишу"_cp866;
         case RunEndReason::Stalled:
-            return "Расчет остановлен: переключения не удается найти. Нажмите клавишу"_cp866;
+            // What stopped it fills the line: no room for the key's word.
+            return "Расчет остановлен: "_cp866 + stallText(end.stall);
         default: return std::nullopt;
     }
 }
@@ -158,14 +159,14 @@ void runOnScreen(Session& session, double& x0, double& y0) {
         session.frames.phase.RedrawLabels();
         session.frames.time.RedrawLabels();
         if (theory) drawTheory(pc, *session.lastRun);
-        if (const auto reason = stopReason(end.reason)) {
-            const auto status = drawStatusLine(pc, std::string(*reason));
+        if (const auto reason = stopReason(end)) {
+            const auto status = drawStatusLine(pc, *reason);
             status->colors[entry::background] = 4;
             status->colors[entry::text] = 15;
             status->Draw();
         }
         std::optional<KeysHint> hint;
-        if (!stopReason(end.reason)) {
+        if (!stopReason(end)) {
             hint.emplace(pc, waitingHint(*session.lastRun), end.sliding);
         }
         platform::InputEvent event = pc.keyboard().readEvent();

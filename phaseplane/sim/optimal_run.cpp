@@ -108,7 +108,7 @@ private:
     bool spent() const { return work() > totalWork || work() - workAtProgress_ > stallWork; }
     void progress();
     // The run ends at the last point it evaluated: its time goes with its x and y.
-    RunEnd end(RunEndReason reason) const { return {reason, m_.time(), m_.x, m_.y, onLine_}; }
+    RunEnd end(RunEndReason reason) const;
     // The switching to `after` reaches the plant here; without delay it was found here too.
     void switchTo(int after);
     // Sliding along a straight piece of a hand-built line: where both signs drive the point
@@ -186,6 +186,15 @@ OptimalRun::OptimalRun(const PlantModel& plant, const SwitchingSource& source, R
 }
 
 void OptimalRun::at(long double t) { m_.at(t); }
+
+RunEnd OptimalRun::end(RunEndReason reason) const {
+    RunEnd e{reason, m_.time(), m_.x, m_.y, onLine_, {}};
+    if (reason == RunEndReason::Stalled) {
+        e.stall = stallOf(work(), work() <= totalWork, m_.a1(), m_.a2(), std::fabs(K_), 2 * hy_,
+                          2 * hmaxT_);
+    }
+    return e;
+}
 
 SwitchEvent OptimalRun::foundHere() const {
     SwitchEvent e;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <optional>
 
 namespace phaseplane {
@@ -47,6 +48,12 @@ private:
     SwitchEvent found() const;
     CrossedLine crossedLine() const;
     void point(long double tau);
+    // The run ends where the motion crosses the bound, whatever step passed it: between the
+    // local times `in` (within) and `out` (beyond), found by halving.
+    void divergedBetween(long double in, long double out);
+    // The step from the local time tau while the pen is outside the frame.
+    long double outsideStep(long double tau) const;
+    bool keepsToOneSide(const FreeMotion& probe) const;
     void draw();
     void apply(int u, const SwitchEvent& found);
     long double leadRate(int u) const;
@@ -66,7 +73,7 @@ private:
         return line.c == 0 && since < timePixel_;
     }
     bool runAway() const { return !(std::fabs(m_.x) <= runaway && std::fabs(m_.y) <= runaway); }
-    RunEnd end(RunEndReason reason) const { return {reason, pointTime_, m_.x, m_.y, sliding_}; }
+    RunEnd end(RunEndReason reason) const;
 
     PlantModel plant_;
     RelayCharacteristic relay_;
@@ -85,6 +92,7 @@ private:
     long double lastSwitch_ = 0;   // when the last switching reached the plant
     long double timePixel_ = 0;    // a pixel of the time axis
     bool sliding_ = false;         // the point is held on a line
+    long long switchings_ = 0;     // that reached the plant
 };
 
 RelayRun::RelayRun(const PlantModel& plant, const RelayCharacteristic& relay, RunView& view,
@@ -137,13 +145,89 @@ void RelayRun::point(long double tau) {
     pointTime_ = m_.start() + tau;
 }
 
+// Outside the frame the step grows to a tenth of a radian of the plant's free motion, so that
+// no switching is stepped over. With real roots it grows on to half a time pixel wherever the
+// step keeps to one side: each watched value (x, x + T*y) and y a sum of at most two
+// exponentials and a constant (or a polynomial of degree two), whose derivative changes sign
+// at most once, so the same sign at both ends makes it monotone over the step; and no more
+// than one of the relay's lines between its ends, so the switching in it, if any, is the one
+// the search locates. The step is tried on a copy of the motion, which tells no listener.
+long double RelayRun::outsideStep(long double tau) const {
+    const long double bounded = std::max(h_, std::min(h_ * 1.2L, outsideStep_));
+    const long double wanted = std::min(h_ * 1.2L, timePixel_ / 2);
+    if (!(wanted > bounded) || m_.rootCase() == RootCase::Complex || plant_.tau != 0) {
+        return bounded;
+    }
+    FreeMotion probe = m_;
+    probe.evaluate(tau + wanted);
+    return keepsToOneSide(probe) ? wanted : outsideStep_;
+}
+
+bool RelayRun::keepsToOneSide(const FreeMotion& probe) const {
+    const FrameGeometry g = phase_.geometry();
+    const long double x = probe.x, y = probe.y;
+    const bool outside = !(x >= g.xMin && x <= g.xMax && y >= g.yMin && y <= g.yMax);
+    if (!outside || !(std::fabs(x) <= runaway && std::fabs(y) <= runaway)) return false;
+    const long double u = relayInput(m_, plant_, applied_);
+    const auto rising = [](long double a, long double b) {
+        return (a > 0 && b > 0) || (a < 0 && b < 0);
+    };
+    // y of one sign at both ends: x is monotone over the step.
+    if (!rising(m_.y, y)) return false;
+    if (switchesOnLeadLine(relay_.kind)) {
+        // leadValue = y + x/T: its rate is y' + y/T.
+        const long double T = relay_.a;
+        const long double a0 = m_.acceleration(m_.x, m_.y, u), a1 = m_.acceleration(x, y, u);
+        return T > 0 && rising(a0 + m_.y / T, a1 + y / T);
+    }
+    // x itself is monotone (y keeps its sign): at most one line between the ends.
+    const long double lo = std::min(m_.x, x), hi = std::max(m_.x, x);
+    int lines = 0;
+    for (const long double c : {0.0L, (long double)relay_.a, -(long double)relay_.a,
+                                (long double)relay_.b, -(long double)relay_.b}) {
+        lines += c > lo && c < hi;
+    }
+    return lines <= 1;
+}
+
+void RelayRun::divergedBetween(long double in, long double out) {
+    for (int i = 0; i < bracketSteps; ++i) {
+        const long double t = (in + out) / 2;
+        if (!(t > in && t < out)) break;
+        point(t);
+        (runAway() ? out : in) = t;
+    }
+    point(out);
+}
+
 void RelayRun::draw() {
     phase_.lineTo(double(m_.x), double(m_.y));
     time_.lineTo(double(pointTime_), double(m_.x));
 }
 
+// A stall is told by what bounded the steps: outside the frame a tenth of the plant's fastest
+// mode, inside it the pixels the control moves the rate by; a run whose work went into
+// switchings (more than one in a hundred evaluations) is told by them.
+RunEnd RelayRun::end(RunEndReason reason) const {
+    RunEnd e{reason, pointTime_, m_.x, m_.y, sliding_, {}};
+    if (reason != RunEndReason::Stalled) return e;
+    e.stall = stallOf(m_.evaluations(), false, m_.a1(), m_.a2(),
+                      std::fabs(relayInput(m_, plant_, 1)), 2 * hy_, timePixel_);
+    const long double none = std::numeric_limits<long double>::infinity();
+    if (switchings_ * 100 > m_.evaluations()) {
+        e.stall.switchings = switchings_;
+        e.stall.time = pointTime_;
+    } else if (phase_.outside()) {
+        e.stall.control = none;
+    } else {
+        e.stall.fastest = none;
+    }
+    return e;
+}
+
 void RelayRun::apply(int u, const SwitchEvent& found) {
     if (u != applied_) {
+        ++switchings_;
         m_.switched(pointTime_, applied_, u, found);
         lastSwitch_ = pointTime_;
     }
@@ -187,7 +271,7 @@ RunEnd RelayRun::loop() {
             if (!phase_.outside()) {
                 h_ = phase_.moved() ? h_ / shrink : h_ * 1.2L;
             } else {
-                h_ = std::max(h_, std::min(h_ * 1.2L, outsideStep_));
+                h_ = outsideStep(tau);
             }
             const long double from = tau;
             long double next = from + h_;
@@ -203,7 +287,10 @@ RunEnd RelayRun::loop() {
             }
             tau = next;
             point(tau);
-            if (runAway()) return end(RunEndReason::Diverged);
+            if (runAway()) {
+                divergedBetween(from, tau);
+                return end(RunEndReason::Diverged);
+            }
             if (m_.budgetSpent()) return end(RunEndReason::Stalled);
             if (rules_.step(state_, m_.x, m_.y)) {
                 tau = locate(from, tau);

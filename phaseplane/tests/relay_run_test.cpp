@@ -209,6 +209,25 @@ const RelayCase relayCases[] = {
      -1,
      30},
     {"Lead", {PlantKind::SecondOrder, 0, 0, 0, 1, 0, 1, 0.1}, {K::Lead, 0.2}, 4, 0, -1, 3},
+    // 100/((p + 1)(0.01p + 1)) cycles between the lines x = +-50 far outside the frame (|x| < 10),
+    // where the steps grow past a tenth of the fast lag to half a time pixel: every switching
+    // is still found where the reference has it, none stepped over.
+    {"HysteresisFarOutsideTheFrame",
+     {PlantKind::TwoLags, 0, 0, 0, 100, 0, 1, 0.01},
+     {K::Hysteresis, 50},
+     60,
+     0,
+     -1,
+     5},
+    // Lines at x = 60 and 30 on the way down from 80: a long step never crosses both, and the
+    // output goes off at the right one before the point comes to rest in the dead zone.
+    {"DeadZoneHysteresisFarOutsideTheFrame",
+     {PlantKind::TwoLags, 0, 0, 0, 100, 0, 1, 0.01},
+     {K::DeadZoneHysteresis, 30, 60},
+     80,
+     0,
+     -1,
+     1},
     {"IdealOnUnstableIntegrator",
      {PlantKind::UnstableIntegrator, 0, 0, 0, 1, 0, 0.5, 0},
      {K::Ideal},

@@ -258,5 +258,34 @@ TEST(RunCommand, ASlidingModeIsASlideRowAndNoSwitchingsOffTheLine) {
     EXPECT_NEAR(t, 6.1239, 1e-4);
 }
 
+// A run that stalls keeps its end words and numbers, and says after them what stopped it. The
+// time-optimal run: K/A = 318.64/(1.5308 * 1e-5) = 2.08e7 moves the rate by a pixel of the frame
+// in 9e-8 s, faster than its mode of T2 = 1e-5 s, against a time pixel of 555.75/600 s. The
+// ideal relay on 1e5/((1e-5 p + 1) p) chatters about x = 0 ever faster: its switchings are what
+// the work went into, a hundred thousand within a few time pixels of 0.1/600 s.
+TEST(RunCommand, AStalledRunNamesWhatStoppedIt) {
+    const struct {
+        const char* description;
+        const char* told;
+    } cases[] = {
+        {"plant=8 T1=1.530782047 T2=1e-05 K=-318.6392171 control=optimal X=0.1 Y=289.8899456 "
+         "x0=-0.1 y0=141.6755309 T=555.7467236",
+         " расчет остановлен: K/A: пиксель скорости за 9e-08 с, пиксель t 0.93 с"},
+        {"plant=1 T1=1e-05 K=100000 control=relay relay=1 X=22.46484452 Y=0.1 x0=22.46484452 "
+         "y0=0.1 T=0.1",
+         " переключений за 0.00058 с, пиксель t 0.00017 с"},
+    };
+    for (const auto& c : cases) {
+        const CommandOutput r = run({c.description});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<std::string> out = lines(r.out);
+        ASSERT_FALSE(out.empty());
+        double t, x, y;
+        ASSERT_EQ(std::sscanf(out.back().c_str(), "end stalled %lf %lf %lf", &t, &x, &y), 3)
+            << out.back();
+        EXPECT_NE(out.back().find(c.told), std::string::npos) << out.back();
+    }
+}
+
 }  // namespace
 }  // namespace phaseplane

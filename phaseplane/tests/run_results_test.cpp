@@ -254,5 +254,38 @@ TEST(TheoryLines, TheHandLineAgainstTheOptimalCurve) {
     EXPECT_NE(lines[2].find("участков скольжения 1"_cp866), std::string::npos) << lines[2];
 }
 
+// A stall names the faster of the plant's fastest mode and the control's time of a rate
+// pixel, beside the time pixel, when it lies far below it; else the work the run spent. The
+// modes come from their roots: (p + 1e5)(p - 0.65), and -1 +- 1000i. Every text fits the
+// status line after "Расчет остановлен: " (77 characters in all).
+TEST(RunResults, AStallNamesWhatLiesFarBelowTheTimePixel) {
+    const long double l1 = -1e5L, l2 = 0.65L;
+    const RunStall fastMode = stallOf(1'000'001, false, -(l1 + l2), l1 * l2, 1, 1, 0.0025L);
+    EXPECT_NEAR(double(fastMode.fastest), 1e-5, 1e-18);
+    // The rate pixel of 1 under an acceleration of 1 takes a second: the mode is named.
+    EXPECT_EQ(stallText(fastMode), "постоянная времени 1e-05 с, пиксель t 0.0025 с"_cp866);
+
+    // The complex pair turns in 1/|root|; a rate pixel of 0.01 under K/A = 1e6 takes 1e-8 s.
+    const RunStall turning = stallOf(1'000'001, false, 2, 1 + 1e6L, 1e6L, 0.01L, 0.05L);
+    EXPECT_NEAR(double(turning.fastest), 1 / std::sqrt(1e6 + 1), 1e-15);
+    EXPECT_NEAR(double(turning.control), 1e-8, 1e-20);
+    EXPECT_EQ(stallText(turning), "K/A: пиксель скорости за 1e-08 с, пиксель t 0.05 с"_cp866);
+
+    // The double integrator has no mode; within a hundred times of the pixel nothing is named.
+    const RunStall none = stallOf(200'001, true, 0, 0, 1, 0.01L, 0.5L);
+    EXPECT_TRUE(std::isinf(none.fastest));
+    EXPECT_EQ(stallText(none), "200001 шагов на месте, переключения не удается найти"_cp866);
+    const RunStall spent = stallOf(2'000'001, false, 0, 0, 1, 0.01L, 0.5L);
+    EXPECT_EQ(stallText(spent), "2000001 шагов расчета, переключения не удается найти"_cp866);
+
+    // The longest texts: times of seven characters each.
+    const RunStall widest = stallOf(1, false, 0, 0, 1, 1.23e-9L, 0.000123L);
+    EXPECT_LE(("Расчет остановлен: "_cp866 + stallText(widest)).size(), 77u) << stallText(widest);
+    EXPECT_LE(("Расчет остановлен: "_cp866 +
+               stallText(stallOf(1, false, -(l1 + l2), l1 * l2, 1e12L, 1, 0.000123L)))
+                  .size(),
+              77u);
+}
+
 }  // namespace
 }  // namespace phaseplane
