@@ -116,7 +116,11 @@ def inside(p, x, y):
 def closest(p, x, y, u, r1, r2):
     """The least distance in pixels of the origin from the motion under K*u from (x, y)."""
     speed = max(abs(y), mp.mpf(1e-30))
-    horizon = 50 / max(abs(r1), abs(r2), mp.mpf(1e-3)) + 10 * abs(x) / speed
+    # Fifty times the slow mode's time (the rate's crossing for an integrator), no longer:
+    # the exponential of a stiff plant over a far longer time is all rounding.
+    slow = min(abs(r1), abs(r2))
+    horizon = 50 / max(abs(r1), abs(r2), mp.mpf(1e-3)) + min(
+        10 * abs(x) / speed, 50 / slow if slow > 0 else mp.inf)
     n = 120
     best, tb = mp.inf, mp.mpf(0)
     for k in range(n + 1):
@@ -207,7 +211,9 @@ def check_run(args):
             # No switching at all: the sign that fits the first points.
             s = 1
             if pts:
-                t, x, y = pts[min(len(pts) - 1, 5)][:3]
+                # A point well on in time tells the signs apart.
+                ordered = sorted(pts, key=lambda q: q[0])
+                t, x, y = ordered[len(ordered) // 10][:3]
                 e = [p.pixels(*(v - w for v, w in zip(p.move(a[1], a[2], c, t - a[0]), (x, y))))
                      for c in (1, -1)]
                 s = 1 if e[0] <= e[1] else -1

@@ -836,7 +836,9 @@ std::optional<RunEndReason> OptimalRun::follow(CurveStep step) {
             // An unstable mode grows the rounding by e in this time: the refit from the curve
             // keeps up with it only at steps no longer.
             most = std::min(most, growthTime_);
-            h0_ = std::max(h0_, std::min(h0_ * 1.2L, most));
+            // Nearing the origin the bound falls: the step falls with it, or it would carry
+            // the point past the origin.
+            h0_ = std::min(h0_ * 1.2L, most);
         }
         t += h0_;
         tp_ += h0_;

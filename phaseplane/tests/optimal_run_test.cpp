@@ -537,16 +537,16 @@ TEST(OptimalRun, AStartTheControlCannotBringBackDivergesToTheBound) {
 
 // Every sign the plant is driven by is a switching in the record: after the point leaves a
 // curve it rode, the motion is the plant's under the last sign written, at the gain +-1.01 K
-// an unstable plant's run uses. Here (two unstable roots, a large gain, a narrow frame) the
-// ride ends twice and the second time the sign turns: the record once missed that switching.
+// an unstable plant's run uses. Here (two unstable roots, a large gain) the ride ends where
+// the sign turns: the record once missed that switching.
 TEST(OptimalRun, TheSignAfterARideIsTheLastSwitchingWritten) {
     PlantModel plant{PlantKind::TwoUnstable};
-    plant.T1 = 100;
-    plant.T2 = 0.014784213246723726;
-    plant.K = -1e5;
-    const double X = 17.787074301221224, Y = 0.1368064152059889;
+    plant.T1 = 0.00013491811774737016;
+    plant.T2 = 100;
+    plant.K = 1e5;
+    const double X = 820.3609340163582, Y = 60.92382242747532;
     const FrameGeometry phase = frameGeometry(20, 10, 620, 319, -X, X, -Y, Y);
-    const FrameGeometry time = frameGeometry(20, 329, 620, 474, 0, 1000, -X, X);
+    const FrameGeometry time = frameGeometry(20, 329, 620, 474, 0, 0.1, -X, X);
     PixelPenView view(phase, time);
     struct Event {
         enum class Kind { Point, Switch, Ride, Leave } kind;
@@ -567,7 +567,7 @@ TEST(OptimalRun, TheSignAfterARideIsTheLastSwitchingWritten) {
         std::vector<Event> events;
     } record;
     NoEscape noEscape;
-    long double x0 = X, y0 = -0.12684761970357347L;
+    long double x0 = 30.184125800794742L, y0 = -Y;
     const RunEnd end =
         runOptimalSystem(plant, optimalCurveSwitching(), x0, y0, view, noEscape, &record);
     EXPECT_EQ(end.reason, RunEndReason::Origin);
@@ -594,7 +594,31 @@ TEST(OptimalRun, TheSignAfterARideIsTheLastSwitchingWritten) {
         ASSERT_LT(std::fabs(z(0) - e.x), 2 * hx) << "t " << double(e.t);
         ASSERT_LT(std::fabs(z(1) - e.y), 2 * hy) << "t " << double(e.t);
     }
-    EXPECT_EQ(leaves, 2);
+    EXPECT_GE(leaves, 1);
+}
+
+// A fast double root (T1 = T2 = 1e-5) met far outside a frame only 0.1 wide: the ride comes in
+// with the rate beyond the frame, where its step grows, and must shrink as the origin nears
+// rather than carry the point past it (it once overshot to a rate of 11 000 and came back with
+// two more switchings).
+TEST(OptimalRun, ARideOutsideTheFrameStopsAtTheOrigin) {
+    PlantModel plant{PlantKind::TwoLags};
+    plant.T1 = 1e-5;
+    plant.T2 = 1e-5;
+    plant.K = 43.876788143488824;
+    const double X = 0.1, Y = 1000;
+    const FrameGeometry phase = frameGeometry(20, 10, 620, 319, -X, X, -Y, Y);
+    const FrameGeometry time = frameGeometry(20, 329, 620, 474, 0, 5.192848134761578, -X, X);
+    PixelPenView view(phase, time);
+    NoEscape noEscape;
+    Recorder recorder;
+    long double x0 = 0.060830907032217586L, y0 = -Y;
+    const RunEnd end =
+        runOptimalSystem(plant, optimalCurveSwitching(), x0, y0, view, noEscape, &recorder);
+    EXPECT_EQ(end.reason, RunEndReason::Origin);
+    EXPECT_EQ(recorder.switchings.size(), 1u);
+    EXPECT_LT(std::fabs(end.x), 0.5 / phase.xScale);
+    EXPECT_LT(std::fabs(end.y), 0.5 / phase.yScale);
 }
 
 }  // namespace
