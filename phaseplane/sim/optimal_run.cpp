@@ -647,8 +647,8 @@ std::optional<RunEndReason> OptimalRun::drawPoint(long double t) {
     return drawHere();
 }
 
-// With real roots the escape is certain once an unstable mode is past what the control
-// (+-1.01 K) can hold; with a complex pair or a double root, the bound alone says so.
+// The escape is certain once an unstable mode is past what the control (+-1.01 K) can hold:
+// a lightly unstable pair swings far past the bound under a large gain and still comes back.
 bool OptimalRun::escapes() const {
     const long double a1 = m_.a1(), a2 = m_.a2();
     const long double U = 1.01L * std::fabs(K_);
@@ -658,8 +658,17 @@ bool OptimalRun::escapes() const {
             // x'' + a1 x' = a1 u: with a1 < 0 the rate runs away from u once |y| > |u|.
             return a1 < 0 && std::fabs(y) > U;
         case RootCase::DoubleAtZero: return false;
-        case RootCase::Complex: return a1 < 0;
-        case RootCase::DoubleReal: return a1 < 0;
+        case RootCase::Complex: {
+            // z = y - conj(l) x moves as z' = l z + u: past U/Re(l) no control brings it back.
+            if (!(a1 < 0)) return false;
+            const long double re = -a1 / 2, im = std::sqrt(4 * a2 - a1 * a1) / 2;
+            return std::hypot(y - re * x, im * x) > U / re;
+        }
+        case RootCase::DoubleReal: {
+            // w = y - l x moves as w' = l w + u.
+            const long double l = -a1 / 2;
+            return l > 0 && std::fabs(y - l * x) > U / l;
+        }
         case RootCase::DistinctReal: {
             const long double d = std::sqrt(a1 * a1 - 4 * a2);
             const long double l1 = (-a1 - d) / 2, l2 = (-a1 + d) / 2;

@@ -621,5 +621,40 @@ TEST(OptimalRun, ARideOutsideTheFrameStopsAtTheOrigin) {
     EXPECT_LT(std::fabs(end.y), 0.5 / phase.yScale);
 }
 
+// An unstable pair (T1 p^2 - T2 p + 1) diverges only where its mode z = y - conj(l) x, which
+// moves as z' = l z + u K/A, is past (|K|/A)/Re(l): there no control brings it back. A lightly
+// unstable fast pair (Re(l) = 0.5, Im(l) = 316) under K = -22314 swings far past the bound 1e5
+// from a start near the origin and is still brought there: it once ended "diverged".
+TEST(OptimalRun, AnUnstablePairDivergesOnlyPastWhatTheControlHolds) {
+    const struct {
+        const char* name;
+        double T1, T2, K, X, Y, T;
+        long double x0, y0;
+        RunEndReason reason;
+    } cases[] = {
+        {"SwingsPastTheBound", 1e-5, 1e-5, -22313.953901929683, 1000, 0.1, 1000,
+         -681.0645384843378L, -0.1L, RunEndReason::Origin},
+        {"PastTheHold", 1, 0.5, 1, 10, 10, 100, 9, 9, RunEndReason::Diverged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlantModel plant{PlantKind::NegativeDamping};
+        plant.T1 = c.T1;
+        plant.T2 = c.T2;
+        plant.K = c.K;
+        const long double re = c.T2 / (2 * c.T1), im = std::sqrt(1 / c.T1 - re * re);
+        const long double hold = std::fabs(c.K) / c.T1 / re;
+        const long double z = std::hypot(c.y0 - re * c.x0, im * c.x0);
+        EXPECT_EQ(z > 1.01L * hold, c.reason == RunEndReason::Diverged);
+        const FrameGeometry phase = frameGeometry(20, 10, 620, 319, -c.X, c.X, -c.Y, c.Y);
+        const FrameGeometry time = frameGeometry(20, 329, 620, 474, 0, c.T, -c.X, c.X);
+        PixelPenView view(phase, time);
+        NoEscape noEscape;
+        long double x0 = c.x0, y0 = c.y0;
+        const RunEnd end = runOptimalSystem(plant, optimalCurveSwitching(), x0, y0, view, noEscape);
+        EXPECT_EQ(end.reason, c.reason);
+    }
+}
+
 }  // namespace
 }  // namespace phaseplane
