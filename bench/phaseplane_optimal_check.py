@@ -275,7 +275,9 @@ def check_run(args):
     if end[1] == "origin":
         if not (abs(x) < p.hx * 1.001 and abs(y) < p.hy * 1.001):
             faults.append(f"origin end {float(p.pixels(x, y)):.3g} px from the origin")
-    if end[1] == "diverged":
+    if end[1] == "diverged" and d.get("tau", 0) == 0:
+        # (With a delay a start the control could hold at once may be lost while the
+        # commands travel: no criterion from the state alone.)
         held = True
         U = abs(p.K) / p.A
         a1, a2 = p.B / p.A, p.C / p.A
