@@ -245,9 +245,9 @@ def check_run(args):
             key = "ride_jump" if ride else "jump"
             if e > worst[key]:
                 worst[key], where[key] = e, float(t0)
-        prev = pts[-1] if pts else prev
-        if pts:
-            prev = pts[-1]
+        # The next segment starts where this one stopped (its last printed point may be a
+        # look ahead of the search past the switching).
+        prev = stop
 
     # Switchings on the curve.
     r1, r2, D = p.roots()
