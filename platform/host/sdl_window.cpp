@@ -1,6 +1,7 @@
 #include "platform/host/sdl_window.h"
 
 #include "platform/host/key_names.h"
+#include "platform/host/mouse_cell.h"
 #include "platform/host/picture_area.h"
 #include "platform/host/screen_print.h"
 #include "platform/host/sdl_keys.h"
@@ -363,19 +364,13 @@ void SdlWindow::handleMouse(const SDL_Event& event) {
     inputs_.pushMouse(mouseEvent);
 }
 
-// In text mode the pointer is the cell under it in inverted colours, as the mouse driver drew
-// it for a program that uses the mouse; over a program that does not, the pointer is not shown.
+// In text mode the pointer is shown over a program that uses the mouse, and over one that does
+// not, not at all; in graphics it is the system's arrow.
 void SdlWindow::markMouseCell() {
     const bool text = !display_.inGraphics();
     SDL_ShowCursor(text ? SDL_DISABLE : SDL_ENABLE);
-    if (!text || !inputs_.mouseWanted() || !pointer_ || rendered_.width <= 0) return;
-    const int cellWidth = rendered_.width / TextScreen::columns;
-    const int cellHeight = rendered_.height / TextScreen::rows;
-    const int left = (pointer_->column - 1) * cellWidth;
-    const int top = (pointer_->row - 1) * cellHeight;
-    for (int y = top; y < top + cellHeight; ++y)
-        for (int x = left; x < left + cellWidth; ++x)
-            rendered_.argb[static_cast<std::size_t>(y) * rendered_.width + x] ^= 0x00FFFFFFu;
+    if (!text || !inputs_.mouseWanted() || !pointer_) return;
+    invertTextCell(rendered_, pointer_->row, pointer_->column);
 }
 
 void SdlWindow::handleText(const char* utf8) {

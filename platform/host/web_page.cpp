@@ -1,6 +1,7 @@
 #include "platform/host/web_page.h"
 
 #include "platform/host/dom_keys.h"
+#include "platform/host/mouse_cell.h"
 #include "platform/host/shot.h"
 #include "platform/keyboard/mouse.h"
 
@@ -140,18 +141,10 @@ void WebPage::present() {
                             picture_.height, display_.inGraphics() ? 0 : 1);
 }
 
-// In text mode the pointer is the cell under it in inverted colours, as the mouse driver drew
-// it for a program that uses the mouse.
+// In text mode the pointer is shown over a program that uses the mouse.
 void WebPage::markMouseCell() {
-    if (display_.inGraphics() || !inputs_.mouseWanted() || !pointer_ || rendered_.width <= 0)
-        return;
-    const int cellWidth = rendered_.width / TextScreen::columns;
-    const int cellHeight = rendered_.height / TextScreen::rows;
-    const int left = (pointer_->column - 1) * cellWidth;
-    const int top = (pointer_->row - 1) * cellHeight;
-    for (int y = top; y < top + cellHeight; ++y)
-        for (int x = left; x < left + cellWidth; ++x)
-            rendered_.argb[static_cast<std::size_t>(y) * rendered_.width + x] ^= 0x00FFFFFFu;
+    if (display_.inGraphics() || !inputs_.mouseWanted() || !pointer_) return;
+    invertTextCell(rendered_, pointer_->row, pointer_->column);
 }
 
 void WebPage::sound(int frequencyHz, int durationMs) {
