@@ -35,10 +35,7 @@ public:
 };
 
 // The frames of the program with |X| < 2, |Y| < 2 and the process time T.
-PixelPenView smallView(double T) {
-    return PixelPenView(frameGeometry(20, 10, 620, 319, -2, 2, -2, 2),
-                        frameGeometry(20, 329, 620, 474, 0, T, -2, 2));
-}
+PixelPenView smallView(double T) { return PixelPenView(phaseFrame(2, 2), timeFrame(T, 2)); }
 
 // The double integrator under -1 from (1, 0) by the matrix exponential, and the instant it
 // meets x + T*y = 0 by bisection: the reference for where the sliding starts.
@@ -127,24 +124,20 @@ TEST(SlidingRun, ChatteringOnANegativeHysteresisComesToRestOnItsLine) {
     }
 }
 
-// The double integrator x'' = u from (x0, y0) by the matrix exponential, and the first
-// instant in (0, 20] at which g(x, y) changes sign, by a scan and bisection.
-Switching meets(long double x0, long double y0, int u,
-                const std::function<long double(long double, long double)>& g) {
+// A x'' + B x' + C x = K u from (x0, y0) by the matrix exponential, and the first instant in
+// (0, 20] at which g(x, y) changes sign, by a scan and bisection.
+Switching meetsUnder(long double A, long double B, long double C, long double K, int u,
+                     long double x0, long double y0,
+                     const std::function<long double(long double, long double)>& g) {
     Eigen::Matrix<long double, 3, 3> M;
-    M << 0, 1, 0, 0, 0, u, 0, 0, 0;
+    M << 0, 1, 0, -C / A, -B / A, K * u / A, 0, 0, 0;
     const auto at = [&](long double t) -> Eigen::Matrix<long double, 3, 1> {
         return (M * t).exp() * Eigen::Matrix<long double, 3, 1>(x0, y0, 1);
     };
     const long double dt = 1e-3L;
     long double lo = dt;
-    const auto z0 = at(lo);
-    const bool sign = g(z0(0), z0(1)) > 0;
-    while (lo < 20) {
-        const auto z = at(lo + dt);
-        if ((g(z(0), z(1)) > 0) != sign) break;
-        lo += dt;
-    }
+    const bool sign = g(at(lo)(0), at(lo)(1)) > 0;
+    while (lo < 20 && (g(at(lo + dt)(0), at(lo + dt)(1)) > 0) == sign) lo += dt;
     long double hi = lo + dt;
     while (hi - lo > 1e-16L) {
         const long double mid = (lo + hi) / 2;
@@ -153,6 +146,12 @@ Switching meets(long double x0, long double y0, int u,
     }
     const auto z = at(hi);
     return {hi, z(0), z(1), u};
+}
+
+// The same for the double integrator x'' = u.
+Switching meets(long double x0, long double y0, int u,
+                const std::function<long double(long double, long double)>& g) {
+    return meetsUnder(1, 0, 0, 1, u, x0, y0, g);
 }
 
 struct LineRun {
@@ -226,30 +225,6 @@ TEST(SlidingRun, APointSlidingOntoAPieceTooSteepToHoldLeavesTheLineThere) {
     EXPECT_NEAR(double(next.y), 1, 1e-9);
     EXPECT_EQ(next.before, 1);
     EXPECT_EQ(next.after, -1);
-}
-
-// A x'' + B x' + C x = K u from (x0, y0) by the matrix exponential, and the first instant in
-// (0, 20] at which g(x, y) changes sign, by a scan and bisection.
-Switching meetsUnder(long double A, long double B, long double C, long double K, int u,
-                     long double x0, long double y0,
-                     const std::function<long double(long double, long double)>& g) {
-    Eigen::Matrix<long double, 3, 3> M;
-    M << 0, 1, 0, -C / A, -B / A, K * u / A, 0, 0, 0;
-    const auto at = [&](long double t) -> Eigen::Matrix<long double, 3, 1> {
-        return (M * t).exp() * Eigen::Matrix<long double, 3, 1>(x0, y0, 1);
-    };
-    const long double dt = 1e-3L;
-    long double lo = dt;
-    const bool sign = g(at(lo)(0), at(lo)(1)) > 0;
-    while (lo < 20 && (g(at(lo + dt)(0), at(lo + dt)(1)) > 0) == sign) lo += dt;
-    long double hi = lo + dt;
-    while (hi - lo > 1e-16L) {
-        const long double mid = (lo + hi) / 2;
-        const auto z = at(mid);
-        ((g(z(0), z(1)) > 0) == sign ? lo : hi) = mid;
-    }
-    const auto z = at(hi);
-    return {hi, z(0), z(1), u};
 }
 
 TEST(SlidingRun, APointLeavingALineAtAVertexSlidesAgainWhereItMeetsAPieceItCanHold) {
