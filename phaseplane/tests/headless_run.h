@@ -10,10 +10,18 @@
 
 namespace phaseplane {
 
+// The program's phase frame for x in [-X, X] and y in [-Y, Y], and its time frame for t in
+// [0, T] with x in [-X, X].
+inline FrameGeometry phaseFrame(double X, double Y) {
+    return frameGeometry(20, 10, 620, 319, -X, X, -Y, Y);
+}
+inline FrameGeometry timeFrame(double T, double X) {
+    return frameGeometry(20, 329, 620, 474, 0, T, -X, X);
+}
+
 // The program's frames with the investigation screen's default ranges, time up to tEnd.
 inline PixelPenView defaultView(double tEnd = 100) {
-    return PixelPenView(frameGeometry(20, 10, 620, 319, -10, 10, -10, 10),
-                        frameGeometry(20, 329, 620, 474, 0, tEnd, -10, 10));
+    return PixelPenView(phaseFrame(10, 10), timeFrame(tEnd, 10));
 }
 
 class NoEscape final : public EscapeWatch {

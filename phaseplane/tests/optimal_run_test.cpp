@@ -193,8 +193,7 @@ TEST(OptimalRun, EveryDelayedSwitchingIsMarkedWhereItReachesThePlant) {
     for (const auto& c : cases) {
         PlantModel plant{PlantKind::DoubleIntegrator};
         plant.tau = 0.2;
-        PixelPenView pens(frameGeometry(20, 10, 620, 319, -c.range, c.range, -c.range, c.range),
-                          frameGeometry(20, 329, 620, 474, 0, c.tEnd, -c.range, c.range));
+        PixelPenView pens(phaseFrame(c.range, c.range), timeFrame(c.tEnd, c.range));
         MarkedView view(pens);
         NoEscape noEscape;
         Recorder recorder;
@@ -369,8 +368,8 @@ TEST(OptimalRun, AFastUnstablePlantSwitchesOntoTheTrueCurveAndFollowsItToTheOrig
         plant.T1 = c.T1;
         plant.T2 = c.T2;
         plant.K = c.K;
-        const FrameGeometry phase = frameGeometry(20, 10, 620, 319, -c.X, c.X, -c.Y, c.Y);
-        PixelPenView view(phase, frameGeometry(20, 329, 620, 474, 0, c.T, -c.X, c.X));
+        const FrameGeometry phase = phaseFrame(c.X, c.Y);
+        PixelPenView view(phase, timeFrame(c.T, c.X));
         NoEscape noEscape;
         CountingRecorder recorder;
         long double x0 = c.x0, y0 = c.y0;
@@ -422,8 +421,8 @@ TEST(OptimalRun, LargeGainsAndFastModesReachTheOrigin) {
         plant.T1 = c.T1;
         plant.T2 = c.T2;
         plant.K = c.K;
-        const FrameGeometry phase = frameGeometry(20, 10, 620, 319, -c.X, c.X, -c.Y, c.Y);
-        const FrameGeometry time = frameGeometry(20, 329, 620, 474, 0, c.T, -c.X, c.X);
+        const FrameGeometry phase = phaseFrame(c.X, c.Y);
+        const FrameGeometry time = timeFrame(c.T, c.X);
         PixelPenView view(phase, time);
         NoEscape noEscape;
         CountingRecorder recorder;
@@ -468,8 +467,8 @@ TEST(OptimalRun, ASaddlePlantSwitchesOnceOntoItsCurveAndRidesItToTheOrigin) {
         plant.T1 = c.T1;
         plant.T2 = c.T2;
         plant.K = c.K;
-        const FrameGeometry phase = frameGeometry(20, 10, 620, 319, -c.X, c.X, -c.Y, c.Y);
-        const FrameGeometry time = frameGeometry(20, 329, 620, 474, 0, c.T, -c.X, c.X);
+        const FrameGeometry phase = phaseFrame(c.X, c.Y);
+        const FrameGeometry time = timeFrame(c.T, c.X);
         PixelPenView view(phase, time);
         NoEscape noEscape;
         CountingRecorder recorder;
@@ -545,8 +544,8 @@ TEST(OptimalRun, TheSignAfterARideIsTheLastSwitchingWritten) {
     plant.T2 = 100;
     plant.K = 1e5;
     const double X = 820.3609340163582, Y = 60.92382242747532;
-    const FrameGeometry phase = frameGeometry(20, 10, 620, 319, -X, X, -Y, Y);
-    const FrameGeometry time = frameGeometry(20, 329, 620, 474, 0, 0.1, -X, X);
+    const FrameGeometry phase = phaseFrame(X, Y);
+    const FrameGeometry time = timeFrame(0.1, X);
     PixelPenView view(phase, time);
     struct Event {
         enum class Kind { Point, Switch, Ride, Leave } kind;
@@ -607,8 +606,8 @@ TEST(OptimalRun, ARideOutsideTheFrameStopsAtTheOrigin) {
     plant.T2 = 1e-5;
     plant.K = 43.876788143488824;
     const double X = 0.1, Y = 1000;
-    const FrameGeometry phase = frameGeometry(20, 10, 620, 319, -X, X, -Y, Y);
-    const FrameGeometry time = frameGeometry(20, 329, 620, 474, 0, 5.192848134761578, -X, X);
+    const FrameGeometry phase = phaseFrame(X, Y);
+    const FrameGeometry time = timeFrame(5.192848134761578, X);
     PixelPenView view(phase, time);
     NoEscape noEscape;
     Recorder recorder;
@@ -646,8 +645,8 @@ TEST(OptimalRun, AnUnstablePairDivergesOnlyPastWhatTheControlHolds) {
         const long double hold = std::fabs(c.K) / c.T1 / re;
         const long double z = std::hypot(c.y0 - re * c.x0, im * c.x0);
         EXPECT_EQ(z > 1.01L * hold, c.reason == RunEndReason::Diverged);
-        const FrameGeometry phase = frameGeometry(20, 10, 620, 319, -c.X, c.X, -c.Y, c.Y);
-        const FrameGeometry time = frameGeometry(20, 329, 620, 474, 0, c.T, -c.X, c.X);
+        const FrameGeometry phase = phaseFrame(c.X, c.Y);
+        const FrameGeometry time = timeFrame(c.T, c.X);
         PixelPenView view(phase, time);
         NoEscape noEscape;
         long double x0 = c.x0, y0 = c.y0;

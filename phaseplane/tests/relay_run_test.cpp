@@ -398,8 +398,7 @@ TEST(RelayRun, ACycleSmallerThanAPixelIsNotTheOrigin) {
     // +-1, so the run goes on to T, switching where the reference does.
     const PlantModel plant{PlantKind::LagIntegrator};
     const RelayCharacteristic relay{K::Hysteresis, 0.5};
-    PixelPenView view(frameGeometry(20, 10, 620, 319, -1000, 1000, -1000, 1000),
-                      frameGeometry(20, 329, 620, 474, 0, 100, -1000, 1000));
+    PixelPenView view(phaseFrame(1000, 1000), timeFrame(100, 1000));
     NoEscape noEscape;
     Recorder recorder;
     const RunEnd end = runRelaySystem(plant, relay, 1, 1, view, noEscape, &recorder);
