@@ -63,19 +63,6 @@ Result<UpdateLock> UpdateLock::acquire(const std::filesystem::path& file) {
     }
 }
 
-UpdateLock& UpdateLock::operator=(UpdateLock&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = other.fd_;
-        other.fd_ = -1;
-    }
-    return *this;
-}
-
-UpdateLock::~UpdateLock() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
 Result<FileHold> FileHold::take(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return writeFailure(file, errno);
@@ -89,20 +76,7 @@ Result<FileHold> FileHold::take(const std::filesystem::path& file) {
 }
 
 bool FileHold::holds(const std::filesystem::path& file) const {
-    return fd_ >= 0 && sameFile(fd_, file);
-}
-
-FileHold& FileHold::operator=(FileHold&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = other.fd_;
-        other.fd_ = -1;
-    }
-    return *this;
-}
-
-FileHold::~FileHold() {
-    if (fd_ >= 0) ::close(fd_);
+    return fd_.get() >= 0 && sameFile(fd_.get(), file);
 }
 
 bool heldByAnotherProgram(const std::filesystem::path& file, const FileHold& own) {

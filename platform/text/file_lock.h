@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/text/outcome.h"
+#include "platform/text/owned_descriptor.h"
 
 namespace platform {
 
@@ -19,15 +20,9 @@ public:
     // until it exists; a replaced one through the file that took its name.
     static Result<UpdateLock> acquire(const std::filesystem::path& file);
 
-    UpdateLock(UpdateLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    UpdateLock& operator=(UpdateLock&& other) noexcept;
-    UpdateLock(const UpdateLock&) = delete;
-    UpdateLock& operator=(const UpdateLock&) = delete;
-    ~UpdateLock();
-
 private:
     explicit UpdateLock(int fd) : fd_(fd) {}
-    int fd_ = -1;
+    OwnedDescriptor fd_;
 };
 
 class FileHold {
@@ -41,15 +36,9 @@ public:
     // Whether this hold is on the file now named `file`.
     bool holds(const std::filesystem::path& file) const;
 
-    FileHold(FileHold&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    FileHold& operator=(FileHold&& other) noexcept;
-    FileHold(const FileHold&) = delete;
-    FileHold& operator=(const FileHold&) = delete;
-    ~FileHold();
-
 private:
     explicit FileHold(int fd) : fd_(fd) {}
-    int fd_ = -1;
+    OwnedDescriptor fd_;
 };
 
 // Whether a program other than the one holding `own` holds the file named `file`.
