@@ -8,6 +8,7 @@
 #include "invlaplace/calc/precise_time_function.h"
 #include "invlaplace/calc/rational_function.h"
 #include "invlaplace/calc/time_function.h"
+#include "invlaplace/calc/time_function_computation.h"
 #include "invlaplace/screen/common_keys.h"
 #include "invlaplace/screen/settings.h"
 #include "invlaplace/screen/text_writer.h"
@@ -69,6 +70,15 @@ public:
     SeparateRoots resultRoots{};  // the roots before the poles closer than the tolerance merged
     // Where the terms cannot give f, the result in quadruple precision every value comes from.
     std::optional<PreciseTimeFunction> resultPrecise;
+
+    // Keeps an accepted problem and its computed result for the screens that show it.
+    void keepResult(const RationalFunction& accepted, const InverseTransform& computed) {
+        problem = accepted;
+        result = computed.function;
+        resultCheck = computed.checkError;
+        resultRoots = computed.separateRoots;
+        resultPrecise = computed.precise;
+    }
 
 private:
     platform::Pc& pc_;

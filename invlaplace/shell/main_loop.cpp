@@ -91,11 +91,7 @@ private:
             throw RunTimeError{runTimeErrorNumber(result.fault)};
         }
         if (result.failed) return false;
-        session_.problem = problem;
-        session_.result = result.function;
-        session_.resultCheck = result.checkError;
-        session_.resultRoots = result.separateRoots;
-        session_.resultPrecise = result.precise;
+        session_.keepResult(problem, result);
         return true;
     }
 

@@ -1061,11 +1061,7 @@ TEST(Program, FormulaSaysWhenItsTermsCancelBeyondItsCoefficients) {
     h.keys("Esc");
     EXPECT_EQ(h.runScreen([&](Session& session) {
         session.degrees = {0, 20};
-        session.problem = problem;
-        session.result = result.function;
-        session.resultCheck = result.checkError;
-        session.resultRoots = result.separateRoots;
-        session.resultPrecise = result.precise;
+        session.keepResult(problem, result);
         showResultFormula(session);
         session.keys().readKey();
     }),
@@ -1176,11 +1172,7 @@ TEST(PoleScreen, AMergeOfComplexPolesInExponentFormFitsTheFrame) {
     h.keys("Esc Esc Esc");
     EXPECT_EQ(h.runScreen([&](Session& session) {
         session.degrees = {0, 4};
-        session.problem = problem;
-        session.result = result.function;
-        session.resultCheck = result.checkError;
-        session.resultRoots = result.separateRoots;
-        session.resultPrecise = result.precise;
+        session.keepResult(problem, result);
         showResultFormula(session);
         session.keys().readKey();
     }),
